@@ -1,0 +1,32 @@
+// Start and end of the platform, and the choice of backend:
+// CELOVINE_DISPLAY = sdl | headless | terminal; without it the window where a
+// display is available, else the terminal when standard input and output are
+// one, else a one-line message naming the setting.
+#pragma once
+
+#include <string>
+
+namespace plat {
+
+enum class BackendKind { Sdl, Headless, Terminal };
+
+// Chooses and starts the backend; false (after a message on standard error)
+// when none can start.
+bool startPlatform();
+void stopPlatform();
+BackendKind backendKind();
+
+// An input poll: takes the backend's events, runs the script, presents the
+// screen when due and runs the break hook when a break is pending. Called by
+// keyboard, mouse and clock calls; a loop that draws may call it too.
+void pollInput();
+// Waits (sleeping, no CPU) until an input event arrives or the timeout ends.
+void waitForInput(unsigned timeoutMs);
+// Presents the current screen at once (backends otherwise present from polls).
+void presentNow();
+// True when the window paces passes to presented frames (CELOVINE_PACE).
+bool pacedDisplay();
+// Waits until the next frame is due (no-op when unpaced).
+void waitForFrame();
+
+}  // namespace plat

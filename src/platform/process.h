@@ -1,0 +1,33 @@
+// Process services: environment, current directory, an interactive command
+// shell, the break hook and the end of the process.
+#pragma once
+
+#include <string>
+
+namespace plat::process {
+
+const char* getEnv(const char* name);  // nullptr when unset
+bool setEnv(const char* name, const char* value);
+// The environment as "NAME=value" entries, in order, null-terminated.
+char** environment();
+std::string currentDirectory();
+bool changeDirectory(const char* path, std::string& errorText);
+
+// Runs the user's shell ($SHELL, else /bin/sh) on the controlling terminal.
+// Returns false (running nothing) when there is no terminal to run it on.
+bool runInteractiveShell();
+
+// The break hook runs from the next input poll after SIGINT or Ctrl+Break;
+// a signal handler only sets a flag. A break that arrives while the hook is
+// running is counted and seen by the hook's own polls.
+using BreakHook = void (*)();
+void setBreakHook(BreakHook hook);
+void requestBreak();  // for backends and signal handlers
+bool breakPending();
+void pollBreak();     // runs the hook when a break is pending (called by input polls)
+
+// Ends the process: shuts the platform down (window closed, terminal
+// restored) and exits with the low eight bits of status.
+[[noreturn]] void exitProcess(int status);
+
+}  // namespace plat::process

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Runs one end-to-end case: the program, headless, driven by the case's script
+# in a fresh working folder; then every file under the case's expected/ must
+# equal the file of the same name that the run left in the working folder.
+# UPDATE_EXPECTED=1 copies the run's files over the expected ones instead.
+set -u
+program=$1
+case_dir=$2
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+export CELOVINE_DISPLAY=headless
+export CELOVINE="$repo/data"
+export CELOVINE_TRACE=trace.txt
+export CELOVINE_CLOCK="1994-06-15 21:30:00"
+export HOME="$work"
+unset CELOVINE_PRINTER CELOVINE_PACE
+if [[ -f "$case_dir/env" ]]; then
+    while IFS= read -r line || [[ -n "$line" ]]; do
+        [[ -z "$line" || "$line" == \#* ]] && continue
+        line=${line//@REPO@/$repo}
+        line=${line//@WORK@/$work}
+        export "${line?}"
+    done < "$case_dir/env"
+fi
+export CELOVINE_SCRIPT="$case_dir/script.txt"
+
+args=()
+if [[ -f "$case_dir/args" ]]; then
+    read -r -a args < "$case_dir/args"
+fi
+
+cd "$work" || exit 1
+if [[ -f "$case_dir/setup.sh" ]]; then
+    # shellcheck disable=SC1091
+    source "$case_dir/setup.sh"
+fi
+timeout 120 "$program" "${args[@]}" > stdout.txt 2> stderr.txt < /dev/null
+status=$?
+expected_status=0
+[[ -f "$case_dir/status" ]] && expected_status=$(tr -d '[:space:]' < "$case_dir/status")
+failed=0
+if [[ "$status" != "$expected_status" ]]; then
+    echo "exit status $status, expected $expected_status"
+    failed=1
+fi
+if [[ -d "$case_dir/expected" ]]; then
+    while IFS= read -r -d '' want; do
+        rel=${want#"$case_dir/expected/"}
+        got="$work/$rel"
+        if [[ "${UPDATE_EXPECTED:-0}" == 1 ]]; then
+            [[ -f "$got" ]] && cp "$got" "$want"
+            continue
+        fi
+        if [[ ! -f "$got" ]]; then
+            echo "missing output: $rel"
+            failed=1
+        elif ! cmp -s "$want" "$got"; then
+            echo "differs: $rel"
+            case "$rel" in
+                *.png) ;;
+                *) diff -u "$want" "$got" | head -60 ;;
+            esac
+            failed=1
+        fi
+    done < <(find "$case_dir/expected" -type f -print0 | sort -z)
+fi
+if [[ $failed != 0 ]]; then
+    echo "--- stderr ---"
+    head -40 stderr.txt
+fi
+exit $failed
