@@ -1,0 +1,13 @@
+// The text console routines that every text screen shares: the key wait that
+// accepts a key or a mouse chord alike, the keyboard flush and the cursor.
+#pragma once
+
+#include <cstdint>
+
+int16_t waitKeyOrButton();  // a chord code 1..7, or the first key code (0: extended)
+int keyWaiting();           // non-zero when a key press is waiting
+int readKeyCode();          // the console's unechoed key read (getch)
+void flushKeys();
+void setTextCursor(int visible);
+void clearTextScreen();
+void moveTextCursor(int column, int row);

@@ -1,0 +1,16 @@
+// Framed windows on the text screen that save the cells under them, and text
+// centred between two columns.
+#pragma once
+
+#include <vector>
+
+#include "platform/text_screen.h"
+
+struct MenuWindow {
+    int left = 0, top = 0, right = 0, bottom = 0;  // text coordinates
+    std::vector<plat::text::Cell> saved;           // the cells under the window
+};
+
+MenuWindow openMenuWindow(int left, int top, int right, int bottom, const char* title);
+void closeMenuWindow(MenuWindow& window);
+void centreText(int left, int right, const char* text, int row);
