@@ -15,4 +15,10 @@ bool playPcm(const uint8_t* samples, size_t count, unsigned sampleRateHz);
 bool pcmPlaying();
 void stopPcm();
 
+// For backends: the window backend opens an output device, says so, and fills
+// its buffers from its audio callback (any thread) with mono signed 16-bit
+// samples at the device's rate: the speaker's square wave plus the PCM.
+void setDeviceAvailable(bool available);
+void renderSamples(int16_t* out, size_t frames, unsigned outputRateHz);
+
 }  // namespace plat::audio
