@@ -8,8 +8,8 @@
 #include "shell/text_output.h"
 
 std::string dataDirectory;
-std::string starFilePath;
-std::string cometFilePath;
+std::string starCatalogueFilePath;
+std::string cometCatalogueFilePath;
 
 namespace {
 

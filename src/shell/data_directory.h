@@ -5,8 +5,8 @@
 #include <string>
 
 extern std::string dataDirectory;
-extern std::string starFilePath;   // dataDirectory + "starfile"
-extern std::string cometFilePath;  // dataDirectory + "cometfil"
+extern std::string starCatalogueFilePath;   // dataDirectory + "starfile"
+extern std::string cometCatalogueFilePath;  // dataDirectory + "cometfil"
 
 // Fills path from the environment list ("NAME=value" entries, null-ended).
 // A named directory becomes the current directory; when it cannot be entered

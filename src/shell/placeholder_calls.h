@@ -23,3 +23,19 @@ void placeholderSizeObjectsSubmenu(int left, int right);
 void placeholderSaveScreen(int left, int right);
 void placeholderRestoreScreen(int left, int right);
 void placeholderProgramInfo();
+
+#include "astro/date_time.h"
+
+struct MapEdges;
+
+void placeholderRestoreSaveFileSilently();
+int16_t placeholderRegisterGraphics();  // >= 0 when the graphics library is ready
+void placeholderShowTitle(int16_t skipPauses);
+DateTime placeholderReadClock(int16_t timeZone);
+void placeholderGreenwichToLocal(const DateTime& moment, int16_t timeZone);
+double placeholderPixelAspect();
+void placeholderSkyDisplay(int16_t view, MapEdges* edges);
+void placeholderHelpPages();
+void placeholderDistanceTable();
+void placeholderRiseSetTable();
+void placeholderPositionTable();

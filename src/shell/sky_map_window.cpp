@@ -46,9 +46,8 @@ MapEdges mapEdgesFromSettings(double pixelAspect) {
 void storeMapEdges(const MapEdges& edges) {
     Settings& s = settings;
     const bool plain = edges.raLeft > edges.raRight;
-    double centre = reduceRange(plain ? (edges.raLeft + edges.raRight) / 2.0
-                                      : (edges.raLeft + 24.0 + edges.raRight) / 2.0,
-                                24.0);
+    double centre = reduceRange(
+        plain ? (edges.raLeft + edges.raRight) / 2.0 : (edges.raLeft + 24.0 + edges.raRight) / 2.0, 24.0);
     // A centre on 0 h comes out as 24 h, which is stored as the 0 h it is.
     if (centre >= 24.0) centre = 0.0;
     double declination = (edges.decTop + edges.decBottom) / 2.0;

@@ -4,7 +4,7 @@
 #pragma once
 
 struct MapEdges {
-    double raLeft = 0, raRight = 0;     // hours, 0..24
+    double raLeft = 0, raRight = 0;    // hours, 0..24
     double decTop = 0, decBottom = 0;  // degrees
 };
 
