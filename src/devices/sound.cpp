@@ -5,8 +5,12 @@
 
 int16_t voiceReady = 0;
 
-int16_t initSound() { return -1; }
-int16_t playVoice(const char*) { return -1; }
+int16_t initSound() {
+    return -1;
+}
+int16_t playVoice(const char*) {
+    return -1;
+}
 void finishVoice() {}
 void playCue(int count, SoundCue cue) {
     static const char* const names[] = {"Success", "Failure", "Question"};
