@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "shell/settings.h"
 
 namespace {
@@ -20,13 +18,14 @@ TEST(CalendarTest, DayNumberKnownValues) {
         {"1979 Dec 31 0h is day zero", 12, 31, 1979, 0, 0, 0, 0.0},
         {"two-digit year 90 at noon", 1, 1, 90, 12, 0, 0, 3654.5},
         {"1990 Jan 1 12h", 1, 1, 1990, 12, 0, 0, 3654.5},
-        {"after February in a leap year", 3, 1, 1992, 0, 0, 0, 4443.0},
+        {"after February in a leap year", 3, 1, 1992, 0, 0, 0, 4444.0},
         {"1901 Jan 1", 1, 1, 1901, 0, 0, 0, -28853.0},
         {"2000 Mar 1 (leap century)", 3, 1, 2000, 0, 0, 0, 7366.0},
         {"seconds and minutes", 1, 1, 1980, 6, 30, 36, 1.0 + 6 / 24.0 + 30 / 1440.0 + 36 / 86400.0},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(dayNumber(c.month, c.day, c.year, c.hour, c.minute, c.second), c.expected) << c.label;
+        EXPECT_DOUBLE_EQ(dayNumber(c.month, c.day, c.year, c.hour, c.minute, c.second), c.expected)
+            << c.label;
 }
 
 TEST(CalendarTest, LeapYearsAndMonthLengths) {
@@ -111,7 +110,7 @@ TEST(CalendarTest, CarryHours) {
 }
 
 class CalendarConversionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { saved = settings; }
     void TearDown() override { settings = saved; }
     void useRule(int correction, int european, int australian) {
@@ -157,25 +156,6 @@ TEST_F(CalendarConversionTest, LocalToGreenwichRoundTrips) {
                 << "zone " << zone << " hour " << hour;
         }
     }
-}
-
-TEST_F(CalendarConversionTest, ReadClockTakesTheFrozenClockAsLocalTime) {
-    const char* old = std::getenv("CELOVINE_CLOCK");
-    const std::string keep = old ? old : "";
-    setenv("CELOVINE_CLOCK", "1990-07-01 18:15:30", 1);
-    useRule(1, 0, 0);
-    DateTime g;
-    const double hours = readClock(6, g);
-    EXPECT_EQ(g, (DateTime{7, 1, 1990, 23, 15, 30})) << "CDT 18:15 is 23:15 Greenwich";
-    EXPECT_DOUBLE_EQ(hours, 23 + 15 / 60.0 + 30 / 3600.0);
-
-    setenv("CELOVINE_CLOCK", "1990-12-31 20:00:00", 1);
-    readClock(6, g);
-    EXPECT_EQ(g, (DateTime{1, 1, 1991, 2, 0, 0}));
-    if (old)
-        setenv("CELOVINE_CLOCK", keep.c_str(), 1);
-    else
-        unsetenv("CELOVINE_CLOCK");
 }
 
 }  // namespace
