@@ -8,37 +8,41 @@ constexpr int H = kHelpHeadingColour, P = kHelpProseColour, M = kHelpMouseColour
 
 constexpr HelpPiece kMousePage[] = {
     {M, "                          Mouse Button Notation\n\r\n\r"},
-    {M, "  The display descriptions that follow show the mouse buttons that go with\n\r"
-        "  each feature.  On colour displays the buttons are shown in light green,\n\r"
-        "  in parentheses.  L, R and C stand for the Left, Right and Centre buttons;\n\r"
-        "  a combination of buttons is written as their letters joined by dashes,\n\r"
-        "  eg. (L-R) means the Left AND Right button should be pressed at the\n\r"
-        "  same time.\n\r\n\r"
-        "  On the main menu the mouse selects a display from the top half of the\n\r"
-        "  screen with the Left button; the Right button acts as the TAB key and\n\r"
-        "  (L-R) as the RETRN key.\n\r"},
+    {M,
+     "  The display descriptions that follow show the mouse buttons that go with\n\r"
+     "  each feature.  On colour displays the buttons are shown in light green,\n\r"
+     "  in parentheses.  L, R and C stand for the Left, Right and Centre buttons;\n\r"
+     "  a combination of buttons is written as their letters joined by dashes,\n\r"
+     "  eg. (L-R) means the Left AND Right button should be pressed at the\n\r"
+     "  same time.\n\r\n\r"
+     "  On the main menu the mouse selects a display from the top half of the\n\r"
+     "  screen with the Left button; the Right button acts as the TAB key and\n\r"
+     "  (L-R) as the RETRN key.\n\r"},
     {kHelpPromptColour, "\n\r"},
 };
 
 constexpr HelpPiece kHorizonIntro[] = {
     {H, "                             Horizon Display\n\r\n\r"},
-    {P, "  Shows the quarter of the sky that you would see when looking at the\n\r"
-        "  horizon in the chosen view direction.\n\r\n\r"},
+    {P,
+     "  Shows the quarter of the sky that you would see when looking at the\n\r"
+     "  horizon in the chosen view direction.\n\r\n\r"},
 };
 
 constexpr HelpPiece kZenithIntro[] = {
     {H, "                             Zenith  Display\n\r\n\r"},
-    {P, "  Shows the objects overhead.  The zenith view angle counts from 0 at the\n\r"
-        "  horizon to 90 at the zenith: 0 shows everything above the horizon, 89\n\r"
-        "  only objects within one degree of the zenith; 45 is typical.\n\r"},
+    {P,
+     "  Shows the objects overhead.  The zenith view angle counts from 0 at the\n\r"
+     "  horizon to 90 at the zenith: 0 shows everything above the horizon, 89\n\r"
+     "  only objects within one degree of the zenith; 45 is typical.\n\r"},
     {H, "  The Orientation of the Display is:\n\r"},
     {P, "  North - UP   South - DOWN  East - LEFT  West - RIGHT\n\r\n\r"},
 };
 
 constexpr HelpPiece kSkyMapIntro[] = {
     {H, "                             Sky Map Display\n\r"},
-    {P, "  A map of the sky at a given right ascension and declination showing all\n\r"
-        "  objects within its boundary; useful for zooming in on a region.\n\r"},
+    {P,
+     "  A map of the sky at a given right ascension and declination showing all\n\r"
+     "  objects within its boundary; useful for zooming in on a region.\n\r"},
 };
 
 constexpr HelpPiece kSkyMapOutro[] = {
@@ -52,8 +56,9 @@ constexpr HelpPiece kOrbitZenithIntro[] = {
 
 constexpr HelpPiece kOrbitEclipticIntro[] = {
     {H, "                        Orbital (ecliptic) Display\n\r\n\r"},
-    {P, "  The solar system seen edge on, from the bottom direction of the orbit\n\r"
-        "  display.\n\r\n\r"},
+    {P,
+     "  The solar system seen edge on, from the bottom direction of the orbit\n\r"
+     "  display.\n\r\n\r"},
 };
 
 constexpr HelpPiece kJupiterIntro[] = {
@@ -63,18 +68,19 @@ constexpr HelpPiece kJupiterIntro[] = {
 
 constexpr HelpPiece kSizePage[] = {
     {H, "                               Size Display\n\r\n\r"},
-    {P, "  Shows the relative size of two planets, moons or stars.  Each is labelled\n\r"
-        "  with its name at the bottom and its diameter in miles above it, and the\n\r"
-        "  ratio of their diameters is written between them.\n\r\n\r"
-        "  The moons belong to these planets:\n\r"
-        "     Jupiter : Io, Europa, Ganymede, Callisto\n\r"
-        "     Saturn  : Titan, Rhea, Phoebe, Iapetus\n\r"
-        "     Uranus  : Miranda, Oberon, Ariel, 1986 U8\n\r"
-        "     Neptune : Triton, Nereid, 1989 N1\n\r"
-        "     Pluto   : Charon\n\r"
-        "  1986 U8 and 1989 N1 were discovered by the Voyager space craft.\n\r\n\r"
-        "       NOTE: A Size Ratio written in Red indicates that the screen\n\r"
-        "             resolution limits would not allow true scaling.\n\r"},
+    {P,
+     "  Shows the relative size of two planets, moons or stars.  Each is labelled\n\r"
+     "  with its name at the bottom and its diameter in miles above it, and the\n\r"
+     "  ratio of their diameters is written between them.\n\r\n\r"
+     "  The moons belong to these planets:\n\r"
+     "     Jupiter : Io, Europa, Ganymede, Callisto\n\r"
+     "     Saturn  : Titan, Rhea, Phoebe, Iapetus\n\r"
+     "     Uranus  : Miranda, Oberon, Ariel, 1986 U8\n\r"
+     "     Neptune : Triton, Nereid, 1989 N1\n\r"
+     "     Pluto   : Charon\n\r"
+     "  1986 U8 and 1989 N1 were discovered by the Voyager space craft.\n\r\n\r"
+     "       NOTE: A Size Ratio written in Red indicates that the screen\n\r"
+     "             resolution limits would not allow true scaling.\n\r"},
 };
 
 constexpr const char* kPauseMeaning = "Pause the Updating of the Display";
@@ -173,10 +179,8 @@ constexpr HelpPage kPages[] = {
 };
 
 constexpr HelpPiece kPrompt[] = {
-    {kHelpPromptColour, "\n\r   Any key "},
-    {M, "( L )"},
-    {kHelpPromptColour, " Continues or ESC "},
-    {M, "( L-R )"},
+    {kHelpPromptColour, "\n\r   Any key "},    {M, "( L )"},
+    {kHelpPromptColour, " Continues or ESC "}, {M, "( L-R )"},
     {kHelpPromptColour, " to Exit ..."},
 };
 

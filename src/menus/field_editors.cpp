@@ -81,7 +81,8 @@ TypedResult editTyped(FieldKind kind, int width) {
 
 int16_t editTypedText(FieldKind kind, char* text, int width) {
     const TypedResult result = editTyped(kind, width);
-    const bool store = result.key == plat::keys::kEnter || (result.key == plat::keys::kEscape && result.count > 0);
+    const bool store =
+        result.key == plat::keys::kEnter || (result.key == plat::keys::kEscape && result.count > 0);
     if (store) std::strcpy(text, result.text);
     return result.key;
 }

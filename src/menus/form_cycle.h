@@ -7,7 +7,7 @@
 #include <vector>
 
 struct FormField {
-    int column = 1, row = 1;  // inside the menu window
+    int column = 1, row = 1;        // inside the menu window
     std::function<int16_t()> edit;  // runs the field's editor, returns its ending key
 };
 

@@ -1,13 +1,11 @@
 // The Greenwich moment from the local date and hour of the settings.
 #include "menus/local_moment.h"
 
+#include "astro/calendar.h"
 #include "shell/settings.h"
 
-// Placeholder until the calendar's conversion is wired: the zone only.
 void applyLocalTimeToMoment() {
     Settings& s = settings;
-    s.moment.month = s.localMonth;
-    s.moment.day = s.localDay;
-    s.moment.year = s.localYear;
-    s.moment.hour = static_cast<int16_t>(s.localHour + s.timeZone);
+    localToGreenwich(s.localMonth, s.localDay, s.localYear, s.localHour, s.timeZone, s.moment.month,
+                     s.moment.day, s.moment.year, s.moment.hour);
 }

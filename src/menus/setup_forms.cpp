@@ -74,12 +74,12 @@ struct PlanetLine {
 std::vector<PlanetLine> planetLines() {
     Settings& s = settings;
     return {
-        {"Sun     :%s", 3, &s.showBody[Sun]},         {"Moon    :%s", 4, &s.showBody[Moon]},
-        {"Comets  :%s", 5, &s.showComets},            {"Mercury :%s", 7, &s.showBody[Mercury]},
-        {"Venus   :%s", 8, &s.showBody[Venus]},       {"Earth   :%s", 9, &s.showBody[Earth]},
-        {"Mars    :%s", 10, &s.showBody[Mars]},       {"Jupiter :%s", 11, &s.showBody[Jupiter]},
-        {"Saturn  :%s", 12, &s.showBody[Saturn]},     {"Uranus  :%s", 13, &s.showBody[Uranus]},
-        {"Neptune :%s", 14, &s.showBody[Neptune]},    {"Pluto   :%s", 15, &s.showBody[Pluto]},
+        {"Sun     :%s", 3, &s.showBody[Sun]},      {"Moon    :%s", 4, &s.showBody[Moon]},
+        {"Comets  :%s", 5, &s.showComets},         {"Mercury :%s", 7, &s.showBody[Mercury]},
+        {"Venus   :%s", 8, &s.showBody[Venus]},    {"Earth   :%s", 9, &s.showBody[Earth]},
+        {"Mars    :%s", 10, &s.showBody[Mars]},    {"Jupiter :%s", 11, &s.showBody[Jupiter]},
+        {"Saturn  :%s", 12, &s.showBody[Saturn]},  {"Uranus  :%s", 13, &s.showBody[Uranus]},
+        {"Neptune :%s", 14, &s.showBody[Neptune]}, {"Pluto   :%s", 15, &s.showBody[Pluto]},
     };
 }
 
