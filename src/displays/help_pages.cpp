@@ -1,0 +1,5 @@
+#include "displays/help_pages.h"
+
+int16_t showHelp() {
+    return 27;
+}

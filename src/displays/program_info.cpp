@@ -1,0 +1,3 @@
+#include "displays/program_info.h"
+
+void showProgramInfo() {}
