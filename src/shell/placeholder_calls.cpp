@@ -19,14 +19,6 @@ bool placeholderIsLeapYear(int16_t year) {
 
 namespace {
 
-// A note inside the open window, left with any key.
-void notYetAvailable(const char* what) {
-    plat::text::gotoXY(2, 2);
-    plat::text::writeText(what);
-    plat::text::writeText(" is not available yet.");
-    waitKeyOrButton();
-}
-
 // A whole text screen saying the display is not there yet, left with any key.
 void textScreenPlaceholder(const char* what) {
     plat::text::setTextBackground(0);
@@ -40,41 +32,6 @@ void textScreenPlaceholder(const char* what) {
 
 }  // namespace
 
-void placeholderTimeSubmenu(int, int) {
-    notYetAvailable("Time setup");
-}
-void placeholderStarsSubmenu(int, int) {
-    notYetAvailable("Stars setup");
-}
-void placeholderPlanetsSubmenu(int, int) {
-    notYetAvailable("Planets setup");
-}
-void placeholderLocationSubmenu(int, int) {
-    notYetAvailable("Location setup");
-}
-void placeholderViewAngleSubmenu(int, int) {
-    notYetAvailable("View Angle setup");
-}
-void placeholderMapBoundsSubmenu(int, int) {
-    notYetAvailable("Map Bounds setup");
-}
-void placeholderOrbitTypeSubmenu(int, int) {
-    notYetAvailable("Orbit type");
-}
-void placeholderSizeObjectsSubmenu(int, int) {
-    notYetAvailable("Size objects");
-}
-void placeholderSaveScreen(int, int) {
-    notYetAvailable("Menu Save");
-}
-void placeholderRestoreScreen(int, int) {
-    notYetAvailable("Restore");
-}
-void placeholderProgramInfo() {
-    notYetAvailable("Program Info");
-}
-
-void placeholderRestoreSaveFileSilently() {}
 int16_t placeholderRegisterGraphics() {
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "devices/mouse.h"
 #include "devices/sound.h"
 #include "devices/timer.h"
+#include "menus/save_file.h"
 #include "platform/process.h"
 #include "platform/text_screen.h"
 #include "shell/command_line.h"
@@ -48,7 +49,7 @@ void startProgram(int argumentCount, char** arguments) {
     findDataDirectory(plat::process::environment(), dataDirectory);
     starCatalogueFilePath = dataDirectory + kStarFileName;
     cometCatalogueFilePath = dataDirectory + kCometFileName;
-    placeholderRestoreSaveFileSilently();
+    restoreMenu(1);
     readCommandLine(argumentCount, arguments);
     detectMouse();
     if (settings.soundEnabled == 1) initSound();
