@@ -8,16 +8,12 @@ void placeholderStopGraphics();
 
 #include <cstdint>
 
-bool placeholderIsLeapYear(int16_t year);
-
 #include "astro/date_time.h"
 
 struct MapEdges;
 
 int16_t placeholderRegisterGraphics();  // >= 0 when the graphics library is ready
 void placeholderShowTitle(int16_t skipPauses);
-DateTime placeholderReadClock(int16_t timeZone);
-void placeholderGreenwichToLocal(const DateTime& moment, int16_t timeZone);
 double placeholderPixelAspect();
 void placeholderSkyDisplay(int16_t view, MapEdges* edges);
 void placeholderDistanceTable();
