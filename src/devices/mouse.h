@@ -6,16 +6,24 @@
 extern int16_t mousePresent;
 extern uint8_t mouseButtons;
 
+// Chord codes: the sum of the buttons seen down.
+constexpr int16_t kChordLeft = 1;
+constexpr int16_t kChordRight = 2;
+constexpr int16_t kChordCentre = 4;
+
 void detectMouse();  // start-up: mousePresent and mouseButtons
 int16_t resetMouse();
 void showMouseCursor();
 void hideMouseCursor();
 struct ButtonPress {
-    int16_t status = 0;   // bit 0 left, bit 1 right, bit 2 centre down
-    int16_t presses = 0;  // presses of the button since the last call
-    int16_t x = 0, y = 0; // position of the last press
+    int16_t status = 0;    // bit 0 left, bit 1 right, bit 2 centre down
+    int16_t presses = 0;   // presses of the button since the last call
+    int16_t x = 0, y = 0;  // position of the last press
 };
 ButtonPress readButtonPress(int16_t button);
+// The press record of a button (0 left, 1 right, 2 centre) as the last
+// readButtonPress for it filled it: x and y are those of its last press.
+const ButtonPress& lastButtonPress(int16_t button);
 void setMouseXRange(int16_t minimum, int16_t maximum);
 void setMouseYRange(int16_t minimum, int16_t maximum);
 void readMouseMotion(int16_t& dx, int16_t& dy);

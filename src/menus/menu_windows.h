@@ -14,3 +14,5 @@ struct MenuWindow {
 MenuWindow openMenuWindow(int left, int top, int right, int bottom, const char* title);
 void closeMenuWindow(MenuWindow& window);
 void centreText(int left, int right, const char* text, int row);
+// A single-line box in the current colours, whole-screen text coordinates.
+void drawSingleBox(int left, int top, int right, int bottom);

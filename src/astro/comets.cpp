@@ -1,0 +1,206 @@
+// Comet positions: time since perihelion, the two anomaly solvers, the
+// heliocentric and geocentric places, distances and magnitude.
+#include "astro/comets.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "catalogue/catalogue_files.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kRadPerDeg = kPi / 180.0;
+constexpr double kTropicalYearDays = 365.2422;
+constexpr double kParabolicMotion = 0.0364911624;
+constexpr double kConvergence = 1e-10;
+// Newton's method settles in a handful of steps; the cap only stops a loop
+// whose residual can no longer reach the limit in double precision.
+constexpr int kMaxIterations = 100;
+
+// The Earth's orbit.
+constexpr double kEarthPeriodDays = 365.25680968800003;
+constexpr double kEarthEpsilon = 98.83354;
+constexpr double kEarthPerihelion = 102.596403;
+constexpr double kEarthEccentricity = 0.016718;
+constexpr double kEarthSemiLatus = 0.999720508476;
+constexpr double kEarthCentreFactor = 1.9157416837994206;
+
+double sinDeg(double degrees) {
+    return std::sin(degrees * kRadPerDeg);
+}
+double cosDeg(double degrees) {
+    return std::cos(degrees * kRadPerDeg);
+}
+double atanDeg(double x) {
+    return std::atan(x) / kRadPerDeg;
+}
+
+// The value brought into 0..period (period itself included), by repeated
+// steps as the rest of the model does; a value far outside is first brought
+// near the range so that the steps stay few.
+double reduceRange(double value, double period) {
+    if (!std::isfinite(value)) return 0;
+    if (std::fabs(value) > 1e6 * period) value = std::fmod(value, period);
+    while (value < 0) value += period;
+    while (value > period) value -= period;
+    return value;
+}
+
+bool isLeapYear(long year) {
+    return year % 400 == 0 || (year % 100 != 0 && year % 4 == 0);
+}
+
+// Day number of 1 January 0h of year (years below 1000 count from 1900).
+double januaryFirstDayNumber(long year) {
+    if (year < 1000) year += 1900;
+    const long n = year - 1980;
+    double days = 365.0 * double(n);
+    days += n >= 0 ? double((n + 3) / 4) : -double((-n) / 4);
+    return days + 1.0;
+}
+
+struct EarthPlace {
+    double longitudeDeg;
+    double radiusAu;
+};
+
+// The Earth's heliocentric longitude and radius vector at D.
+EarthPlace earthPlace(DayNumber d) {
+    const double n = reduceRange(360.0 * d / kEarthPeriodDays + 720.0, 360.0);
+    const double m = n + kEarthEpsilon - kEarthPerihelion;
+    const double l = reduceRange(n + kEarthEpsilon + kEarthCentreFactor * sinDeg(m) + 360.0, 360.0);
+    const double r = kEarthSemiLatus / (1.0 + kEarthEccentricity * cosDeg(l - kEarthPerihelion));
+    return {l, r};
+}
+
+// True anomaly (degrees) and radius vector (AU) of a periodic comet t days after perihelion.
+void periodicAnomaly(double t, const CometRecord& c, double& nuDeg, double& r) {
+    const double e = c.eccentricity;
+    const double m = reduceRange(t * 360.0 / (c.period * kTropicalYearDays) + 720.0, 360.0) * kRadPerDeg;
+    const double anomaly = solveKepler(e, m);
+    nuDeg = 2.0 * atanDeg(std::sqrt((1.0 + e) / (1.0 - e)) * std::tan(anomaly / 2.0));
+    r = c.semiMajorAxis * (1.0 - e * e) / (1.0 + e * cosDeg(nuDeg));
+}
+
+// The same for a parabolic comet.
+void parabolicAnomaly(double t, const CometRecord& c, double& nuDeg, double& r) {
+    const double q = c.perihelionDistance;
+    double w = kParabolicMotion * t / (q * std::sqrt(q));
+    if (!std::isfinite(w)) w = 0;
+    const double s = solveBarker(w);
+    nuDeg = 2.0 * atanDeg(s);
+    r = q * (1.0 + s * s);
+}
+
+}  // namespace
+
+// Newton's iteration on E - e sin E = M from E = M + e sin M + e^2/4 sin 2M,
+// to a residual of 1e-10. e in 0..1 (exclusive), M and E in radians.
+double solveKepler(double e, double meanAnomalyRad) {
+    const double m = meanAnomalyRad;
+    double anomaly = m + e * std::sin(m) + 0.25 * e * e * std::sin(2.0 * m);
+    for (int i = 0; i < kMaxIterations; ++i) {
+        const double delta = anomaly - e * std::sin(anomaly) - m;
+        if (std::fabs(delta) <= kConvergence) break;
+        anomaly -= delta / (1.0 - e * std::cos(anomaly));
+    }
+    return anomaly;
+}
+
+// Newton's iteration on s^3 + 3s = W from s = W/3, to a residual of 1e-10.
+// For a large W the residual cannot reach 1e-10 in double precision; the
+// iteration then stops once s no longer changes.
+double solveBarker(double w) {
+    double s = w / 3.0;
+    for (int i = 0; i < kMaxIterations; ++i) {
+        const double f = s * s * s + 3.0 * s - w;
+        if (std::fabs(f) <= kConvergence) break;
+        const double next = (2.0 * s * s * s + w) / (3.0 * s * s + 3.0);
+        if (next == s) break;
+        s = next;
+    }
+    return s;
+}
+
+// Days from perihelion (T a decimal year; its fraction counts the days of
+// that year, 365 or 366) to D; negative before perihelion.
+double daysSincePerihelion(DayNumber d, const CometRecord& comet) {
+    const double whole = std::floor(comet.perihelionDate);
+    const double fraction = comet.perihelionDate - whole;
+    const long year = long(whole);
+    const long calendarYear = year < 1000 ? year + 1900 : year;
+    const double perihelion =
+        januaryFirstDayNumber(year) + fraction * (isLeapYear(calendarYear) ? 366.0 : 365.0);
+    return d - perihelion;
+}
+
+// Heliocentric place at D: l' in 0..360 degrees, r' and z in AU, psi in degrees.
+CometHeliocentric cometHeliocentric(DayNumber d, const CometRecord& comet) {
+    const double t = daysSincePerihelion(d, comet);
+    double nuDeg = 0;
+    double r = 0;
+    if (comet.kind == kKindPeriodicComet) {
+        periodicAnomaly(t, comet, nuDeg, r);
+    } else {
+        parabolicAnomaly(t, comet, nuDeg, r);
+    }
+    const double l = comet.perihelionLongitude + nuDeg;
+    const double fromNode = l - comet.nodeLongitude;
+    CometHeliocentric h;
+    h.latitudeDeg = std::asin(sinDeg(fromNode) * sinDeg(comet.inclination)) / kRadPerDeg;
+    h.radiusAu = r * cosDeg(h.latitudeDeg);
+    h.heightAu = r * sinDeg(h.latitudeDeg);
+    const double inOrbit =
+        std::atan2(sinDeg(fromNode) * cosDeg(comet.inclination), cosDeg(fromNode)) / kRadPerDeg;
+    h.longitudeDeg = reduceRange(reduceRange(inOrbit + 360.0, 360.0) + comet.nodeLongitude, 360.0);
+    return h;
+}
+
+// Geocentric ecliptic longitude and latitude (degrees) at D, and the angle
+// lambda - l'. The longitude formula is chosen by the distances: the inner
+// form when the comet is inside the Earth's orbit. A comet in line with the
+// Sun and the Earth gets latitude 0 where the quotient is undefined.
+CometGeocentric cometPosition(DayNumber d, const CometRecord& comet) {
+    const CometHeliocentric h = cometHeliocentric(d, comet);
+    const EarthPlace earth = earthPlace(d);
+    const double lp = h.longitudeDeg;
+    const double rp = h.radiusAu;
+    const double bigL = earth.longitudeDeg;
+    const double bigR = earth.radiusAu;
+    double lambda = 0;
+    if (rp < bigR) {
+        lambda = atanDeg(rp * sinDeg(bigL - lp) / (bigR - rp * cosDeg(bigL - lp))) + 180.0 + bigL;
+    } else {
+        lambda = atanDeg(bigR * sinDeg(lp - bigL) / (rp - bigR * cosDeg(lp - bigL))) + lp;
+    }
+    if (std::isnan(lambda)) lambda = lp;
+    if (lambda < 0) lambda = reduceRange(lambda + 720.0, 360.0);
+    const double quotient =
+        rp * std::tan(h.latitudeDeg * kRadPerDeg) * sinDeg(lambda - lp) / (bigR * sinDeg(lp - bigL));
+    CometGeocentric g;
+    g.longitudeDeg = lambda;
+    g.latitudeDeg = std::isnan(quotient) ? 0.0 : atanDeg(quotient);
+    double phase = lambda - lp;
+    while (phase < 0) phase += 360.0;
+    g.phaseAngleDeg = reduceRange(phase, 360.0);
+    return g;
+}
+
+// r' and the distance from the Earth in the ecliptic plane (AU).
+CometDistances cometDistances(DayNumber d, const CometRecord& comet) {
+    const CometHeliocentric h = cometHeliocentric(d, comet);
+    const EarthPlace earth = earthPlace(d);
+    const double dx = h.radiusAu * cosDeg(h.longitudeDeg) - earth.radiusAu * cosDeg(earth.longitudeDeg);
+    const double dy = h.radiusAu * sinDeg(h.longitudeDeg) - earth.radiusAu * sinDeg(earth.longitudeDeg);
+    return {h.radiusAu, std::sqrt(dx * dx + dy * dy)};
+}
+
+// 5 + 5 log10(distance from Earth) + 10.55 log10(r'); no per-comet term.
+// Distances below 1e-6 AU count as 1e-6 so the logarithms stay finite.
+double cometMagnitude(DayNumber d, const CometRecord& comet) {
+    const CometDistances dist = cometDistances(d, comet);
+    const double delta = std::fmax(dist.earthAu, 1e-6);
+    const double r = std::fmax(dist.sunAu, 1e-6);
+    return 5.0 + 5.0 * std::log10(delta) + 10.55 * std::log10(r);
+}

@@ -1,0 +1,236 @@
+// Loading of the star catalogue and the comet file into the in-memory lists,
+// and the later reads of single catalogue records by their number.
+#include "catalogue/catalogue_files.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "catalogue/loader_screen.h"
+
+CatalogueObject catalogueList;
+CometRecord* cometList = nullptr;
+int32_t catalogueCount = 0;
+int32_t cometCount = 0;
+float faintestMagnitude = -99.0f;
+float brightestMagnitude = 99.0f;
+int32_t skippedRecordCount = 0;
+int32_t skippedCometCount = 0;
+
+namespace {
+
+std::string starPath;
+
+constexpr int kReserveBytes = 32000;
+
+uint32_t readLittleEndian32(const uint8_t* bytes) {
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+}
+
+float readFloat(const uint8_t* bytes) {
+    return std::bit_cast<float>(readLittleEndian32(bytes));
+}
+
+// Copies a text field of `size` bytes, stopping at its first zero; the
+// destination (size + 1 bytes) is always zero-terminated.
+void readText(const uint8_t* bytes, int size, char* out) {
+    int n = 0;
+    while (n < size && bytes[n] != 0) {
+        out[n] = char(bytes[n]);
+        ++n;
+    }
+    out[n] = '\0';
+}
+
+// A record is usable when its position lies on the sphere and its magnitude
+// is a plausible finite value.
+bool usableRecord(const StarRecord& r) {
+    return std::isfinite(r.rightAscension) && std::isfinite(r.declination) && std::isfinite(r.magnitude) &&
+           r.rightAscension >= 0.0f && r.rightAscension <= 24.0f && r.declination >= -90.0f &&
+           r.declination <= 90.0f && r.magnitude >= -30.0f && r.magnitude <= 30.0f;
+}
+
+void freeComets() {
+    while (cometList != nullptr) {
+        CometRecord* next = cometList->next;
+        delete cometList;
+        cometList = next;
+    }
+    cometCount = 0;
+    skippedCometCount = 0;
+}
+
+void freeObjects() {
+    CatalogueObject* object = catalogueList.next;
+    while (object != nullptr) {
+        CatalogueObject* next = object->next;
+        delete object;
+        object = next;
+    }
+    catalogueList = CatalogueObject{};
+    catalogueCount = 0;
+    skippedRecordCount = 0;
+    faintestMagnitude = -99.0f;
+    brightestMagnitude = 99.0f;
+}
+
+// Opens the catalogue file and reads its revision; false when the file
+// cannot be opened. revision is NaN when the header is incomplete.
+std::FILE* openStarFile(const std::string& path, float& revision) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return nullptr;
+    uint8_t header[kStarFileHeaderBytes];
+    revision = std::fread(header, 1, sizeof header, file) == sizeof header ? readFloat(header) : NAN;
+    return file;
+}
+
+bool compatibleRevision(float revision) {
+    return std::isfinite(revision) && double(revision) >= kOldestStarFileRevision &&
+           double(revision) <= kNewestStarFileRevision;
+}
+
+[[noreturn]] void refuseStarFile(std::FILE* file, const std::string& path, float revision) {
+    std::fclose(file);
+    leaveLoaderGraphics();
+    std::fprintf(stderr, "%s NOT compatible with this version\n", path.c_str());
+    std::fprintf(stderr, "Your version:%1.2f  You need:%1.2f\n", std::isfinite(revision) ? revision : 0.0,
+                 kOldestStarFileRevision);
+    std::fflush(stderr);
+    endLoaderProgram(-999);
+}
+
+void showHeading(double magnitudeLimit, float revision) {
+    char text[96];
+    if (magnitudeLimit == kNoMagnitudeLimit) {
+        std::snprintf(text, sizeof text, "Reading STARFILE. (Rev %1.1f)", double(revision));
+    } else {
+        std::snprintf(text, sizeof text, "Reading STARFILE. > %1.2lf (Rev %1.1f)", magnitudeLimit,
+                      double(revision));
+    }
+    const LoaderLayout layout = loaderLayout();
+    showLoaderText(text, layout.baseY - 5, false, 11);
+    std::snprintf(text, sizeof text, "%d Comets Loaded", int(cometCount));
+    showLoaderText(text, layout.baseY - 10, true, 10);
+}
+
+// Reads the records after the header into the list, counting every whole
+// record read in n. When memory runs out the reserve is released at once.
+void readObjects(std::FILE* file, double magnitudeLimit, int32_t starCountLimit, void*& reserve) {
+    CatalogueObject* last = &catalogueList;
+    uint8_t bytes[kStarRecordBytes];
+    for (int32_t n = 0; std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes; ++n) {
+        if (catalogueCount >= starCountLimit) break;
+        const StarRecord record = decodeStarRecord(bytes);
+        if (!usableRecord(record)) {
+            ++skippedRecordCount;
+            continue;
+        }
+        if (double(record.magnitude) < magnitudeLimit) continue;
+        auto* object = new (std::nothrow) CatalogueObject;
+        if (object == nullptr) {
+            std::free(reserve);
+            reserve = nullptr;
+            loaderFailureCue(3);
+            break;
+        }
+        object->index = n;
+        object->rightAscension = record.rightAscension;
+        object->declination = record.declination;
+        object->magnitude = record.magnitude;
+        last->next = object;
+        last = object;
+        if (object->magnitude > faintestMagnitude) faintestMagnitude = object->magnitude;
+        if (object->magnitude < brightestMagnitude) brightestMagnitude = object->magnitude;
+        ++catalogueCount;
+    }
+}
+
+}  // namespace
+
+StarRecord decodeStarRecord(const uint8_t* bytes) {
+    StarRecord r;
+    r.rightAscension = readFloat(bytes + 2);
+    r.declination = readFloat(bytes + 6);
+    readText(bytes + 10, 17, r.constellation);
+    readText(bytes + 27, 21, r.name);
+    r.magnitude = readFloat(bytes + 48);
+    readText(bytes + 52, 3, r.typeCode);
+    readText(bytes + 55, 3, r.spectralType);
+    return r;
+}
+
+void clearCatalogue() {
+    freeComets();
+    freeObjects();
+}
+
+const std::string& starFilePath() {
+    return starPath;
+}
+
+// Loads the comets, then the catalogue, with progress lines on the graphics
+// screen. A short last record is ignored; records with a position off the
+// sphere or a non-finite magnitude are skipped and counted.
+CatalogueObject* loadCatalogue(const std::string& cometPath, const std::string& starFile, int32_t& count,
+                               bool skipPauses, double magnitudeLimit, int32_t starCountLimit) {
+    clearCatalogue();
+    starPath = starFile;
+    loadComets(cometPath, cometCount);
+    void* reserve = std::malloc(kReserveBytes);
+    const LoaderLayout layout = loaderLayout();
+    float revision = 0;
+    std::FILE* file = openStarFile(starFile, revision);
+    if (file == nullptr) {
+        showLoaderText("STARFILE. not found", layout.baseY, false, 12);
+        loaderFailureCue(5);
+        if (!skipPauses) loaderPause(3000);
+        std::free(reserve);
+        count = catalogueCount;
+        return &catalogueList;
+    }
+    if (!compatibleRevision(revision)) refuseStarFile(file, starFile, revision);
+    showHeading(magnitudeLimit, revision);
+    readObjects(file, magnitudeLimit, starCountLimit, reserve);
+    std::fclose(file);
+    char text[48];
+    std::snprintf(text, sizeof text, "%d Objects Loaded", int(catalogueCount));
+    showLoaderText(text, layout.lastLineY, false, 10);
+    if (!skipPauses) loaderPause(3000);
+    std::free(reserve);
+    count = catalogueCount;
+    return &catalogueList;
+}
+
+int readStarRecord(int32_t index, StarRecord& out, uint8_t* raw) {
+    if (index < 0) return -1;
+    std::FILE* file = std::fopen(starPath.c_str(), "rb");
+    if (file == nullptr) return -1;
+    uint8_t bytes[kStarRecordBytes];
+    const long offset = long(kStarFileHeaderBytes) + long(kStarRecordBytes) * long(index);
+    const bool ok =
+        std::fseek(file, offset, SEEK_SET) == 0 && std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
+    std::fclose(file);
+    if (!ok) return -1;
+    out = decodeStarRecord(bytes);
+    if (raw != nullptr) std::memcpy(raw, bytes, sizeof bytes);
+    return 0;
+}
+
+int scanStarRecords(const std::function<bool(int32_t index, const StarRecord& record)>& visit) {
+    float revision = 0;
+    std::FILE* file = openStarFile(starPath, revision);
+    if (file == nullptr) return -1;
+    if (!compatibleRevision(revision)) {
+        std::fclose(file);
+        return -1;
+    }
+    uint8_t bytes[kStarRecordBytes];
+    for (int32_t n = 0; std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes; ++n) {
+        if (!visit(n, decodeStarRecord(bytes))) break;
+    }
+    std::fclose(file);
+    return 0;
+}

@@ -1,0 +1,111 @@
+// Reading of the comet file: one comet per line, periodic or parabolic, in
+// the line formats the file defines.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "catalogue/catalogue_files.h"
+#include "catalogue/loader_screen.h"
+
+namespace {
+
+// Reads one line of at most kCometLineChars characters into line (the line
+// end kept when it fits); the rest of a longer line is read and dropped.
+// False at the end of the file.
+bool readCometLine(std::FILE* file, char (&line)[kCometLineChars + 2]) {
+    int length = 0;
+    int c = 0;
+    while ((c = std::fgetc(file)) != EOF) {
+        if (length < kCometLineChars) line[length++] = char(c);
+        if (c == '\n') break;
+    }
+    line[length] = '\0';
+    return length > 0 || c != EOF;
+}
+
+// Angles and dates far outside any orbit are refused so that the later
+// reductions of angles stay short.
+bool plausibleAngle(double degrees) {
+    return std::isfinite(degrees) && std::fabs(degrees) <= 3600.0;
+}
+
+// Elements a comet's position can be computed from: finite values, a
+// positive period, axis and perihelion distance where its kind uses them,
+// and a non-negative eccentricity.
+bool usableElements(const CometRecord& c) {
+    const bool angles = plausibleAngle(c.perihelionLongitude) && plausibleAngle(c.nodeLongitude) &&
+                        plausibleAngle(c.inclination);
+    const bool date = std::isfinite(c.perihelionDate) && std::fabs(c.perihelionDate) <= 10000.0;
+    if (!angles || !date) return false;
+    if (c.kind == kKindPeriodicComet) {
+        return std::isfinite(c.period) && c.period > 0 && std::isfinite(c.semiMajorAxis) &&
+               c.semiMajorAxis > 0 && c.eccentricity >= 0;
+    }
+    return std::isfinite(c.perihelionDistance) && c.perihelionDistance > 0;
+}
+
+// Parses one line into comet; the elements the line does not supply stay 0
+// and a name longer than kCometNameChars is cut.
+void parseCometLine(const char* line, CometRecord& comet) {
+    char name[kCometLineChars + 2] = {};
+    if (line[0] == 'P' || line[0] == 'p') {
+        comet.kind = kKindPeriodicComet;
+        std::sscanf(line, "%*c %lf %lf %lf %lf %lf %lf %lf %133s", &comet.perihelionDate,
+                    &comet.perihelionLongitude, &comet.nodeLongitude, &comet.period, &comet.semiMajorAxis,
+                    &comet.eccentricity, &comet.inclination, name);
+    } else {
+        double argument = 0;
+        comet.kind = kKindParabolicComet;
+        std::sscanf(line, "%*c %lf %lf %lf %lf %lf %133s", &comet.perihelionDate, &comet.perihelionDistance,
+                    &argument, &comet.nodeLongitude, &comet.inclination, name);
+        comet.perihelionLongitude = argument + comet.nodeLongitude;
+    }
+    std::strncpy(comet.name, name, kCometNameChars);
+    comet.name[kCometNameChars] = '\0';
+}
+
+}  // namespace
+
+// Reads the comet file into cometList. Comment lines ('*') and lines shorter
+// than 5 characters (line end included) are ignored; a comet with an
+// eccentricity of 1 or more ends the program; comets whose elements would
+// divide by zero or are not finite are skipped and counted.
+CometRecord* loadComets(const std::string& path, int32_t& count) {
+    while (cometList != nullptr) {
+        CometRecord* next = cometList->next;
+        delete cometList;
+        cometList = next;
+    }
+    cometCount = 0;
+    skippedCometCount = 0;
+    count = 0;
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) return nullptr;
+    CometRecord* last = nullptr;
+    char line[kCometLineChars + 2];
+    while (readCometLine(file, line)) {
+        if (line[0] == '*' || std::strlen(line) < 5) continue;
+        CometRecord parsed;
+        parseCometLine(line, parsed);
+        if (parsed.eccentricity >= 1.0) {
+            std::fclose(file);
+            std::printf("%s", line);
+            std::printf("Eccentricity must be less 1.0\n");
+            std::fflush(stdout);
+            endLoaderProgramQuietly(-1);
+        }
+        if (!usableElements(parsed)) {
+            ++skippedCometCount;
+            continue;
+        }
+        auto* comet = new (std::nothrow) CometRecord(parsed);
+        if (comet == nullptr) break;
+        (last == nullptr ? cometList : last->next) = comet;
+        last = comet;
+        ++cometCount;
+    }
+    std::fclose(file);
+    count = cometCount;
+    return cometList;
+}

@@ -1,0 +1,24 @@
+// What the catalogue loader shows and plays while it reads: its progress
+// lines on the graphics screen, the failure cue, the pauses, and the way out
+// on an incompatible file. Kept apart so the loader itself is plain reading.
+#pragma once
+
+struct LoaderLayout {
+    int centreX = 320;    // maxX div 2
+    int baseY = 318;      // 2 * (maxY div 3), 15 less on CGA
+    int lastLineY = 342;  // 3 * (maxY div 4) - 15, 15 less on CGA
+};
+
+LoaderLayout loaderLayout();
+// One line of loader text centred at the layout's x; bottomAligned chooses
+// the vertical justification (else top-aligned).
+void showLoaderText(const char* text, int y, bool bottomAligned, int colour);
+void loaderFailureCue(int count);
+void loaderPause(unsigned delayMs);
+void leaveLoaderGraphics();
+[[noreturn]] void endLoaderProgram(int status);
+// " Stand By ..." at column 35, row 12 of the text screen, while the
+// catalogue is prepared for a sky display.
+void showStandBy();
+// Ends at once with status, with no cue (the comet loader's way out).
+[[noreturn]] void endLoaderProgramQuietly(int status);

@@ -1,0 +1,215 @@
+// The main menu's key loop: keys and mouse chords, the setup grid, the
+// information window, the command shell, the exit question and the choice of
+// a display.
+#include <cstdio>
+
+#include "devices/console.h"
+#include "devices/mouse.h"
+#include "devices/sound.h"
+#include "devices/timer.h"
+#include "displays/program_info.h"
+#include "menus/main_menu.h"
+#include "menus/main_menu_entries.h"
+#include "menus/menu_windows.h"
+#include "menus/save_file.h"
+#include "menus/setup_forms.h"
+#include "platform/keyboard.h"
+#include "platform/platform.h"
+#include "platform/process.h"
+#include "platform/text_screen.h"
+#include "shell/settings.h"
+#include "shell/text_output.h"
+
+namespace {
+
+constexpr unsigned kIdlePollMs = 20;
+constexpr int kChordLeftRight = 3;
+
+// Waits for a key, or for a mouse chord that stands for one.
+int readMenuInput() {
+    if (mousePresent) {
+        for (;;) {
+            if (keyWaiting()) break;
+            const int16_t chord = readMouseChord();
+            const ButtonPress& press = lastButtonPress(0);
+            const int key = mainMenuChordKey(chord, press.x, press.y);
+            if (keyWaiting()) break;
+            if (key != 0) return key;
+            if (chord == 0 && multitaskerPresent) multitaskerPause();
+            if (chord == 0) plat::waitForInput(kIdlePollMs);
+        }
+    }
+    return readKeyCode();
+}
+
+void moveSelection(int key) {
+    if (setupSelection == -1)
+        centreText(2, 79, "Setup Selections", 19);
+    else
+        highlightSetup(setupSelection, 0);
+    setupSelection = nextSetupSelection(setupSelection, key);
+    highlightSetup(setupSelection, 128);
+    showSetupDescription(setupSelection);
+}
+
+// A setup form in its window; forms that centre a heading get the window's
+// left and right columns.
+void runInWindow(int left, int top, int right, int bottom, const char* title, void (*form)(int, int)) {
+    MenuWindow window = openMenuWindow(left, top, right, bottom, title);
+    form(left, right);
+    closeMenuWindow(window);
+}
+
+void runInWindow(int left, int top, int right, int bottom, const char* title, void (*form)()) {
+    MenuWindow window = openMenuWindow(left, top, right, bottom, title);
+    form();
+    closeMenuWindow(window);
+}
+
+void restoreScreen() {
+    restoreMenu(0);
+}
+
+void toggleTrails() {
+    settings.trails = settings.trails == 0 ? 1 : 0;
+    refreshSetupLabels();
+    highlightSetup(4, 128);
+}
+
+void advanceViewDirection() {
+    viewDirectionIndex = static_cast<int16_t>(viewDirectionIndex + 1 > 7 ? 0 : viewDirectionIndex + 1);
+    settings.viewDirection = viewDirectionIndex * 45.0;
+    refreshSetupLabels();
+    highlightSetup(5, 128);
+}
+
+void actOnSetup(int16_t index) {
+    switch (index) {
+        case 0:
+            runInWindow(7, 4, 77, 23, kSubmenuHelpLine, setupTime);
+            break;
+        case 1:
+            runInWindow(7, 5, 77, 23, kSubmenuHelpLine, setupStars);
+            break;
+        case 2:
+            runInWindow(9, 5, 59, 22, kSubmenuHelpLine, setupPlanets);
+            break;
+        case 3:
+            runInWindow(9, 5, 59, 23, kSubmenuHelpLine, setupLocation);
+            break;
+        case 4:
+            toggleTrails();
+            break;
+        case 5:
+            advanceViewDirection();
+            break;
+        case 6:
+            runInWindow(9, 7, 61, 15, kSubmenuHelpLine, setupViewAngle);
+            refreshSetupLabels();
+            highlightSetup(6, 128);
+            break;
+        case 7:
+            runInWindow(9, 7, 58, 16, kSubmenuHelpLine, setupMapBounds);
+            break;
+        case 8:
+            runInWindow(5, 8, 76, 14, "", saveMenu);
+            break;
+        case 9:
+            runInWindow(5, 7, 76, 14, "", restoreScreen);
+            drawMainMenu();
+            highlightSetup(9, 128);
+            break;
+        default:
+            break;
+    }
+}
+
+void openProgramInfo() {
+    playCue(0, SoundCue::Success);
+    MenuWindow window = openMenuWindow(8, 5, 56, 23, "");
+    showProgramInfo();
+    closeMenuWindow(window);
+}
+
+// The exit question; true when the user confirmed.
+bool confirmExit() {
+    MenuWindow window = openMenuWindow(10, 10, 37, 16, "");
+    plat::text::gotoXY(2, 2);
+    plat::text::writeText(" Exit Celovine? (Y/N)");
+    plat::text::gotoXY(2, 4);
+    plat::text::writeText("Left-Right Button = Y");
+    playCue(0, SoundCue::Question);
+    const int16_t answer = waitKeyOrButton();
+    // An extended key's scan code belongs to the question too, not to the menu.
+    if (answer == 0) readKeyCode();
+    closeMenuWindow(window);
+    return answer == 'Y' || answer == 'y' || answer == kChordLeftRight;
+}
+
+void runCommandShell() {
+    plat::text::setTextBackground(0);
+    clearTextScreen();
+    writeStandardOutput("Type EXIT to return to CELOVINE\n\n");
+    if (!plat::process::runInteractiveShell()) {
+        writeStandardOutput("No command shell is available here.  Press any key to return to CELOVINE");
+        waitKeyOrButton();
+    }
+    clearTextScreen();
+    drawMainMenu();
+}
+
+// Leaves the menu for a display: the orbit type and size objects are asked first.
+int16_t chooseDisplay(int digit) {
+    playCue(0, SoundCue::Success);
+    if (digit == '4') runInWindow(9, 5, 63, 16, kSubmenuHelpLine, setupOrbitType);
+    if (digit == '6') runInWindow(9, 5, 63, 23, kSubmenuHelpLine, setupSizeObjects);
+    plat::text::setTextBackground(0);
+    clearTextScreen();
+    return static_cast<int16_t>(digit - '0');
+}
+
+}  // namespace
+
+int16_t runMainMenu() {
+    setupSelection = -1;
+    drawMainMenu();
+    if (mousePresent) {
+        setMouseXRange(kMouseMinX, kMouseMaxX);
+        setMouseYRange(kMouseMinY, kMouseMaxY);
+    }
+    for (;;) {
+        if (mousePresent) showMouseCursor();
+        const int key = readMenuInput();
+        if (mousePresent) hideMouseCursor();
+        if (key >= '0' && key <= '9') return chooseDisplay(key);
+        switch (key) {
+            case plat::keys::kTab:
+            case plat::keys::kScanRight:
+            case plat::keys::kScanLeft:
+            case plat::keys::kScanUp:
+            case plat::keys::kScanDown:
+                moveSelection(key);
+                break;
+            case plat::keys::kEnter:
+                playCue(0, SoundCue::Success);
+                actOnSetup(setupSelection);
+                break;
+            case 'I':
+            case 'i':
+                openProgramInfo();
+                break;
+            case plat::keys::kEscape:
+                if (confirmExit()) {
+                    plat::text::setTextBackground(0);
+                    clearTextScreen();
+                    return -1;
+                }
+                break;
+            case '^':
+                runCommandShell();
+                break;
+            default:
+                break;
+        }
+    }
+}

@@ -1,0 +1,27 @@
+// The menu save file: the menu settings as 40 text lines in the data
+// directory, written by "Menu Save", read back by "Restore" and silently at
+// start-up.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+constexpr int kSaveBaseNameChars = 8;
+constexpr int kSaveLineChars = 79;
+
+// Base name of the save file ("celovine" at start); changed by the save and
+// restore screens for the rest of the run.
+extern char saveBaseName[kSaveBaseNameChars + 1];
+
+// The full path of the save file: the data directory, the base name, ".mnu".
+std::string saveFilePath();
+
+// The "Menu Save" screen, inside the menu window the main menu opened.
+void saveMenu();
+// silent 1 at start-up: no output, no prompts; 0 the "Restore" screen.
+void restoreMenu(int silent);
+
+// Reads one line (at most kSaveLineChars kept; the rest of a longer line is
+// dropped) into text, which holds kSaveLineChars + 1 characters. At the end
+// of the file, reports the outdated format naming path and ends the program.
+void readSaveLine(std::FILE* file, char* text, const std::string& path);

@@ -1,0 +1,48 @@
+// findDataDirectory and the data file paths.
+#include "shell/data_directory.h"
+
+#include <cstring>
+
+#include "devices/console.h"
+#include "platform/process.h"
+#include "shell/text_output.h"
+
+std::string dataDirectory;
+std::string starCatalogueFilePath;
+std::string cometCatalogueFilePath;
+
+namespace {
+
+constexpr const char* kVariable = "CELOVINE";
+constexpr char kSeparator = '/';
+
+// The value of the first entry named exactly CELOVINE; null when none.
+const char* findVariable(char** environment) {
+    const size_t nameLength = std::strlen(kVariable);
+    for (char** entry = environment; entry != nullptr && *entry != nullptr; ++entry)
+        if (std::strncmp(*entry, kVariable, nameLength) == 0 && (*entry)[nameLength] == '=')
+            return *entry + nameLength + 1;
+    return nullptr;
+}
+
+void enterDirectory(const std::string& path) {
+    // The root keeps its one separator; other paths lose the final one.
+    const std::string directory = path.size() > 1 ? path.substr(0, path.size() - 1) : path;
+    std::string errorText;
+    if (plat::process::changeDirectory(directory.c_str(), errorText)) return;
+    printStandardError("Directory Error: %s\n", errorText.c_str());
+    writeStandardError("check your CELOVINE environment variable\n");
+    writeStandardError("Press Return to continue CELOVINE\n");
+    waitKeyOrButton();
+}
+
+}  // namespace
+
+void findDataDirectory(char** environment, std::string& path) {
+    const char* value = findVariable(environment);
+    // An empty value names no directory: the current one is used.
+    const bool named = value != nullptr && *value != '\0';
+    path = named ? value : plat::process::currentDirectory();
+    if (path.empty() || path.back() != kSeparator) path += kSeparator;
+    if (named) enterDirectory(path);
+}

@@ -1,0 +1,70 @@
+// The program's ends: exitProgram and the Ctrl-Break handler.
+#include "shell/program_exit.h"
+
+#include "devices/console.h"
+#include "devices/sound.h"
+#include "devices/timer.h"
+#include "menus/menu_windows.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "platform/process.h"
+#include "platform/text_screen.h"
+#include "shell/placeholder_calls.h"
+
+int16_t breakCount = 0;
+
+namespace {
+
+constexpr const char* kBreakMessage = "Ctrl-Break Terminated Program at Your Request.";
+constexpr double kFirstBreakWaitMs = 3000.0;
+constexpr unsigned kBreakPollMs = 50;
+
+bool breakHandlerRunning = false;
+
+// The first break's pause; a further break (seen by the platform's polls,
+// which run the hook again and only count it) cuts it short.
+void waitAfterFirstBreak() {
+    const double start = plat::clock::monotonicMs();
+    while (plat::clock::monotonicMs() - start < kFirstBreakWaitMs) {
+        if (breakCount > 1 || plat::process::breakPending()) return;
+        plat::waitForInput(kBreakPollMs);
+        plat::process::pollBreak();
+    }
+}
+
+}  // namespace
+
+void exitProgram(int16_t status) {
+    if (status != 0) playCue(5, SoundCue::Failure);
+    plat::process::exitProcess(status);
+}
+
+int onCtrlBreak() {
+    ++breakCount;
+    if (breakHandlerRunning) return 0;
+    breakHandlerRunning = true;
+    placeholderStartGraphics();
+    placeholderStopGraphics();
+    setTextCursor(0);
+    plat::text::setWindow(1, 1, plat::text::kColumns, plat::text::kRows);
+    plat::text::setTextBackground(0);
+    plat::text::setTextColour(140);
+    clearTextScreen();
+    stopFineTimer();
+    centreText(1, 80, kBreakMessage, 12);
+    if (breakCount == 1) waitAfterFirstBreak();
+    plat::text::setTextColour(12);
+    centreText(1, 80, kBreakMessage, 12);
+    moveTextCursor(1, 23);
+    breakHandlerRunning = false;
+    return 0;
+}
+
+void ctrlBreakHook() {
+    // A nested call (a second break during the first one's pause) only counts.
+    if (breakHandlerRunning) {
+        ++breakCount;
+        return;
+    }
+    if (onCtrlBreak() == 0) plat::process::exitProcess(0);
+}

@@ -1,0 +1,66 @@
+// Start-up, in the order the rest of the program relies on.
+#include "shell/startup.h"
+
+#include "astro/calendar.h"
+#include "catalogue/catalogue_files.h"
+#include "devices/mouse.h"
+#include "devices/sound.h"
+#include "devices/timer.h"
+#include "menus/save_file.h"
+#include "platform/process.h"
+#include "platform/text_screen.h"
+#include "shell/command_line.h"
+#include "shell/data_directory.h"
+#include "shell/placeholder_calls.h"
+#include "shell/program_exit.h"
+#include "shell/settings.h"
+
+namespace {
+
+constexpr const char* kStarFileName = "starfile";
+constexpr const char* kCometFileName = "cometfil";
+
+void loadObjects() {
+    int32_t count = 0;
+    loadCatalogue(cometCatalogueFilePath, starCatalogueFilePath, count, settings.skipPauses != 0,
+                  settings.magnitudeLimit, settings.starCountLimit);
+}
+
+void startGraphicsAndTitle() {
+    if (placeholderRegisterGraphics() < 0) exitProgram(-1);
+    placeholderStartGraphics();
+    if (multitaskerPresent) beginCritical();
+    placeholderShowTitle(settings.skipPauses);
+    if (multitaskerPresent) endCritical();
+}
+
+// The clock read as the observer's local time gives the Greenwich moment and
+// its local date and hour.
+void readMoment() {
+    DateTime& m = settings.moment;
+    readClock(settings.timeZone, m);
+    greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, settings.timeZone,
+                     settings.localMonth, settings.localDay, settings.localYear, settings.localHour);
+}
+
+}  // namespace
+
+void startProgram(int argumentCount, char** arguments) {
+    multitaskerPresent = multitaskerVersion();
+    plat::process::setBreakHook(ctrlBreakHook);
+    plat::process::setEnv("TZ", "");
+    findDataDirectory(plat::process::environment(), dataDirectory);
+    starCatalogueFilePath = dataDirectory + kStarFileName;
+    cometCatalogueFilePath = dataDirectory + kCometFileName;
+    restoreMenu(1);
+    readCommandLine(argumentCount, arguments);
+    detectMouse();
+    if (settings.soundEnabled == 1) initSound();
+    startGraphicsAndTitle();
+    loadObjects();
+    placeholderStopGraphics();
+    if (!multitaskerPresent) plat::text::setTextMode(plat::text::kColour80);
+    readMoment();
+    if (settings.magnitudeLimit > 0.0)
+        for (double& cutoff : settings.magnitudeCutoffs) cutoff += settings.magnitudeLimit;
+}

@@ -1,0 +1,49 @@
+// Standard output and standard error on the text screen (and the real stderr).
+#include "shell/text_output.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/text_screen.h"
+
+namespace {
+
+std::string formatV(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length <= 0) return {};
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+}  // namespace
+
+void writeStandardOutput(const char* text) {
+    plat::text::writeTeletype(text);
+}
+
+void writeStandardError(const char* text) {
+    plat::text::writeTeletype(text);
+    std::fputs(text, stderr);
+    std::fflush(stderr);
+}
+
+void printStandardOutput(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = formatV(format, args);
+    va_end(args);
+    writeStandardOutput(text.c_str());
+}
+
+void printStandardError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = formatV(format, args);
+    va_end(args);
+    writeStandardError(text.c_str());
+}

@@ -1,0 +1,25 @@
+// The status texts of the graphic displays: the time line at the top, the
+// "Updating:" line at the bottom centre and two message lines just above the
+// bottom, left and right of the centre. All in the 8x8 font at size 1/2.
+#pragma once
+
+#include <cstdint>
+
+// The time line at place 1, 2 or 3 (x at 5/16, 1/2 or 11/16 of the width;
+// another place keeps the last x). displayHours is the local time of day, or
+// minus the local sidereal time for the sidereal form. The previous line is
+// erased first unless it was drawn at place 1.
+void showTimeLine(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
+                  int16_t place);
+// "Updating: Real Time" or "Updating: N Unit[s]".
+void showUpdatingLine(int16_t updateMode, int16_t updateRate);
+// A message on line 1 (left of centre) or 2 (right of centre); colour 0
+// erases a message drawn before with the same text.
+void showMessage(int16_t line, const char* text, int16_t colour);
+
+// The texts themselves, for the displays and the tests.
+void formatTimeLine(char* out, int outSize, int16_t month, int16_t day, int16_t year, double displayHours,
+                    bool daylightTime);
+void formatUpdatingLine(char* out, int outSize, int16_t updateMode, int16_t updateRate);
+// Forgets the stored time line (a fresh run of the program).
+void resetTimeLine();
