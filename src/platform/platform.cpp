@@ -37,27 +37,35 @@ const backend::Backend* chooseBackend() {
         return backend::window();
     }
     if (name == "terminal") {
-        std::fprintf(stderr, "CELOVINE_DISPLAY=terminal: the terminal display is not available in this build\n");
+        std::fprintf(stderr,
+                     "CELOVINE_DISPLAY=terminal: the terminal display is not available in this build\n");
         return nullptr;
     }
     if (!name.empty()) {
-        std::fprintf(stderr, "CELOVINE_DISPLAY=%s: unknown display (use sdl, headless or terminal)\n", name.c_str());
+        std::fprintf(stderr, "CELOVINE_DISPLAY=%s: unknown display (use sdl, headless or terminal)\n",
+                     name.c_str());
         return nullptr;
     }
-    if (displaySet() && backend::window() != nullptr && backend::windowDisplayAvailable()) return backend::window();
-    std::fprintf(stderr,
-                 "Celovine: no display to open a window on; set CELOVINE_DISPLAY=headless to run with a script\n");
+    if (displaySet() && backend::window() != nullptr && backend::windowDisplayAvailable())
+        return backend::window();
+    std::fprintf(
+        stderr,
+        "Celovine: no display to open a window on; set CELOVINE_DISPLAY=headless to run with a script\n");
     return nullptr;
 }
 
 // The key queue as it stands, without taking events (the nested poll that
 // keyWaiting makes returns at once).
-bool keyQueueEmpty() { return !keys::keyWaiting(); }
+bool keyQueueEmpty() {
+    return !keys::keyWaiting();
+}
 
 }  // namespace
 
 namespace backend {
-const Backend* active() { return running; }
+const Backend* active() {
+    return running;
+}
 }  // namespace backend
 
 bool startPlatform() {
@@ -87,9 +95,13 @@ void stopPlatform() {
     script::closeScript();
 }
 
-bool platformRunning() { return running != nullptr; }
+bool platformRunning() {
+    return running != nullptr;
+}
 
-BackendKind backendKind() { return running == nullptr ? BackendKind::Headless : running->kind; }
+BackendKind backendKind() {
+    return running == nullptr ? BackendKind::Headless : running->kind;
+}
 
 void pollInput() {
     if (inPoll) return;
@@ -123,7 +135,9 @@ void presentNow() {
     if (running != nullptr) running->present();
 }
 
-bool pacedDisplay() { return running != nullptr && running->paced != nullptr && running->paced(); }
+bool pacedDisplay() {
+    return running != nullptr && running->paced != nullptr && running->paced();
+}
 
 void waitForFrame() {
     if (running != nullptr && running->waitFrame != nullptr && pacedDisplay()) running->waitFrame();
@@ -134,7 +148,11 @@ void waitForFrame() {
 #ifndef CELOVINE_HAVE_SDL
 // Built without SDL2: there is no window to offer.
 namespace plat::backend {
-const Backend* window() { return nullptr; }
-bool windowDisplayAvailable() { return false; }
+const Backend* window() {
+    return nullptr;
+}
+bool windowDisplayAvailable() {
+    return false;
+}
 }  // namespace plat::backend
 #endif

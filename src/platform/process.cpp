@@ -39,16 +39,23 @@ const std::string initialDirectory = readCurrentDirectory();
 
 }  // namespace
 
-const char* getEnv(const char* name) { return name == nullptr ? nullptr : std::getenv(name); }
+const char* getEnv(const char* name) {
+    return name == nullptr ? nullptr : std::getenv(name);
+}
 
 bool setEnv(const char* name, const char* value) {
-    if (name == nullptr || *name == '\0' || std::strchr(name, '=') != nullptr || value == nullptr) return false;
+    if (name == nullptr || *name == '\0' || std::strchr(name, '=') != nullptr || value == nullptr)
+        return false;
     return ::setenv(name, value, 1) == 0;
 }
 
-char** environment() { return environ; }
+char** environment() {
+    return environ;
+}
 
-std::string currentDirectory() { return readCurrentDirectory(); }
+std::string currentDirectory() {
+    return readCurrentDirectory();
+}
 
 bool changeDirectory(const char* path, std::string& errorText) {
     if (path == nullptr || ::chdir(path) != 0) {
@@ -59,7 +66,9 @@ bool changeDirectory(const char* path, std::string& errorText) {
     return true;
 }
 
-const std::string& startDirectory() { return initialDirectory; }
+const std::string& startDirectory() {
+    return initialDirectory;
+}
 
 std::string fromStartDirectory(const std::string& path) {
     if (path.empty() || path[0] == '/' || initialDirectory.empty()) return path;
@@ -72,11 +81,17 @@ bool runInteractiveShell() {
     return backend::runShellOnTerminal(getEnv("SHELL"), running);
 }
 
-void setBreakHook(BreakHook hook) { breakHook = hook; }
+void setBreakHook(BreakHook hook) {
+    breakHook = hook;
+}
 
-void requestBreak() { pendingBreaks.fetch_add(1, std::memory_order_relaxed); }
+void requestBreak() {
+    pendingBreaks.fetch_add(1, std::memory_order_relaxed);
+}
 
-bool breakPending() { return pendingBreaks.load(std::memory_order_relaxed) > 0; }
+bool breakPending() {
+    return pendingBreaks.load(std::memory_order_relaxed) > 0;
+}
 
 void pollBreak() {
     // Take one request at a time; the hook's own polls see any that follow.
@@ -88,7 +103,9 @@ void pollBreak() {
     breakHook();
 }
 
-void installBreakSignal() { backend::installInterruptHandler(requestBreak); }
+void installBreakSignal() {
+    backend::installInterruptHandler(requestBreak);
+}
 
 void exitProcess(int status) {
     stopPlatform();

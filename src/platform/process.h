@@ -31,7 +31,7 @@ using BreakHook = void (*)();
 void setBreakHook(BreakHook hook);
 void requestBreak();  // for backends and signal handlers
 bool breakPending();
-void pollBreak();     // runs the hook when a break is pending (called by input polls)
+void pollBreak();           // runs the hook when a break is pending (called by input polls)
 void installBreakSignal();  // SIGINT requests a break (called by startPlatform)
 
 // Ends the process: shuts the platform down (window closed, terminal

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <iterator>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "platform/cp437_text.h"
 #include "platform/fonts/font8x16.h"
@@ -44,7 +44,8 @@ void drawCursor(uint8_t* pixels) {
     const uint8_t colour = cell.attribute & 0x0F;
     const int first = std::min(start, 7) * 2, last = std::min(end, 7) * 2 + 1;
     for (int line = first; line <= last; ++line) {
-        uint8_t* out = pixels + ((row - 1) * kGlyphHeight + line) * kTextPixelWidth + (column - 1) * kGlyphWidth;
+        uint8_t* out =
+            pixels + ((row - 1) * kGlyphHeight + line) * kTextPixelWidth + (column - 1) * kGlyphWidth;
         for (int x = 0; x < kGlyphWidth; ++x) out[x] = colour;
     }
 }
@@ -87,7 +88,8 @@ png::IndexedImage captureScreen() {
         if (surface.pixels != nullptr && surface.width > 0 && surface.height > 0) {
             image.width = surface.width;
             image.height = surface.height;
-            image.pixels.assign(surface.pixels, surface.pixels + static_cast<size_t>(surface.width) * surface.height);
+            image.pixels.assign(surface.pixels,
+                                surface.pixels + static_cast<size_t>(surface.width) * surface.height);
             const int colours = std::clamp(surface.colours, 1, 256);
             image.paletteRgb.assign(surface.paletteRgb, surface.paletteRgb + colours * 3);
             return image;
@@ -115,8 +117,12 @@ std::string textScreenUtf8() {
     return out;
 }
 
-bool writeSnap(const std::string& path, std::string& error) { return png::writeFile(path, captureScreen(), error); }
+bool writeSnap(const std::string& path, std::string& error) {
+    return png::writeFile(path, captureScreen(), error);
+}
 
-bool writeDump(const std::string& path, std::string& error) { return writeText(path, textScreenUtf8(), error); }
+bool writeDump(const std::string& path, std::string& error) {
+    return writeText(path, textScreenUtf8(), error);
+}
 
 }  // namespace plat::capture

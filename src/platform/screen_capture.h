@@ -10,12 +10,12 @@
 
 namespace plat::capture {
 
-constexpr int kTextPixelWidth = 640;  // 80 columns of 8 pixels
-constexpr int kTextPixelHeight = 400; // 25 rows of 16 pixels
+constexpr int kTextPixelWidth = 640;   // 80 columns of 8 pixels
+constexpr int kTextPixelHeight = 400;  // 25 rows of 16 pixels
 constexpr int kGlyphWidth = 8, kGlyphHeight = 16;
 
 struct TextLook {
-    bool blinkVisible = true;  // blinking characters in their on phase
+    bool blinkVisible = true;    // blinking characters in their on phase
     bool cursorVisible = false;  // draw the cursor (when its shape shows one)
 };
 

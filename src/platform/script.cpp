@@ -11,7 +11,9 @@ namespace plat::script {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -57,10 +59,20 @@ bool parseChord(const std::string& word, int& chord) {
     while (i < word.size()) {
         int bit = 0;
         switch (word[i]) {
-            case 'L': case 'l': bit = kLeftButton; break;
-            case 'R': case 'r': bit = kRightButton; break;
-            case 'C': case 'c': bit = kCentreButton; break;
-            default: return false;
+            case 'L':
+            case 'l':
+                bit = kLeftButton;
+                break;
+            case 'R':
+            case 'r':
+                bit = kRightButton;
+                break;
+            case 'C':
+            case 'c':
+                bit = kCentreButton;
+                break;
+            default:
+                return false;
         }
         if ((chord & bit) != 0) return false;
         chord |= bit;
@@ -122,7 +134,8 @@ bool parseClick(const std::vector<std::string>& words, Command& out, std::string
     if (words.size() == 4) {
         long x = 0, y = 0;
         if (!parseInteger(words[2], 0, SHRT_MAX, x) || !parseInteger(words[3], 0, SHRT_MAX, y)) {
-            error = "click position \"" + words[2] + " " + words[3] + "\" is not two whole numbers from 0 to 32767";
+            error = "click position \"" + words[2] + " " + words[3] +
+                    "\" is not two whole numbers from 0 to 32767";
             return false;
         }
         out.atPosition = true;
@@ -149,7 +162,8 @@ bool parseMove(const std::vector<std::string>& words, Command& out, std::string&
 bool parseWait(const std::vector<std::string>& words, Command& out, std::string& error) {
     long ms = 0;
     if (words.size() != 2 || !parseInteger(words[1], 0, kMaxWaitMs, ms)) {
-        error = "wait needs a whole number of milliseconds from 0 to " + std::to_string(kMaxWaitMs) + " (wait MS)";
+        error = "wait needs a whole number of milliseconds from 0 to " + std::to_string(kMaxWaitMs) +
+                " (wait MS)";
         return false;
     }
     out.op = Op::Wait;
@@ -158,7 +172,8 @@ bool parseWait(const std::vector<std::string>& words, Command& out, std::string&
 }
 
 bool endsWith(const std::string& text, std::string_view suffix) {
-    return text.size() > suffix.size() && sameName(std::string_view(text).substr(text.size() - suffix.size()), suffix);
+    return text.size() > suffix.size() &&
+           sameName(std::string_view(text).substr(text.size() - suffix.size()), suffix);
 }
 
 bool parseFileCommand(const std::vector<std::string>& words, Op op, Command& out, std::string& error) {

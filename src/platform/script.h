@@ -30,7 +30,7 @@ struct Command {
     int count = 1;
     int chord = 0;  // Click
     bool atPosition = false;
-    int x = 0, y = 0;    // Click position, or Move motion
+    int x = 0, y = 0;     // Click position, or Move motion
     unsigned waitMs = 0;  // Wait
     std::string path;     // Snap, Dump
 };

@@ -36,10 +36,10 @@ struct Runner {
 
     bool haveCurrent = false;
     NumberedCommand current;
-    size_t pressIndex = 0;  // Type: next character; Key: presses given
+    size_t pressIndex = 0;   // Type: next character; Key: presses given
     int clickLooksLeft = 0;  // > 0 while a chord is held
     int clickChord = 0;
-    bool settled = true;     // the program has taken the last input
+    bool settled = true;  // the program has taken the last input
     double waitUntilMs = 0;
 };
 
@@ -92,9 +92,11 @@ bool fetch(NumberedCommand& out) {
 
 [[noreturn]] void endOfScript() {
     if (runner.named)
-        std::fprintf(stderr, "CELOVINE_SCRIPT: the script is used up while the program waits for input; run ended\n");
+        std::fprintf(stderr,
+                     "CELOVINE_SCRIPT: the script is used up while the program waits for input; run ended\n");
     else
-        std::fprintf(stderr, "headless run without CELOVINE_SCRIPT: ended where the program waits for input\n");
+        std::fprintf(stderr,
+                     "headless run without CELOVINE_SCRIPT: ended where the program waits for input\n");
     process::exitProcess(0);
 }
 
@@ -121,7 +123,8 @@ void setChord(int chord, bool down) {
 void saveScreen(const NumberedCommand& entry) {
     const std::string path = process::fromStartDirectory(entry.command.path);
     std::string error;
-    const bool saved = entry.command.op == Op::Snap ? capture::writeSnap(path, error) : capture::writeDump(path, error);
+    const bool saved =
+        entry.command.op == Op::Snap ? capture::writeSnap(path, error) : capture::writeDump(path, error);
     if (!saved) stopOnBadLine(entry.line, "cannot write \"" + path + "\": " + error);
 }
 
@@ -138,10 +141,12 @@ bool takeCommands() {
         switch (command.op) {
             case Op::Key:
             case Op::Type: {
-                const KeyPress& press = command.op == Op::Key ? command.presses[0] : command.presses[runner.pressIndex];
+                const KeyPress& press =
+                    command.op == Op::Key ? command.presses[0] : command.presses[runner.pressIndex];
                 givePress(press);
                 ++runner.pressIndex;
-                const size_t total = command.op == Op::Key ? static_cast<size_t>(command.count) : command.presses.size();
+                const size_t total =
+                    command.op == Op::Key ? static_cast<size_t>(command.count) : command.presses.size();
                 if (runner.pressIndex >= total) runner.haveCurrent = false;
                 runner.settled = false;
                 return true;
@@ -217,9 +222,13 @@ bool openScript(bool required, std::string& failure) {
     return true;
 }
 
-void closeScript() { runner = Runner{}; }
+void closeScript() {
+    runner = Runner{};
+}
 
-bool scriptRunning() { return runner.running; }
+bool scriptRunning() {
+    return runner.running;
+}
 
 void onPoll(bool keyQueueEmpty) {
     if (runner.running) step(keyQueueEmpty, false);

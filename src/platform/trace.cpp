@@ -25,7 +25,8 @@ FILE* file() {
         if (name != nullptr && *name != '\0') {
             const std::string path = process::fromStartDirectory(name);
             traceFile = std::fopen(path.c_str(), "w");
-            if (traceFile == nullptr) std::fprintf(stderr, "CELOVINE_TRACE: cannot write \"%s\"\n", path.c_str());
+            if (traceFile == nullptr)
+                std::fprintf(stderr, "CELOVINE_TRACE: cannot write \"%s\"\n", path.c_str());
         }
     }
     return traceFile;
@@ -50,7 +51,9 @@ std::string lineText(const char* raw) {
 
 }  // namespace
 
-bool enabled() { return file() != nullptr; }
+bool enabled() {
+    return file() != nullptr;
+}
 
 void event(const char* format, ...) {
     FILE* out = file();

@@ -23,7 +23,8 @@ void onInterruptSignal(int) {
 // Runs the shell in a child with the terminal as its standard streams and
 // waits for it, with the program itself deaf to SIGINT and SIGQUIT meanwhile.
 void runShellOn(int tty, const char* shell) {
-    struct sigaction ignore{}, oldInt{}, oldQuit{};
+    struct sigaction ignore {
+    }, oldInt{}, oldQuit{};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGINT, &ignore, &oldInt);
@@ -52,7 +53,7 @@ void runShellOn(int tty, const char* shell) {
 
 void installInterruptHandler(void (*onInterrupt)()) {
     interruptCallback = onInterrupt;
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = onInterruptSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

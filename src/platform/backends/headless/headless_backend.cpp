@@ -25,10 +25,14 @@ void stopHeadless() {}
 void pollHeadless() {}
 
 // Nothing but the script can bring input, and it says how long it is quiet.
-void waitHeadless(unsigned timeoutMs) { std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs)); }
+void waitHeadless(unsigned timeoutMs) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+}
 
 void presentHeadless() {}
-bool pacedHeadless() { return false; }
+bool pacedHeadless() {
+    return false;
+}
 
 constexpr Backend kHeadless = [] {
     Backend b;
@@ -46,6 +50,8 @@ constexpr Backend kHeadless = [] {
 
 }  // namespace
 
-const Backend& headless() { return kHeadless; }
+const Backend& headless() {
+    return kHeadless;
+}
 
 }  // namespace plat::backend
