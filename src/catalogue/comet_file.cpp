@@ -67,45 +67,63 @@ void parseCometLine(const char* line, CometRecord& comet) {
 
 }  // namespace
 
-// Reads the comet file into cometList. Comment lines ('*') and lines shorter
-// than 5 characters (line end included) are ignored; a comet with an
-// eccentricity of 1 or more ends the program; comets whose elements would
-// divide by zero or are not finite are skipped and counted.
-CometRecord* loadComets(const std::string& path, int32_t& count) {
-    while (cometList != nullptr) {
-        CometRecord* next = cometList->next;
-        delete cometList;
-        cometList = next;
-    }
-    cometCount = 0;
-    skippedCometCount = 0;
-    count = 0;
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    if (file == nullptr) return nullptr;
-    CometRecord* last = nullptr;
+// Reads comet lines from file, appending to the list whose first record is
+// first. Comment lines ('*') and lines shorter than 5 characters (line end
+// included) are ignored; comets whose elements would divide by zero or are
+// not finite are skipped and counted in skipped. Stops at a comet with an
+// eccentricity of 1 or more, copying its line to unboundLine.
+CometFileStatus readCometFile(std::FILE* file, CometRecord*& first, int32_t& count, int32_t& skipped,
+                              char (&unboundLine)[kCometLineChars + 2]) {
+    CometRecord* last = first;
+    while (last != nullptr && last->next != nullptr) last = last->next;
     char line[kCometLineChars + 2];
     while (readCometLine(file, line)) {
         if (line[0] == '*' || std::strlen(line) < 5) continue;
         CometRecord parsed;
         parseCometLine(line, parsed);
         if (parsed.eccentricity >= 1.0) {
-            std::fclose(file);
-            std::printf("%s", line);
-            std::printf("Eccentricity must be less 1.0\n");
-            std::fflush(stdout);
-            endLoaderProgramQuietly(-1);
+            std::memcpy(unboundLine, line, sizeof line);
+            return CometFileStatus::Unbound;
         }
         if (!usableElements(parsed)) {
-            ++skippedCometCount;
+            ++skipped;
             continue;
         }
         auto* comet = new (std::nothrow) CometRecord(parsed);
-        if (comet == nullptr) break;
-        (last == nullptr ? cometList : last->next) = comet;
+        if (comet == nullptr) return CometFileStatus::OutOfMemory;
+        (last == nullptr ? first : last->next) = comet;
         last = comet;
-        ++cometCount;
+        ++count;
     }
+    return CometFileStatus::Complete;
+}
+
+void freeCometList(CometRecord*& first) {
+    while (first != nullptr) {
+        CometRecord* next = first->next;
+        delete first;
+        first = next;
+    }
+}
+
+// Reads the comet file into cometList; a comet with an eccentricity of 1 or
+// more ends the program with its line and a message on standard output.
+CometRecord* loadComets(const std::string& path, int32_t& count) {
+    freeCometList(cometList);
+    cometCount = 0;
+    skippedCometCount = 0;
+    count = 0;
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) return nullptr;
+    char unboundLine[kCometLineChars + 2];
+    const CometFileStatus status = readCometFile(file, cometList, cometCount, skippedCometCount, unboundLine);
     std::fclose(file);
+    if (status == CometFileStatus::Unbound) {
+        std::printf("%s", unboundLine);
+        std::printf("Eccentricity must be less 1.0\n");
+        std::fflush(stdout);
+        endLoaderProgramQuietly(-1);
+    }
     count = cometCount;
     return cometList;
 }
