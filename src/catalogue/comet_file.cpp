@@ -30,19 +30,25 @@ bool plausibleAngle(double degrees) {
     return std::isfinite(degrees) && std::fabs(degrees) <= 3600.0;
 }
 
+// A length or period that a position can be computed from: positive and
+// finite, and no larger than any orbit around the Sun (so that squares and
+// distances stay finite).
+bool plausibleSize(double value, double largest) {
+    return std::isfinite(value) && value > 0 && value <= largest;
+}
+
 // Elements a comet's position can be computed from: finite values, a
-// positive period, axis and perihelion distance where its kind uses them,
-// and a non-negative eccentricity.
+// positive period, axis and perihelion distance where its kind uses them
+// (no division by zero), and a non-negative eccentricity.
 bool usableElements(const CometRecord& c) {
     const bool angles = plausibleAngle(c.perihelionLongitude) && plausibleAngle(c.nodeLongitude) &&
                         plausibleAngle(c.inclination);
     const bool date = std::isfinite(c.perihelionDate) && std::fabs(c.perihelionDate) <= 10000.0;
     if (!angles || !date) return false;
     if (c.kind == kKindPeriodicComet) {
-        return std::isfinite(c.period) && c.period > 0 && std::isfinite(c.semiMajorAxis) &&
-               c.semiMajorAxis > 0 && c.eccentricity >= 0;
+        return plausibleSize(c.period, 1e10) && plausibleSize(c.semiMajorAxis, 1e6) && c.eccentricity >= 0;
     }
-    return std::isfinite(c.perihelionDistance) && c.perihelionDistance > 0;
+    return plausibleSize(c.perihelionDistance, 1e6);
 }
 
 // Parses one line into comet; the elements the line does not supply stay 0
