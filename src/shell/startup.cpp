@@ -1,17 +1,20 @@
 // Start-up, in the order the rest of the program relies on.
 #include "shell/startup.h"
 
+#include "astro/calendar.h"
 #include "catalogue/catalogue_files.h"
+#include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
 #include "devices/timer.h"
+#include "menus/save_file.h"
 #include "platform/process.h"
 #include "platform/text_screen.h"
 #include "shell/command_line.h"
 #include "shell/data_directory.h"
-#include "shell/placeholder_calls.h"
 #include "shell/program_exit.h"
 #include "shell/settings.h"
+#include "shell/title_screen.h"
 
 namespace {
 
@@ -25,18 +28,20 @@ void loadObjects() {
 }
 
 void startGraphicsAndTitle() {
-    if (placeholderRegisterGraphics() < 0) exitProgram(-1);
-    placeholderStartGraphics();
+    if (registerGraphics() < 0) exitProgram(-1);
+    startGraphics();
     if (multitaskerPresent) beginCritical();
-    placeholderShowTitle(settings.skipPauses);
+    showTitle(settings.skipPauses);
     if (multitaskerPresent) endCritical();
 }
 
 // The clock read as the observer's local time gives the Greenwich moment and
 // its local date and hour.
 void readMoment() {
-    settings.moment = placeholderReadClock(settings.timeZone);
-    placeholderGreenwichToLocal(settings.moment, settings.timeZone);
+    DateTime& m = settings.moment;
+    readClock(settings.timeZone, m);
+    greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, settings.timeZone,
+                     settings.localMonth, settings.localDay, settings.localYear, settings.localHour);
 }
 
 }  // namespace
@@ -48,13 +53,13 @@ void startProgram(int argumentCount, char** arguments) {
     findDataDirectory(plat::process::environment(), dataDirectory);
     starCatalogueFilePath = dataDirectory + kStarFileName;
     cometCatalogueFilePath = dataDirectory + kCometFileName;
-    placeholderRestoreSaveFileSilently();
+    restoreMenu(1);
     readCommandLine(argumentCount, arguments);
     detectMouse();
     if (settings.soundEnabled == 1) initSound();
     startGraphicsAndTitle();
     loadObjects();
-    placeholderStopGraphics();
+    stopGraphics();
     if (!multitaskerPresent) plat::text::setTextMode(plat::text::kColour80);
     readMoment();
     if (settings.magnitudeLimit > 0.0)
