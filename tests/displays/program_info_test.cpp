@@ -11,6 +11,7 @@
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
+#include "platform/mouse_driver.h"
 #include "shell/settings.h"
 
 namespace {
@@ -75,7 +76,9 @@ TEST_F(ProgramInfoTest, NothingLoadedNoMouseNoSound) {
 TEST_F(ProgramInfoTest, OneObjectMouseAndSound) {
     brightestMagnitude = 2.5f, faintestMagnitude = 2.5f;
     mousePresent = 1, mouseButtons = 3, voiceReady = 1;
+    plat::mouse::setPresent(true, 3);  // the key wait watches the driver
     show();
+    plat::mouse::setPresent(false, 0);
     EXPECT_EQ(rowText(7), "Sound Card            :Active");
     EXPECT_EQ(rowText(8), "Mouse                 :3 Button");
     EXPECT_EQ(rowText(14), "Brightest Star Loaded :+2.50");
