@@ -1,0 +1,62 @@
+// Calendar and clock arithmetic: leap years, month lengths, the day number
+// that every formula takes, the weekday, the three summer-time rules and the
+// conversions between local civil time and Greenwich time.
+#pragma once
+
+#include <cstdint>
+
+#include "astro/date_time.h"
+
+// The years the calendar supports. The day count is exact from 1901 to 2099;
+// outside that it keeps the four-year leap rule of the model. Four-digit years
+// keep every formatted date the same width, and stepping the clock holds the
+// year inside this range.
+constexpr int kFirstCalendarYear = 1000;
+constexpr int kLastCalendarYear = 9999;
+
+// A year as the day count reads it: below 1000 it is a two-digit year of the 1900s.
+int fullYear(int year);
+
+// 1 for a Gregorian leap year, else 0.
+int isLeapYear(int year);
+
+// Days in a month (1..12) of a year, 29 for February of a leap year. A month
+// outside 1..12 gives 31 so that no lookup leaves the table.
+int monthLength(int month, int year);
+
+// Days before the first of a month (1..12) in a common year; 0 outside 1..12.
+int daysBeforeMonth(int month);
+
+// Days since 1980 January 0.0 (1979 December 31 at 0h), time of day included.
+DayNumber dayNumber(int month, int day, int year, int hour, int minute, int second);
+DayNumber dayNumber(const DateTime& t);
+
+// hour + minute/60 + second/3600.
+double decimalHours(int hour, int minute, int second);
+
+// 1 (Sunday) to 7 (Saturday), Gregorian.
+int dayOfWeek(int month, int day, int year);
+
+// 1 when summer time is in effect on the local date under the rule (or the
+// rule of the settings), else 0. The test looks at the date alone.
+int isDaylightTime(int month, int day, int year, DaylightRule rule);
+int isDaylightTime(int month, int day, int year);
+
+// Brings an hour shifted by less than one day back into 0..23 and carries
+// into the date.
+void carryHours(int16_t& hour, int16_t& day, int16_t& month, int16_t& year);
+
+// Greenwich date and time to the local date and hour for the zone (hours,
+// positive west) with the summer hour; returns the local decimal hours.
+double greenwichToLocal(int month, int day, int year, int hour, int minute, int second, int zone,
+                        int16_t& localMonth, int16_t& localDay, int16_t& localYear, int16_t& localHour);
+
+// Local date and hour to the Greenwich date and hour.
+void localToGreenwich(int month, int day, int year, int hour, int zone, int16_t& greenwichMonth,
+                      int16_t& greenwichDay, int16_t& greenwichYear, int16_t& greenwichHour);
+
+// The present moment: the system clock read as local civil time, turned into
+// Greenwich time for the zone. Returns the Greenwich decimal hours.
+double readClock(int zone, int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute,
+                 int16_t& second);
+double readClock(int zone, DateTime& greenwich);

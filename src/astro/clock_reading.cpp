@@ -1,0 +1,31 @@
+// Reading the present moment from the system clock. Kept apart from the
+// calendar arithmetic so that the pure functions link without the platform.
+#include <algorithm>
+
+#include "astro/calendar.h"
+#include "platform/clock.h"
+#include "shell/settings.h"
+
+double readClock(int zone, int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute,
+                 int16_t& second) {
+    const plat::clock::CivilTime now = plat::clock::localTime();
+    month = int16_t(std::clamp(now.month, 1, 12));
+    year = int16_t(std::clamp(now.year, kFirstCalendarYear, kLastCalendarYear));
+    day = int16_t(std::clamp(now.day, 1, monthLength(month, year)));
+    hour = int16_t(std::clamp(now.hour, 0, 23) + zone);
+    minute = int16_t(std::clamp(now.minute, 0, 59));
+    second = int16_t(std::clamp(now.second, 0, 59));
+    carryHours(hour, day, month, year);
+    if (settings.daylightCorrection != 0) {
+        int16_t lm, ld, ly, lh;
+        greenwichToLocal(month, day, year, hour, minute, second, zone, lm, ld, ly, lh);
+        if (isDaylightTime(lm, ld, ly) == 1) hour = int16_t(hour - 1);
+    }
+    carryHours(hour, day, month, year);
+    return decimalHours(hour, minute, second);
+}
+
+double readClock(int zone, DateTime& greenwich) {
+    return readClock(zone, greenwich.month, greenwich.day, greenwich.year, greenwich.hour, greenwich.minute,
+                     greenwich.second);
+}
