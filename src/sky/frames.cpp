@@ -98,6 +98,20 @@ void formatDecLabel(char* out, int outSize, double degrees) {
     std::snprintf(out, static_cast<size_t>(outSize), "%c%02d\370 %02d'", degrees < 0 ? '-' : '+', d, m);
 }
 
+SkyMapLabels skyMapLabelTexts(double raLeft, double raRight, double decTop, double decBottom) {
+    if (raLeft == 24) raLeft = 0;
+    if (raRight == 24) raRight = 0;
+    const double centreRa = raLeft > raRight ? raRight + (raLeft - raRight) / 2
+                                             : reduceHours(raRight + (raLeft + 24 - raRight) / 2);
+    SkyMapLabels labels{};
+    formatRaLabel(labels.text[0], sizeof labels.text[0], raLeft);
+    formatRaLabel(labels.text[1], sizeof labels.text[1], centreRa);
+    formatRaLabel(labels.text[2], sizeof labels.text[2], raRight);
+    formatDecLabel(labels.text[3], sizeof labels.text[3], decBottom + (decTop - decBottom) / 2);
+    formatDecLabel(labels.text[4], sizeof labels.text[4], decBottom);
+    return labels;
+}
+
 void resetSkyMapLabels() {
     setLabelsBlank();
 }
@@ -145,8 +159,6 @@ void drawSkyMapFrame(int16_t first, int16_t updateMode, int16_t updateRate, doub
     const int16_t maxX = graphicsState.maxX, maxY = graphicsState.maxY;
     const int16_t m = static_cast<int16_t>(maxX * 0.12);
     setDeviceColour(8);
-    if (raLeft == 24) raLeft = 0;
-    if (raRight == 24) raRight = 0;
     if (first) {
         drawLegend();
         setLineWriteMode(0);
@@ -161,19 +173,12 @@ void drawSkyMapFrame(int16_t first, int16_t updateMode, int16_t updateRate, doub
         setClipViewport(0, 0, static_cast<int16_t>(maxX - 1), static_cast<int16_t>(maxY - 1));
     }
     showUpdatingLine(updateMode, updateRate);
-    const double centreRa = raLeft > raRight ? raRight + (raLeft - raRight) / 2
-                                             : reduceHours(raRight + (raLeft + 24 - raRight) / 2);
-    char text[kLabelChars];
+    SkyMapLabels labels = skyMapLabelTexts(raLeft, raRight, decTop, decBottom);
     const int16_t below = static_cast<int16_t>(maxY - 25);
-    formatRaLabel(text, sizeof text, raLeft);
-    replaceLabel(0, m, below, 1, 2, text);
-    formatRaLabel(text, sizeof text, centreRa);
-    replaceLabel(1, static_cast<int16_t>(maxX / 2), below, 1, 2, text);
-    formatRaLabel(text, sizeof text, raRight);
-    replaceLabel(2, static_cast<int16_t>(maxX - m), below, 1, 2, text);
     const int16_t side = static_cast<int16_t>(maxX - m + 5);
-    formatDecLabel(text, sizeof text, decBottom + (decTop - decBottom) / 2);
-    replaceLabel(3, side, static_cast<int16_t>((maxY - 40) / 2 + 10), 0, 1, text);
-    formatDecLabel(text, sizeof text, decBottom);
-    replaceLabel(4, side, static_cast<int16_t>(maxY - 35), 0, 1, text);
+    replaceLabel(0, m, below, 1, 2, labels.text[0]);
+    replaceLabel(1, static_cast<int16_t>(maxX / 2), below, 1, 2, labels.text[1]);
+    replaceLabel(2, static_cast<int16_t>(maxX - m), below, 1, 2, labels.text[2]);
+    replaceLabel(3, side, static_cast<int16_t>((maxY - 40) / 2 + 10), 0, 1, labels.text[3]);
+    replaceLabel(4, side, static_cast<int16_t>(maxY - 35), 0, 1, labels.text[4]);
 }
