@@ -133,13 +133,19 @@ TEST(GraphicsLayerTest, NarrowTextBoxHasOnlyCornersAndSides) {
     ASSERT_GT(cw, 0);
     const int16_t w = static_cast<int16_t>(3 * cw - 1), h = static_cast<int16_t>(10 * ch);
     ASSERT_EQ(openTextBox(100, 100, w, h, 0, 0, 15), 0);
-    // Between the two corners the top and bottom rows stay dark.
-    for (int x = 100 + cw; x < 100 + w - cw; ++x) {
-        for (int y = 100; y < 100 + ch; ++y) EXPECT_EQ(pixelAt(x, y), 0) << x << "," << y;
+    // The box's viewport is in force: coordinates from its corner. Between the
+    // two corners the top and bottom rows stay dark; the sides are drawn.
+    bool corner = false, leftSide = false;
+    for (int y = 0; y < ch; ++y) {
+        for (int x = cw; x <= w - cw; ++x) {
+            EXPECT_EQ(pixelAt(x, y), 0) << x << "," << y;
+            EXPECT_EQ(pixelAt(x, h - y), 0) << x << "," << h - y;
+        }
+        for (int x = 0; x < cw; ++x) corner |= pixelAt(x, y) != 0;
     }
-    bool leftSide = false;
-    for (int y = 100 + ch; y < 100 + h - ch; ++y)
-        for (int x = 100; x < 100 + cw; ++x) leftSide |= pixelAt(x, y) != 0;
+    for (int y = ch; y < h - ch; ++y)
+        for (int x = 0; x < cw; ++x) leftSide |= pixelAt(x, y) != 0;
+    EXPECT_TRUE(corner);
     EXPECT_TRUE(leftSide);
     closeTextBox();
 }

@@ -152,8 +152,9 @@ TEST(SkyProjectionTest, MagnitudeShade) {
     EXPECT_EQ(first, 16 + 20);
     EXPECT_EQ(magnitudeShade(1.404), first) << "within 0.005: the remembered result";
     EXPECT_EQ(magnitudeShade(std::numeric_limits<double>::quiet_NaN()), 16);
-    brightestMagnitude = 4.2f;
-    EXPECT_EQ(magnitudeShade(4.2), 16) << "no span between brightest and cut-off";
+    brightestMagnitude = 4.0f;
+    settings.magnitudeCutoffs[2] = 4.0;
+    EXPECT_EQ(magnitudeShade(4.0), 16) << "no span between brightest and cut-off";
     brightestMagnitude = 99;
 }
 
