@@ -19,7 +19,7 @@ struct CometHeliocentric {
 };
 
 struct CometGeocentric {
-    double longitudeDeg = 0;   // lambda, geocentric ecliptic longitude, 0..360
+    double longitudeDeg = 0;   // lambda, geocentric ecliptic longitude, 0..540 (not reduced above 360)
     double latitudeDeg = 0;    // beta
     double phaseAngleDeg = 0;  // lambda - l', 0..360
 };

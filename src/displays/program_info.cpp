@@ -1,3 +1,67 @@
+// The program information screen: version, graphics, coprocessor, sound,
+// mouse, summer-time rule and what was loaded, in the current text window.
 #include "displays/program_info.h"
 
-void showProgramInfo() {}
+#include <cstdint>
+
+#include "catalogue/catalogue_files.h"
+#include "devices/graphics.h"
+#include "devices/mouse.h"
+#include "devices/sound.h"
+#include "menus/field_editors.h"
+#include "menus/form_cycle.h"
+#include "platform/keyboard.h"
+#include "shell/settings.h"
+
+namespace {
+
+constexpr const char* kVersionText = "2.1";
+// Every processor the program runs on has a floating-point unit built in,
+// which the screen reports under the name of the most capable coprocessor.
+constexpr const char* kCoprocessorName = "80387";
+constexpr float kNoBrightest = 99.0f;
+constexpr float kNoDimmest = -99.0f;
+
+const char* daylightName() {
+    if (!settings.daylightCorrection) return "DISABLED";
+    if (settings.europeanDaylight) return "European";
+    if (settings.australianDaylight) return "Australian";
+    return "U.S.A.";
+}
+
+void writeMouseRow() {
+    if (mousePresent == 1)
+        printAt(2, 8, "Mouse                 :%d Button", static_cast<int8_t>(mouseButtons));
+    else
+        printAt(2, 8, "Mouse                 :%s", "NONE");
+}
+
+void writeMagnitudeRows() {
+    if (brightestMagnitude < kNoBrightest)
+        printAt(2, 14, "Brightest Star Loaded :%+1.2f", static_cast<double>(brightestMagnitude));
+    else
+        printAt(2, 14, "Brightest Star Loaded :Nothing Loaded");
+    if (dimmestMagnitude > kNoDimmest)
+        printAt(2, 15, "Dimmest Star Loaded   :%+1.2f", static_cast<double>(dimmestMagnitude));
+    else
+        printAt(2, 15, "Dimmest Star Loaded   :Nothing Loaded");
+}
+
+}  // namespace
+
+void showProgramInfo() {
+    printAt(2, 1, "          Program Information");
+    printAt(2, 3, "Celovine Version      :%s", kVersionText);
+    printAt(2, 4, "Graphics Resolution   :%s", graphicsState.modeName);
+    printAt(2, 5, "Graphics Colors       :%d ", graphicsState.colourCount);
+    printAt(2, 6, "Math Processor        :%s", kCoprocessorName);
+    printAt(2, 7, "Sound Card            :%s", voiceReady == 1 ? "Active" : "NO");
+    writeMouseRow();
+    printAt(2, 9, "Daylight Savings Time :%s", daylightName());
+    printAt(2, 12, "Comets Loaded         :%d", static_cast<int>(cometCount));
+    printAt(2, 13, "Stars Loaded          :%d", static_cast<int>(catalogueCount));
+    writeMagnitudeRows();
+    printAt(2, 17, "           Press ESC to Exit");
+    while (fieldKey() != plat::keys::kEscape) {
+    }
+}

@@ -7,14 +7,16 @@
 #include "devices/mouse.h"
 #include "devices/sound.h"
 #include "devices/timer.h"
+#include "displays/program_info.h"
 #include "menus/main_menu.h"
 #include "menus/main_menu_entries.h"
 #include "menus/menu_windows.h"
+#include "menus/save_file.h"
+#include "menus/setup_forms.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/text_screen.h"
-#include "shell/placeholder_calls.h"
 #include "shell/settings.h"
 #include "shell/text_output.h"
 
@@ -50,11 +52,22 @@ void moveSelection(int key) {
     showSetupDescription(setupSelection);
 }
 
-// A setup form in its window with the submenus' help line as title.
+// A setup form in its window; forms that centre a heading get the window's
+// left and right columns.
 void runInWindow(int left, int top, int right, int bottom, const char* title, void (*form)(int, int)) {
     MenuWindow window = openMenuWindow(left, top, right, bottom, title);
     form(left, right);
     closeMenuWindow(window);
+}
+
+void runInWindow(int left, int top, int right, int bottom, const char* title, void (*form)()) {
+    MenuWindow window = openMenuWindow(left, top, right, bottom, title);
+    form();
+    closeMenuWindow(window);
+}
+
+void restoreScreen() {
+    restoreMenu(0);
 }
 
 void toggleTrails() {
@@ -73,16 +86,16 @@ void advanceViewDirection() {
 void actOnSetup(int16_t index) {
     switch (index) {
         case 0:
-            runInWindow(7, 4, 77, 23, kSubmenuHelpLine, placeholderTimeSubmenu);
+            runInWindow(7, 4, 77, 23, kSubmenuHelpLine, setupTime);
             break;
         case 1:
-            runInWindow(7, 5, 77, 23, kSubmenuHelpLine, placeholderStarsSubmenu);
+            runInWindow(7, 5, 77, 23, kSubmenuHelpLine, setupStars);
             break;
         case 2:
-            runInWindow(9, 5, 59, 22, kSubmenuHelpLine, placeholderPlanetsSubmenu);
+            runInWindow(9, 5, 59, 22, kSubmenuHelpLine, setupPlanets);
             break;
         case 3:
-            runInWindow(9, 5, 59, 23, kSubmenuHelpLine, placeholderLocationSubmenu);
+            runInWindow(9, 5, 59, 23, kSubmenuHelpLine, setupLocation);
             break;
         case 4:
             toggleTrails();
@@ -91,18 +104,18 @@ void actOnSetup(int16_t index) {
             advanceViewDirection();
             break;
         case 6:
-            runInWindow(9, 7, 61, 15, kSubmenuHelpLine, placeholderViewAngleSubmenu);
+            runInWindow(9, 7, 61, 15, kSubmenuHelpLine, setupViewAngle);
             refreshSetupLabels();
             highlightSetup(6, 128);
             break;
         case 7:
-            runInWindow(9, 7, 58, 16, kSubmenuHelpLine, placeholderMapBoundsSubmenu);
+            runInWindow(9, 7, 58, 16, kSubmenuHelpLine, setupMapBounds);
             break;
         case 8:
-            runInWindow(5, 8, 76, 14, "", placeholderSaveScreen);
+            runInWindow(5, 8, 76, 14, "", saveMenu);
             break;
         case 9:
-            runInWindow(5, 7, 76, 14, "", placeholderRestoreScreen);
+            runInWindow(5, 7, 76, 14, "", restoreScreen);
             drawMainMenu();
             highlightSetup(9, 128);
             break;
@@ -111,10 +124,10 @@ void actOnSetup(int16_t index) {
     }
 }
 
-void showProgramInfo() {
+void openProgramInfo() {
     playCue(0, SoundCue::Success);
     MenuWindow window = openMenuWindow(8, 5, 56, 23, "");
-    placeholderProgramInfo();
+    showProgramInfo();
     closeMenuWindow(window);
 }
 
@@ -148,8 +161,8 @@ void runCommandShell() {
 // Leaves the menu for a display: the orbit type and size objects are asked first.
 int16_t chooseDisplay(int digit) {
     playCue(0, SoundCue::Success);
-    if (digit == '4') runInWindow(9, 5, 63, 16, kSubmenuHelpLine, placeholderOrbitTypeSubmenu);
-    if (digit == '6') runInWindow(9, 5, 63, 23, kSubmenuHelpLine, placeholderSizeObjectsSubmenu);
+    if (digit == '4') runInWindow(9, 5, 63, 16, kSubmenuHelpLine, setupOrbitType);
+    if (digit == '6') runInWindow(9, 5, 63, 23, kSubmenuHelpLine, setupSizeObjects);
     plat::text::setTextBackground(0);
     clearTextScreen();
     return static_cast<int16_t>(digit - '0');
@@ -183,7 +196,7 @@ int16_t runMainMenu() {
                 break;
             case 'I':
             case 'i':
-                showProgramInfo();
+                openProgramInfo();
                 break;
             case plat::keys::kEscape:
                 if (confirmExit()) {

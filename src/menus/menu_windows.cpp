@@ -73,7 +73,9 @@ MenuWindow openMenuWindow(int left, int top, int right, int bottom, const char* 
     shadeCells(left - 1, bottom, right - 2, bottom + 1);
 
     if (settings.reverseSubmenus == 1) {
-        plat::text::setTextBackground(15);
+        // White as a background: backgrounds have eight colours, so it shows
+        // as light grey.
+        plat::text::setTextBackground(7);
         plat::text::setTextColour(settings.menuBackground);
     } else {
         plat::text::setTextBackground(settings.menuBackground);

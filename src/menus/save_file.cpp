@@ -1,12 +1,238 @@
+// The menu save file: 40 text lines, one value per line, in the data
+// directory. A save writes a new file beside the old one and renames it over
+// the old one only when every line was written, so a failed save leaves the
+// previous file as it was.
 #include "menus/save_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "devices/console.h"
+#include "devices/sound.h"
+#include "menus/field_editors.h"
+#include "menus/form_cycle.h"
+#include "menus/local_moment.h"
+#include "platform/text_screen.h"
+#include "shell/data_directory.h"
+#include "shell/program_exit.h"
+#include "shell/settings.h"
+#include "shell/text_output.h"
 
 char saveBaseName[kSaveBaseNameChars + 1] = "celovine";
 
-std::string saveFilePath() {
-    return std::string(saveBaseName) + ".mnu";
+namespace {
+
+constexpr int kCommentChars = 40;
+constexpr int kShownCommentChars = 41;
+constexpr int kErrorColour = 4;
+constexpr const char* kSaveSuffix = ".mnu";
+constexpr const char* kNewFileSuffix = ".new";
+
+// Waits for a key or a button; an extended key's second code is taken too,
+// so that it does not reach the menu.
+void waitAnyKey() {
+    if (waitKeyOrButton() == 0) readKeyCode();
 }
-void saveMenu() {}
-void restoreMenu(int) {}
-void readSaveLine(std::FILE*, char* text, const std::string&) {
-    text[0] = 0;
+
+// Asks for the base name at the top of the window. False when the user left
+// with Escape; Enter with a name typed adopts it for the rest of the run.
+bool askSaveName() {
+    printAt(20, 3, "Name of Save File: <%-8s>", saveBaseName);
+    plat::text::gotoXY(40, 3);
+    char typed[kSaveBaseNameChars + 1] = {};
+    const int16_t key = editFileName(typed, kSaveBaseNameChars);
+    plat::text::clearWindow();
+    if (key == 27) return false;
+    if (key == 13 && static_cast<unsigned char>(typed[0]) > ' ') std::strcpy(saveBaseName, typed);
+    return true;
+}
+
+void showOpenError(const std::string& path, const char* prompt) {
+    plat::text::setTextColour(kErrorColour);
+    printAt(4, 2, "Error opening '%s' file", path.c_str());
+    printAt(4, 4, "%s", prompt);
+    playCue(3, SoundCue::Failure);
+    waitAnyKey();
+}
+
+// The comment line: asked until the editor ends with Enter.
+void askComment(char* comment) {
+    for (;;) {
+        printAt(10, 3, "Comment: <%40s>", " ");
+        plat::text::gotoXY(20, 3);
+        const int16_t key = editText(comment, kCommentChars);
+        plat::text::clearWindow();
+        if (key == 13) return;
+    }
+}
+
+// Lines 2 to 40 of the file in their order, as integers or reals.
+struct SaveLine {
+    int16_t* integer = nullptr;
+    double* real = nullptr;
+};
+
+constexpr int kValueLines = 39;
+constexpr int kLineBeforeLocalTime = 38;  // index of line 39, the second of the moment
+
+void valueLines(SaveLine (&lines)[kValueLines]) {
+    Settings& s = settings;
+    int i = 0;
+    auto integer = [&](int16_t& member) { lines[i++].integer = &member; };
+    auto real = [&](double& member) { lines[i++].real = &member; };
+    integer(s.menuBackground);
+    real(s.longitude);
+    real(s.latitude);
+    integer(s.timeZone);
+    real(s.viewDirection);
+    real(s.zenithViewAngle);
+    integer(s.trails);
+    integer(s.displayStars);
+    integer(s.showComets);
+    integer(s.enlargedStars);
+    for (double& cutoff : s.magnitudeCutoffs) real(cutoff);
+    integer(s.showBody[Sun]);
+    integer(s.showBody[Moon]);
+    for (int body = Mercury; body <= Pluto; ++body) integer(s.showBody[body]);
+    integer(s.mapCentreRaHours);
+    integer(s.mapCentreRaMinutes);
+    integer(s.mapCentreDecDegrees);
+    integer(s.mapCentreDecMinutes);
+    integer(s.mapWidthHours);
+    integer(s.mapWidthMinutes);
+    integer(s.updateMode);
+    integer(s.updateRate);
+    integer(s.localMonth);
+    integer(s.localDay);
+    integer(s.localYear);
+    integer(s.localHour);
+    integer(s.moment.minute);
+    integer(s.moment.second);
+    integer(s.orbitScale);
+}
+
+bool writeLines(std::FILE* file, const char* comment) {
+    SaveLine lines[kValueLines];
+    valueLines(lines);
+    bool ok = std::fprintf(file, "%s\n", comment) >= 0;
+    for (const SaveLine& line : lines) {
+        if (line.integer != nullptr)
+            ok = ok && std::fprintf(file, "%d\n", *line.integer) >= 0;
+        else
+            ok = ok && std::fprintf(file, "%1.3lf\n", *line.real) >= 0;
+    }
+    return ok && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+}
+
+// The value of an integer line: leading blanks, a sign and digits, as atol
+// reads them, held to the 16-bit range.
+int16_t integerValue(const char* text) {
+    const long value = std::strtol(text, nullptr, 10);
+    if (value > INT16_MAX) return INT16_MAX;
+    if (value < INT16_MIN) return INT16_MIN;
+    return static_cast<int16_t>(value);
+}
+
+// The value of a real line as atof reads it; a value that is not finite
+// (nan, inf, an overflowing exponent) counts as 0.
+double realValue(const char* text) {
+    const double value = std::atof(text);
+    return std::isfinite(value) ? value : 0.0;
+}
+
+// Opens the file for reading only when it is a regular file.
+std::FILE* openForRestore(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
+    return std::fopen(path.c_str(), "r");
+}
+
+void readValues(std::FILE* file, const std::string& path, char* comment) {
+    char text[kSaveLineChars + 1];
+    readSaveLine(file, comment, path);
+    SaveLine lines[kValueLines];
+    valueLines(lines);
+    for (int i = 0; i < kValueLines; ++i) {
+        readSaveLine(file, text, path);
+        if (lines[i].integer != nullptr)
+            *lines[i].integer = integerValue(text);
+        else
+            *lines[i].real = realValue(text);
+        if (i == kLineBeforeLocalTime) applyLocalTimeToMoment();
+    }
+}
+
+}  // namespace
+
+std::string saveFilePath() {
+    return dataDirectory + saveBaseName + kSaveSuffix;
+}
+
+void saveMenu() {
+    if (!askSaveName()) return;
+    const std::string path = saveFilePath();
+    const std::string newPath = path + kNewFileSuffix;
+    std::FILE* file = std::fopen(newPath.c_str(), "w");
+    if (file == nullptr) {
+        showOpenError(path, "      Press any Key ... ");
+        return;
+    }
+    char comment[kCommentChars + 1] = {};
+    askComment(comment);
+    bool ok = writeLines(file, comment);
+    ok = std::fclose(file) == 0 && ok;
+    ok = ok && std::rename(newPath.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        std::remove(newPath.c_str());
+        showOpenError(path, "      Press any Key ... ");
+        return;
+    }
+    printAt(4, 2, "Menu Setup Saved to file '%s'", path.c_str());
+    printAt(4, 4, "      Press any Key ... ");
+    waitAnyKey();
+}
+
+void restoreMenu(int silent) {
+    if (!silent && !askSaveName()) return;
+    const std::string path = saveFilePath();
+    std::FILE* file = openForRestore(path);
+    if (file == nullptr) {
+        if (!silent) showOpenError(path, "     Press any Key ... ");
+        return;
+    }
+    char comment[kSaveLineChars + 1] = {};
+    readValues(file, path, comment);
+    std::fclose(file);
+    if (silent) return;
+    printAt(4, 2, "Menu Setup Restored from file '%s'", path.c_str());
+    printAt(4, 3, "Comment: %.*s", kShownCommentChars, comment);
+    printAt(4, 5, "     Press any Key ... ");
+    waitAnyKey();
+}
+
+void readSaveLine(std::FILE* file, char* text, const std::string& path) {
+    int length = 0;
+    int c = std::fgetc(file);
+    if (c == EOF) {
+        printStandardError("The MENU SAVE file has changed format sinced the last\n");
+        printStandardError("release of CELOVINE.  You will need to delete the file\n");
+        printStandardError("file  ( del %s )  and set \n", path.c_str());
+        printStandardError("up your defaults again.\n");
+        std::fclose(file);
+        exitProgram(-1);
+    }
+    // Characters past the line's limit are dropped up to its end, so that a
+    // long line never spills into the next value.
+    for (; c != EOF && c != '\n'; c = std::fgetc(file))
+        if (length < kSaveLineChars) text[length++] = static_cast<char>(c);
+    // A line ended by carriage return and line feed reads like one ended by
+    // a line feed alone.
+    if (length > 0 && text[length - 1] == '\r') --length;
+    text[length] = 0;
 }

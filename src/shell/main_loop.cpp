@@ -2,6 +2,7 @@
 #include "astro/catalogue_preparation.h"
 #include "catalogue/catalogue_files.h"
 #include "devices/console.h"
+#include "displays/help_pages.h"
 #include "menus/main_menu.h"
 #include "shell/pending_displays.h"
 #include "shell/placeholder_calls.h"
@@ -35,7 +36,7 @@ void runGraphicDisplay(void (*display)()) {
 void dispatch(int16_t choice) {
     switch (choice) {
         case 0:
-            placeholderHelpPages();
+            showHelp();
             break;
         case 1:
         case 2:

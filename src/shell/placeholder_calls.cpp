@@ -13,19 +13,7 @@ void placeholderStopGraphics() {
     plat::text::setTextMode(plat::text::kColour80);
 }
 
-bool placeholderIsLeapYear(int16_t year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 namespace {
-
-// A note inside the open window, left with any key.
-void notYetAvailable(const char* what) {
-    plat::text::gotoXY(2, 2);
-    plat::text::writeText(what);
-    plat::text::writeText(" is not available yet.");
-    waitKeyOrButton();
-}
 
 // A whole text screen saying the display is not there yet, left with any key.
 void textScreenPlaceholder(const char* what) {
@@ -40,71 +28,10 @@ void textScreenPlaceholder(const char* what) {
 
 }  // namespace
 
-void placeholderTimeSubmenu(int, int) {
-    notYetAvailable("Time setup");
-}
-void placeholderStarsSubmenu(int, int) {
-    notYetAvailable("Stars setup");
-}
-void placeholderPlanetsSubmenu(int, int) {
-    notYetAvailable("Planets setup");
-}
-void placeholderLocationSubmenu(int, int) {
-    notYetAvailable("Location setup");
-}
-void placeholderViewAngleSubmenu(int, int) {
-    notYetAvailable("View Angle setup");
-}
-void placeholderMapBoundsSubmenu(int, int) {
-    notYetAvailable("Map Bounds setup");
-}
-void placeholderOrbitTypeSubmenu(int, int) {
-    notYetAvailable("Orbit type");
-}
-void placeholderSizeObjectsSubmenu(int, int) {
-    notYetAvailable("Size objects");
-}
-void placeholderSaveScreen(int, int) {
-    notYetAvailable("Menu Save");
-}
-void placeholderRestoreScreen(int, int) {
-    notYetAvailable("Restore");
-}
-void placeholderProgramInfo() {
-    notYetAvailable("Program Info");
-}
-
-void placeholderRestoreSaveFileSilently() {}
 int16_t placeholderRegisterGraphics() {
     return 0;
 }
 void placeholderShowTitle(int16_t) {}
-
-// The local clock as Greenwich time by the zone alone (no summer time).
-DateTime placeholderReadClock(int16_t timeZone) {
-    const plat::clock::CivilTime now = plat::clock::localTime();
-    DateTime moment;
-    moment.month = static_cast<int16_t>(now.month);
-    moment.day = static_cast<int16_t>(now.day);
-    moment.year = static_cast<int16_t>(now.year);
-    moment.minute = static_cast<int16_t>(now.minute);
-    moment.second = static_cast<int16_t>(now.second);
-    int hour = now.hour + timeZone;
-    if (hour >= 0 && hour <= 23) {
-        moment.hour = static_cast<int16_t>(hour);
-        return moment;
-    }
-    // Keep the local date rather than carry a day across month ends.
-    moment.hour = static_cast<int16_t>(now.hour);
-    return moment;
-}
-
-void placeholderGreenwichToLocal(const DateTime& moment, int16_t) {
-    settings.localMonth = moment.month;
-    settings.localDay = moment.day;
-    settings.localYear = moment.year;
-    settings.localHour = moment.hour;
-}
 
 double placeholderPixelAspect() {
     return 1.0;
@@ -113,9 +40,6 @@ double placeholderPixelAspect() {
 void placeholderSkyDisplay(int16_t view, MapEdges*) {
     static const char* const names[] = {"Horizon", "Zenith", "Sky Map"};
     textScreenPlaceholder(names[view >= 0 && view <= 2 ? view : 0]);
-}
-void placeholderHelpPages() {
-    textScreenPlaceholder("Help Displays");
 }
 void placeholderDistanceTable() {
     textScreenPlaceholder("Distances");

@@ -2,16 +2,14 @@
 // A comparison is written so that a value that is not a number fails it.
 #include "shell/settings_validation.h"
 
+#include "astro/calendar.h"
 #include "devices/console.h"
 #include "devices/sound.h"
 #include "platform/text_screen.h"
-#include "shell/placeholder_calls.h"
 #include "shell/settings.h"
 #include "shell/text_output.h"
 
 namespace {
-
-constexpr int16_t kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // The report: the screen is cleared before the first message.
 struct Report {
@@ -28,11 +26,6 @@ struct Report {
 
 bool within(double value, double low, double high) {
     return value >= low && value <= high;
-}
-
-int16_t monthLength(int16_t month, int16_t year) {
-    if (month == 2 && placeholderIsLeapYear(year)) return 29;
-    return kMonthDays[month - 1];
 }
 
 void checkTime(Report& report, const Settings& s) {

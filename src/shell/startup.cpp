@@ -1,10 +1,12 @@
 // Start-up, in the order the rest of the program relies on.
 #include "shell/startup.h"
 
+#include "astro/calendar.h"
 #include "catalogue/catalogue_files.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
 #include "devices/timer.h"
+#include "menus/save_file.h"
 #include "platform/process.h"
 #include "platform/text_screen.h"
 #include "shell/command_line.h"
@@ -35,8 +37,10 @@ void startGraphicsAndTitle() {
 // The clock read as the observer's local time gives the Greenwich moment and
 // its local date and hour.
 void readMoment() {
-    settings.moment = placeholderReadClock(settings.timeZone);
-    placeholderGreenwichToLocal(settings.moment, settings.timeZone);
+    DateTime& m = settings.moment;
+    readClock(settings.timeZone, m);
+    greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, settings.timeZone,
+                     settings.localMonth, settings.localDay, settings.localYear, settings.localHour);
 }
 
 }  // namespace
@@ -48,7 +52,7 @@ void startProgram(int argumentCount, char** arguments) {
     findDataDirectory(plat::process::environment(), dataDirectory);
     starCatalogueFilePath = dataDirectory + kStarFileName;
     cometCatalogueFilePath = dataDirectory + kCometFileName;
-    placeholderRestoreSaveFileSilently();
+    restoreMenu(1);
     readCommandLine(argumentCount, arguments);
     detectMouse();
     if (settings.soundEnabled == 1) initSound();

@@ -1,0 +1,160 @@
+// The printer channel. CELOVINE_PRINTER names a file or device, opened for
+// appending, or "|command", a command run by /bin/sh that reads the job on its
+// standard input; without it jobs are appended to "celovine.prn" in the
+// current directory. A job opens the channel at its first byte and closes it
+// at endJob. A channel that cannot be opened or written answers with the
+// time-out bit, as a printer that does not answer would.
+#include "platform/printer.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/trace.h"
+
+extern char** environ;
+
+namespace plat::printer {
+
+namespace {
+
+constexpr const char* kDefaultFile = "celovine.prn";
+constexpr size_t kFlushBytes = 4096;
+
+struct Channel {
+    int fd = -1;
+    pid_t child = -1;  // the command reading a piped job
+    bool failed = false;
+    bool inJob = false;
+    bool openFailed = false;  // the last attempt to open the channel failed
+    size_t sentBytes = 0;     // taken by the channel in this job
+    std::vector<uint8_t> pending;
+};
+
+Channel channel;
+
+bool openFile(const char* path) {
+    channel.fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    return channel.fd >= 0;
+}
+
+bool openPipe(const char* command) {
+    if (*command == '\0') return false;
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+    char shell[] = "/bin/sh", dashC[] = "-c";
+    std::string text(command);
+    char* argv[] = {shell, dashC, text.data(), nullptr};
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, shell, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[0]);
+    if (rc != 0) {
+        ::close(fds[1]);
+        return false;
+    }
+    channel.fd = fds[1];
+    channel.child = pid;
+    return true;
+}
+
+bool openChannel() {
+    const char* setting = std::getenv("CELOVINE_PRINTER");
+    if (setting == nullptr || *setting == '\0') return openFile(kDefaultFile);
+    if (*setting == '|') return openPipe(setting + 1);
+    return openFile(setting);
+}
+
+// Writes with SIGPIPE held back, so that a command that has ended makes the
+// write fail instead of ending the program; a SIGPIPE raised here is taken.
+bool writeAll(const uint8_t* data, size_t count) {
+    sigset_t pipeSignal, previous;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+    bool ok = true;
+    while (count > 0) {
+        const ssize_t n = ::write(channel.fd, data, count);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        data += n;
+        count -= static_cast<size_t>(n);
+    }
+    if (!ok && errno == EPIPE) {
+        const timespec none{0, 0};
+        sigtimedwait(&pipeSignal, nullptr, &none);
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return ok;
+}
+
+void flush() {
+    if (channel.pending.empty() || channel.fd < 0) return;
+    if (!writeAll(channel.pending.data(), channel.pending.size())) {
+        channel.failed = true;
+    } else {
+        channel.sentBytes += channel.pending.size();
+    }
+    channel.pending.clear();
+}
+
+void closeChannel() {
+    if (channel.fd >= 0) ::close(channel.fd);
+    channel.fd = -1;
+    if (channel.child > 0) {
+        int status = 0;
+        while (::waitpid(channel.child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    channel.child = -1;
+}
+
+uint8_t currentStatus() {
+    return channel.failed || channel.openFailed ? kTimeout : static_cast<uint8_t>(kSelected | kNotBusy);
+}
+
+}  // namespace
+
+uint8_t sendByte(uint8_t byte) {
+    channel.inJob = true;
+    if (channel.fd < 0 && !channel.failed) {
+        // A channel that could not be opened is tried again at the next byte,
+        // as a printer that is switched on later answers again.
+        channel.openFailed = !openChannel();
+        if (channel.openFailed) return kTimeout;
+    }
+    if (channel.failed) return kTimeout;
+    channel.pending.push_back(byte);
+    // The first byte of a job goes out at once, so that a dead channel shows
+    // before the job goes on.
+    if (channel.pending.size() >= kFlushBytes || channel.sentBytes == 0) flush();
+    return currentStatus();
+}
+
+uint8_t status() {
+    return currentStatus();
+}
+
+void endJob() {
+    if (!channel.inJob) return;
+    flush();
+    closeChannel();
+    trace::event("print\t%zu", channel.sentBytes);
+    channel = Channel{};
+}
+
+}  // namespace plat::printer

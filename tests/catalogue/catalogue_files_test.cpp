@@ -1,0 +1,255 @@
+// Loading of the shipped catalogue and comet file and of crafted bad files.
+#include "catalogue/catalogue_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kDataDir = std::string(CELOVINE_SOURCE_DIR) + "/data/";
+const std::string kCaseDir = std::string(CELOVINE_SOURCE_DIR) + "/tests/catalogue/data/";
+
+int32_t loadStars(const std::string& starFile, double magnitudeLimit = kNoMagnitudeLimit,
+                  int32_t starCountLimit = 32767) {
+    int32_t count = -1;
+    loadCatalogue(kCaseDir + "no_such_cometfil", kCaseDir + starFile, count, true, magnitudeLimit,
+                  starCountLimit);
+    return count;
+}
+
+std::vector<int32_t> loadedIndices() {
+    std::vector<int32_t> indices;
+    for (const CatalogueObject* o = catalogueList.next; o != nullptr; o = o->next)
+        indices.push_back(o->index);
+    return indices;
+}
+
+std::vector<const CometRecord*> comets() {
+    std::vector<const CometRecord*> list;
+    for (const CometRecord* c = cometList; c != nullptr; c = c->next) list.push_back(c);
+    return list;
+}
+
+class CatalogueFilesTest : public ::testing::Test {
+  protected:
+    void TearDown() override { clearCatalogue(); }
+};
+
+TEST_F(CatalogueFilesTest, ShippedFilesLoadCompletely) {
+    int32_t count = 0;
+    const std::string starFile = kDataDir + "starfile";
+    loadCatalogue(kDataDir + "cometfil", starFile, count, true, kNoMagnitudeLimit, 32767);
+    const auto records = int32_t((std::filesystem::file_size(starFile) - 4) / 58);
+    EXPECT_EQ((std::filesystem::file_size(starFile) - 4) % 58, 0u);
+    EXPECT_GT(records, 11000);
+    EXPECT_EQ(count, records);
+    EXPECT_EQ(catalogueCount, records);
+    EXPECT_EQ(skippedRecordCount, 0);
+    EXPECT_EQ(loadedIndices().back(), records - 1);
+    EXPECT_NEAR(brightestMagnitude, -1.44, 0.05);
+    EXPECT_GT(faintestMagnitude, 12.0f);
+    EXPECT_LE(faintestMagnitude, 13.0f);
+    EXPECT_GE(cometCount, 40);
+    EXPECT_EQ(skippedCometCount, 0);
+    EXPECT_EQ(int(comets().size()), cometCount);
+}
+
+TEST_F(CatalogueFilesTest, ShippedCatalogueHoldsSiriusAndFindableNames) {
+    int32_t count = 0;
+    loadCatalogue(kDataDir + "cometfil", kDataDir + "starfile", count, true, kNoMagnitudeLimit, 32767);
+    StarRecord sirius;
+    ASSERT_EQ(readStarRecord(catalogueList.next->index, sirius), 0);
+    EXPECT_STREQ(sirius.name, "Sirius");
+    EXPECT_STREQ(sirius.constellation, "Canis Major");
+    EXPECT_NEAR(sirius.rightAscension, 6.75, 0.01);
+    EXPECT_NEAR(sirius.declination, -16.7, 0.05);
+    EXPECT_NEAR(sirius.magnitude, -1.46, 0.05);
+    EXPECT_STREQ(objectTypeName(sirius.typeCode), "Star");
+
+    int found = 0;
+    ASSERT_EQ(scanStarRecords([&](int32_t, const StarRecord& r) {
+                  if (std::strncmp(r.name, "M31 ", 4) == 0) {
+                      EXPECT_STREQ(r.constellation, "Andromeda");
+                      EXPECT_STREQ(objectTypeName(r.typeCode), "Spiral Galaxy");
+                      ++found;
+                  }
+                  if (std::strcmp(r.name, "Polaris") == 0) {
+                      EXPECT_STREQ(r.constellation, "Ursa Minor");
+                      ++found;
+                  }
+                  return true;
+              }),
+              0);
+    EXPECT_EQ(found, 2);
+}
+
+TEST_F(CatalogueFilesTest, CraftedStarFilesKeepWhatWasGood) {
+    struct Case {
+        const char* label;
+        const char* file;
+        std::vector<int32_t> kept;
+        int32_t skipped;
+    };
+    const Case cases[] = {
+        {"short last record ignored", "star_short_tail", {0, 1, 2}, 0},
+        {"non-finite or off-sphere records skipped", "star_bad_values", {0, 5}, 5},
+        {"header and no records", "star_header_only", {}, 0},
+        {"revision 1000.0 accepted", "star_revision_1000", {0, 1}, 0},
+        {"missing file", "no_such_starfile", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(loadStars(c.file), int32_t(c.kept.size()));
+        EXPECT_EQ(loadedIndices(), c.kept);
+        EXPECT_EQ(skippedRecordCount, c.skipped);
+    }
+    EXPECT_EQ(brightestMagnitude, 99.0f);  // the missing file loaded nothing
+    EXPECT_EQ(faintestMagnitude, -99.0f);
+}
+
+TEST_F(CatalogueFilesTest, LimitsKeepFileIndices) {
+    EXPECT_EQ(loadStars("star_magnitudes", 2.0), 3);
+    EXPECT_EQ(loadedIndices(), (std::vector<int32_t>{1, 2, 4}));
+    EXPECT_FLOAT_EQ(brightestMagnitude, 2.0f);
+    EXPECT_FLOAT_EQ(faintestMagnitude, 3.0f);
+    StarRecord record;
+    ASSERT_EQ(readStarRecord(catalogueList.next->index, record), 0);
+    EXPECT_FLOAT_EQ(record.magnitude, 2.1f);
+
+    EXPECT_EQ(loadStars("star_magnitudes", kNoMagnitudeLimit, 0), 0);
+    EXPECT_EQ(catalogueList.next, nullptr);
+    EXPECT_EQ(loadStars("star_magnitudes", kNoMagnitudeLimit, 2), 2);
+}
+
+TEST_F(CatalogueFilesTest, TextFieldsStayWithinTheirBytes) {
+    ASSERT_EQ(loadStars("star_unterminated"), 1);
+    StarRecord r;
+    uint8_t raw[kStarRecordBytes];
+    ASSERT_EQ(readStarRecord(0, r, raw), 0);
+    EXPECT_EQ(std::string(r.name), std::string(21, 'N'));
+    EXPECT_EQ(std::string(r.constellation), std::string(17, 'C'));
+    EXPECT_STREQ(r.typeCode, "SSx");
+    EXPECT_STREQ(r.spectralType, "K5Z");
+    EXPECT_STREQ(objectTypeName(r.typeCode), "SSx");  // not taken for "SS"
+    EXPECT_EQ(raw[0], 0xff);
+    EXPECT_EQ(readStarRecord(1, r), -1);  // no record there
+    EXPECT_EQ(readStarRecord(-1, r), -1);
+}
+
+TEST_F(CatalogueFilesTest, RecordNumbersPassSixteenBits) {
+    const std::string path = testing::TempDir() + "celovine_big_starfile";
+    {
+        std::ofstream out(path, std::ios::binary);
+        const float revision = 5.3f;
+        out.write(reinterpret_cast<const char*>(&revision), 4);
+        uint8_t record[kStarRecordBytes] = {};
+        for (int32_t n = 0; n < 70000; ++n) {
+            const float mag = float(n % 100) / 10.0f;
+            const float ra = float(n) / 70000.0f * 24.0f;
+            std::memcpy(record + 2, &ra, 4);
+            std::memcpy(record + 48, &mag, 4);
+            out.write(reinterpret_cast<const char*>(record), sizeof record);
+        }
+    }
+    int32_t count = 0;
+    loadCatalogue(kCaseDir + "no_such_cometfil", path, count, true, kNoMagnitudeLimit, 1000000);
+    EXPECT_EQ(count, 70000);
+    const CatalogueObject* o = catalogueList.next;
+    while (o->next != nullptr) o = o->next;
+    EXPECT_EQ(o->index, 69999);
+    StarRecord r;
+    ASSERT_EQ(readStarRecord(69999, r), 0);
+    EXPECT_FLOAT_EQ(r.rightAscension, o->rightAscension);
+    std::filesystem::remove(path);
+}
+
+using CatalogueFilesDeathTest = CatalogueFilesTest;
+
+TEST_F(CatalogueFilesDeathTest, IncompatibleRevisionsEndTheProgram) {
+    const char* files[] = {"star_revision_5_2", "star_revision_1000_5", "star_revision_nan",
+                           "star_truncated_header"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        EXPECT_EXIT(loadStars(file), ::testing::ExitedWithCode(-999 & 0xff),
+                    "NOT compatible with this version");
+    }
+    EXPECT_EXIT(loadStars("star_revision_5_2"), ::testing::ExitedWithCode(-999 & 0xff),
+                "Your version:5.20  You need:5.30");
+}
+
+TEST_F(CatalogueFilesTest, CometLinesKeepTheirOwnFields) {
+    int32_t count = 0;
+    loadComets(kCaseDir + "comet_cases", count);
+    const auto list = comets();
+    ASSERT_EQ(count, 6);
+    ASSERT_EQ(list.size(), 6u);
+    EXPECT_EQ(skippedCometCount, 5);
+
+    const CometRecord& halley = *list[0];
+    EXPECT_EQ(halley.kind, kKindPeriodicComet);
+    EXPECT_STREQ(halley.name, "Halley");
+    const double periodic[] = {halley.perihelionDate, halley.perihelionLongitude, halley.nodeLongitude,
+                               halley.period,         halley.semiMajorAxis,       halley.eccentricity,
+                               halley.inclination,    halley.perihelionDistance};
+    const double expected[] = {1986.1, 170.0, 58.1, 76.0, 17.9, 0.967, 162.2, 0.0};
+    for (int i = 0; i < 8; ++i) EXPECT_DOUBLE_EQ(periodic[i], expected[i]) << "field " << i;
+    EXPECT_EQ(halley.screenPoint.x, -1);
+    EXPECT_EQ(halley.screenPoint.y, -1);
+
+    const CometRecord& parabolic = *list[1];
+    EXPECT_EQ(parabolic.kind, kKindParabolicComet);
+    EXPECT_DOUBLE_EQ(parabolic.perihelionDistance, 0.5);
+    EXPECT_DOUBLE_EQ(parabolic.perihelionLongitude, 300.0);
+    EXPECT_DOUBLE_EQ(parabolic.nodeLongitude, 200.0);
+    EXPECT_DOUBLE_EQ(parabolic.inclination, 10.0);
+    EXPECT_EQ(parabolic.period + parabolic.semiMajorAxis + parabolic.eccentricity, 0.0);
+
+    EXPECT_DOUBLE_EQ(list[2]->inclination, 0.0);  // not left from the line before
+    EXPECT_STREQ(list[2]->name, "");
+    EXPECT_EQ(list[3]->kind, kKindPeriodicComet);  // capital P
+    EXPECT_STREQ(list[3]->name, "AVeryLongCometNameTha");
+    EXPECT_STREQ(list[4]->name, "LongLine");  // the excess of the long line is no comet
+    EXPECT_STREQ(list[5]->name, "NoLineEnd");
+}
+
+TEST_F(CatalogueFilesTest, MissingCometFileGivesNoComets) {
+    int32_t count = 7;
+    EXPECT_EQ(loadComets(kCaseDir + "no_such_cometfil", count), nullptr);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(cometCount, 0);
+}
+
+TEST_F(CatalogueFilesDeathTest, UnboundCometEndsTheProgram) {
+    int32_t count = 0;
+    EXPECT_EXIT(
+        {
+            loadComets(kCaseDir + "comet_eccentric", count);
+            std::fflush(stdout);
+        },
+        ::testing::ExitedWithCode(255), "");
+}
+
+TEST(ObjectTypeNameTest, NamesEveryCode) {
+    const struct {
+        const char* code;
+        const char* name;
+    } cases[] = {{"SS", "Star"},
+                 {"GP", "Sphereical Galaxy"},
+                 {"GE", "Eliptical Cluster"},
+                 {"GY", "Yound Galaxy"},
+                 {"N", "Nova"},
+                 {"SN", "Super Nova Remnant"},
+                 {"QS", "Quasar"},
+                 {"XX", "XX"},
+                 {"", ""}};
+    for (const auto& c : cases) EXPECT_STREQ(objectTypeName(c.code), c.name) << c.code;
+}
+
+}  // namespace

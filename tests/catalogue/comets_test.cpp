@@ -1,0 +1,156 @@
+// Comet positions and the two anomaly solvers.
+#include "astro/comets.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "catalogue/catalogue_files.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+CometRecord periodic(double t, double perihelionLon, double node, double period, double axis, double e,
+                     double inclination) {
+    CometRecord c;
+    c.kind = kKindPeriodicComet;
+    c.perihelionDate = t;
+    c.perihelionLongitude = perihelionLon;
+    c.nodeLongitude = node;
+    c.period = period;
+    c.semiMajorAxis = axis;
+    c.eccentricity = e;
+    c.inclination = inclination;
+    return c;
+}
+
+CometRecord parabolic(double t, double q, double perihelionLon, double node, double inclination) {
+    CometRecord c;
+    c.kind = kKindParabolicComet;
+    c.perihelionDate = t;
+    c.perihelionDistance = q;
+    c.perihelionLongitude = perihelionLon;
+    c.nodeLongitude = node;
+    c.inclination = inclination;
+    return c;
+}
+
+TEST(CometSolverTest, KnownRoots) {
+    const struct {
+        const char* label;
+        double w, s;
+    } barker[] = {{"W -3", -3.0, -0.81773}, {"W 4", 4.0, 1.0}, {"W 0", 0.0, 0.0}, {"W 14", 14.0, 2.0}};
+    for (const auto& c : barker) EXPECT_NEAR(solveBarker(c.w), c.s, 1e-5) << c.label;
+
+    const struct {
+        const char* label;
+        double e, m, anomaly;
+    } kepler[] = {
+        {"circle", 0.0, 1.234, 1.234}, {"e 0.9 at pi", 0.9, kPi, kPi}, {"e 0.5 at 0", 0.5, 0.0, 0.0}};
+    for (const auto& c : kepler) EXPECT_NEAR(solveKepler(c.e, c.m), c.anomaly, 1e-12) << c.label;
+}
+
+TEST(CometSolverTest, RootsSatisfyTheirEquations) {
+    for (double e : {0.1, 0.5, 0.9, 0.99, 0.99999}) {
+        for (double m : {1e-7, 0.01, 0.5, 2.0, 3.14, 6.28}) {
+            const double anomaly = solveKepler(e, m);
+            EXPECT_NEAR(anomaly - e * std::sin(anomaly), m, 1e-9) << "e " << e << " M " << m;
+        }
+    }
+    // Large W: the residual cannot reach 1e-10 in doubles, yet the solver returns.
+    for (double w : {-1e6, 1e3, 1e9, 1e14, 1e18}) {
+        const double s = solveBarker(w);
+        EXPECT_NEAR((s * s * s + 3.0 * s) / w, 1.0, 1e-12) << "W " << w;
+    }
+}
+
+TEST(CometPositionTest, AtPerihelion) {
+    // T = 1990.0 is 1 January 1990 0h, day number 3654.
+    const DayNumber d = 3654.0;
+    const CometRecord p = periodic(1990.0, 80.0, 30.0, 5.0, 2.9, 0.5, 0.0);
+    EXPECT_DOUBLE_EQ(daysSincePerihelion(d, p), 0.0);
+    const CometHeliocentric hp = cometHeliocentric(d, p);
+    EXPECT_NEAR(hp.radiusAu, 2.9 * 0.5, 1e-12);
+    EXPECT_NEAR(hp.longitudeDeg, 80.0, 1e-9);
+    EXPECT_DOUBLE_EQ(hp.latitudeDeg, 0.0);
+    EXPECT_DOUBLE_EQ(hp.heightAu, 0.0);
+    EXPECT_DOUBLE_EQ(cometPosition(d, p).latitudeDeg, 0.0);
+
+    const CometRecord q = parabolic(1990.0, 0.7, 300.0, 200.0, 10.0);
+    const CometHeliocentric hq = cometHeliocentric(d, q);
+    EXPECT_NEAR(std::hypot(hq.radiusAu, hq.heightAu), 0.7, 1e-12);
+    EXPECT_GT(hq.latitudeDeg, 0.0);  // l - node = 100 degrees lies above the ecliptic
+    EXPECT_GT(cometPosition(d, q).latitudeDeg, 0.0);
+}
+
+TEST(CometPositionTest, PerihelionDateCountsTheYearsLength) {
+    const struct {
+        const char* label;
+        double t;
+        DayNumber day;
+    } cases[] = {{"1980.5 leap year", 1980.5, 1.0 + 183.0},
+                 {"1986.5", 1986.5, 2193.0 + 182.5},
+                 {"two-digit year 90.0", 90.0, 3654.0}};
+    for (const auto& c : cases) {
+        CometRecord comet = parabolic(c.t, 1.0, 0, 0, 0);
+        EXPECT_NEAR(daysSincePerihelion(c.day, comet), 0.0, 1e-9) << c.label;
+    }
+}
+
+TEST(CometPositionTest, ShippedHalleyNearTheSunIn1986) {
+    int32_t count = 0;
+    loadComets(std::string(CELOVINE_SOURCE_DIR) + "/data/cometfil", count);
+    const CometRecord* halley = cometList;
+    while (halley != nullptr && std::string(halley->name) != "1P/Halley") halley = halley->next;
+    ASSERT_NE(halley, nullptr);
+    const DayNumber perihelion = 2232.46;  // 1986 February 9.46
+    EXPECT_NEAR(daysSincePerihelion(perihelion, *halley), 0.0, 0.01);
+    const CometDistances atPerihelion = cometDistances(perihelion, *halley);
+    const CometHeliocentric h = cometHeliocentric(perihelion, *halley);
+    EXPECT_NEAR(std::hypot(h.radiusAu, h.heightAu), 0.587, 0.002);
+    EXPECT_GT(atPerihelion.earthAu, 1.0);  // on the far side of the Sun
+    const double magnitude = cometMagnitude(perihelion, *halley);
+    EXPECT_TRUE(std::isfinite(magnitude));
+    // A year later it is far out again.
+    EXPECT_GT(cometDistances(perihelion + 365.0, *halley).sunAu, 4.0);
+    clearCatalogue();
+}
+
+TEST(CometPositionTest, ShippedCometsGiveFiniteResultsOverTheCenturies) {
+    int32_t count = 0;
+    loadComets(std::string(CELOVINE_SOURCE_DIR) + "/data/cometfil", count);
+    ASSERT_GT(count, 0);
+    for (const CometRecord* c = cometList; c != nullptr; c = c->next) {
+        for (DayNumber d = -30000.0; d <= 60000.0; d += 997.3) {
+            const CometGeocentric g = cometPosition(d, *c);
+            const double magnitude = cometMagnitude(d, *c);
+            ASSERT_TRUE(g.longitudeDeg >= 0.0 && g.longitudeDeg < 540.0) << c->name << " D " << d;
+            ASSERT_TRUE(std::fabs(g.latitudeDeg) <= 90.0) << c->name << " D " << d;
+            ASSERT_TRUE(g.phaseAngleDeg >= 0.0 && g.phaseAngleDeg <= 360.0) << c->name << " D " << d;
+            ASSERT_TRUE(std::isfinite(magnitude)) << c->name << " D " << d;
+        }
+    }
+    clearCatalogue();
+}
+
+TEST(CometPositionTest, ExtremeElementsStayFinite) {
+    const CometRecord cases[] = {
+        periodic(2000.0, 10, 20, 1e-9, 1e-9, 0.999999, 90),
+        periodic(-9999.0, 3599, -3599, 1e6, 1e4, 0.0, 180),
+        parabolic(9999.0, 1e-9, 0, 0, 90),
+        parabolic(1990.0, 1.0, 90.0, 0.0, 90.0),              // over the Sun's pole: r' is 0
+        periodic(1990.0, 98.0, 0.0, 1.00004, 1.0, 0.0, 0.0),  // close to the Earth's own orbit
+    };
+    for (const CometRecord& c : cases) {
+        for (DayNumber d : {-1e7, 0.0, 3654.0, 4000.0, 1e7}) {
+            const CometGeocentric g = cometPosition(d, c);
+            EXPECT_TRUE(std::isfinite(g.longitudeDeg) && std::isfinite(g.latitudeDeg)) << d;
+            EXPECT_TRUE(std::isfinite(cometMagnitude(d, c))) << d;
+        }
+    }
+}
+
+}  // namespace
