@@ -54,11 +54,7 @@ bool usableRecord(const StarRecord& r) {
 }
 
 void freeComets() {
-    while (cometList != nullptr) {
-        CometRecord* next = cometList->next;
-        delete cometList;
-        cometList = next;
-    }
+    freeCometList(cometList);
     cometCount = 0;
     skippedCometCount = 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -91,6 +92,12 @@ CatalogueObject* loadCatalogue(const std::string& cometPath, const std::string& 
                                bool skipPauses, double magnitudeLimit, int32_t starCountLimit);
 // Reads the comet file; a missing file gives no comets and no message.
 CometRecord* loadComets(const std::string& path, int32_t& count);
+// The comet reader behind loadComets, for callers that handle its outcome
+// themselves (the loader ends the program on Unbound).
+enum class CometFileStatus { Complete, Unbound, OutOfMemory };
+CometFileStatus readCometFile(std::FILE* file, CometRecord*& first, int32_t& count, int32_t& skipped,
+                              char (&unboundLine)[kCometLineChars + 2]);
+void freeCometList(CometRecord*& first);
 // Frees both lists and resets the statistics (a later load starts afresh).
 void clearCatalogue();
 

@@ -30,19 +30,25 @@ bool plausibleAngle(double degrees) {
     return std::isfinite(degrees) && std::fabs(degrees) <= 3600.0;
 }
 
+// A length or period that a position can be computed from: positive and
+// finite, and no larger than any orbit around the Sun (so that squares and
+// distances stay finite).
+bool plausibleSize(double value, double largest) {
+    return std::isfinite(value) && value > 0 && value <= largest;
+}
+
 // Elements a comet's position can be computed from: finite values, a
-// positive period, axis and perihelion distance where its kind uses them,
-// and a non-negative eccentricity.
+// positive period, axis and perihelion distance where its kind uses them
+// (no division by zero), and a non-negative eccentricity.
 bool usableElements(const CometRecord& c) {
     const bool angles = plausibleAngle(c.perihelionLongitude) && plausibleAngle(c.nodeLongitude) &&
                         plausibleAngle(c.inclination);
     const bool date = std::isfinite(c.perihelionDate) && std::fabs(c.perihelionDate) <= 10000.0;
     if (!angles || !date) return false;
     if (c.kind == kKindPeriodicComet) {
-        return std::isfinite(c.period) && c.period > 0 && std::isfinite(c.semiMajorAxis) &&
-               c.semiMajorAxis > 0 && c.eccentricity >= 0;
+        return plausibleSize(c.period, 1e10) && plausibleSize(c.semiMajorAxis, 1e6) && c.eccentricity >= 0;
     }
-    return std::isfinite(c.perihelionDistance) && c.perihelionDistance > 0;
+    return plausibleSize(c.perihelionDistance, 1e6);
 }
 
 // Parses one line into comet; the elements the line does not supply stay 0
@@ -67,45 +73,63 @@ void parseCometLine(const char* line, CometRecord& comet) {
 
 }  // namespace
 
-// Reads the comet file into cometList. Comment lines ('*') and lines shorter
-// than 5 characters (line end included) are ignored; a comet with an
-// eccentricity of 1 or more ends the program; comets whose elements would
-// divide by zero or are not finite are skipped and counted.
-CometRecord* loadComets(const std::string& path, int32_t& count) {
-    while (cometList != nullptr) {
-        CometRecord* next = cometList->next;
-        delete cometList;
-        cometList = next;
-    }
-    cometCount = 0;
-    skippedCometCount = 0;
-    count = 0;
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    if (file == nullptr) return nullptr;
-    CometRecord* last = nullptr;
+// Reads comet lines from file, appending to the list whose first record is
+// first. Comment lines ('*') and lines shorter than 5 characters (line end
+// included) are ignored; comets whose elements would divide by zero or are
+// not finite are skipped and counted in skipped. Stops at a comet with an
+// eccentricity of 1 or more, copying its line to unboundLine.
+CometFileStatus readCometFile(std::FILE* file, CometRecord*& first, int32_t& count, int32_t& skipped,
+                              char (&unboundLine)[kCometLineChars + 2]) {
+    CometRecord* last = first;
+    while (last != nullptr && last->next != nullptr) last = last->next;
     char line[kCometLineChars + 2];
     while (readCometLine(file, line)) {
         if (line[0] == '*' || std::strlen(line) < 5) continue;
         CometRecord parsed;
         parseCometLine(line, parsed);
         if (parsed.eccentricity >= 1.0) {
-            std::fclose(file);
-            std::printf("%s", line);
-            std::printf("Eccentricity must be less 1.0\n");
-            std::fflush(stdout);
-            endLoaderProgramQuietly(-1);
+            std::memcpy(unboundLine, line, sizeof line);
+            return CometFileStatus::Unbound;
         }
         if (!usableElements(parsed)) {
-            ++skippedCometCount;
+            ++skipped;
             continue;
         }
         auto* comet = new (std::nothrow) CometRecord(parsed);
-        if (comet == nullptr) break;
-        (last == nullptr ? cometList : last->next) = comet;
+        if (comet == nullptr) return CometFileStatus::OutOfMemory;
+        (last == nullptr ? first : last->next) = comet;
         last = comet;
-        ++cometCount;
+        ++count;
     }
+    return CometFileStatus::Complete;
+}
+
+void freeCometList(CometRecord*& first) {
+    while (first != nullptr) {
+        CometRecord* next = first->next;
+        delete first;
+        first = next;
+    }
+}
+
+// Reads the comet file into cometList; a comet with an eccentricity of 1 or
+// more ends the program with its line and a message on standard output.
+CometRecord* loadComets(const std::string& path, int32_t& count) {
+    freeCometList(cometList);
+    cometCount = 0;
+    skippedCometCount = 0;
+    count = 0;
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) return nullptr;
+    char unboundLine[kCometLineChars + 2];
+    const CometFileStatus status = readCometFile(file, cometList, cometCount, skippedCometCount, unboundLine);
     std::fclose(file);
+    if (status == CometFileStatus::Unbound) {
+        std::printf("%s", unboundLine);
+        std::printf("Eccentricity must be less 1.0\n");
+        std::fflush(stdout);
+        endLoaderProgramQuietly(-1);
+    }
     count = cometCount;
     return cometList;
 }

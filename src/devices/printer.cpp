@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "devices/console.h"
+#include "devices/graphics.h"
 #include "devices/sound.h"
-#include "platform/graphics_device.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "shell/settings.h"
+#include "sky/status_lines.h"
 
 namespace {
 
@@ -30,29 +31,8 @@ constexpr int kLayers = 3;
 constexpr int kBandColumns = 8;
 constexpr int16_t kMessageShow = 4;
 constexpr int16_t kMessageErase = 0;
+constexpr int16_t kMessageLine = 2;
 const char kTimeoutMessage[] = "Timeout, Check Printer";
-
-// The screen as the print reads it. The graphics layer's extents are those
-// of the device; pixels are read in screen coordinates.
-struct ScreenExtent {
-    int16_t maxX = 0;
-    int16_t maxY = 0;
-};
-
-ScreenExtent screenExtent() {
-    return {plat::gfx::maxX(), plat::gfx::maxY()};
-}
-
-// Message line 2 of the graphic displays: left-justified just right of the
-// screen's centre, above the bottom line.
-void showPrinterMessage(const char* text, int16_t colour) {
-    const ScreenExtent s = screenExtent();
-    plat::gfx::setTextStyle(plat::gfx::kBitmapFont, plat::gfx::kHorizontal, plat::gfx::kUserCharSize);
-    plat::gfx::setUserCharSize(1, 2, 1, 2);
-    plat::gfx::setTextJustify(plat::gfx::kLeftText, 1);
-    plat::gfx::setColour(colour);
-    plat::gfx::outTextXY(static_cast<int16_t>(s.maxX / 2 + 40), static_cast<int16_t>(s.maxY - 13), text);
-}
 
 // The channel for one print job: once a byte could not be taken, the rest of
 // the job is dropped rather than sent into a printer that has gone away.
@@ -97,8 +77,7 @@ void readBand(int x0, int16_t maxY, Band& band) {
         uint8_t bits[kLayers] = {0, 0, 0};
         for (int k = 0; k < kBandColumns; ++k) {
             const int x = x0 - k;
-            const int16_t colour =
-                x >= 0 ? plat::gfx::getPixel(static_cast<int16_t>(x), static_cast<int16_t>(y)) : 0;
+            const int16_t colour = x >= 0 ? readPixel(static_cast<int16_t>(x), static_cast<int16_t>(y)) : 0;
             for (int l = 0; l < kLayers; ++l) {
                 if (k > 0) bits[l] = static_cast<uint8_t>(bits[l] << 1);
                 if (inLayer(l, colour)) bits[l] |= 1;
@@ -143,11 +122,11 @@ bool escapePressed() {
 
 // The whole print, from the first band to the form feed. False when the user
 // stopped it with Escape or the channel failed on the way.
-bool printBands(Job& job, const ScreenExtent& s, int passes) {
+bool printBands(Job& job, int16_t maxX, int16_t maxY, int passes) {
     Band band;
-    for (auto& l : band.layer) l.assign(static_cast<size_t>(s.maxY) + 1, 0);
-    for (int x0 = s.maxX; x0 >= 0; x0 -= kBandColumns) {
-        readBand(x0, s.maxY, band);
+    for (auto& l : band.layer) l.assign(static_cast<size_t>(maxY) + 1, 0);
+    for (int x0 = maxX; x0 >= 0; x0 -= kBandColumns) {
+        readBand(x0, maxY, band);
         sendBand(job, band, passes);
         if (job.failed) return false;
         if (escapePressed()) return false;
@@ -161,29 +140,30 @@ int16_t checkPrinter() {
     uint8_t status = plat::printer::sendByte(kProbe);
     while (status & plat::printer::kTimeout) {
         if (keyWaiting() && readKeyCode() == plat::keys::kEscape) return -1;
-        showPrinterMessage(kTimeoutMessage, kMessageShow);
+        showMessage(kMessageLine, kTimeoutMessage, kMessageShow);
         // The wait stands for the printer's own time-out; a key ends it early.
         plat::waitForInput(kTimeoutWaitMs);
         status = plat::printer::sendByte(kProbe);
-        showPrinterMessage(kTimeoutMessage, kMessageErase);
+        showMessage(kMessageLine, kTimeoutMessage, kMessageErase);
     }
     return 0;
 }
 
 void printScreen() {
-    const ScreenExtent s = screenExtent();
-    if (s.maxX < 0 || s.maxY < 0) return;
+    const int16_t maxX = graphicsState.maxX;
+    const int16_t maxY = graphicsState.maxY;
+    if (maxX < 0 || maxY < 0) return;
     if (checkPrinter() == -1) {
         plat::printer::endJob();
         return;
     }
-    // Pixels are read in screen coordinates whatever viewport the display set.
-    const plat::gfx::Viewport saved = plat::gfx::viewport();
-    plat::gfx::setViewport(0, 0, s.maxX, s.maxY, true);
+    // Pixels are read in screen coordinates, also when the text box is open.
+    const bool boxOpen = textBoxOpen();
+    useScreenViewport();
     const int passes = settings.printerPasses < 1 ? 1 : settings.printerPasses;
     Job job;
-    const bool complete = printBands(job, s, passes);
-    plat::gfx::setViewport(saved.left, saved.top, saved.right, saved.bottom, saved.clip);
+    const bool complete = printBands(job, maxX, maxY, passes);
+    if (boxOpen) useBoxViewport();
     job.send(kFormFeed);
     plat::printer::endJob();
     if (complete) {

@@ -190,7 +190,7 @@ TEST_F(CatalogueFilesTest, CometLinesKeepTheirOwnFields) {
     const auto list = comets();
     ASSERT_EQ(count, 6);
     ASSERT_EQ(list.size(), 6u);
-    EXPECT_EQ(skippedCometCount, 5);
+    EXPECT_EQ(skippedCometCount, 6);
 
     const CometRecord& halley = *list[0];
     EXPECT_EQ(halley.kind, kKindPeriodicComet);

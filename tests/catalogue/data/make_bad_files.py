@@ -60,6 +60,7 @@ with open("comet_cases", "w") as f:
     f.write("c 1990.0 0 10 20 3.0 ZeroDistance\n")
     f.write("p 1990.0 nan 20 5.0 2.9 0.5 3.0 NotFinite\n")
     f.write("c 1e300 0.5 10 20 3.0 FarDate\n")
+    f.write("c 1990.0 1e300 10 20 3.0 BeyondAnyOrbit\n")
     # A line of 200 characters: the part after 132 characters is no comet.
     long_line = "c 2002.0 0.9 10 20 30 LongLine"
     long_line += " " * (132 - len(long_line)) + "\nc 2003.0 0.9 10 20 30 Excess"

@@ -1,0 +1,92 @@
+// The audio model that the output device's callback reads: the speaker's
+// square wave, PCM played at its own rate, and the end of a sound.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/audio.h"
+
+namespace {
+
+namespace audio = plat::audio;
+
+class AudioMixerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        audio::setDeviceAvailable(true);
+        audio::speakerOff();
+        audio::stopPcm();
+    }
+    void TearDown() override {
+        audio::speakerOff();
+        audio::stopPcm();
+        audio::setDeviceAvailable(false);
+    }
+    static std::vector<int16_t> render(size_t frames, unsigned rateHz) {
+        std::vector<int16_t> out(frames, 12345);
+        audio::renderSamples(out.data(), out.size(), rateHz);
+        return out;
+    }
+};
+
+int signChanges(const std::vector<int16_t>& v) {
+    int changes = 0;
+    for (size_t i = 1; i < v.size(); ++i) changes += (v[i] > 0) != (v[i - 1] > 0);
+    return changes;
+}
+
+}  // namespace
+
+TEST_F(AudioMixerTest, SpeakerIsASquareWaveOfItsFrequencyUntilSwitchedOff) {
+    for (unsigned hz : {1046u, 1318u, 1568u}) {
+        SCOPED_TRACE(hz);
+        audio::speakerOn(hz);
+        const std::vector<int16_t> second = render(44100, 44100);
+        // Two sign changes a cycle; levels are only ever +A or -A.
+        EXPECT_NEAR(signChanges(second), 2 * static_cast<int>(hz), 2);
+        for (int16_t s : second) ASSERT_EQ(std::abs(s), std::abs(second[0]));
+        EXPECT_GT(std::abs(second[0]), 1000);
+    }
+    audio::speakerOff();
+    for (int16_t s : render(1000, 44100)) ASSERT_EQ(s, 0);
+}
+
+TEST_F(AudioMixerTest, PcmPlaysAtItsOwnRateAndThenEnds) {
+    const uint8_t samples[] = {128, 255, 0, 192};
+    ASSERT_TRUE(audio::playPcm(samples, 4, 8000));
+    EXPECT_TRUE(audio::pcmPlaying());
+    const std::vector<int16_t> out = render(8, 16000);  // each sample twice
+    EXPECT_EQ(out[0], 0);
+    EXPECT_EQ(out[0], out[1]);
+    EXPECT_GT(out[2], 0);
+    EXPECT_EQ(out[2], out[3]);
+    EXPECT_LT(out[4], 0);
+    EXPECT_GT(out[6], 0);
+    EXPECT_LT(out[6], out[2]);
+    // The sound has been used up: it ends at the next sample asked for.
+    EXPECT_EQ(render(1, 16000)[0], 0);
+    EXPECT_FALSE(audio::pcmPlaying());
+}
+
+TEST_F(AudioMixerTest, SpeakerAndPcmMixWithoutWrapping) {
+    std::vector<uint8_t> loud(1000, 255);
+    audio::speakerOn(1000);
+    ASSERT_TRUE(audio::playPcm(loud.data(), loud.size(), 44100));
+    for (int16_t s : render(500, 44100)) ASSERT_GT(s, 0) << "a loud sum must not wrap round to negative";
+}
+
+TEST_F(AudioMixerTest, StopEndsAtOnceAndNoDeviceRefusesPlayback) {
+    std::vector<uint8_t> sound(10000, 200);
+    ASSERT_TRUE(audio::playPcm(sound.data(), sound.size(), 8000));
+    audio::stopPcm();
+    EXPECT_FALSE(audio::pcmPlaying());
+    EXPECT_EQ(render(10, 8000)[5], 0);
+
+    ASSERT_TRUE(audio::playPcm(sound.data(), sound.size(), 8000));
+    audio::setDeviceAvailable(false);  // the device went away mid-sound
+    EXPECT_FALSE(audio::pcmPlaying());
+    EXPECT_FALSE(audio::deviceAvailable());
+    EXPECT_FALSE(audio::playPcm(sound.data(), sound.size(), 8000));
+    EXPECT_FALSE(audio::pcmPlaying());
+}
