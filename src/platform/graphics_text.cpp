@@ -1,6 +1,7 @@
 // Text on the graphics screen: font 0 draws the 8x8 code page 437 bitmaps
 // (character size n gives 8n x 8n cells), font 1 the stroked triplex glyphs
 // scaled by the user size. Every outTextXY is also written to the trace.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -64,7 +65,10 @@ void drawBitmapText(int x, int y, const char* text, int colour) {
 }
 
 void drawStrokeText(int x, int y, const char* text, int colour) {
-    double sx = strokeScaleX(), sy = strokeScaleY();
+    // Down, the glyph cell's rows map onto the text height's pixel rows.
+    double sx = strokeScaleX();
+    int height = int(std::lround((kStrokeBottomUnits - kStrokeTopUnits) * strokeScaleY()));
+    double sy = double(std::max(height - 1, 0)) / (kStrokeBottomUnits - kStrokeTopUnits);
     double penX = x;
     for (const char* p = text; *p; ++p) {
         const fonts::StrokeGlyph& g = fonts::kStrokeGlyphs[static_cast<unsigned char>(*p)];
