@@ -48,6 +48,11 @@ class ReportsTest : public ::testing::Test {
 };
 
 TEST_F(ReportsTest, DistanceReportLayout) {
+    // Longer rows of an earlier refresh must not show past the new rows' ends.
+    for (int row = 13; row <= 22; ++row) {
+        plat::text::gotoXY(1, row);
+        plat::text::writeText(std::string(79, 'X').c_str());
+    }
     ReportRequest r = request();
     refreshReport(ReportKind::Distances, r);
     const auto rows = screenRows();
