@@ -271,15 +271,17 @@ int16_t installUserDriver(const char* name, DetectRoutine detect) {
 }
 
 void detect(int16_t& driver, int16_t& mode) {
-    int order[kMaxUserDrivers];
-    for (int i = 0; i < userDriverCount; ++i) order[i] = i;
-    std::sort(order, order + userDriverCount,
-              [](int a, int b) { return userDrivers[a].installOrder > userDrivers[b].installOrder; });
+    bool asked[kMaxUserDrivers] = {};
     for (int k = 0; k < userDriverCount; ++k) {
-        const UserDriver& d = userDrivers[order[k]];
-        int16_t wanted = d.detect ? d.detect() : int16_t(-1);
+        int next = -1;  // the most recently installed driver not yet asked
+        for (int i = 0; i < userDriverCount; ++i) {
+            if (!asked[i] && (next < 0 || userDrivers[i].installOrder > userDrivers[next].installOrder))
+                next = i;
+        }
+        asked[next] = true;
+        int16_t wanted = userDrivers[next].detect ? userDrivers[next].detect() : int16_t(-1);
         if (wanted >= 0) {
-            driver = int16_t(kFirstUserDriver + order[k]);
+            driver = int16_t(kFirstUserDriver + next);
             mode = wanted;
             return;
         }
