@@ -10,6 +10,7 @@
 constexpr int kSkyBodySlots = 17;
 
 struct SkyLoop {
+    explicit SkyLoop(SkyDisplayRequest& r) : request(r) {}
     SkyDisplayRequest& request;
     bool redraw = true;
     bool firstTime = true;

@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "devices/graphics.h"
 #include "astro/calendar.h"
+#include "devices/graphics.h"
 
 namespace {
 
 // What the time line drew last: erased by the next one unless drawn at place 1.
 struct TimeLineState {
-    char text[41] = {};
+    char text[64] = {};
     int16_t x = 0;
     int16_t place = 0;
 };
