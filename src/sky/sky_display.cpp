@@ -105,6 +105,7 @@ void drawFrame(SkyLoop& s) {
 void redrawIfRequested(SkyLoop& s) {
     if (!s.redraw) return;
     s.redraw = false;
+    s.timeLineShown = false;
     forgetPoints(s);
     drawFrame(s);
     if (s.pickPending) showPending("Pick Mode Pending");
@@ -129,13 +130,18 @@ void readMoment(SkyLoop& s) {
     computeDisplayTime(s);
 }
 
+// The time line at its place. Between redraws a line that would come out
+// exactly as it stands is left alone rather than erased and drawn again.
 void showTime(SkyLoop& s, bool keepFirstTime) {
     int16_t place = 2;
     if (s.request.trails) {
         place = s.firstTime ? 1 : 3;
         if (!keepFirstTime) s.firstTime = false;
     }
+    if (s.timeLineShown && !timeLineDiffers(s.localMonth, s.localDay, s.localYear, s.displayHours, place))
+        return;
     showTimeLine(s.localMonth, s.localDay, s.localYear, s.displayHours, place);
+    s.timeLineShown = true;
 }
 
 void changeViewDirection(SkyLoop& s, double step) {

@@ -16,7 +16,9 @@ struct SkyLoop {
     bool firstTime = true;
     bool pickPending = false;
     bool printPending = false;
-    bool leaving = false;  // Escape: the screen is cleared and the loop ends
+    bool leaving = false;
+    bool timeLineShown = false;  // the time line is on the screen since the last redraw  // Escape: the
+                                 // screen is cleared and the loop ends
     int16_t mouseSign = 1;
     ScreenPoint bodyPoints[kSkyBodySlots];
     // The moment of the pass.

@@ -95,6 +95,14 @@ void formatUpdatingLine(char* out, int outSize, int16_t updateMode, int16_t upda
                   plural);
 }
 
+bool timeLineDiffers(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
+                     int16_t place) {
+    char text[64];
+    const bool dst = displayHours >= 0 && isDaylightTime(localMonth, localDay, localYear) != 0;
+    formatTimeLine(text, sizeof text, localMonth, localDay, localYear, displayHours, dst);
+    return std::strcmp(text, timeLine.text) != 0 || placeX(place) != timeLine.x || place != timeLine.place;
+}
+
 void showTimeLine(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
                   int16_t place) {
     if (timeLine.text[0] != '\0' && timeLine.place != 1)
