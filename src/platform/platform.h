@@ -10,10 +10,12 @@ namespace plat {
 
 enum class BackendKind { Sdl, Headless, Terminal };
 
-// Chooses and starts the backend; false (after a message on standard error)
-// when none can start.
+// Chooses and starts the backend, opens the script (CELOVINE_SCRIPT) and
+// takes SIGINT as a break request; false (after a message on standard
+// error) when none can start or the script cannot be used.
 bool startPlatform();
 void stopPlatform();
+bool platformRunning();
 BackendKind backendKind();
 
 // An input poll: takes the backend's events, runs the script, presents the

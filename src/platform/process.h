@@ -12,6 +12,12 @@ bool setEnv(const char* name, const char* value);
 char** environment();
 std::string currentDirectory();
 bool changeDirectory(const char* path, std::string& errorText);
+// The current directory when the process started. Files named by the user's
+// settings and scripts (trace, snaps, dumps) are relative to it, even after
+// the program has changed into its data directory.
+const std::string& startDirectory();
+// path itself when absolute or empty, else startDirectory()/path.
+std::string fromStartDirectory(const std::string& path);
 
 // Runs the user's shell ($SHELL, else /bin/sh) on the controlling terminal.
 // Returns false (running nothing) when there is no terminal to run it on.
@@ -19,12 +25,14 @@ bool runInteractiveShell();
 
 // The break hook runs from the next input poll after SIGINT or Ctrl+Break;
 // a signal handler only sets a flag. A break that arrives while the hook is
-// running is counted and seen by the hook's own polls.
+// running is counted and seen by the hook's own polls. Without a hook, a
+// break ends the process (status 130) so that Ctrl-C always works.
 using BreakHook = void (*)();
 void setBreakHook(BreakHook hook);
 void requestBreak();  // for backends and signal handlers
 bool breakPending();
-void pollBreak();     // runs the hook when a break is pending (called by input polls)
+void pollBreak();           // runs the hook when a break is pending (called by input polls)
+void installBreakSignal();  // SIGINT requests a break (called by startPlatform)
 
 // Ends the process: shuts the platform down (window closed, terminal
 // restored) and exits with the low eight bits of status.

@@ -2,6 +2,7 @@
 #include "astro/catalogue_preparation.h"
 #include "catalogue/catalogue_files.h"
 #include "devices/console.h"
+#include "devices/graphics.h"
 #include "displays/help_pages.h"
 #include "menus/main_menu.h"
 #include "shell/pending_displays.h"
@@ -11,26 +12,45 @@
 #include "shell/settings_validation.h"
 #include "shell/sky_map_window.h"
 #include "shell/startup.h"
+#include "sky/sky_display.h"
 
 namespace {
 
-void runSkyDisplay(int16_t view) {
-    placeholderStartGraphics();
-    if (view == 2) {
-        MapEdges edges = mapEdgesFromSettings(placeholderPixelAspect());
-        placeholderSkyDisplay(view, &edges);
-        placeholderStopGraphics();
-        storeMapEdges(edges);
-        return;
+// The sky display with the settings' own members; the sky map's window is
+// made from the settings and turned back into them afterwards.
+void runSkyView(int16_t view) {
+    Settings& s = settings;
+    SkyDisplayRequest request;
+    request.view = view;
+    request.catalogueList = &catalogueList;
+    request.showBody = s.showBody;
+    request.longitude = s.longitude;
+    request.latitude = s.latitude;
+    request.viewDirection = &s.viewDirection;
+    request.trails = s.trails;
+    request.timeZone = s.timeZone;
+    request.moment = s.moment;
+    request.updateMode = s.updateMode;
+    request.updateRate = s.updateRate;
+    request.enlargedStars = s.enlargedStars;
+    startGraphics();
+    // The map's height follows the pixel aspect of the mode just started.
+    SkyWindow window;
+    if (view == SkyMapView) {
+        const MapEdges edges = mapEdgesFromSettings(graphicsState.pixelAspect);
+        window = SkyWindow{edges.raLeft, edges.raRight, edges.decTop, edges.decBottom};
+        request.window = &window;
     }
-    placeholderSkyDisplay(view, nullptr);
-    placeholderStopGraphics();
+    runSkyDisplay(request);
+    stopGraphics();
+    if (view == SkyMapView)
+        storeMapEdges(MapEdges{window.raLeft, window.raRight, window.decTop, window.decBottom});
 }
 
 void runGraphicDisplay(void (*display)()) {
-    placeholderStartGraphics();
+    startGraphics();
     display();
-    placeholderStopGraphics();
+    stopGraphics();
 }
 
 void dispatch(int16_t choice) {
@@ -41,7 +61,7 @@ void dispatch(int16_t choice) {
         case 1:
         case 2:
         case 3:
-            runSkyDisplay(static_cast<int16_t>(choice - 1));
+            runSkyView(static_cast<int16_t>(choice - 1));
             break;
         case 4:
             runGraphicDisplay(showSolarOrbitsPending);

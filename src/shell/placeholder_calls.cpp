@@ -2,16 +2,7 @@
 #include "shell/placeholder_calls.h"
 
 #include "devices/console.h"
-#include "platform/clock.h"
 #include "platform/text_screen.h"
-#include "shell/settings.h"
-
-void placeholderStartGraphics() {}
-
-// Leaving graphics puts the screen in 80-column colour text mode.
-void placeholderStopGraphics() {
-    plat::text::setTextMode(plat::text::kColour80);
-}
 
 namespace {
 
@@ -28,19 +19,6 @@ void textScreenPlaceholder(const char* what) {
 
 }  // namespace
 
-int16_t placeholderRegisterGraphics() {
-    return 0;
-}
-void placeholderShowTitle(int16_t) {}
-
-double placeholderPixelAspect() {
-    return 1.0;
-}
-
-void placeholderSkyDisplay(int16_t view, MapEdges*) {
-    static const char* const names[] = {"Horizon", "Zenith", "Sky Map"};
-    textScreenPlaceholder(names[view >= 0 && view <= 2 ? view : 0]);
-}
 void placeholderDistanceTable() {
     textScreenPlaceholder("Distances");
 }

@@ -2,6 +2,7 @@
 #include "shell/program_exit.h"
 
 #include "devices/console.h"
+#include "devices/graphics.h"
 #include "devices/sound.h"
 #include "devices/timer.h"
 #include "menus/menu_windows.h"
@@ -9,7 +10,6 @@
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/text_screen.h"
-#include "shell/placeholder_calls.h"
 
 int16_t breakCount = 0;
 
@@ -43,8 +43,8 @@ int onCtrlBreak() {
     ++breakCount;
     if (breakHandlerRunning) return 0;
     breakHandlerRunning = true;
-    placeholderStartGraphics();
-    placeholderStopGraphics();
+    startGraphics();
+    stopGraphics();
     setTextCursor(0);
     plat::text::setWindow(1, 1, plat::text::kColumns, plat::text::kRows);
     plat::text::setTextBackground(0);

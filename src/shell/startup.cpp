@@ -3,6 +3,7 @@
 
 #include "astro/calendar.h"
 #include "catalogue/catalogue_files.h"
+#include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
 #include "devices/timer.h"
@@ -11,9 +12,9 @@
 #include "platform/text_screen.h"
 #include "shell/command_line.h"
 #include "shell/data_directory.h"
-#include "shell/placeholder_calls.h"
 #include "shell/program_exit.h"
 #include "shell/settings.h"
+#include "shell/title_screen.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ void loadObjects() {
 }
 
 void startGraphicsAndTitle() {
-    if (placeholderRegisterGraphics() < 0) exitProgram(-1);
-    placeholderStartGraphics();
+    if (registerGraphics() < 0) exitProgram(-1);
+    startGraphics();
     if (multitaskerPresent) beginCritical();
-    placeholderShowTitle(settings.skipPauses);
+    showTitle(settings.skipPauses);
     if (multitaskerPresent) endCritical();
 }
 
@@ -58,7 +59,7 @@ void startProgram(int argumentCount, char** arguments) {
     if (settings.soundEnabled == 1) initSound();
     startGraphicsAndTitle();
     loadObjects();
-    placeholderStopGraphics();
+    stopGraphics();
     if (!multitaskerPresent) plat::text::setTextMode(plat::text::kColour80);
     readMoment();
     if (settings.magnitudeLimit > 0.0)

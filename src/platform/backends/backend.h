@@ -1,0 +1,62 @@
+// What a backend gives the platform: start and stop, event polling, sleeping
+// until input, presentation, and the hand-over of the terminal to a shell.
+// platform.cpp chooses one backend at start-up and calls it through this table.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace plat::backend {
+
+struct Backend {
+    BackendKind kind = BackendKind::Headless;
+    // Starts the backend; false with the reason in failure when it cannot.
+    bool (*start)(std::string& failure) = nullptr;
+    void (*stop)() = nullptr;
+    // Takes pending events into the keyboard, mouse and break state, and
+    // presents the screen when a frame is due.
+    void (*poll)() = nullptr;
+    // Sleeps until an event arrives or timeoutMs has passed (0: just poll).
+    void (*wait)(unsigned timeoutMs) = nullptr;
+    void (*present)() = nullptr;
+    // Whether passes are paced to presented frames, and the wait for the
+    // next frame (nullptr: never paced).
+    bool (*paced)() = nullptr;
+    void (*waitFrame)() = nullptr;
+    // Around an interactive shell on the controlling terminal: give the
+    // terminal back and take it again (nullptr: nothing to do). A backend
+    // that forbids a shell sets shellAllowed false.
+    void (*suspend)() = nullptr;
+    void (*resume)() = nullptr;
+    bool shellAllowed = true;
+};
+
+// The running backend, nullptr before startPlatform and after stopPlatform.
+const Backend* active();
+
+}  // namespace plat::backend
+
+namespace plat::backend {
+
+// System services that need signal and terminal headers (system_services.cpp).
+// SIGINT calls onInterrupt, which must only touch lock-free state.
+void installInterruptHandler(void (*onInterrupt)());
+// Runs shellPath (nullptr or empty: /bin/sh) on the controlling terminal with
+// SIGINT ignored by the program meanwhile, leaving the terminal's modes as
+// they were; the backend's suspend and resume run around it. False when
+// there is no controlling terminal.
+bool runShellOnTerminal(const char* shellPath, const Backend* running);
+
+}  // namespace plat::backend
+
+namespace plat::backend {
+
+// The headless backend (headless/headless_backend.cpp).
+const Backend& headless();
+// The window backend, when the program was built with SDL2
+// (sdl/sdl_backend.cpp); probe tells whether a display is there to open.
+const Backend* window();
+bool windowDisplayAvailable();
+
+}  // namespace plat::backend

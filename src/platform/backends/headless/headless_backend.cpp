@@ -1,0 +1,57 @@
+// The headless backend: nothing is shown and no device is opened; input comes
+// from the script alone (the script runner in platform.cpp gives it), and the
+// screen is saved when the script asks. The mouse is a three-button mouse so
+// that scripts can click.
+#include <chrono>
+#include <thread>
+
+#include "platform/audio.h"
+#include "platform/backends/backend.h"
+#include "platform/mouse_driver.h"
+
+namespace plat::backend {
+
+namespace {
+
+constexpr int kMouseButtons = 3;
+
+bool startHeadless(std::string&) {
+    mouse::setPresent(true, kMouseButtons);
+    audio::setDeviceAvailable(false);
+    return true;
+}
+
+void stopHeadless() {}
+void pollHeadless() {}
+
+// Nothing but the script can bring input, and it says how long it is quiet.
+void waitHeadless(unsigned timeoutMs) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+}
+
+void presentHeadless() {}
+bool pacedHeadless() {
+    return false;
+}
+
+constexpr Backend kHeadless = [] {
+    Backend b;
+    b.kind = BackendKind::Headless;
+    b.start = startHeadless;
+    b.stop = stopHeadless;
+    b.poll = pollHeadless;
+    b.wait = waitHeadless;
+    b.present = presentHeadless;
+    b.paced = pacedHeadless;
+    // The script is the only user: a shell would wait on a terminal nobody types at.
+    b.shellAllowed = false;
+    return b;
+}();
+
+}  // namespace
+
+const Backend& headless() {
+    return kHeadless;
+}
+
+}  // namespace plat::backend

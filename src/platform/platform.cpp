@@ -1,0 +1,158 @@
+// The choice of backend and the input poll that every keyboard, mouse and
+// clock call goes through.
+#include "platform/platform.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "platform/backends/backend.h"
+#include "platform/keyboard.h"
+#include "platform/process.h"
+#include "platform/script_runner.h"
+
+namespace plat {
+
+namespace {
+
+const backend::Backend* running = nullptr;
+bool inPoll = false;  // the script's look at the key queue polls too
+
+bool displaySet() {
+    const char* x11 = process::getEnv("DISPLAY");
+    const char* wayland = process::getEnv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+// The backend CELOVINE_DISPLAY names, or the default; nullptr after a message.
+const backend::Backend* chooseBackend() {
+    const char* setting = process::getEnv("CELOVINE_DISPLAY");
+    const std::string name = setting == nullptr ? "" : setting;
+    if (name == "headless") return &backend::headless();
+    if (name == "sdl") {
+        if (backend::window() == nullptr) {
+            std::fprintf(stderr, "CELOVINE_DISPLAY=sdl: this build has no window (SDL2 was not found)\n");
+        }
+        return backend::window();
+    }
+    if (name == "terminal") {
+        std::fprintf(stderr,
+                     "CELOVINE_DISPLAY=terminal: the terminal display is not available in this build\n");
+        return nullptr;
+    }
+    if (!name.empty()) {
+        std::fprintf(stderr, "CELOVINE_DISPLAY=%s: unknown display (use sdl, headless or terminal)\n",
+                     name.c_str());
+        return nullptr;
+    }
+    if (displaySet() && backend::window() != nullptr && backend::windowDisplayAvailable())
+        return backend::window();
+    std::fprintf(
+        stderr,
+        "Celovine: no display to open a window on; set CELOVINE_DISPLAY=headless to run with a script\n");
+    return nullptr;
+}
+
+// The key queue as it stands, without taking events (the nested poll that
+// keyWaiting makes returns at once).
+bool keyQueueEmpty() {
+    return !keys::keyWaiting();
+}
+
+}  // namespace
+
+namespace backend {
+const Backend* active() {
+    return running;
+}
+}  // namespace backend
+
+bool startPlatform() {
+    if (running != nullptr) return true;
+    const backend::Backend* chosen = chooseBackend();
+    if (chosen == nullptr) return false;
+    std::string failure;
+    if (!script::openScript(chosen->kind == BackendKind::Headless, failure)) {
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        return false;
+    }
+    if (!chosen->start(failure)) {
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        script::closeScript();
+        return false;
+    }
+    running = chosen;
+    process::installBreakSignal();
+    return true;
+}
+
+void stopPlatform() {
+    if (running == nullptr) return;
+    const backend::Backend* stopping = running;
+    running = nullptr;
+    stopping->stop();
+    script::closeScript();
+}
+
+bool platformRunning() {
+    return running != nullptr;
+}
+
+BackendKind backendKind() {
+    return running == nullptr ? BackendKind::Headless : running->kind;
+}
+
+void pollInput() {
+    if (inPoll) return;
+    inPoll = true;
+    if (running != nullptr) {
+        running->poll();
+        if (script::scriptRunning()) script::onPoll(keyQueueEmpty());
+    }
+    inPoll = false;
+    process::pollBreak();
+}
+
+void waitForInput(unsigned timeoutMs) {
+    if (inPoll) return;
+    pollInput();
+    if (running == nullptr) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+        return;
+    }
+    unsigned sleepMs = timeoutMs;
+    if (script::scriptRunning()) {
+        inPoll = true;
+        sleepMs = script::onWait(keyQueueEmpty(), timeoutMs);
+        inPoll = false;
+    }
+    if (running != nullptr && sleepMs > 0) running->wait(sleepMs);
+    process::pollBreak();
+}
+
+void presentNow() {
+    if (running != nullptr) running->present();
+}
+
+bool pacedDisplay() {
+    return running != nullptr && running->paced != nullptr && running->paced();
+}
+
+void waitForFrame() {
+    if (running != nullptr && running->waitFrame != nullptr && pacedDisplay()) running->waitFrame();
+}
+
+}  // namespace plat
+
+#ifndef CELOVINE_HAVE_SDL
+// Built without SDL2: there is no window to offer.
+namespace plat::backend {
+const Backend* window() {
+    return nullptr;
+}
+bool windowDisplayAvailable() {
+    return false;
+}
+}  // namespace plat::backend
+#endif

@@ -1,0 +1,116 @@
+// Process services over POSIX: environment, directories, the interactive
+// shell on the controlling terminal, the break flag and the process's end.
+#include "platform/process.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/backends/backend.h"
+#include "platform/platform.h"
+
+extern char** environ;
+
+namespace plat::process {
+
+namespace {
+
+// Breaks requested and not yet handed to the hook. The signal handler only
+// adds to this lock-free counter.
+std::atomic<int> pendingBreaks{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+BreakHook breakHook = nullptr;
+
+constexpr int kStatusOnBreakWithoutHook = 130;  // the shell's convention for SIGINT
+
+std::string readCurrentDirectory() {
+    char buffer[PATH_MAX];
+    if (getcwd(buffer, sizeof buffer) == nullptr) return std::string();
+    return buffer;
+}
+
+// Captured before main runs, before the program changes into its data folder.
+const std::string initialDirectory = readCurrentDirectory();
+
+}  // namespace
+
+const char* getEnv(const char* name) {
+    return name == nullptr ? nullptr : std::getenv(name);
+}
+
+bool setEnv(const char* name, const char* value) {
+    if (name == nullptr || *name == '\0' || std::strchr(name, '=') != nullptr || value == nullptr)
+        return false;
+    return ::setenv(name, value, 1) == 0;
+}
+
+char** environment() {
+    return environ;
+}
+
+std::string currentDirectory() {
+    return readCurrentDirectory();
+}
+
+bool changeDirectory(const char* path, std::string& errorText) {
+    if (path == nullptr || ::chdir(path) != 0) {
+        errorText = std::strerror(path == nullptr ? EINVAL : errno);
+        return false;
+    }
+    errorText.clear();
+    return true;
+}
+
+const std::string& startDirectory() {
+    return initialDirectory;
+}
+
+std::string fromStartDirectory(const std::string& path) {
+    if (path.empty() || path[0] == '/' || initialDirectory.empty()) return path;
+    return initialDirectory + "/" + path;
+}
+
+bool runInteractiveShell() {
+    const backend::Backend* running = backend::active();
+    if (running != nullptr && !running->shellAllowed) return false;
+    return backend::runShellOnTerminal(getEnv("SHELL"), running);
+}
+
+void setBreakHook(BreakHook hook) {
+    breakHook = hook;
+}
+
+void requestBreak() {
+    pendingBreaks.fetch_add(1, std::memory_order_relaxed);
+}
+
+bool breakPending() {
+    return pendingBreaks.load(std::memory_order_relaxed) > 0;
+}
+
+void pollBreak() {
+    // Take one request at a time; the hook's own polls see any that follow.
+    int pending = pendingBreaks.load(std::memory_order_relaxed);
+    while (pending > 0 && !pendingBreaks.compare_exchange_weak(pending, pending - 1)) {
+    }
+    if (pending <= 0) return;
+    if (breakHook == nullptr) exitProcess(kStatusOnBreakWithoutHook);
+    breakHook();
+}
+
+void installBreakSignal() {
+    backend::installInterruptHandler(requestBreak);
+}
+
+void exitProcess(int status) {
+    stopPlatform();
+    std::fflush(nullptr);
+    std::exit(status & 0xFF);
+}
+
+}  // namespace plat::process

@@ -1,0 +1,249 @@
+#include "platform/script_runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/process.h"
+#include "platform/screen_capture.h"
+#include "platform/script.h"
+
+namespace plat::script {
+
+namespace {
+
+constexpr int kBadScriptStatus = 2;
+// A click holds its buttons over this many looks for input before letting go,
+// so that the chord readers see them down, then up.
+constexpr int kClickHoldLooks = 2;
+
+struct NumberedCommand {
+    int line = 0;
+    Command command;
+};
+
+struct Runner {
+    bool running = false;
+    bool named = false;      // CELOVINE_SCRIPT was set
+    bool fromStdin = false;  // read line by line as the run goes
+    int stdinLine = 0;
+    std::vector<NumberedCommand> commands;  // a file, read whole
+    size_t next = 0;
+
+    bool haveCurrent = false;
+    NumberedCommand current;
+    size_t pressIndex = 0;   // Type: next character; Key: presses given
+    int clickLooksLeft = 0;  // > 0 while a chord is held
+    int clickChord = 0;
+    bool settled = true;  // the program has taken the last input
+    double waitUntilMs = 0;
+};
+
+Runner runner;
+
+double nowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+[[noreturn]] void stopOnBadLine(int line, const std::string& error) {
+    std::fprintf(stderr, "CELOVINE_SCRIPT line %d: %s\n", line, error.c_str());
+    process::exitProcess(kBadScriptStatus);
+}
+
+bool readFile(const std::string& path, std::string& failure) {
+    std::ifstream in(path);
+    if (!in) {
+        failure = "CELOVINE_SCRIPT: cannot read \"" + path + "\"";
+        return false;
+    }
+    std::string text, error;
+    for (int line = 1; std::getline(in, text); ++line) {
+        NumberedCommand entry{line, {}};
+        if (!parseLine(text, entry.command, error)) {
+            failure = "CELOVINE_SCRIPT line " + std::to_string(line) + ": " + error;
+            return false;
+        }
+        if (entry.command.op != Op::None) runner.commands.push_back(std::move(entry));
+    }
+    return true;
+}
+
+// The next command of the script; false when it is used up.
+bool fetch(NumberedCommand& out) {
+    if (!runner.fromStdin) {
+        if (runner.next >= runner.commands.size()) return false;
+        out = runner.commands[runner.next++];
+        return true;
+    }
+    std::string text, error;
+    while (std::getline(std::cin, text)) {
+        ++runner.stdinLine;
+        out = NumberedCommand{runner.stdinLine, {}};
+        if (!parseLine(text, out.command, error)) stopOnBadLine(runner.stdinLine, error);
+        if (out.command.op != Op::None) return true;
+    }
+    return false;
+}
+
+[[noreturn]] void endOfScript() {
+    if (runner.named)
+        std::fprintf(stderr,
+                     "CELOVINE_SCRIPT: the script is used up while the program waits for input; run ended\n");
+    else
+        std::fprintf(stderr,
+                     "headless run without CELOVINE_SCRIPT: ended where the program waits for input\n");
+    process::exitProcess(0);
+}
+
+void givePress(const KeyPress& press) {
+    if (press.isBreak)
+        process::requestBreak();
+    else if (press.extended)
+        keys::pushExtendedKey(press.code);
+    else
+        keys::pushKey(press.code);
+}
+
+void setChord(int chord, bool down) {
+    constexpr int kBits[3] = {kLeftButton, kRightButton, kCentreButton};  // buttons 0, 1, 2
+    for (int button = 0; button < 3; ++button) {
+        if ((chord & kBits[button]) == 0) continue;
+        if (down)
+            mouse::buttonDown(button);
+        else
+            mouse::buttonUp(button);
+    }
+}
+
+void saveScreen(const NumberedCommand& entry) {
+    const std::string path = process::fromStartDirectory(entry.command.path);
+    std::string error;
+    const bool saved =
+        entry.command.op == Op::Snap ? capture::writeSnap(path, error) : capture::writeDump(path, error);
+    if (!saved) stopOnBadLine(entry.line, "cannot write \"" + path + "\": " + error);
+}
+
+// Carries out commands from the current one on until one gives input (true)
+// or starts a wait (false).
+bool takeCommands() {
+    for (;;) {
+        if (!runner.haveCurrent) {
+            if (!fetch(runner.current)) endOfScript();
+            runner.haveCurrent = true;
+            runner.pressIndex = 0;
+        }
+        const Command& command = runner.current.command;
+        switch (command.op) {
+            case Op::Key:
+            case Op::Type: {
+                const KeyPress& press =
+                    command.op == Op::Key ? command.presses[0] : command.presses[runner.pressIndex];
+                givePress(press);
+                ++runner.pressIndex;
+                const size_t total =
+                    command.op == Op::Key ? static_cast<size_t>(command.count) : command.presses.size();
+                if (runner.pressIndex >= total) runner.haveCurrent = false;
+                runner.settled = false;
+                return true;
+            }
+            case Op::Click:
+                if (command.atPosition) mouse::moveTo(command.x, command.y);
+                runner.clickChord = command.chord;
+                setChord(command.chord, true);
+                runner.clickLooksLeft = kClickHoldLooks;
+                runner.haveCurrent = false;
+                runner.settled = false;
+                return true;
+            case Op::Move:
+                mouse::addMotion(command.x, command.y);
+                runner.haveCurrent = false;
+                runner.settled = false;
+                return true;
+            case Op::Wait:
+                runner.haveCurrent = false;
+                if (command.waitMs == 0) continue;
+                runner.waitUntilMs = nowMs() + command.waitMs;
+                return false;
+            case Op::Snap:
+            case Op::Dump:
+                saveScreen(runner.current);
+                runner.haveCurrent = false;
+                continue;
+            case Op::Quit:
+                process::exitProcess(0);
+            case Op::None:
+                runner.haveCurrent = false;
+                continue;
+        }
+    }
+}
+
+// One look for input. atWait: the program waits for input (a key wait), so
+// the next command is taken as soon as the last input was taken.
+bool step(bool keyQueueEmpty, bool atWait) {
+    if (runner.waitUntilMs > 0) {
+        if (nowMs() < runner.waitUntilMs) return false;
+        runner.waitUntilMs = 0;
+    }
+    if (runner.clickLooksLeft > 0) {
+        if (--runner.clickLooksLeft == 0) setChord(runner.clickChord, false);
+        return true;
+    }
+    if (!runner.settled) {
+        if (!keyQueueEmpty) return false;
+        runner.settled = true;
+        if (!atWait) return false;
+    }
+    return takeCommands();
+}
+
+}  // namespace
+
+bool openScript(bool required, std::string& failure) {
+    runner = Runner{};
+    const char* name = process::getEnv("CELOVINE_SCRIPT");
+    if (name == nullptr || *name == '\0') {
+        runner.running = required;
+        return true;
+    }
+    runner.named = true;
+    if (std::string(name) == "-") {
+        runner.fromStdin = true;
+    } else if (!readFile(process::fromStartDirectory(name), failure)) {
+        runner.commands.clear();
+        return false;
+    }
+    runner.running = true;
+    return true;
+}
+
+void closeScript() {
+    runner = Runner{};
+}
+
+bool scriptRunning() {
+    return runner.running;
+}
+
+void onPoll(bool keyQueueEmpty) {
+    if (runner.running) step(keyQueueEmpty, false);
+}
+
+unsigned onWait(bool keyQueueEmpty, unsigned timeoutMs) {
+    if (!runner.running) return timeoutMs;
+    if (step(keyQueueEmpty, true)) return 0;
+    if (runner.clickLooksLeft > 0) return 0;
+    if (runner.waitUntilMs > 0) {
+        const double left = runner.waitUntilMs - nowMs();
+        if (left <= 0) return 0;
+        return left < timeoutMs ? static_cast<unsigned>(left) + 1 : timeoutMs;
+    }
+    return timeoutMs;
+}
+
+}  // namespace plat::script

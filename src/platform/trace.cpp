@@ -1,0 +1,76 @@
+// The event trace: CELOVINE_TRACE names a file (relative to the folder the
+// program started in) that receives one line per event. Text is written as
+// UTF-8 (the program's code page 437 converted), control characters other
+// than the field separator as \xNN, so that every event stays one line.
+#include "platform/trace.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "platform/cp437_text.h"
+#include "platform/process.h"
+
+namespace plat::trace {
+
+namespace {
+
+FILE* traceFile = nullptr;
+bool opened = false;  // the setting has been looked at
+
+FILE* file() {
+    if (!opened) {
+        opened = true;
+        const char* name = process::getEnv("CELOVINE_TRACE");
+        if (name != nullptr && *name != '\0') {
+            const std::string path = process::fromStartDirectory(name);
+            traceFile = std::fopen(path.c_str(), "w");
+            if (traceFile == nullptr)
+                std::fprintf(stderr, "CELOVINE_TRACE: cannot write \"%s\"\n", path.c_str());
+        }
+    }
+    return traceFile;
+}
+
+std::string lineText(const char* raw) {
+    std::string line;
+    for (const char* p = raw; *p != '\0'; ++p) {
+        const auto code = static_cast<uint8_t>(*p);
+        if (code >= 0x80) {
+            cp437::appendCharacter(line, code);
+        } else if (code < 0x20 && code != '\t') {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", code);
+            line += escape;
+        } else {
+            line += static_cast<char>(code);
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+bool enabled() {
+    return file() != nullptr;
+}
+
+void event(const char* format, ...) {
+    FILE* out = file();
+    if (out == nullptr) return;
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string raw(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    if (length > 0) std::vsnprintf(raw.data(), raw.size() + 1, format, args);
+    va_end(args);
+    const std::string line = lineText(raw.c_str());
+    std::fputs(line.c_str(), out);
+    std::fputc('\n', out);
+    std::fflush(out);  // the trace must survive any way the process ends
+}
+
+}  // namespace plat::trace

@@ -1,0 +1,98 @@
+#include "platform/png_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "png_reader.h"
+
+namespace {
+
+using plat::png::IndexedImage;
+
+IndexedImage makeImage(int width, int height, int colours, uint8_t (*pixel)(int x, int y)) {
+    IndexedImage image;
+    image.width = width;
+    image.height = height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.pixels.push_back(pixel(x, y));
+    for (int i = 0; i < colours; ++i)
+        image.paletteRgb.insert(image.paletteRgb.end(), {uint8_t(i * 3), uint8_t(255 - i), uint8_t(i)});
+    return image;
+}
+
+uint8_t noise(int x, int y) {
+    static std::mt19937 random(7);
+    (void)x, (void)y;
+    return static_cast<uint8_t>(random() % 256);
+}
+
+TEST(PngWriterTest, ChecksumsMatchTheirPublishedValues) {
+    const std::string digits = "123456789";
+    EXPECT_EQ(plat::png::crc32(reinterpret_cast<const uint8_t*>(digits.data()), digits.size()), 0xCBF43926u);
+    const std::string word = "Wikipedia";
+    EXPECT_EQ(plat::png::adler32(reinterpret_cast<const uint8_t*>(word.data()), word.size()), 0x11E60398u);
+}
+
+struct RoundTripCase {
+    const char* label;
+    int width, height, colours;
+    uint8_t (*pixel)(int x, int y);
+};
+
+class PngRoundTripTest : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(PngRoundTripTest, DecodesToTheSamePixelsAndPalette) {
+    const RoundTripCase& c = GetParam();
+    const IndexedImage image = makeImage(c.width, c.height, c.colours, c.pixel);
+    const pngtest::DecodedPng png = pngtest::decodePng(plat::png::encode(image));
+    ASSERT_TRUE(png.ok) << png.error;
+    EXPECT_EQ(png.width, c.width);
+    EXPECT_EQ(png.height, c.height);
+    EXPECT_EQ(png.palette, image.paletteRgb);
+    EXPECT_EQ(png.pixels, image.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Images, PngRoundTripTest,
+    testing::Values(
+        RoundTripCase{"OnePixel", 1, 1, 2, [](int, int) -> uint8_t { return 1; }},
+        // Runs far longer than one match, across rows.
+        RoundTripCase{"BlackScreen", 640, 480, 16, [](int, int) -> uint8_t { return 0; }},
+        RoundTripCase{"Stripes", 333, 77, 16, [](int x, int y) -> uint8_t { return ((x / 5) + y) % 16; }},
+        // Repeats at long distances (a row above) and no repeats at all.
+        RoundTripCase{"RowPattern", 1024, 40, 256, [](int x, int) -> uint8_t { return (x * 7) % 256; }},
+        RoundTripCase{"Noise", 200, 150, 256, noise}),
+    [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.label); });
+
+TEST(PngWriterTest, PaletteTooShortForAnIndexIsExtended) {
+    IndexedImage image =
+        makeImage(4, 1, 2, [](int x, int) -> uint8_t { return static_cast<uint8_t>(x * 5); });
+    const pngtest::DecodedPng png = pngtest::decodePng(plat::png::encode(image));
+    ASSERT_TRUE(png.ok) << png.error;
+    EXPECT_EQ(png.palette.size(), 16u * 3);
+    EXPECT_EQ(png.at(3, 0), 15);
+}
+
+TEST(PngWriterTest, MalformedImagesGiveNoFile) {
+    IndexedImage noPalette = makeImage(2, 2, 1, [](int, int) -> uint8_t { return 0; });
+    noPalette.paletteRgb.clear();
+    EXPECT_TRUE(plat::png::encode(noPalette).empty());
+    IndexedImage wrongCount = makeImage(2, 2, 1, [](int, int) -> uint8_t { return 0; });
+    wrongCount.pixels.pop_back();
+    EXPECT_TRUE(plat::png::encode(wrongCount).empty());
+    EXPECT_TRUE(plat::png::encode(IndexedImage{}).empty());
+    std::string error;
+    EXPECT_FALSE(plat::png::writeFile("/nonexistent-folder/x.png",
+                                      makeImage(1, 1, 1, [](int, int) -> uint8_t { return 0; }), error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(PngWriterTest, CompressesAPlainScreenWell) {
+    const IndexedImage image =
+        makeImage(640, 480, 16, [](int x, int y) -> uint8_t { return (x == y) ? 15 : 0; });
+    EXPECT_LT(plat::png::encode(image).size(), 20000u);
+}
+
+}  // namespace
