@@ -24,14 +24,14 @@ constexpr int kColour80 = 3;
 void setTextMode(int mode);
 
 void setWindow(int left, int top, int right, int bottom);  // ignored when invalid
-void clearWindow();       // the window to blanks in the current attribute, cursor home
-void clearToLineEnd();    // from the cursor to the window's right edge
+void clearWindow();                // the window to blanks in the current attribute, cursor home
+void clearToLineEnd();             // from the cursor to the window's right edge
 void gotoXY(int column, int row);  // relative to the window; ignored outside it
 int whereX();
 int whereY();
 
-void setTextColour(int colour);     // foreground 0..15, plus kBlink
-void setTextBackground(int colour); // 0..7
+void setTextColour(int colour);      // foreground 0..15, plus kBlink
+void setTextBackground(int colour);  // 0..7
 void setTextAttribute(int attribute);
 int textAttribute();
 
@@ -56,10 +56,11 @@ bool restoreCells(int left, int top, int right, int bottom, const Cell* buffer);
 // with bit 5 set (0x20) hides it). The default shape is 6, 7.
 void setCursorShape(int startLine, int endLine);
 void cursorShape(int& startLine, int& endLine);
+bool cursorVisible();                        // false while the start line has bit 5 set
 void cursorPosition(int& column, int& row);  // whole-screen, 1-based
 
 // For the backends and the dumps.
-const Cell* cells();  // kColumns * kRows, row by row
+const Cell* cells();    // kColumns * kRows, row by row
 uint64_t generation();  // grows with every change of cells or cursor
 
 }  // namespace plat::text

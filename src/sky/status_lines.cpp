@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "devices/graphics.h"
-#include "sky/daylight_check.h"
+#include "astro/calendar.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void showTimeLine(int16_t localMonth, int16_t localDay, int16_t localYear, doubl
                   int16_t place) {
     if (timeLine.text[0] != '\0' && timeLine.place != 1)
         drawText(timeLine.x, 0, timeLine.text, 1, 2, 0, 0, 1, 2, 0);
-    const bool dst = displayHours >= 0 && daylightInForce(localMonth, localDay, localYear);
+    const bool dst = displayHours >= 0 && isDaylightTime(localMonth, localDay, localYear) != 0;
     formatTimeLine(timeLine.text, sizeof timeLine.text, localMonth, localDay, localYear, displayHours, dst);
     timeLine.x = placeX(place);
     drawText(timeLine.x, 0, timeLine.text, 1, 2, 0, 0, 1, 2, 8);

@@ -1,0 +1,102 @@
+#include "astro/clock_stepping.h"
+
+#include "astro/calendar.h"
+#include "platform/text_screen.h"
+
+namespace {
+
+// Brings value into 0..base-1 by floor division, returning the quotient.
+int carryFloor(int& value, int base) {
+    int quotient = value / base;
+    if (value % base < 0) --quotient;
+    value -= quotient * base;
+    return quotient;
+}
+
+struct Fields {
+    int month, day, year, hour, minute, second;
+};
+
+void addIncrement(Fields& f, int mode, int rate) {
+    switch (mode) {
+        case 1:
+            f.second += rate;
+            break;
+        case 2:
+            f.minute += rate;
+            break;
+        case 3:
+            f.hour += rate;
+            break;
+        case 4:
+            f.day += rate;
+            break;
+        case 5:
+            f.month += rate;
+            break;
+        case 6:
+            f.year += rate;
+            break;
+        case 7:
+            f.day += rate;
+            f.minute -= 3 * rate;
+            f.second -= 56 * rate;
+            break;
+        case 8:
+            f.day += rate;
+            f.minute += 50 * rate;
+            f.second += 30 * rate;
+            break;
+        default:
+            plat::text::printFormatted("INTERNAL ERROR - UPDATE MODE IS ILLEGAL <%d>\n", mode);
+            break;
+    }
+}
+
+void carryDays(Fields& f) {
+    while (f.day > monthLength(f.month, f.year)) {
+        f.day -= monthLength(f.month, f.year);
+        if (++f.month > 12) {
+            f.month = 1;
+            ++f.year;
+        }
+    }
+    while (f.day < 1) {
+        if (--f.month < 1) {
+            f.month = 12;
+            --f.year;
+        }
+        f.day += monthLength(f.month, f.year);
+    }
+}
+
+void holdInsideCalendar(Fields& f) {
+    if (f.year > kLastCalendarYear) f = {12, 31, kLastCalendarYear, 23, 59, 59};
+    if (f.year < kFirstCalendarYear) f = {1, 1, kFirstCalendarYear, 0, 0, 0};
+}
+
+}  // namespace
+
+void stepClock(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute, int16_t& second,
+               int mode, int rate) {
+    Fields f{month, day, fullYear(year), hour, minute, second};
+    addIncrement(f, mode, rate);
+    f.minute += carryFloor(f.second, 60);
+    f.hour += carryFloor(f.minute, 60);
+    f.day += carryFloor(f.hour, 24);
+    f.month -= 1;
+    f.year += carryFloor(f.month, 12);
+    f.month += 1;
+    carryDays(f);
+    holdInsideCalendar(f);
+    month = int16_t(f.month);
+    day = int16_t(f.day);
+    year = int16_t(f.year);
+    hour = int16_t(f.hour);
+    minute = int16_t(f.minute);
+    second = int16_t(f.second);
+}
+
+void stepClock(DateTime& moment, int mode, int rate) {
+    stepClock(moment.month, moment.day, moment.year, moment.hour, moment.minute, moment.second, mode, rate);
+}

@@ -1,0 +1,106 @@
+// The clocks: local civil time from the system (or frozen by CELOVINE_CLOCK),
+// a monotonic millisecond timer, and delays that keep polling input.
+#include "platform/clock.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/platform.h"
+
+namespace plat::clock {
+
+namespace {
+
+// Longest sleep inside a delay between two input polls.
+constexpr unsigned kDelaySliceMs = 10;
+
+bool leapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int daysInMonth(int year, int month) {
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && leapYear(year) ? 29 : kDays[month - 1];
+}
+
+// Reads exactly `digits` decimal digits at text[0..digits-1].
+bool readDigits(const char* text, int digits, int& value) {
+    value = 0;
+    for (int i = 0; i < digits; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+CivilTime systemLocalTime() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::tm local{};
+    ::localtime_r(&now.tv_sec, &local);
+    CivilTime t;
+    t.year = local.tm_year + 1900, t.month = local.tm_mon + 1, t.day = local.tm_mday;
+    t.hour = local.tm_hour, t.minute = local.tm_min, t.second = std::min(local.tm_sec, 59);
+    t.hundredths = int(now.tv_nsec / 10000000);
+    return t;
+}
+
+}  // namespace
+
+bool parseClockSetting(const char* text, CivilTime& out) {
+    // "YYYY-MM-DD HH:MM:SS", nothing before or after.
+    static constexpr char kPattern[] = "dddd-dd-dd dd:dd:dd";
+    if (!text) return false;
+    for (size_t i = 0; i < sizeof kPattern - 1; ++i) {
+        char want = kPattern[i];
+        if (text[i] == '\0' || (want != 'd' && text[i] != want)) return false;
+    }
+    if (text[sizeof kPattern - 1] != '\0') return false;
+    CivilTime t;
+    if (!readDigits(text, 4, t.year) || !readDigits(text + 5, 2, t.month) ||
+        !readDigits(text + 8, 2, t.day) || !readDigits(text + 11, 2, t.hour) ||
+        !readDigits(text + 14, 2, t.minute) || !readDigits(text + 17, 2, t.second)) {
+        return false;
+    }
+    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > daysInMonth(t.year, t.month) ||
+        t.hour > 23 || t.minute > 59 || t.second > 59) {
+        return false;
+    }
+    t.hundredths = 0;
+    out = t;
+    return true;
+}
+
+CivilTime localTime() {
+    CivilTime frozen;
+    const char* setting = std::getenv("CELOVINE_CLOCK");
+    if (setting && parseClockSetting(setting, frozen)) return frozen;
+    static bool warned = false;
+    if (setting && !warned) {
+        warned = true;
+        std::fprintf(stderr, "CELOVINE_CLOCK=\"%s\" is not YYYY-MM-DD HH:MM:SS; the system clock is used\n",
+                     setting);
+    }
+    return systemLocalTime();
+}
+
+double monotonicMs() {
+    using namespace std::chrono;
+    static const steady_clock::time_point start = steady_clock::now();
+    return duration<double, std::milli>(steady_clock::now() - start).count();
+}
+
+void delayMs(unsigned milliseconds) {
+    double end = monotonicMs() + milliseconds;
+    plat::pollInput();
+    for (double now = monotonicMs(); now < end; now = monotonicMs()) {
+        unsigned remaining = unsigned(end - now) + 1;
+        plat::waitForInput(std::min(remaining, kDelaySliceMs));
+        plat::pollInput();
+    }
+}
+
+}  // namespace plat::clock

@@ -1,0 +1,81 @@
+// The graphics device's state, shared by the files that implement its parts
+// (modes and palette, drawing, saved images, text). Not for use outside the
+// graphics device.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/graphics_device.h"
+
+namespace plat::gfx::detail {
+
+struct TextStyle {
+    int16_t font = kBitmapFont;
+    int16_t direction = kHorizontal;
+    int16_t charSize = 1;
+    int16_t horizontal = kLeftText, vertical = kTopText;
+    int16_t multX = 1, divX = 1, multY = 1, divY = 1;
+};
+
+struct Device {
+    bool open = false;
+    int16_t driver = kVga, mode = 2;
+    int width = 0, height = 0;
+    int colours = 16;
+    uint8_t pixelMask = 0x0F;  // stored pixel values are masked to the mode's colours
+    int16_t xAspect = 10000, yAspect = 10000;
+    std::vector<uint8_t> pixels;
+    uint8_t paletteRgb[256 * 3] = {};
+    uint64_t generation = 1;
+    int16_t result = kOk;
+
+    Viewport view;
+    int16_t colour = 15;
+    int16_t writeMode = kCopyWrite;
+    int16_t fillPattern = kSolidFill, fillColour = 15;
+    TextStyle text;
+};
+
+extern Device device;
+
+inline void changed() {
+    ++device.generation;
+}
+
+// A pixel at screen coordinates, with no clipping but the screen's edge.
+inline void setScreenPixel(int x, int y, int colour) {
+    if (unsigned(x) >= unsigned(device.width) || unsigned(y) >= unsigned(device.height)) return;
+    device.pixels[size_t(y) * size_t(device.width) + size_t(x)] = uint8_t(colour & device.pixelMask);
+}
+
+inline int screenPixel(int x, int y) {
+    if (unsigned(x) >= unsigned(device.width) || unsigned(y) >= unsigned(device.height)) return 0;
+    return device.pixels[size_t(y) * size_t(device.width) + size_t(x)];
+}
+
+// True when a screen point may be drawn: on the screen and, with clipping
+// on, inside the viewport.
+inline bool drawable(int x, int y) {
+    if (unsigned(x) >= unsigned(device.width) || unsigned(y) >= unsigned(device.height)) return false;
+    const Viewport& v = device.view;
+    return !v.clip || (x >= v.left && x <= v.right && y >= v.top && y <= v.bottom);
+}
+
+// Plots at viewport coordinates in copy or exclusive-or mode.
+inline void plot(int x, int y, int colour, bool exclusiveOr) {
+    int sx = device.view.left + x, sy = device.view.top + y;
+    if (!drawable(sx, sy)) return;
+    uint8_t& pixel = device.pixels[size_t(sy) * size_t(device.width) + size_t(sx)];
+    pixel = uint8_t((exclusiveOr ? pixel ^ colour : colour) & device.pixelMask);
+}
+
+// The colour that fills draw with: colour 0 for the empty pattern.
+inline int fillDrawColour() {
+    return device.fillPattern == kEmptyFill ? 0 : device.fillColour;
+}
+
+// A line in viewport coordinates, each of its pixels drawn once.
+void drawLine(int x1, int y1, int x2, int y2, int colour, bool exclusiveOr);
+
+}  // namespace plat::gfx::detail

@@ -1,0 +1,181 @@
+// Text on the graphics screen: font 0 draws the 8x8 code page 437 bitmaps
+// (character size n gives 8n x 8n cells), font 1 the stroked triplex glyphs
+// scaled by the user size. Every outTextXY is also written to the trace.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "platform/fonts/cp437.h"
+#include "platform/fonts/font8x8.h"
+#include "platform/fonts/stroke_font.h"
+#include "platform/graphics_device_state.h"
+#include "platform/trace.h"
+
+namespace plat::gfx {
+
+using detail::device;
+
+namespace {
+
+// The stroked font's design size: pixels per font unit at user size 1/1.
+// A line of it is 32 units (20 pixels) high, so that the size 2/3 reads
+// about 13 pixels and the size 7/2 puts an 8-letter title some 300 pixels
+// across.
+constexpr double kStrokePixelsPerUnit = 0.625;
+constexpr int kStrokeTopUnits = -16, kStrokeBottomUnits = 16;
+
+int bitmapScale() {
+    return device.text.charSize < 1 ? 1 : device.text.charSize;
+}
+
+// Pixel scale of the stroked font across and down.
+double strokeScaleX() {
+    const detail::TextStyle& t = device.text;
+    if (t.charSize > 0) return kStrokePixelsPerUnit * t.charSize / 4.0;
+    return kStrokePixelsPerUnit * t.multX / t.divX;
+}
+double strokeScaleY() {
+    const detail::TextStyle& t = device.text;
+    if (t.charSize > 0) return kStrokePixelsPerUnit * t.charSize / 4.0;
+    return kStrokePixelsPerUnit * t.multY / t.divY;
+}
+
+double strokeAdvanceUnits(const char* text) {
+    double units = 0;
+    for (const char* p = text; *p; ++p) {
+        const fonts::StrokeGlyph& g = fonts::kStrokeGlyphs[static_cast<unsigned char>(*p)];
+        units += g.right - g.left;
+    }
+    return units;
+}
+
+void drawBitmapText(int x, int y, const char* text, int colour) {
+    int scale = bitmapScale();
+    for (const char* p = text; *p; ++p, x += 8 * scale) {
+        const uint8_t* rows = fonts::kFont8x8[static_cast<unsigned char>(*p)];
+        for (int row = 0; row < 8 * scale; ++row) {
+            uint8_t bits = rows[row / scale];
+            if (!bits) continue;
+            for (int column = 0; column < 8 * scale; ++column) {
+                if (bits & (0x80 >> (column / scale))) detail::plot(x + column, y + row, colour, false);
+            }
+        }
+    }
+}
+
+void drawStrokeText(int x, int y, const char* text, int colour) {
+    // Down, the glyph cell's rows map onto the text height's pixel rows.
+    double sx = strokeScaleX();
+    int height = int(std::lround((kStrokeBottomUnits - kStrokeTopUnits) * strokeScaleY()));
+    double sy = double(std::max(height - 1, 0)) / (kStrokeBottomUnits - kStrokeTopUnits);
+    double penX = x;
+    for (const char* p = text; *p; ++p) {
+        const fonts::StrokeGlyph& g = fonts::kStrokeGlyphs[static_cast<unsigned char>(*p)];
+        bool penDown = false;
+        int lastX = 0, lastY = 0;
+        for (int i = g.first; i < g.first + g.count; ++i) {
+            const fonts::StrokePoint& point = fonts::kStrokePoints[i];
+            if (point.x == fonts::kPenUp) {
+                penDown = false;
+                continue;
+            }
+            int px = int(std::lround(penX + (point.x - g.left) * sx));
+            int py = int(std::lround(y + (point.y - kStrokeTopUnits) * sy));
+            if (penDown) detail::drawLine(lastX, lastY, px, py, colour, false);
+            lastX = px, lastY = py, penDown = true;
+        }
+        penX += (g.right - g.left) * sx;
+    }
+}
+
+// The text as UTF-8, for the trace.
+std::string utf8(const char* text) {
+    std::string out;
+    for (const char* p = text; *p; ++p) {
+        char32_t c = fonts::kCp437ToUnicode[static_cast<unsigned char>(*p)];
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+void traceText(int x, int y, const char* text) {
+    if (!plat::trace::enabled()) return;
+    const detail::TextStyle& t = device.text;
+    int mult = t.font == kTriplexFont && t.charSize == kUserCharSize ? t.multX : bitmapScale();
+    int div = t.font == kTriplexFont && t.charSize == kUserCharSize ? t.divX : 1;
+    if (t.font == kTriplexFont && t.charSize > 0) mult = t.charSize, div = 4;
+    plat::trace::event("text\t%d\t%d\t%d\t%d\t%d\t%d/%d\t%d\t%s", x, y, t.horizontal, t.vertical, t.font,
+                       mult, div, device.colour, utf8(text).c_str());
+}
+
+}  // namespace
+
+void setTextJustify(int16_t horizontal, int16_t vertical) {
+    if (horizontal < kLeftText || horizontal > kRightText || vertical < kBottomText || vertical > kTopText) {
+        device.result = kGeneralError;
+        return;
+    }
+    device.text.horizontal = horizontal;
+    device.text.vertical = vertical;
+}
+
+void setTextStyle(int16_t font, int16_t direction, int16_t charSize) {
+    if (font != kBitmapFont && font != kTriplexFont) {
+        device.result = kInvalidFontNumber;
+        return;
+    }
+    device.text.font = font;
+    device.text.direction = kHorizontal;  // only horizontal text is drawn
+    (void)direction;
+    device.text.charSize = charSize < 0 ? 1 : (charSize > 10 ? 10 : charSize);
+}
+
+void setUserCharSize(int16_t multX, int16_t divX, int16_t multY, int16_t divY) {
+    auto positive = [](int16_t v) { return v > 0 ? v : int16_t(1); };
+    device.text.multX = positive(multX), device.text.divX = positive(divX);
+    device.text.multY = positive(multY), device.text.divY = positive(divY);
+}
+
+int16_t textWidth(const char* text) {
+    if (!text) return 0;
+    if (device.text.font == kBitmapFont) return int16_t(std::strlen(text) * 8 * size_t(bitmapScale()));
+    return int16_t(std::lround(strokeAdvanceUnits(text) * strokeScaleX()));
+}
+
+int16_t textHeight(const char* text) {
+    if (!text) return 0;
+    if (device.text.font == kBitmapFont) return int16_t(8 * bitmapScale());
+    return int16_t(std::lround((kStrokeBottomUnits - kStrokeTopUnits) * strokeScaleY()));
+}
+
+// (x, y) is the text's left, centre or right and its bottom, centre or top
+// as the justification says; left and top name the first pixel column and
+// row, right and bottom the last.
+void outTextXY(int16_t x, int16_t y, const char* text) {
+    if (!text) return;
+    traceText(device.view.left + x, device.view.top + y, text);
+    int width = textWidth(text), height = textHeight(text);
+    int left = x, top = y;
+    if (device.text.horizontal == kCentreText) left = x - width / 2;
+    if (device.text.horizontal == kRightText) left = x - width + 1;
+    if (device.text.vertical == 1) top = y - height / 2;
+    if (device.text.vertical == kBottomText) top = y - height + 1;
+    if (device.text.font == kBitmapFont) {
+        drawBitmapText(left, top, text, device.colour);
+    } else {
+        drawStrokeText(left, top, text, device.colour);
+    }
+    detail::changed();
+}
+
+}  // namespace plat::gfx

@@ -1,0 +1,63 @@
+#include "platform/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace clk = plat::clock;
+
+namespace {
+
+TEST(ClockSettingTest, GoodAndBadValues) {
+    struct Case {
+        const char* label;
+        const char* text;
+        bool good;
+    };
+    const Case cases[] = {
+        {"plain", "1994-06-21 22:30:05", true},
+        {"leap day", "2000-02-29 00:00:00", true},
+        {"last second", "1999-12-31 23:59:59", true},
+        {"no leap day in 1900", "1900-02-29 12:00:00", false},
+        {"month 13", "1994-13-01 00:00:00", false},
+        {"day 0", "1994-01-00 00:00:00", false},
+        {"April 31", "1994-04-31 00:00:00", false},
+        {"hour 24", "1994-01-01 24:00:00", false},
+        {"second 60", "1994-01-01 00:00:60", false},
+        {"date only", "1994-01-01", false},
+        {"trailing text", "1994-01-01 00:00:00 UTC", false},
+        {"short year", "94-01-01 00:00:00", false},
+        {"letters", "199x-01-01 00:00:00", false},
+        {"T separator", "1994-01-01T00:00:00", false},
+        {"sign", "1994-01-01 -1:00:00", false},
+        {"empty", "", false},
+    };
+    for (const Case& c : cases) {
+        clk::CivilTime t;
+        EXPECT_EQ(clk::parseClockSetting(c.text, t), c.good) << c.label;
+    }
+    clk::CivilTime none;
+    EXPECT_FALSE(clk::parseClockSetting(nullptr, none));
+}
+
+TEST(ClockSettingTest, FrozenValueIsTheLocalTime) {
+    ::setenv("CELOVINE_CLOCK", "1994-06-21 22:30:05", 1);
+    clk::CivilTime t = clk::localTime();
+    ::unsetenv("CELOVINE_CLOCK");
+    EXPECT_EQ(t.year, 1994);
+    EXPECT_EQ(t.month, 6);
+    EXPECT_EQ(t.day, 21);
+    EXPECT_EQ(t.hour, 22);
+    EXPECT_EQ(t.minute, 30);
+    EXPECT_EQ(t.second, 5);
+    EXPECT_EQ(t.hundredths, 0);
+}
+
+TEST(ClockDelayTest, DelayLastsAtLeastItsTime) {
+    double start = clk::monotonicMs();
+    clk::delayMs(20);
+    double elapsed = clk::monotonicMs() - start;
+    EXPECT_GE(elapsed, 20.0);
+}
+
+}  // namespace
