@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <string>
 
-#include "platform/fonts/cp437.h"
 #include "platform/fonts/font8x8.h"
 #include "platform/fonts/stroke_font.h"
 #include "platform/graphics_device_state.h"
@@ -89,25 +87,6 @@ void drawStrokeText(int x, int y, const char* text, int colour) {
     }
 }
 
-// The text as UTF-8, for the trace.
-std::string utf8(const char* text) {
-    std::string out;
-    for (const char* p = text; *p; ++p) {
-        char32_t c = fonts::kCp437ToUnicode[static_cast<unsigned char>(*p)];
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 void traceText(int x, int y, const char* text) {
     if (!plat::trace::enabled()) return;
     const detail::TextStyle& t = device.text;
@@ -115,7 +94,7 @@ void traceText(int x, int y, const char* text) {
     int div = t.font == kTriplexFont && t.charSize == kUserCharSize ? t.divX : 1;
     if (t.font == kTriplexFont && t.charSize > 0) mult = t.charSize, div = 4;
     plat::trace::event("text\t%d\t%d\t%d\t%d\t%d\t%d/%d\t%d\t%s", x, y, t.horizontal, t.vertical, t.font,
-                       mult, div, device.colour, utf8(text).c_str());
+                       mult, div, device.colour, text);
 }
 
 }  // namespace

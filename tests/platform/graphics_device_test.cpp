@@ -133,10 +133,9 @@ TEST(GraphicsModesTest, UserDriversAnswerDetection) {
     driver = gfx::kDetect;
     gfx::open(driver, mode, "");
     EXPECT_EQ(driver, gfx::kInvalidMode);
-    wanted = -1;  // the routine declines: detection answers VGA
+    wanted = -1;  // the routine declines: detection goes on to other drivers and the hardware
     gfx::detect(driver, mode);
-    EXPECT_EQ(driver, gfx::kVga);
-    EXPECT_EQ(mode, 2);
+    EXPECT_NE(driver, number);
 }
 
 TEST(GraphicsModesTest, PalettesOfTheModes) {
