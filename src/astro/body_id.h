@@ -18,3 +18,5 @@ enum BodyId : int16_t {
 };
 
 constexpr int kBodyCount = 11;
+
+#include "astro/body_names.h"  // shortBodyName, fullBodyName

@@ -1,11 +1,10 @@
 // Text on the graphics screen: font 0 draws the 8x8 code page 437 bitmaps
 // (character size n gives 8n x 8n cells), font 1 the stroked triplex glyphs
 // scaled by the user size. Every outTextXY is also written to the trace.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <string>
 
-#include "platform/fonts/cp437.h"
 #include "platform/fonts/font8x8.h"
 #include "platform/fonts/stroke_font.h"
 #include "platform/graphics_device_state.h"
@@ -64,7 +63,10 @@ void drawBitmapText(int x, int y, const char* text, int colour) {
 }
 
 void drawStrokeText(int x, int y, const char* text, int colour) {
-    double sx = strokeScaleX(), sy = strokeScaleY();
+    // Down, the glyph cell's rows map onto the text height's pixel rows.
+    double sx = strokeScaleX();
+    int height = int(std::lround((kStrokeBottomUnits - kStrokeTopUnits) * strokeScaleY()));
+    double sy = double(std::max(height - 1, 0)) / (kStrokeBottomUnits - kStrokeTopUnits);
     double penX = x;
     for (const char* p = text; *p; ++p) {
         const fonts::StrokeGlyph& g = fonts::kStrokeGlyphs[static_cast<unsigned char>(*p)];
@@ -85,33 +87,14 @@ void drawStrokeText(int x, int y, const char* text, int colour) {
     }
 }
 
-// The text as UTF-8, for the trace.
-std::string utf8(const char* text) {
-    std::string out;
-    for (const char* p = text; *p; ++p) {
-        char32_t c = fonts::kCp437ToUnicode[static_cast<unsigned char>(*p)];
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 void traceText(int x, int y, const char* text) {
     if (!plat::trace::enabled()) return;
+    // The size as asked: the user size, or a character size n as n/1.
     const detail::TextStyle& t = device.text;
-    int mult = t.font == kTriplexFont && t.charSize == kUserCharSize ? t.multX : bitmapScale();
-    int div = t.font == kTriplexFont && t.charSize == kUserCharSize ? t.divX : 1;
-    if (t.font == kTriplexFont && t.charSize > 0) mult = t.charSize, div = 4;
+    bool userSize = t.charSize == kUserCharSize;
+    int mult = userSize ? t.multX : t.charSize, div = userSize ? t.divX : 1;
     plat::trace::event("text\t%d\t%d\t%d\t%d\t%d\t%d/%d\t%d\t%s", x, y, t.horizontal, t.vertical, t.font,
-                       mult, div, device.colour, utf8(text).c_str());
+                       mult, div, device.colour, text);
 }
 
 }  // namespace

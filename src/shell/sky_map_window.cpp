@@ -20,14 +20,6 @@ void splitMinutes(double value, int16_t& whole, int16_t& minutes) {
 
 }  // namespace
 
-double reduceRange(double x, double m) {
-    if (!std::isfinite(x) || !(m > 0.0)) return 0.0;
-    if (std::fabs(x) > 1000.0 * m) x = std::fmod(x, m);
-    while (x < 0.0) x += m;
-    while (x > m) x -= m;
-    return x;
-}
-
 MapEdges mapEdgesFromSettings(double pixelAspect) {
     const Settings& s = settings;
     const double centre = s.mapCentreRaHours + s.mapCentreRaMinutes / 60.0;

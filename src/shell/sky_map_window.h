@@ -3,14 +3,12 @@
 // them after the sky map has moved or resized it.
 #pragma once
 
+#include "astro/coordinates.h"  // reduceRange
+
 struct MapEdges {
     double raLeft = 0, raRight = 0;    // hours, 0..24
     double decTop = 0, decBottom = 0;  // degrees
 };
-
-// x brought into [0, m]: m is added while x < 0, subtracted while x > m; a
-// value equal to m stays m. Not a finite number gives 0.
-double reduceRange(double x, double m);
 
 // pixelAspect: a pixel's height over its width on the graphics screen.
 MapEdges mapEdgesFromSettings(double pixelAspect);

@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "astro/calendar.h"
 #include "devices/graphics.h"
-#include "sky/daylight_check.h"
 
 namespace {
 
 // What the time line drew last: erased by the next one unless drawn at place 1.
 struct TimeLineState {
-    char text[41] = {};
+    char text[64] = {};
     int16_t x = 0;
     int16_t place = 0;
 };
@@ -95,11 +95,19 @@ void formatUpdatingLine(char* out, int outSize, int16_t updateMode, int16_t upda
                   plural);
 }
 
+bool timeLineDiffers(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
+                     int16_t place) {
+    char text[64];
+    const bool dst = displayHours >= 0 && isDaylightTime(localMonth, localDay, localYear) != 0;
+    formatTimeLine(text, sizeof text, localMonth, localDay, localYear, displayHours, dst);
+    return std::strcmp(text, timeLine.text) != 0 || placeX(place) != timeLine.x || place != timeLine.place;
+}
+
 void showTimeLine(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
                   int16_t place) {
     if (timeLine.text[0] != '\0' && timeLine.place != 1)
         drawText(timeLine.x, 0, timeLine.text, 1, 2, 0, 0, 1, 2, 0);
-    const bool dst = displayHours >= 0 && daylightInForce(localMonth, localDay, localYear);
+    const bool dst = displayHours >= 0 && isDaylightTime(localMonth, localDay, localYear) != 0;
     formatTimeLine(timeLine.text, sizeof timeLine.text, localMonth, localDay, localYear, displayHours, dst);
     timeLine.x = placeX(place);
     drawText(timeLine.x, 0, timeLine.text, 1, 2, 0, 0, 1, 2, 8);

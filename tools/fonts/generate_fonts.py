@@ -163,6 +163,11 @@ def read_hershey(path):
                 stroke.append((ord(pair[0]) - 82, ord(pair[1]) - 82))
         if stroke:
             strokes.append(stroke)
+        xs = [x for st in strokes for x, _ in st]
+        if xs and right <= left:
+            # A glyph whose spacing bounds are empty in the data (the capital
+            # J): spacing from its strokes with a side bearing of 3 units.
+            left, right = min(xs) - 3, max(xs) + 3
         glyphs.append((left, right, strokes))
     return glyphs
 

@@ -1,0 +1,145 @@
+#include "astro/coordinates.h"
+
+#include <cmath>
+
+#include "shell/math_errors.h"
+
+namespace {
+
+// How far rounding alone can push a sine or cosine built from products of
+// sines and cosines beyond +-1.
+constexpr double kRoundingSlack = 1e-12;
+
+double clampRounding(double x) {
+    if (x > 1.0 && x <= 1.0 + kRoundingSlack) return 1.0;
+    if (x < -1.0 && x >= -1.0 - kRoundingSlack) return -1.0;
+    return x;
+}
+
+// Adds or subtracts 24 once to bring an hour value into 0 <= h < 24.
+double wrapHoursOnce(double hours) {
+    if (hours < 0) hours += 24.0;
+    if (hours >= 24.0) hours -= 24.0;
+    return hours;
+}
+
+}  // namespace
+
+double reduceRange(double value, double period) {
+    if (!std::isfinite(value) || !(period > 0.0)) return 0.0;
+    // Far outside the range a remainder stands in for the long run of single
+    // steps; both are exact, so the result is the same.
+    if (std::fabs(value) > 1000.0 * period) value = std::fmod(value, period);
+    while (value < 0) value += period;
+    while (value > period) value -= period;
+    return value;
+}
+
+double sinDegrees(double degrees) {
+    return std::sin(degrees * kRadiansPerDegree);
+}
+double cosDegrees(double degrees) {
+    return std::cos(degrees * kRadiansPerDegree);
+}
+double tanDegrees(double degrees) {
+    return std::tan(degrees * kRadiansPerDegree);
+}
+double asinDegrees(double x) {
+    return checkedAsin(clampRounding(x)) * kDegreesPerRadian;
+}
+double acosDegrees(double x) {
+    return checkedAcos(clampRounding(x)) * kDegreesPerRadian;
+}
+double atan2Degrees(double y, double x) {
+    return checkedAtan2(y, x) * kDegreesPerRadian;
+}
+double atanDegrees(double x) {
+    return std::atan(x) * kDegreesPerRadian;
+}
+
+void polarToRect(double angleDegrees, double radius, double& x, double& y) {
+    x = radius * cosDegrees(angleDegrees);
+    y = radius * sinDegrees(angleDegrees);
+}
+
+void rectToPolar(double x, double y, double& angleDegrees, double& radius) {
+    radius = std::sqrt(x * x + y * y);
+    angleDegrees = radius > 0 ? acosDegrees(x / radius) : 0.0;
+}
+
+void eclipticToEquatorial(double lambdaDegrees, double betaDegrees, double& raHours, double& decDegrees) {
+    const double sinE = std::sin(kObliquityRadians);
+    const double cosE = std::cos(kObliquityRadians);
+    const double l = lambdaDegrees * kRadiansPerDegree;
+    const double b = betaDegrees * kRadiansPerDegree;
+    raHours = atan2Degrees(std::sin(l) * cosE - std::tan(b) * sinE, std::cos(l)) / 15.0;
+    if (raHours < 0) raHours += 24.0;
+    decDegrees = asinDegrees(std::sin(b) * cosE + std::cos(b) * sinE * std::sin(l));
+}
+
+double greenwichSiderealTime(double greenwichHours, DayNumber d) {
+    const double t = kSiderealHoursPerDay * d - kSiderealEpochHours + kSiderealHourFactor * greenwichHours;
+    return reduceRange(t, 24.0);
+}
+
+double localSiderealTime(double greenwichSidereal, double longitudeDegrees) {
+    return wrapHoursOnce(greenwichSidereal - longitudeDegrees / 15.0);
+}
+
+double hourAngle(double raHours, double longitudeDegrees, double greenwichHours, DayNumber d) {
+    const double lst = localSiderealTime(greenwichSiderealTime(greenwichHours, d), longitudeDegrees);
+    return wrapHoursOnce(lst - raHours);
+}
+
+double rightAscensionFromHourAngle(double hourAngleHours, double longitudeDegrees, double greenwichHours,
+                                   DayNumber d) {
+    const double lst = localSiderealTime(greenwichSiderealTime(greenwichHours, d), longitudeDegrees);
+    double ra = lst - hourAngleHours;
+    if (!std::isfinite(ra)) return 0.0;
+    while (ra < 0) ra += 24.0;
+    while (ra >= 24.0) ra -= 24.0;
+    return ra;
+}
+
+void equatorialToHorizontal(double raHours, double decDegrees, double latitudeDegrees,
+                            double longitudeDegrees, DayNumber d, double greenwichHours,
+                            double& altitudeDegrees, double& azimuthDegrees) {
+    const double h = hourAngle(raHours, longitudeDegrees, greenwichHours, d) * 15.0;
+    const double sinDec = sinDegrees(decDegrees);
+    const double sinLat = sinDegrees(latitudeDegrees);
+    const double cosLat = cosDegrees(latitudeDegrees);
+    altitudeDegrees = asinDegrees(cosDegrees(h) * cosDegrees(decDegrees) * cosLat + sinDec * sinLat);
+    const double denominator = cosDegrees(altitudeDegrees) * cosLat;
+    if (std::fabs(denominator) < 1e-12) {
+        azimuthDegrees = 180.0;
+        return;
+    }
+    const double a = acosDegrees((sinDec - sinDegrees(altitudeDegrees) * sinLat) / denominator);
+    azimuthDegrees = sinDegrees(h) >= 0 ? 360.0 - a : a;
+}
+
+void horizontalToEquatorial(double altitudeDegrees, double azimuthDegrees, double latitudeDegrees,
+                            double longitudeDegrees, DayNumber d, double greenwichHours, double& raHours,
+                            double& decDegrees) {
+    const double sinAlt = sinDegrees(altitudeDegrees);
+    const double sinLat = sinDegrees(latitudeDegrees);
+    const double cosLat = cosDegrees(latitudeDegrees);
+    decDegrees =
+        asinDegrees(sinAlt * sinLat + cosDegrees(altitudeDegrees) * cosLat * cosDegrees(azimuthDegrees));
+    const double denominator = cosLat * cosDegrees(decDegrees);
+    double h = 0.0;
+    if (std::fabs(denominator) >= 1e-12) {
+        h = acosDegrees((sinAlt - sinLat * sinDegrees(decDegrees)) / denominator);
+        if (sinDegrees(azimuthDegrees) >= 0) h = 360.0 - h;
+    }
+    raHours = rightAscensionFromHourAngle(h / 15.0, longitudeDegrees, greenwichHours, d);
+}
+
+double localToGreenwichSidereal(double localSidereal, double longitudeDegrees) {
+    return reduceRange(localSidereal + longitudeDegrees / 15.0 + 48.0, 24.0);
+}
+
+double siderealToUniversal(double greenwichSidereal, DayNumber d0) {
+    const double t0 = reduceRange(kSiderealHoursPerDay * d0 - kSiderealEpochHours + 48.0, 24.0);
+    return reduceRange(48.0 + greenwichSidereal - t0, 24.0) * kSolarPerSiderealHour;
+}

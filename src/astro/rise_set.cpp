@@ -1,0 +1,69 @@
+#include "astro/rise_set.h"
+
+#include "astro/body_id.h"
+#include "astro/calendar.h"
+#include "astro/coordinates.h"
+#include "astro/solar_system.h"
+
+void riseSet(double raHours, double decDegrees, double latitudeDegrees, double longitudeDegrees, DayNumber d0,
+             double& riseHours, double& setHours) {
+    const double c = -tanDegrees(latitudeDegrees) * tanDegrees(decDegrees);
+    if (c > 1.0) {
+        riseHours = setHours = kNeverRises;
+        return;
+    }
+    if (c < -1.0) {
+        riseHours = setHours = kNeverSets;
+        return;
+    }
+    const double h = acosDegrees(c) / 15.0;
+    const double riseSidereal = reduceRange(24.0 + raHours - h, 24.0);
+    const double setSidereal = reduceRange(raHours + h, 24.0);
+    riseHours = siderealToUniversal(localToGreenwichSidereal(riseSidereal, longitudeDegrees), d0);
+    setHours = siderealToUniversal(localToGreenwichSidereal(setSidereal, longitudeDegrees), d0);
+}
+
+DailyRiseSet dailyRiseSet(int body, const DateTime& greenwich, int zone, double latitudeDegrees,
+                          double longitudeDegrees) {
+    int16_t month, day, year, hour;
+    greenwichToLocal(greenwich.month, greenwich.day, greenwich.year, greenwich.hour, greenwich.minute,
+                     greenwich.second, zone, month, day, year, hour);
+
+    // The position at 0h of the local date; for the fast Moon, of the next day.
+    const DayNumber positionDay = dayNumber(month, body == Moon ? day + 1 : day, year, 0, 0, 0);
+    double lambda, beta, phase, ra, dec;
+    bodyEclipticPosition(body, positionDay, lambda, beta, phase);
+    eclipticToEquatorial(lambda, beta, ra, dec);
+
+    double rise, set;
+    riseSet(ra, dec, latitudeDegrees, longitudeDegrees, dayNumber(month, day + 1, year, 0, 0, 0), rise, set);
+
+    DailyRiseSet result;
+    if (rise <= kNeverRises) {
+        result.kind = RiseSetKind::NeverRises;
+        result.upNow = 0;
+        result.hoursUp = 0.0;
+        return result;
+    }
+    if (rise > 99.0) {
+        result.kind = RiseSetKind::NeverSets;
+        result.upNow = 1;
+        result.hoursUp = 24.0;
+        return result;
+    }
+
+    const double dayStart = reduceRange(zone - isDaylightTime(month, day, year) + 24.0, 24.0);
+    const double allowance = body == Sun ? kSunAllowanceHours : 0.0;
+    const double localRise = reduceRange(rise - dayStart + 24.0 - allowance, 24.0);
+    const double localSet = reduceRange(set - dayStart + 24.0 + allowance, 24.0);
+    const double now = decimalHours(hour, greenwich.minute, greenwich.second);
+
+    result.localRiseHours = localRise;
+    result.localSetHours = localSet;
+    if (localSet > localRise)
+        result.upNow = localRise < now && now < localSet ? 1 : 0;
+    else if (localRise > localSet)
+        result.upNow = now > localRise || now < localSet ? 1 : 0;
+    result.hoursUp = localSet > localRise ? localSet - localRise : 24.0 - localRise + localSet;
+    return result;
+}

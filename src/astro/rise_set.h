@@ -1,0 +1,32 @@
+// Rising and setting at altitude 0 (no refraction or parallax), and the daily
+// rise, set and time above the horizon that the rise/set report shows.
+#pragma once
+
+#include "astro/date_time.h"
+
+constexpr double kNeverRises = -99.9;
+constexpr double kNeverSets = 99.9;
+constexpr double kSunAllowanceHours = 0.03333333333333333;  // 2 minutes: earlier rise, later set
+
+// Greenwich rise and set (decimal hours, 0..24) of a right ascension (hours)
+// and declination (degrees) for the observer; d0 fixes the Greenwich date of
+// the sidereal-to-solar conversion. Without a crossing both get kNeverRises or
+// kNeverSets.
+void riseSet(double raHours, double decDegrees, double latitudeDegrees, double longitudeDegrees, DayNumber d0,
+             double& riseHours, double& setHours);
+
+enum class RiseSetKind { Crosses, NeverRises, NeverSets };
+
+struct DailyRiseSet {
+    RiseSetKind kind = RiseSetKind::Crosses;
+    double localRiseHours = 0;  // local civil decimal hours, 0..24
+    double localSetHours = 0;
+    int upNow = -1;  // 1 up, 0 down, -1 undecided (rise and set equal)
+    double hoursUp = 0;
+};
+
+// The day's local rise and set of a body (BodyId 0..10 except the Earth) on
+// the observer's local date of the Greenwich moment, whether it is up now and
+// how long it stays up. Zone in hours positive west, longitude positive west.
+DailyRiseSet dailyRiseSet(int body, const DateTime& greenwich, int zone, double latitudeDegrees,
+                          double longitudeDegrees);

@@ -1,0 +1,262 @@
+#include "displays/reports.h"
+
+#include <cstdio>
+
+#include "astro/calendar.h"
+#include "astro/clock_stepping.h"
+#include "astro/coordinates.h"
+#include "astro/rise_set.h"
+#include "astro/solar_system.h"
+#include "devices/console.h"
+#include "devices/mouse.h"
+#include "devices/object_colours.h"
+#include "displays/report_formatters.h"
+#include "platform/text_screen.h"
+#include "shell/settings.h"
+
+namespace {
+
+constexpr double kMillionMilesPerAu = 92.957;
+constexpr int kEscape = 27;
+constexpr int kUpArrow = 24;
+constexpr int kPromptWords = 14;  // yellow
+constexpr int kPromptHints = 10;  // green
+constexpr int kReportText = 7;
+
+using plat::text::printFormatted;
+using plat::text::setTextColour;
+using plat::text::writeText;
+
+// The moment of one refresh, Greenwich and local.
+struct ReportTime {
+    DateTime local{};
+    DayNumber d = 0;
+    double greenwichHours = 0;
+};
+
+// Ends a body row: clears what a longer row of an earlier refresh left to the
+// right, then moves to the next line.
+void endRow() {
+    plat::text::clearToLineEnd();
+    writeText("\n\r");
+}
+
+void writeDashes(int count) {
+    for (int i = 0; i < count; ++i) plat::text::putChar('-');
+}
+
+void writeHeader(ReportKind kind, const ReportRequest& r, const ReportTime& t) {
+    writeText(kind == ReportKind::Distances ? "\n\r" : "\n\r\n\r");
+    writeText("The following are for   ");
+    printFormatted("%02d/%02d/%02d   %02d:%02d:%02d", t.local.month, t.local.day, t.local.year, t.local.hour,
+                   t.local.minute, t.local.second);
+    writeText(isDaylightTime(t.local.month, t.local.day, t.local.year) ? " DST\n\r" : "    \n\r");
+    printFormatted("%24s%02d/%02d/%02d   %02d:%02d:%02d GMT\n\r\n\r", "", r.moment.month, r.moment.day,
+                   r.moment.year, r.moment.hour, r.moment.minute, r.moment.second);
+    char days[64];
+    std::snprintf(days, sizeof days, "%12.5lf", t.d);
+    printFormatted("Days since Jan 0 1980: %s          %s\n\r\n\r", insertThousands(days).c_str(),
+                   updateModeText(r.updateMode, r.updateRate).c_str());
+}
+
+void useBodyColour(const ReportRequest& r, int body) {
+    setTextColour(objectColour(r.symbolSet, body));
+}
+
+void writeDistanceRows(const ReportRequest& r, const ReportTime& t) {
+    writeText("1 AU (Astronomical Units) = 92.96 MM (Million Miles)\n\r\n\r");
+    writeText("Body    Distance (AU)   Distance (AU)     Distance (MM)     Distance (MM)\n\r");
+    writeText("          from Sun       from Earth         from Sun         from Earth\n\r");
+    writeDashes(74);
+    writeText("\n\r\n\r");
+    for (int body = Sun; body <= Pluto; ++body) {
+        if (r.showBody[body] != 1) continue;
+        useBodyColour(r, body);
+        printShortName(body);
+        double fromSun, fromEarth;
+        bodyDistances(body, t.d, fromSun, fromEarth);
+        char sunMiles[64], earthMiles[64];
+        std::snprintf(sunMiles, sizeof sunMiles, "%8.3lf", fromSun * kMillionMilesPerAu);
+        std::snprintf(earthMiles, sizeof earthMiles, "%8.3lf", fromEarth * kMillionMilesPerAu);
+        printFormatted("     %7.3lf        %7.3f           %s           %s", fromSun, fromEarth,
+                       insertThousands(sunMiles).c_str(), insertThousands(earthMiles).c_str());
+        endRow();
+    }
+}
+
+void writePositionRows(const ReportRequest& r, const ReportTime& t) {
+    writeText("Body       Right Asc       Declination       Altitude (deg)   Azimuth (deg)\n\r");
+    writeDashes(75);
+    writeText("\n\r\n\r");
+    for (int body = Sun; body <= Moon; ++body) {
+        if (body == Earth || r.showBody[body] != 1) continue;
+        useBodyColour(r, body);
+        double lambda, beta, phase, ra, dec, altitude, azimuth;
+        bodyEclipticPosition(body, t.d, lambda, beta, phase);
+        eclipticToEquatorial(lambda, beta, ra, dec);
+        printShortName(body);
+        writeText("        ");
+        printRaHm(ra);
+        writeText("        ");
+        printDecDm(dec);
+        writeText("        ");
+        equatorialToHorizontal(ra, dec, r.latitude, r.longitude, t.d, t.greenwichHours, altitude, azimuth);
+        printFormatted("  %6.2lf\370           %6.2lf\370", altitude, azimuth);
+        endRow();
+    }
+}
+
+void writeRiseSetTimes(const ReportRequest& r, int body) {
+    const DailyRiseSet day = dailyRiseSet(body, r.moment, r.timeZone, r.latitude, r.longitude);
+    if (day.kind == RiseSetKind::NeverRises) {
+        writeText("      Never Rises              ");
+        printClockHm(0);
+    } else if (day.kind == RiseSetKind::NeverSets) {
+        printFormatted("       Never Sets      %c       ", kUpArrow);
+        printClockHm(24);
+    } else {
+        writeText("     ");
+        printClockHm(day.localRiseHours);
+        writeText("     ");
+        printClockHm(day.localSetHours);
+        if (day.upNow == 1)
+            printFormatted("   %c", kUpArrow);
+        else if (day.upNow == 0)
+            writeText("    ");
+        writeText("       ");
+        printClockHm(day.hoursUp);
+    }
+    endRow();
+}
+
+void writeRiseSetRows(const ReportRequest& r, const ReportTime& t) {
+    writeText("Body        Phase     Mag      Rise      Set    Up    Total Rise\n\r");
+    writeDashes(64);
+    writeText("\n\r\n\r");
+    for (int body = Sun; body <= Moon; ++body) {
+        if (body == Earth || r.showBody[body] != 1) continue;
+        useBodyColour(r, body);
+        printShortName(body);
+        writeText("        ");
+        if (body == Sun) {
+            writeText("180.0\370");
+        } else {
+            double lambda, beta, phase;
+            bodyEclipticPosition(body, t.d, lambda, beta, phase);
+            printFormatted("%5.1lf\370", phase);
+        }
+        printFormatted("  %5.1lf", bodyMagnitude(body, t.d));
+        writeRiseSetTimes(r, body);
+    }
+}
+
+// Words in yellow, the mouse hints in green.
+void writePrompt(const char* const* parts, int count) {
+    for (int i = 0; i < count; ++i) {
+        setTextColour(i % 2 == 0 ? kPromptWords : kPromptHints);
+        writeText(parts[i]);
+    }
+    setTextColour(kReportText);
+}
+
+// Reads and drops the key that stopped auto update (both bytes of an extended key).
+void dropKey() {
+    if (readKeyCode() == 0 && keyWaiting()) readKeyCode();
+}
+
+// True when a key or a chord stopped auto update.
+bool autoUpdateStopped() {
+    if (keyWaiting()) {
+        dropKey();
+        return true;
+    }
+    if (mousePresent && readMouseChord() != 0) return true;
+    writeText("\n\r\n\r");
+    static constexpr const char* kAutoPrompt[] = {"Press any Key ", "(ANY)", " to STOP Auto Updating"};
+    writePrompt(kAutoPrompt, 3);
+    return false;
+}
+
+enum class Choice { Refresh, AutoUpdate, Quit };
+
+Choice waitForChoice() {
+    writeText("\n\r\n\r");
+    static constexpr const char* kPrompt[] = {
+        "Press any Key ", "(L)", " to Update  ( A-Auto Update ", "(R)", ", Escape-Quit ", "(L-R)", " ) ..."};
+    writePrompt(kPrompt, 7);
+    const int16_t code = waitKeyOrButton();
+    if (code == 0 && keyWaiting()) readKeyCode();  // an extended key's scan code
+    writeText("\r");
+    plat::text::clearToLineEnd();
+    if (code == kChordRight || code == 'A' || code == 'a') return Choice::AutoUpdate;
+    if (code == kChordLeft + kChordRight || code == kEscape) return Choice::Quit;
+    return Choice::Refresh;
+}
+
+}  // namespace
+
+ReportRequest reportRequestFromSettings() {
+    ReportRequest r;
+    r.moment = settings.moment;
+    r.timeZone = settings.timeZone;
+    r.updateMode = settings.updateMode;
+    r.updateRate = settings.updateRate;
+    for (int i = 0; i < kBodyCount; ++i) r.showBody[i] = settings.showBody[i];
+    r.latitude = settings.latitude;
+    r.longitude = settings.longitude;
+    r.symbolSet = settings.symbolSet;
+    return r;
+}
+
+void refreshReport(ReportKind kind, ReportRequest& r) {
+    moveTextCursor(1, 1);
+    setTextColour(kReportText);
+    if (r.updateMode == 0) readClock(r.timeZone, r.moment);
+    ReportTime t;
+    int16_t minute = r.moment.minute, second = r.moment.second;
+    greenwichToLocal(r.moment.month, r.moment.day, r.moment.year, r.moment.hour, minute, second, r.timeZone,
+                     t.local.month, t.local.day, t.local.year, t.local.hour);
+    t.local.minute = minute;
+    t.local.second = second;
+    t.d = dayNumber(r.moment);
+    t.greenwichHours = decimalHours(r.moment.hour, r.moment.minute, r.moment.second);
+
+    writeHeader(kind, r, t);
+    switch (kind) {
+        case ReportKind::Distances:
+            writeDistanceRows(r, t);
+            break;
+        case ReportKind::RiseSet:
+            writeRiseSetRows(r, t);
+            break;
+        case ReportKind::Positions:
+            writePositionRows(r, t);
+            break;
+    }
+    setTextColour(kReportText);
+    if (r.updateMode != 0) stepClock(r.moment, r.updateMode, r.updateRate);
+}
+
+void runReport(ReportKind kind, ReportRequest request) {
+    setTextCursor(0);
+    bool autoUpdate = false;
+    for (;;) {
+        refreshReport(kind, request);
+        if (autoUpdate && autoUpdateStopped()) autoUpdate = false;
+        if (autoUpdate) continue;
+        const Choice choice = waitForChoice();
+        if (choice == Choice::Quit) break;
+        if (choice == Choice::AutoUpdate) autoUpdate = true;
+    }
+    setTextCursor(1);
+}
+
+void distanceReport() {
+    runReport(ReportKind::Distances, reportRequestFromSettings());
+}
+void riseSetReport() {
+    runReport(ReportKind::RiseSet, reportRequestFromSettings());
+}
+void positionReport() {
+    runReport(ReportKind::Positions, reportRequestFromSettings());
+}

@@ -1,0 +1,177 @@
+// Sky and orbit projections and the common plot step.
+#include "sky/projections.h"
+
+#include <cmath>
+
+#include "catalogue/catalogue_files.h"
+#include "devices/graphics.h"
+#include "shell/settings.h"
+#include "sky/symbols.h"
+
+namespace {
+
+constexpr ScreenPoint kNotDrawn{-1, -1};
+
+// Truncation toward zero into the 16-bit range; false for a value that is
+// not a number.
+bool toPixel(double value, int16_t& out) {
+    if (!std::isfinite(value)) return false;
+    if (value > 32767.0) value = 32767.0;
+    if (value < -32768.0) value = -32768.0;
+    out = static_cast<int16_t>(value);
+    return true;
+}
+
+bool makePoint(double x, double y, ScreenPoint& point) {
+    return toPixel(x, point.x) && toPixel(y, point.y);
+}
+
+bool isCatalogueKind(int16_t kind) {
+    return kind >= 11 && kind <= 14;
+}
+
+int16_t kindColour(int16_t kind, double magnitude, bool allowShade) {
+    if (allowShade && isCatalogueKind(kind) && superVgaShading()) return magnitudeShade(magnitude);
+    return objectColour(settings.symbolSet, kind);
+}
+
+void drawAt(ScreenPoint p, int16_t kind, int16_t trails, int16_t colour, int16_t symbolArgument,
+            int16_t enlarged) {
+    if (!trails) setXorPlotting(true);
+    drawSymbol(kind, p.x, p.y, colour, symbolArgument, enlarged);
+    if (!trails) setXorPlotting(false);
+}
+
+// The plot step shared by the three sky projections.
+ScreenPoint plotSkyPoint(ScreenPoint p, int16_t kind, int16_t trails, int16_t symbolArgument,
+                         int16_t enlarged, double magnitude) {
+    if (kind < 0) return p;
+    if (!trails && isCatalogueKind(kind) && readPixel(p.x, p.y) != 0) return kNotDrawn;
+    drawAt(p, kind, trails, kindColour(kind, magnitude, true), symbolArgument, enlarged);
+    return p;
+}
+
+// Azimuths within 90 degrees of the view direction, both ends included.
+bool inHorizonView(double az, double vd) {
+    const double lo = vd - 90, hi = vd + 90;
+    const double hiWrapped = hi > 360 ? hi - 360 : hi;
+    if (lo < 0) return az >= lo + 360 || az <= hiWrapped;
+    if (lo <= hiWrapped) return lo <= az && az <= hiWrapped;
+    return az >= lo || az <= hiWrapped;
+}
+
+}  // namespace
+
+ScreenPoint projectHorizon(double alt, double az, double vd, int16_t kind, int16_t trails,
+                           int16_t symbolArgument, int16_t enlargedStars, double magnitude) {
+    if (!(alt >= 0) || !inHorizonView(az, vd)) return kNotDrawn;
+    const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const double altRad = alt * kDegreesToRadians;
+    const double x =
+        (maxX - 20) * std::cos(altRad) * std::cos((vd + 90 - az) * kDegreesToRadians) / 2 + maxX / 2;
+    const double y = maxY - ((maxY - 40) * std::sin(altRad) + 30);
+    ScreenPoint p;
+    if (!makePoint(x, y, p)) return kNotDrawn;
+    return plotSkyPoint(p, kind, trails, symbolArgument, enlargedStars, magnitude);
+}
+
+ScreenPoint projectZenith(double alt, double az, int16_t kind, int16_t trails, int16_t symbolArgument,
+                          int16_t enlargedStars, double magnitude) {
+    const double viewAngle = settings.zenithViewAngle;
+    if (!(alt >= viewAngle)) return kNotDrawn;
+    const double r = std::cos(alt * kDegreesToRadians) / std::cos(viewAngle * kDegreesToRadians);
+    double theta = az - 90;
+    if (theta < 0) theta += 360;
+    const double u = -r * std::cos(theta * kDegreesToRadians);
+    const double v = r * std::sin(theta * kDegreesToRadians);
+    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    ScreenPoint p;
+    if (!makePoint((maxY * graphicsState.pixelAspect - 40) * u / 2 + maxX / 2, (maxY - 40) * v / 2 + maxY / 2,
+                   p))
+        return kNotDrawn;
+    return plotSkyPoint(p, kind, trails, symbolArgument, enlargedStars, magnitude);
+}
+
+ScreenPoint projectSkyMap(double ra, double dec, int16_t kind, int16_t trails, int16_t symbolArgument,
+                          const SkyWindow& w, int16_t enlargedStars, double magnitude) {
+    double left = w.raLeft;
+    const double right = w.raRight;
+    if (left < right) {
+        left += 24;
+        if (ra < right) ra += 24;
+    }
+    // Strict tests: a window with equal edges holds nothing, so no division by zero.
+    if (!(right < ra && ra < left && w.decBottom < dec && dec < w.decTop)) return kNotDrawn;
+    const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int m = static_cast<int>(maxX * 0.12);
+    ScreenPoint p;
+    int16_t x = 0, y = 0;
+    if (!toPixel((maxX - 2 * m) * (left - ra) / (left - right), x) ||
+        !toPixel((maxY - 40) * (w.decTop - dec) / (w.decTop - w.decBottom), y))
+        return kNotDrawn;
+    p.x = static_cast<int16_t>(x + m);
+    p.y = static_cast<int16_t>(y + 10);
+    return plotSkyPoint(p, kind, trails, symbolArgument, enlargedStars, magnitude);
+}
+
+ScreenPoint projectOrbitTop(double angleDeg, double d, int16_t kind, int16_t scale, int16_t trails) {
+    if (scale <= 0) return kNotDrawn;
+    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const double a = angleDeg * kDegreesToRadians;
+    ScreenPoint p;
+    if (!makePoint(maxY / scale * d * std::cos(a) + maxX / 2,
+                   maxY - (maxY / scale * d * std::sin(a) + maxY / 2), p))
+        return kNotDrawn;
+    if (kind >= 0) drawAt(p, kind, trails, kindColour(kind, 0, false), 0, 0);
+    return p;
+}
+
+ScreenPoint projectOrbitEdge(double angleDeg, double d, double h, int16_t kind, int16_t scale,
+                             int16_t trails) {
+    if (scale <= 0) return kNotDrawn;
+    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const double a = angleDeg * kDegreesToRadians;
+    ScreenPoint p;
+    if (!makePoint(maxX / scale * d * std::cos(a) + maxX / 2, maxY / 2 - maxX * h / scale, p))
+        return kNotDrawn;
+    if (kind >= 0) drawAt(p, kind, trails, kindColour(kind, 0, false), 0, 0);
+    return p;
+}
+
+ScreenPoint plotProjected(ScreenPoint p, int16_t kind, int16_t trails, int16_t symbolArgument,
+                          int16_t enlargedStars, double magnitude) {
+    if (p.x == -1 && p.y == -1) return p;
+    return plotSkyPoint(p, kind, trails, symbolArgument, enlargedStars, magnitude);
+}
+
+void replotAt(ScreenPoint p, int16_t kind, int16_t trails, int16_t symbolArgument, int16_t enlargedStars,
+              double magnitude) {
+    if (kind < 0) return;
+    drawAt(p, kind, trails, kindColour(kind, magnitude, true), symbolArgument, enlargedStars);
+}
+
+namespace {
+double shadeMagnitude = -9999;
+int16_t shadeResult = 16;
+}  // namespace
+
+int16_t magnitudeShade(double magnitude) {
+    if (std::fabs(magnitude - shadeMagnitude) < 0.005) return shadeResult;
+    shadeMagnitude = magnitude;
+    const double faintest = settings.magnitudeCutoffs[2];
+    const double brightest = brightestMagnitude;
+    int i = 0;
+    if (magnitude > faintest)
+        i = 39;
+    else if (magnitude >= brightest && faintest > brightest)
+        i = static_cast<int>((magnitude - brightest) / (faintest - brightest) * 40);
+    if (i < 0) i = 0;
+    if (i > 39) i = 39;
+    shadeResult = static_cast<int16_t>(16 + i);
+    return shadeResult;
+}
+
+void resetMagnitudeShade() {
+    shadeMagnitude = -9999;
+    shadeResult = 16;
+}

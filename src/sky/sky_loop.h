@@ -1,0 +1,37 @@
+// The state of one run of the sky display loop and its single pass, for the
+// display itself and for measuring a pass.
+#pragma once
+
+#include <cstdint>
+
+#include "sky/screen_point.h"
+#include "sky/sky_display.h"
+
+constexpr int kSkyBodySlots = 17;
+
+struct SkyLoop {
+    explicit SkyLoop(SkyDisplayRequest& r) : request(r) {}
+    SkyDisplayRequest& request;
+    bool redraw = true;
+    bool firstTime = true;
+    bool pickPending = false;
+    bool printPending = false;
+    bool leaving = false;
+    bool timeLineShown = false;  // the time line is on the screen since the last redraw  // Escape: the
+                                 // screen is cleared and the loop ends
+    int16_t mouseSign = 1;
+    ScreenPoint bodyPoints[kSkyBodySlots];
+    // The moment of the pass.
+    DayNumber dayNumber = 0;
+    double greenwichHours = 0;
+    int16_t localMonth = 1, localDay = 1, localYear = 1980;
+    double localHours = 0;
+    double displayHours = 0;
+};
+
+// Draws the sky map's full frame once; the other views draw theirs on the
+// first pass.
+void startSkyLoop(SkyLoop& loop);
+// One pass: clock, time line, bodies, catalogue objects, comets, then the
+// pending pick or print and the clock step.
+void runSkyPass(SkyLoop& loop);

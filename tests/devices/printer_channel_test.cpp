@@ -1,0 +1,89 @@
+// The printer channel: jobs appended to a file, piped to a command, and a
+// channel that cannot be opened or written answering with the time-out bit.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/printer.h"
+
+namespace {
+
+namespace printer = plat::printer;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool sendAll(const std::string& bytes) {
+    bool ok = true;
+    for (char c : bytes) ok = !(printer::sendByte(static_cast<uint8_t>(c)) & printer::kTimeout) && ok;
+    return ok;
+}
+
+class PrinterChannelTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        path_ = ::testing::TempDir() + "printer_channel_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".prn";
+        std::remove(path_.c_str());
+    }
+    void TearDown() override {
+        printer::endJob();
+        unsetenv("CELOVINE_PRINTER");
+        std::remove(path_.c_str());
+    }
+    std::string path_;
+};
+
+}  // namespace
+
+TEST_F(PrinterChannelTest, JobsAreAppendedToTheNamedFile) {
+    setenv("CELOVINE_PRINTER", path_.c_str(), 1);
+    std::string big(10000, '\x1B');  // more than one write's worth
+    EXPECT_TRUE(sendAll("first\x0C"));
+    printer::endJob();
+    EXPECT_TRUE(sendAll(big));
+    EXPECT_EQ(printer::status() & printer::kTimeout, 0);
+    printer::endJob();
+    EXPECT_EQ(readFile(path_), "first\x0C" + big);
+}
+
+TEST_F(PrinterChannelTest, CommandReceivesTheJobOnItsInput) {
+    const std::string setting = "|cat > '" + path_ + "'";
+    setenv("CELOVINE_PRINTER", setting.c_str(), 1);
+    EXPECT_TRUE(sendAll(std::string("\x1BL\x02\x00\xFF\xFF\x0D", 7)));
+    printer::endJob();  // waits for the command to finish
+    EXPECT_EQ(readFile(path_), std::string("\x1BL\x02\x00\xFF\xFF\x0D", 7));
+}
+
+TEST_F(PrinterChannelTest, ChannelsThatCannotTakeTheJobTimeOut) {
+    const struct {
+        const char* label;
+        std::string setting;
+    } cases[] = {
+        {"a folder that does not exist", ::testing::TempDir() + "no_such_folder/x.prn"},
+        {"a folder, not a file", ::testing::TempDir()},
+        {"an empty command", "|"},
+        // The command ends without reading: the writes fail, and the program
+        // is not ended by the broken pipe.
+        {"a command that reads nothing", "|exit 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        setenv("CELOVINE_PRINTER", c.setting.c_str(), 1);
+        EXPECT_FALSE(sendAll(std::string(200000, 'x')));
+        EXPECT_NE(printer::status() & printer::kTimeout, 0);
+        printer::endJob();
+    }
+    // A channel that can be opened again answers again.
+    setenv("CELOVINE_PRINTER", path_.c_str(), 1);
+    EXPECT_TRUE(sendAll("ok"));
+    printer::endJob();
+    EXPECT_EQ(readFile(path_), "ok");
+}

@@ -1,0 +1,161 @@
+// Sky and orbit projections on a 640x480 screen, the lit-pixel test and the
+// magnitude shades.
+#include "sky/projections.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "catalogue/catalogue_files.h"
+#include "sky_test_screen.h"
+
+namespace {
+
+struct HorizonCase {
+    const char* label;
+    double alt, az, vd;
+    int x, y;  // (-1, -1): not shown
+};
+
+constexpr HorizonCase kHorizonCases[] = {
+    {"horizon straight ahead", 0, 180, 180, 319, 449},
+    {"just below the horizon", -0.01, 180, 180, -1, -1},
+    {"left edge", 0, 90, 180, 9, 449},
+    {"right edge", 0, 270, 180, 628, 449},
+    {"behind the observer", 10, 0, 180, -1, -1},
+    {"zenith", 90, 180, 180, 319, 10},
+    {"north view, az 270 shown", 0, 270, 0, 9, 449},
+    {"north view, az 90 shown", 0, 90, 0, 628, 449},
+    {"north view, az 359 shown", 0, 359, 0, 313, 449},
+    {"north view, az 180 hidden", 0, 180, 0, -1, -1},
+    {"view 300, az 210 shown", 0, 210, 300, 9, 449},
+    {"view 300, az 30 shown", 0, 30, 300, 628, 449},
+    {"view 300, az 31 hidden", 0, 31, 300, -1, -1},
+    {"view 300, az 209 hidden", 0, 209, 300, -1, -1},
+    {"view 270, az 360 shown", 0, 360, 270, 628, 449},
+    {"altitude not a number", std::numeric_limits<double>::quiet_NaN(), 180, 180, -1, -1},
+};
+
+TEST(SkyProjectionTest, HorizonView) {
+    startTestScreen();
+    for (const HorizonCase& c : kHorizonCases) {
+        const ScreenPoint p = projectHorizon(c.alt, c.az, c.vd, -1, 1, 0, 0, 0);
+        EXPECT_EQ(p.x, c.x) << c.label;
+        EXPECT_EQ(p.y, c.y) << c.label;
+    }
+}
+
+TEST(SkyProjectionTest, ZenithView) {
+    startTestScreen();
+    settings.zenithViewAngle = 45;
+    const ScreenPoint zenith = projectZenith(90, 0, -1, 1, 0, 0, 0);
+    EXPECT_EQ(zenith.x, 319);
+    EXPECT_EQ(zenith.y, 239);
+    const ScreenPoint east = projectZenith(60, 90, -1, 1, 0, 0, 0);
+    EXPECT_LT(east.x, 319) << "East is on the left";
+    EXPECT_EQ(east.y, 239);
+    const ScreenPoint north = projectZenith(45, 0, -1, 1, 0, 0, 0);
+    EXPECT_EQ(north.x, 319);
+    EXPECT_EQ(north.y, 20) << "altitude exactly A lies on the rim";
+    EXPECT_EQ(projectZenith(44.999, 0, -1, 1, 0, 0, 0).x, -1);
+    settings.zenithViewAngle = 0;
+    EXPECT_EQ(projectZenith(0, 270, -1, 1, 0, 0, 0).x, 539) << "West on the rim, right of the centre";
+}
+
+struct MapCase {
+    const char* label;
+    SkyWindow window;
+    double ra, dec;
+    int x, y;
+};
+
+constexpr MapCase kMapCases[] = {
+    {"centre", {8, 2, 30, -30}, 5, 0, 319, 229},
+    {"ra exactly raLeft", {8, 2, 30, -30}, 8, 0, -1, -1},
+    {"dec exactly decTop", {8, 2, 30, -30}, 5, 30, -1, -1},
+    {"just inside the left edge", {8, 2, 30, -30}, 7.999999, 0, 76, 229},
+    {"straddling 0h, ra 0.5 inside", {1, 23, 10, -10}, 0.5, 0, 197, 229},
+    {"straddling 0h, ra 12 outside", {1, 23, 10, -10}, 12, 0, -1, -1},
+    {"equal RA edges", {5, 5, 10, -10}, 5, 0, -1, -1},
+    {"equal Dec edges", {8, 2, 10, 10}, 5, 10, -1, -1},
+};
+
+TEST(SkyProjectionTest, SkyMap) {
+    startTestScreen();
+    for (const MapCase& c : kMapCases) {
+        const ScreenPoint p = projectSkyMap(c.ra, c.dec, -1, 1, 0, c.window, 0, 0);
+        EXPECT_EQ(p.x, c.x) << c.label;
+        EXPECT_EQ(p.y, c.y) << c.label;
+    }
+}
+
+TEST(SkyProjectionTest, LitPixelStopsAStarOnlyWithoutTrails) {
+    startTestScreen();
+    plat::gfx::putPixel(319, 449, 5);
+    const ScreenPoint blocked = projectHorizon(0, 180, 180, 12, 0, 0, 0, 3);
+    EXPECT_EQ(blocked.x, -1);
+    EXPECT_EQ(blocked.y, -1);
+    EXPECT_EQ(pixelAt(319, 449), 5) << "nothing drawn over it";
+    const ScreenPoint drawn = projectHorizon(0, 180, 180, 12, 1, 0, 0, 3);
+    EXPECT_EQ(drawn.x, 319);
+    EXPECT_EQ(pixelAt(319, 449), 7) << "trails plot plainly";
+    // A body is not tested against lit pixels.
+    const ScreenPoint body = projectHorizon(0, 180, 180, 4, 0, 0, 0, 0);
+    EXPECT_EQ(body.x, 319);
+}
+
+TEST(SkyProjectionTest, NegativeKindNeverDraws) {
+    startTestScreen();
+    const SkyWindow w{8, 2, 30, -30};
+    for (int16_t trails = 0; trails < 2; ++trails) {
+        projectHorizon(30, 180, 180, -1, trails, 0, 0, 0);
+        projectZenith(80, 10, -1, trails, 0, 0, 0);
+        projectSkyMap(5, 0, -1, trails, 0, w, 0, 0);
+        projectOrbitTop(30, 2, -1, 21, trails);
+        replotAt({100, 100}, -1, trails, 0, 0, 0);
+    }
+    EXPECT_EQ(litCount(), 0);
+}
+
+TEST(SkyProjectionTest, DrawnAndErasedByReplotWithoutTrails) {
+    startTestScreen();
+    const ScreenPoint p = projectHorizon(20, 200, 180, 11, 0, 0, 1, 1.0);
+    ASSERT_NE(p.x, -1);
+    EXPECT_EQ(litAround(p.x, p.y).size(), 13u);
+    EXPECT_EQ(xorPlotting, 0) << "exclusive-or is switched off again";
+    replotAt(p, 11, 0, 0, 1, 1.0);
+    EXPECT_EQ(litCount(), 0);
+}
+
+TEST(SkyProjectionTest, OrbitViews) {
+    startTestScreen();
+    const ScreenPoint top = projectOrbitTop(90, 10.5, -1, 21, 1);
+    EXPECT_EQ(top.x, 319);
+    EXPECT_EQ(top.y, 0) << "half the scale reaches from the centre to the top";
+    const ScreenPoint edge = projectOrbitEdge(0, 0, 1, -1, 10, 1);
+    EXPECT_EQ(edge.x, 319);
+    EXPECT_EQ(edge.y, 175);
+    EXPECT_EQ(projectOrbitTop(0, 1, -1, 0, 1).x, -1) << "scale 0 never divides";
+    EXPECT_EQ(projectOrbitTop(0, 1e300, -1, 1, 1).x, 32767) << "far distances stay in range";
+}
+
+TEST(SkyProjectionTest, MagnitudeShade) {
+    startTestScreen();
+    settings.magnitudeCutoffs[2] = 4.2;
+    brightestMagnitude = -1.5f;
+    resetMagnitudeShade();
+    EXPECT_EQ(magnitudeShade(5.0), 55) << "fainter than the third cut-off";
+    EXPECT_EQ(magnitudeShade(-1.5), 16) << "the brightest loaded magnitude";
+    EXPECT_EQ(magnitudeShade(-3.0), 16) << "brighter than any loaded object";
+    EXPECT_EQ(magnitudeShade(4.2), 55) << "at the cut-off: 40 clamped to 39";
+    const int16_t first = magnitudeShade(1.4);
+    EXPECT_EQ(first, 16 + 20);
+    EXPECT_EQ(magnitudeShade(1.404), first) << "within 0.005: the remembered result";
+    EXPECT_EQ(magnitudeShade(std::numeric_limits<double>::quiet_NaN()), 16);
+    brightestMagnitude = 4.0f;
+    settings.magnitudeCutoffs[2] = 4.0;
+    EXPECT_EQ(magnitudeShade(4.0), 16) << "no span between brightest and cut-off";
+    brightestMagnitude = 99;
+}
+
+}  // namespace
