@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "devices/graphics.h"
 #include "astro/calendar.h"
+#include "devices/graphics.h"
 
 namespace {
 
 // What the time line drew last: erased by the next one unless drawn at place 1.
 struct TimeLineState {
-    char text[41] = {};
+    char text[64] = {};
     int16_t x = 0;
     int16_t place = 0;
 };
@@ -93,6 +93,14 @@ void formatUpdatingLine(char* out, int outSize, int16_t updateMode, int16_t upda
     const char* plural = std::abs(updateRate) != 1 ? "s" : "";
     std::snprintf(out, static_cast<size_t>(outSize), "Updating: %d %s%s", updateRate, unitWord(updateMode),
                   plural);
+}
+
+bool timeLineDiffers(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
+                     int16_t place) {
+    char text[64];
+    const bool dst = displayHours >= 0 && isDaylightTime(localMonth, localDay, localYear) != 0;
+    formatTimeLine(text, sizeof text, localMonth, localDay, localYear, displayHours, dst);
+    return std::strcmp(text, timeLine.text) != 0 || placeX(place) != timeLine.x || place != timeLine.place;
 }
 
 void showTimeLine(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,

@@ -11,6 +11,10 @@
 // erased first unless it was drawn at place 1.
 void showTimeLine(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
                   int16_t place);
+// True when showTimeLine with these arguments would draw anything other than
+// what the stored line already shows at the same x.
+bool timeLineDiffers(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
+                     int16_t place);
 // "Updating: Real Time" or "Updating: N Unit[s]".
 void showUpdatingLine(int16_t updateMode, int16_t updateRate);
 // A message on line 1 (left of centre) or 2 (right of centre); colour 0
