@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "astro/calendar.h"
 #include "catalogue/catalogue_files.h"
 
 namespace {
@@ -45,19 +46,6 @@ double reduceRange(double value, double period) {
     while (value < 0) value += period;
     while (value > period) value -= period;
     return value;
-}
-
-bool isLeapYear(long year) {
-    return year % 400 == 0 || (year % 100 != 0 && year % 4 == 0);
-}
-
-// Day number of 1 January 0h of year (years below 1000 count from 1900).
-double januaryFirstDayNumber(long year) {
-    if (year < 1000) year += 1900;
-    const long n = year - 1980;
-    double days = 365.0 * double(n);
-    days += n >= 0 ? double((n + 3) / 4) : -double((-n) / 4);
-    return days + 1.0;
 }
 
 struct EarthPlace {
@@ -124,14 +112,14 @@ double solveBarker(double w) {
 }
 
 // Days from perihelion (T a decimal year; its fraction counts the days of
-// that year, 365 or 366) to D; negative before perihelion.
+// that year, 365 or 366 as the leap rule gives for the whole part as
+// written, so a two-digit year is taken as written) to D; negative before
+// perihelion. The loader keeps |T| within 10000.
 double daysSincePerihelion(DayNumber d, const CometRecord& comet) {
     const double whole = std::floor(comet.perihelionDate);
     const double fraction = comet.perihelionDate - whole;
-    const long year = long(whole);
-    const long calendarYear = year < 1000 ? year + 1900 : year;
-    const double perihelion =
-        januaryFirstDayNumber(year) + fraction * (isLeapYear(calendarYear) ? 366.0 : 365.0);
+    const int year = int(whole);
+    const double perihelion = dayNumber(1, 1, year, 0, 0, 0) + fraction * (isLeapYear(year) ? 366.0 : 365.0);
     return d - perihelion;
 }
 

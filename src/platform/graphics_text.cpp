@@ -89,10 +89,10 @@ void drawStrokeText(int x, int y, const char* text, int colour) {
 
 void traceText(int x, int y, const char* text) {
     if (!plat::trace::enabled()) return;
+    // The size as asked: the user size, or a character size n as n/1.
     const detail::TextStyle& t = device.text;
-    int mult = t.font == kTriplexFont && t.charSize == kUserCharSize ? t.multX : bitmapScale();
-    int div = t.font == kTriplexFont && t.charSize == kUserCharSize ? t.divX : 1;
-    if (t.font == kTriplexFont && t.charSize > 0) mult = t.charSize, div = 4;
+    bool userSize = t.charSize == kUserCharSize;
+    int mult = userSize ? t.multX : t.charSize, div = userSize ? t.divX : 1;
     plat::trace::event("text\t%d\t%d\t%d\t%d\t%d\t%d/%d\t%d\t%s", x, y, t.horizontal, t.vertical, t.font,
                        mult, div, device.colour, text);
 }

@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "platform/script_runner.h"
+#include "platform/trace.h"
 
 namespace plat {
 
@@ -84,6 +85,7 @@ bool startPlatform() {
     }
     running = chosen;
     process::installBreakSignal();
+    trace::open();
     return true;
 }
 
@@ -122,11 +124,11 @@ void waitForInput(unsigned timeoutMs) {
         return;
     }
     unsigned sleepMs = timeoutMs;
-    if (script::scriptRunning()) {
-        inPoll = true;
-        sleepMs = script::onWait(keyQueueEmpty(), timeoutMs);
-        inPoll = false;
-    }
+    inPoll = true;
+    if (script::scriptRunning()) sleepMs = script::onWait(keyQueueEmpty(), timeoutMs);
+    // A key already waiting is input that has arrived.
+    if (!keyQueueEmpty()) sleepMs = 0;
+    inPoll = false;
     if (running != nullptr && sleepMs > 0) running->wait(sleepMs);
     process::pollBreak();
 }

@@ -449,3 +449,23 @@ TEST_F(GraphicsDeviceTest, SurfaceGenerationGrowsWithChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// Shapes far larger than the screen are cut to it before they are filled, so
+// they cost no more than a full screen.
+TEST_F(GraphicsDeviceTest, HugeFillsAreCutToTheScreen) {
+    gfx::setFillStyle(gfx::kSolidFill, 6);
+    gfx::bar(-32768, -32768, 32767, 32767);
+    EXPECT_EQ(extentOf(6).width(), 640);
+    gfx::setFillStyle(gfx::kSolidFill, 2);
+    gfx::setColour(2);
+    gfx::fillEllipse(320, 240, 32767, 32767);
+    EXPECT_EQ(extentOf(2).height(), 480);
+    gfx::setViewport(10, 10, 19, 19, true);
+    gfx::setFillStyle(gfx::kSolidFill, 5);
+    gfx::bar(-30000, -30000, 30000, 30000);
+    EXPECT_EQ(extentOf(5).width(), 10);
+}
+
+}  // namespace
