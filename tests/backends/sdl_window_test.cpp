@@ -27,6 +27,10 @@ class SdlWindowTest : public testing::Test {
         env_.set("CELOVINE_DISPLAY", "sdl");
         env_.set("SDL_VIDEODRIVER", "offscreen");
         env_.set("SDL_AUDIODRIVER", "dummy");
+        // The software renderer and framebuffer: the GL drivers that SDL
+        // would load keep allocations past their unloading.
+        env_.set("SDL_RENDER_DRIVER", "software");
+        env_.set("SDL_FRAMEBUFFER_ACCELERATION", "0");
         env_.unset("CELOVINE_SCRIPT");
         env_.unset("CELOVINE_PACE");
         plat::text::setTextMode(plat::text::kColour80);

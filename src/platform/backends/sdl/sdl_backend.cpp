@@ -49,6 +49,7 @@ struct Window {
 
     double lastPumpMs = -1e9;
     double lastPresentMs = -1e9;
+    double lastCheckMs = -1e9;  // the screen was last compared with the window
     double nextFrameMs = 0;
     bool dirty = true;  // the window needs drawing whatever the counters say
     bool shownGraphics = false;
@@ -173,6 +174,14 @@ bool screenChanged(double now) {
     if (graphics != win.shownGraphics) return true;
     if (graphics) return gfx::surface().generation != win.shownGraphicsGeneration;
     return text::generation() != win.shownTextGeneration || blinkPhase(false, now) != win.shownBlinkPhase;
+}
+
+// At most one comparison of the screen with the window a frame, and a
+// present only when they differ.
+void presentWhenDue(double now) {
+    if (now - win.lastPresentMs < kFrameMs || now - win.lastCheckMs < kFrameMs) return;
+    win.lastCheckMs = now;
+    if (screenChanged(now)) presentPicture(now);
 }
 
 void toggleFullScreen() {
@@ -363,7 +372,7 @@ void pollWindow() {
         win.lastPumpMs = now;
         takeEvents();
     }
-    if (now - win.lastPresentMs >= kFrameMs && screenChanged(now)) presentPicture(now);
+    presentWhenDue(now);
 }
 
 // Sleeps on the event queue; the latest picture is shown first, and the sleep
@@ -380,8 +389,7 @@ void waitWindow(unsigned timeoutMs) {
     if (SDL_WaitEventTimeout(&event, static_cast<int>(sleepMs)) != 0) handleEvent(event);
     takeEvents();
     win.lastPumpMs = nowMs();
-    now = win.lastPumpMs;
-    if (now - win.lastPresentMs >= kFrameMs && screenChanged(now)) presentPicture(now);
+    presentWhenDue(win.lastPumpMs);
 }
 
 void presentWindow() {
