@@ -39,7 +39,7 @@ struct Runner {
     size_t pressIndex = 0;   // Type: next character; Key: presses given
     int clickLooksLeft = 0;  // > 0 while a chord is held
     int clickChord = 0;
-    bool settled = true;  // the program has taken the last input
+    bool settled = false;  // the program has looked for input since the last input was given
     double waitUntilMs = 0;
 };
 
