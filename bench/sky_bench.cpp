@@ -12,6 +12,7 @@
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
 #include "devices/graphics.h"
+#include "devices/mouse.h"
 #include "platform/platform.h"
 #include "shell/settings.h"
 #include "sky/projections.h"
@@ -39,7 +40,18 @@ void prepareSky() {
     static bool ready = false;
     if (ready) return;
     ready = true;
-    setenv("CELOVINE_PACE", "0", 0);
+    // The headless backend with a script that only waits, so that every
+    // input poll of the pass goes through the backend and the script runner.
+    static const char* scriptPath = "/tmp/celovine_sky_bench.txt";
+    if (std::FILE* f = std::fopen(scriptPath, "w")) {
+        std::fputs("wait 3600000\n", f);
+        std::fclose(f);
+    }
+    setenv("CELOVINE_DISPLAY", "headless", 1);
+    setenv("CELOVINE_SCRIPT", scriptPath, 1);
+    setenv("CELOVINE_PACE", "0", 1);
+    plat::startPlatform();
+    detectMouse();  // the headless mouse is present: every poll reads its buttons too
     settings.forcedGraphicsMode = ForcedGraphicsMode::Vga;
     registerGraphics();
     startGraphics();

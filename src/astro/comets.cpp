@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "astro/calendar.h"
+#include "astro/coordinates.h"
+#include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
 
 namespace {
@@ -37,23 +39,13 @@ double atanDeg(double x) {
     return std::atan(x) / kRadPerDeg;
 }
 
-// The value brought into 0..period (period itself included), by repeated
-// steps as the rest of the model does; a value far outside is first brought
-// near the range so that the steps stay few.
-double reduceRange(double value, double period) {
-    if (!std::isfinite(value)) return 0;
-    if (std::fabs(value) > 1e6 * period) value = std::fmod(value, period);
-    while (value < 0) value += period;
-    while (value > period) value -= period;
-    return value;
-}
-
 struct EarthPlace {
     double longitudeDeg;
     double radiusAu;
 };
 
-// The Earth's heliocentric longitude and radius vector at D.
+// The Earth's heliocentric longitude and radius vector at D, as the comet
+// longitude formula takes them.
 EarthPlace earthPlace(DayNumber d) {
     const double n = reduceRange(360.0 * d / kEarthPeriodDays + 720.0, 360.0);
     const double m = n + kEarthEpsilon - kEarthPerihelion;
@@ -175,13 +167,17 @@ CometGeocentric cometPosition(DayNumber d, const CometRecord& comet) {
     return g;
 }
 
-// r' and the distance from the Earth in the ecliptic plane (AU).
+// r' and the distance from the Earth in the ecliptic plane (AU), the Earth
+// placed by the planets' orbit model.
 CometDistances cometDistances(DayNumber d, const CometRecord& comet) {
     const CometHeliocentric h = cometHeliocentric(d, comet);
-    const EarthPlace earth = earthPlace(d);
-    const double dx = h.radiusAu * cosDeg(h.longitudeDeg) - earth.radiusAu * cosDeg(earth.longitudeDeg);
-    const double dy = h.radiusAu * sinDeg(h.longitudeDeg) - earth.radiusAu * sinDeg(earth.longitudeDeg);
-    return {h.radiusAu, std::sqrt(dx * dx + dy * dy)};
+    double earthLongitudeDeg = 0;
+    double earthRadiusAu = 0;
+    planetOrbitPosition(d, Earth, earthLongitudeDeg, earthRadiusAu);
+    double ex = 0, ey = 0, cx = 0, cy = 0;
+    polarToRect(earthLongitudeDeg, earthRadiusAu, ex, ey);
+    polarToRect(h.longitudeDeg, h.radiusAu, cx, cy);
+    return {h.radiusAu, std::hypot(cx - ex, cy - ey)};
 }
 
 // 5 + 5 log10(distance from Earth) + 10.55 log10(r'); no per-comet term.

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/graphics_device_state.h"
+#include "platform/text_screen.h"
 #include "platform/trace.h"
 
 namespace plat::gfx {
@@ -322,6 +323,7 @@ void open(int16_t& driver, int16_t& mode, const char* /*driverPath*/) {
 void close() {
     if (!device.open) return;
     device.open = false;
+    plat::text::clearForModeChange();
     detail::changed();
     plat::trace::event("mode\ttext");
 }

@@ -27,16 +27,22 @@ int bitmapScale() {
     return device.text.charSize < 1 ? 1 : device.text.charSize;
 }
 
+// Largest pixel scale of the stroked font: letters some 1600 pixels high,
+// beyond any screen, so that an absurd user size cannot stall the drawing.
+constexpr double kMaxStrokeScale = 50.0;
+
 // Pixel scale of the stroked font across and down.
-double strokeScaleX() {
+double strokeScale(int16_t mult, int16_t div) {
     const detail::TextStyle& t = device.text;
-    if (t.charSize > 0) return kStrokePixelsPerUnit * t.charSize / 4.0;
-    return kStrokePixelsPerUnit * t.multX / t.divX;
+    double scale =
+        t.charSize > 0 ? kStrokePixelsPerUnit * t.charSize / 4.0 : kStrokePixelsPerUnit * mult / div;
+    return std::min(scale, kMaxStrokeScale);
+}
+double strokeScaleX() {
+    return strokeScale(device.text.multX, device.text.divX);
 }
 double strokeScaleY() {
-    const detail::TextStyle& t = device.text;
-    if (t.charSize > 0) return kStrokePixelsPerUnit * t.charSize / 4.0;
-    return kStrokePixelsPerUnit * t.multY / t.divY;
+    return strokeScale(device.text.multY, device.text.divY);
 }
 
 double strokeAdvanceUnits(const char* text) {

@@ -24,6 +24,12 @@
 
 namespace {
 
+// The input is polled before every 16th shown catalogue object (and before the
+// first). A poll goes through the platform's event handling and a clock read,
+// which would otherwise cost more than drawing the object; 16 objects take a
+// few microseconds, so keys still act at once.
+constexpr int kObjectsPerPoll = 16;
+
 // Kept for the whole run of the program.
 double bodySymbolValues[kBodyCount] = {};
 bool siderealTime = false;
@@ -273,11 +279,15 @@ void plotCatalogue(SkyLoop& s) {
     const SkyDisplayRequest& r = s.request;
     const bool horizontal = r.view != SkyMapView;
     const double lowest = r.latitude - 90, highest = r.latitude + 90;
+    int sincePoll = kObjectsPerPoll - 1;  // the first shown object polls
     for (CatalogueObject* o = r.catalogueList ? r.catalogueList->next : nullptr; o && !s.redraw;
          o = o->next) {
         if (o->kind == kKindHidden) continue;
-        pollInput(s);
-        if (s.leaving || s.redraw) return;
+        if (++sincePoll >= kObjectsPerPoll) {
+            sincePoll = 0;
+            pollInput(s);
+            if (s.leaving || s.redraw) return;
+        }
         double first = o->rightAscension, second = o->declination;
         if (horizontal) {
             if (o->declination < lowest || o->declination > highest) continue;

@@ -22,8 +22,8 @@ void showUpdatingLine(int16_t updateMode, int16_t updateRate);
 void showMessage(int16_t line, const char* text, int16_t colour);
 
 // The texts themselves, for the displays and the tests.
-void formatTimeLine(char* out, int outSize, int16_t month, int16_t day, int16_t year, double displayHours,
-                    bool daylightTime);
+// " DST" follows the time when summer time is in force on the local date.
+void formatTimeLine(char* out, int outSize, int16_t month, int16_t day, int16_t year, double displayHours);
 void formatUpdatingLine(char* out, int outSize, int16_t updateMode, int16_t updateRate);
 // Forgets the stored time line (a fresh run of the program).
 void resetTimeLine();

@@ -27,6 +27,10 @@ class SdlWindowTest : public testing::Test {
         env_.set("CELOVINE_DISPLAY", "sdl");
         env_.set("SDL_VIDEODRIVER", "offscreen");
         env_.set("SDL_AUDIODRIVER", "dummy");
+        // The software renderer and framebuffer: the GL drivers that SDL
+        // would load keep allocations past their unloading.
+        env_.set("SDL_RENDER_DRIVER", "software");
+        env_.set("SDL_FRAMEBUFFER_ACCELERATION", "0");
         env_.unset("CELOVINE_SCRIPT");
         env_.unset("CELOVINE_PACE");
         plat::text::setTextMode(plat::text::kColour80);
@@ -234,6 +238,23 @@ TEST_F(SdlWindowTest, MouseOnTheGraphicsScreenGivesPixelsAndMickeys) {
     plat::mouse::call(motion);
     EXPECT_NEAR(motion.word2, 80, 1);  // an eighth of the width, in picture pixels
     EXPECT_EQ(motion.word3, 0);
+}
+
+TEST_F(SdlWindowTest, SystemPointerShowsOnlyWithTheMouseCursor) {
+    plat::mouse::Registers r;
+    plat::mouse::call(r);  // reset: cursor hidden
+    plat::waitForInput(1);
+    EXPECT_FALSE(plat::sdl::pointerShown());
+    r = {};
+    r.function = 1;
+    plat::mouse::call(r);
+    plat::waitForInput(1);
+    EXPECT_TRUE(plat::sdl::pointerShown());
+    r = {};
+    r.function = 2;
+    plat::mouse::call(r);
+    plat::waitForInput(1);
+    EXPECT_FALSE(plat::sdl::pointerShown());
 }
 
 TEST_F(SdlWindowTest, ClosingTheWindowEndsTheRunLikeTheUserLeaving) {

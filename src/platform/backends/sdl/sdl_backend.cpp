@@ -49,6 +49,7 @@ struct Window {
 
     double lastPumpMs = -1e9;
     double lastPresentMs = -1e9;
+    double lastCheckMs = -1e9;  // the screen was last compared with the window
     double nextFrameMs = 0;
     bool dirty = true;  // the window needs drawing whatever the counters say
     bool shownGraphics = false;
@@ -56,6 +57,7 @@ struct Window {
     uint64_t shownGraphicsGeneration = ~uint64_t{0};
     int shownBlinkPhase = -1;
     uint64_t presents = 0;
+    int pointerShown = -1;  // the system pointer's state over the window, -1 not yet set
 
     std::vector<uint8_t> indexed;  // the picture as palette indices
     std::vector<uint32_t> argb;    // and as window pixels
@@ -175,6 +177,14 @@ bool screenChanged(double now) {
     return text::generation() != win.shownTextGeneration || blinkPhase(false, now) != win.shownBlinkPhase;
 }
 
+// At most one comparison of the screen with the window a frame, and a
+// present only when they differ.
+void presentWhenDue(double now) {
+    if (now - win.lastPresentMs < kFrameMs || now - win.lastCheckMs < kFrameMs) return;
+    win.lastCheckMs = now;
+    if (screenChanged(now)) presentPicture(now);
+}
+
 void toggleFullScreen() {
     win.fullScreen = !win.fullScreen;
     SDL_SetWindowFullscreen(win.window, win.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -286,9 +296,19 @@ void handleEvent(const SDL_Event& event) {
     }
 }
 
+// The system pointer stands for the mouse driver's cursor: shown over the
+// window only while the program shows its mouse cursor.
+void syncPointer() {
+    const int shown = mouse::cursorShown() ? 1 : 0;
+    if (shown == win.pointerShown) return;
+    win.pointerShown = shown;
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void takeEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(event);
+    syncPointer();
 }
 
 void openAudio() {
@@ -363,7 +383,7 @@ void pollWindow() {
         win.lastPumpMs = now;
         takeEvents();
     }
-    if (now - win.lastPresentMs >= kFrameMs && screenChanged(now)) presentPicture(now);
+    presentWhenDue(now);
 }
 
 // Sleeps on the event queue; the latest picture is shown first, and the sleep
@@ -380,8 +400,7 @@ void waitWindow(unsigned timeoutMs) {
     if (SDL_WaitEventTimeout(&event, static_cast<int>(sleepMs)) != 0) handleEvent(event);
     takeEvents();
     win.lastPumpMs = nowMs();
-    now = win.lastPumpMs;
-    if (now - win.lastPresentMs >= kFrameMs && screenChanged(now)) presentPicture(now);
+    presentWhenDue(win.lastPumpMs);
 }
 
 void presentWindow() {
@@ -515,6 +534,10 @@ bool fullScreen() {
 
 uint64_t presentCount() {
     return win.presents;
+}
+
+bool pointerShown() {
+    return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
 }
 
 }  // namespace plat::sdl
