@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
 #include "platform/graphics_device_state.h"
@@ -55,7 +56,8 @@ double normalisedDegrees(double degrees) {
 // ry lies on the arc from startDeg to endDeg, counter-clockwise from the
 // positive x axis, in the ellipse's parametric angle.
 bool onArc(int dx, int dy, int rx, int ry, double startDeg, double endDeg) {
-    double angle = normalisedDegrees(std::atan2(-double(dy) * rx, double(dx) * ry) * 180.0 / M_PI);
+    double angle =
+        normalisedDegrees(std::atan2(-double(dy) * rx, double(dx) * ry) * 180.0 / std::numbers::pi);
     if (angle < startDeg) angle += 360.0;
     return angle <= endDeg + 1e-9;
 }

@@ -240,6 +240,23 @@ TEST_F(SdlWindowTest, MouseOnTheGraphicsScreenGivesPixelsAndMickeys) {
     EXPECT_EQ(motion.word3, 0);
 }
 
+TEST_F(SdlWindowTest, SystemPointerShowsOnlyWithTheMouseCursor) {
+    plat::mouse::Registers r;
+    plat::mouse::call(r);  // reset: cursor hidden
+    plat::waitForInput(1);
+    EXPECT_FALSE(plat::sdl::pointerShown());
+    r = {};
+    r.function = 1;
+    plat::mouse::call(r);
+    plat::waitForInput(1);
+    EXPECT_TRUE(plat::sdl::pointerShown());
+    r = {};
+    r.function = 2;
+    plat::mouse::call(r);
+    plat::waitForInput(1);
+    EXPECT_FALSE(plat::sdl::pointerShown());
+}
+
 TEST_F(SdlWindowTest, ClosingTheWindowEndsTheRunLikeTheUserLeaving) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(plat::sdl::injectWindowClose(), testing::ExitedWithCode(0), "");

@@ -57,6 +57,7 @@ struct Window {
     uint64_t shownGraphicsGeneration = ~uint64_t{0};
     int shownBlinkPhase = -1;
     uint64_t presents = 0;
+    int pointerShown = -1;  // the system pointer's state over the window, -1 not yet set
 
     std::vector<uint8_t> indexed;  // the picture as palette indices
     std::vector<uint32_t> argb;    // and as window pixels
@@ -295,9 +296,19 @@ void handleEvent(const SDL_Event& event) {
     }
 }
 
+// The system pointer stands for the mouse driver's cursor: shown over the
+// window only while the program shows its mouse cursor.
+void syncPointer() {
+    const int shown = mouse::cursorShown() ? 1 : 0;
+    if (shown == win.pointerShown) return;
+    win.pointerShown = shown;
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void takeEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(event);
+    syncPointer();
 }
 
 void openAudio() {
@@ -523,6 +534,10 @@ bool fullScreen() {
 
 uint64_t presentCount() {
     return win.presents;
+}
+
+bool pointerShown() {
+    return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
 }
 
 }  // namespace plat::sdl

@@ -21,6 +21,8 @@ bool injectWindowClose();
 bool readBack(std::vector<uint8_t>& rgb, int& width, int& height);
 void windowSize(int& width, int& height);
 bool fullScreen();
+// Whether the system pointer shows over the window.
+bool pointerShown();
 // Presents counted since the window opened.
 uint64_t presentCount();
 
