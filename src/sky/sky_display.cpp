@@ -24,11 +24,11 @@
 
 namespace {
 
-// The input is polled before every 16th shown catalogue object (and before the
+// The input is polled before every 32nd shown catalogue object (and before the
 // first). A poll goes through the platform's event handling and a clock read,
-// which would otherwise cost more than drawing the object; 16 objects take a
+// which would otherwise cost more than drawing the object; 32 objects take a
 // few microseconds, so keys still act at once.
-constexpr int kObjectsPerPoll = 16;
+constexpr int kObjectsPerPoll = 32;
 
 // Kept for the whole run of the program.
 double bodySymbolValues[kBodyCount] = {};
