@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, -DCELOVINE_FUZZ=ON) in build-fuzz and runs
-# each for a bounded time on a scratch copy of its seed corpus fuzz/corpus/NAME/.
+# each for a bounded time, new inputs going to a scratch folder, with the seed
+# corpus fuzz/corpus/NAME/ when the target has one.
 #   FUZZ_SECONDS   seconds per target (default 30)
 # Fails when a target finds a crash, a leak, a hang or undefined behaviour.
 set -euo pipefail
@@ -18,8 +19,10 @@ if [[ ${#targets[@]} -eq 0 ]]; then
     exit 0
 fi
 
+# Warnings are held as errors by the g++ builds; clang's own extra warnings
+# must not keep the fuzz targets from running, so they stay warnings here.
 mkdir -p build-fuzz
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCELOVINE_FUZZ=ON -DCELOVINE_WERROR=ON \
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCELOVINE_FUZZ=ON -DCELOVINE_WERROR=OFF \
     -DCELOVINE_TESTS=OFF -DCELOVINE_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     > build-fuzz/configure.log 2>&1 || { cat build-fuzz/configure.log; exit 1; }
 cmake --build build-fuzz -j "$jobs" --target "${targets[@]}"
@@ -30,11 +33,13 @@ for target in "${targets[@]}"; do
     scratch=build-fuzz/corpus/$target
     rm -rf "$scratch" "build-fuzz/artifacts/$target"
     mkdir -p "$scratch" "build-fuzz/artifacts/$target"
+    seeds=()
+    [[ -d fuzz/corpus/$target ]] && seeds=("fuzz/corpus/$target")
     echo "fuzz smoke: $target for ${seconds}s"
     if UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
         "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="build-fuzz/artifacts/$target/" -print_final_stats=1 \
-        "$scratch" "fuzz/corpus/$target" > "build-fuzz/$target.log" 2>&1; then
+        "$scratch" "${seeds[@]}" > "build-fuzz/$target.log" 2>&1; then
         passed=$((passed + 1))
         grep -E '^stat::number_of_executed_units' "build-fuzz/$target.log" || true
     else

@@ -28,6 +28,9 @@ int monthLength(int month, int year);
 int daysBeforeMonth(int month);
 
 // Days since 1980 January 0.0 (1979 December 31 at 0h), time of day included.
+// The whole years count every fourth year as leap (exact from 1901 to 2099,
+// kept so outside); the year's own February follows the Gregorian rule. A
+// day beyond the month's end is accepted and counts on.
 DayNumber dayNumber(int month, int day, int year, int hour, int minute, int second);
 DayNumber dayNumber(const DateTime& t);
 

@@ -70,9 +70,23 @@ void carryDays(Fields& f) {
     }
 }
 
+// The first and last moments a step may reach: the Greenwich moments whose
+// local date stays inside the calendar's years in every zone (-12..+11 hours
+// and the summer hour).
+constexpr Fields kFirstHeldMoment{1, 1, kFirstCalendarYear, 12, 0, 0};
+constexpr Fields kLastHeldMoment{12, 31, kLastCalendarYear, 10, 59, 59};
+
+bool isBefore(const Fields& a, const Fields& b) {
+    const int left[6] = {a.year, a.month, a.day, a.hour, a.minute, a.second};
+    const int right[6] = {b.year, b.month, b.day, b.hour, b.minute, b.second};
+    for (int i = 0; i < 6; ++i)
+        if (left[i] != right[i]) return left[i] < right[i];
+    return false;
+}
+
 void holdInsideCalendar(Fields& f) {
-    if (f.year > kLastCalendarYear) f = {12, 31, kLastCalendarYear, 23, 59, 59};
-    if (f.year < kFirstCalendarYear) f = {1, 1, kFirstCalendarYear, 0, 0, 0};
+    if (isBefore(kLastHeldMoment, f)) f = kLastHeldMoment;
+    if (isBefore(f, kFirstHeldMoment)) f = kFirstHeldMoment;
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 
 // Applies one step and leaves every field in range. A two-digit year is first
 // read as one of the 1900s. The moment is held inside the calendar's years:
-// a step past the last year stops at its last second, one before the first
-// year at its first second, so that a long run keeps a valid moment.
+// a step past 9999 December 31 10:59:59 stops there, one before 1000
+// January 1 12:00:00 stops there, so that a long run keeps a valid moment
+// whose local date, in any zone, is inside the calendar too.
 // An illegal mode prints the console message, adds nothing and normalises.
 void stepClock(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute, int16_t& second,
                int mode, int rate);

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "astro/calendar.h"
+#include "astro/coordinates.h"
+#include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
 
 namespace {
@@ -36,36 +39,13 @@ double atanDeg(double x) {
     return std::atan(x) / kRadPerDeg;
 }
 
-// The value brought into 0..period (period itself included), by repeated
-// steps as the rest of the model does; a value far outside is first brought
-// near the range so that the steps stay few.
-double reduceRange(double value, double period) {
-    if (!std::isfinite(value)) return 0;
-    if (std::fabs(value) > 1e6 * period) value = std::fmod(value, period);
-    while (value < 0) value += period;
-    while (value > period) value -= period;
-    return value;
-}
-
-bool isLeapYear(long year) {
-    return year % 400 == 0 || (year % 100 != 0 && year % 4 == 0);
-}
-
-// Day number of 1 January 0h of year (years below 1000 count from 1900).
-double januaryFirstDayNumber(long year) {
-    if (year < 1000) year += 1900;
-    const long n = year - 1980;
-    double days = 365.0 * double(n);
-    days += n >= 0 ? double((n + 3) / 4) : -double((-n) / 4);
-    return days + 1.0;
-}
-
 struct EarthPlace {
     double longitudeDeg;
     double radiusAu;
 };
 
-// The Earth's heliocentric longitude and radius vector at D.
+// The Earth's heliocentric longitude and radius vector at D, as the comet
+// longitude formula takes them.
 EarthPlace earthPlace(DayNumber d) {
     const double n = reduceRange(360.0 * d / kEarthPeriodDays + 720.0, 360.0);
     const double m = n + kEarthEpsilon - kEarthPerihelion;
@@ -124,14 +104,14 @@ double solveBarker(double w) {
 }
 
 // Days from perihelion (T a decimal year; its fraction counts the days of
-// that year, 365 or 366) to D; negative before perihelion.
+// that year, 365 or 366 as the leap rule gives for the whole part as
+// written, so a two-digit year is taken as written) to D; negative before
+// perihelion. The loader keeps |T| within 10000.
 double daysSincePerihelion(DayNumber d, const CometRecord& comet) {
     const double whole = std::floor(comet.perihelionDate);
     const double fraction = comet.perihelionDate - whole;
-    const long year = long(whole);
-    const long calendarYear = year < 1000 ? year + 1900 : year;
-    const double perihelion =
-        januaryFirstDayNumber(year) + fraction * (isLeapYear(calendarYear) ? 366.0 : 365.0);
+    const int year = int(whole);
+    const double perihelion = dayNumber(1, 1, year, 0, 0, 0) + fraction * (isLeapYear(year) ? 366.0 : 365.0);
     return d - perihelion;
 }
 
@@ -187,13 +167,17 @@ CometGeocentric cometPosition(DayNumber d, const CometRecord& comet) {
     return g;
 }
 
-// r' and the distance from the Earth in the ecliptic plane (AU).
+// r' and the distance from the Earth in the ecliptic plane (AU), the Earth
+// placed by the planets' orbit model.
 CometDistances cometDistances(DayNumber d, const CometRecord& comet) {
     const CometHeliocentric h = cometHeliocentric(d, comet);
-    const EarthPlace earth = earthPlace(d);
-    const double dx = h.radiusAu * cosDeg(h.longitudeDeg) - earth.radiusAu * cosDeg(earth.longitudeDeg);
-    const double dy = h.radiusAu * sinDeg(h.longitudeDeg) - earth.radiusAu * sinDeg(earth.longitudeDeg);
-    return {h.radiusAu, std::sqrt(dx * dx + dy * dy)};
+    double earthLongitudeDeg = 0;
+    double earthRadiusAu = 0;
+    planetOrbitPosition(d, Earth, earthLongitudeDeg, earthRadiusAu);
+    double ex = 0, ey = 0, cx = 0, cy = 0;
+    polarToRect(earthLongitudeDeg, earthRadiusAu, ex, ey);
+    polarToRect(h.longitudeDeg, h.radiusAu, cx, cy);
+    return {h.radiusAu, std::hypot(cx - ex, cy - ey)};
 }
 
 // 5 + 5 log10(distance from Earth) + 10.55 log10(r'); no per-comet term.

@@ -25,8 +25,10 @@ void planetOrbitPosition(DayNumber d, int body, double& lDegrees, double& rAu);
 
 // Geocentric ecliptic longitude (degrees, not reduced) and latitude of
 // planet 1, 2 or 4..9, its phase angle lambda - l (degrees, 0..360) and its
-// height above the ecliptic (AU). The Earth's orbit comes from a one-entry
-// cache keyed by the day number. Other bodies give zeros.
+// height above the ecliptic (AU). Mercury and Venus take the inner-planet
+// form of the longitude, the others the outer form, whatever the distances.
+// The Earth's orbit comes from a one-entry cache keyed by the day number.
+// Other bodies give zeros.
 void planetPosition(DayNumber d, int body, double& lambdaDegrees, double& betaDegrees,
                     double& phaseAngleDegrees, double& heightAu);
 

@@ -1,27 +1,60 @@
-// The loader's screen, sound and exit calls. Drawing waits on the graphics
-// layer: until it is wired the progress lines are not drawn.
+// The loader's screen, sound and exit calls.
 #include "catalogue/loader_screen.h"
 
-#include <cstdlib>
+#include "devices/graphics.h"
+#include "devices/sound.h"
+#include "platform/clock.h"
+#include "platform/process.h"
+#include "platform/text_screen.h"
+#include "shell/program_exit.h"
 
+namespace {
+
+constexpr int16_t kCgaDriver = 1;
+constexpr int16_t kStrokedFont = 1;
+
+}  // namespace
+
+// The loader's lines are centred at maxX div 2; the base line lies at two
+// thirds of the screen and the last line at three quarters less 15 pixels,
+// both 15 pixels higher on the CGA driver.
 LoaderLayout loaderLayout() {
-    return LoaderLayout{};
+    LoaderLayout layout;
+    const int cgaShift = graphicsState.driverKind == kCgaDriver ? 15 : 0;
+    layout.centreX = graphicsState.maxX / 2;
+    layout.baseY = 2 * (graphicsState.maxY / 3) - cgaShift;
+    layout.lastLineY = 3 * (graphicsState.maxY / 4) - 15 - cgaShift;
+    return layout;
 }
 
-void showLoaderText(const char*, int, bool, int) {}
+// Stroked font, direction 0, size 9/16, centred horizontally.
+void showLoaderText(const char* text, int y, bool bottomAligned, int colour) {
+    const int16_t vertical = bottomAligned ? 0 : 2;
+    drawText(int16_t(loaderLayout().centreX), int16_t(y), text, 1, vertical, kStrokedFont, 0, 9, 16,
+             int16_t(colour));
+}
 
-void loaderFailureCue(int) {}
+void loaderFailureCue(int count) {
+    playCue(count, SoundCue::Failure);
+}
 
-void loaderPause(unsigned) {}
+void loaderPause(unsigned delayMs) {
+    plat::clock::delayMs(delayMs);
+}
 
-void leaveLoaderGraphics() {}
+void leaveLoaderGraphics() {
+    stopGraphics();
+}
 
-void showStandBy() {}
+void showStandBy() {
+    plat::text::gotoXY(35, 12);
+    plat::text::writeText(" Stand By ...");
+}
 
 void endLoaderProgram(int status) {
-    std::exit(status & 0xff);
+    exitProgram(int16_t(status));
 }
 
 void endLoaderProgramQuietly(int status) {
-    std::exit(status & 0xff);
+    plat::process::exitProcess(status);
 }

@@ -176,26 +176,14 @@ EscpPrint decodeEscp(const uint8_t* bytes, size_t count) {
     return out;
 }
 
-int escpStrikes(const EscpPrint& print, int page, int fromUnits, int toUnits, int xUnits, int pin) {
-    if (pin < 0 || pin >= kEscpPins) return 0;
-    int strikes = 0;
-    for (const EscpGraphicsLine& line : print.lines) {
-        if (line.page != page || line.yUnits < fromUnits || line.yUnits >= toUnits) continue;
-        const int offset = xUnits - line.xUnits;
-        if (offset < 0 || offset % line.columnUnits != 0) continue;
-        const size_t column = static_cast<size_t>(offset / line.columnUnits);
-        if (column < line.columns.size() && (line.columns[column] & (0x80 >> pin))) ++strikes;
-    }
-    return strikes;
-}
-
 EscpPageImage renderEscpPage(const EscpPrint& print, int page) {
     EscpPageImage image;
     for (const EscpGraphicsLine& line : print.lines) {
         if (line.page != page) continue;
-        image.width =
-            std::max(image.width, line.xUnits + line.columnUnits * static_cast<int>(line.columns.size()));
-        image.height = std::max(image.height, line.yUnits + kEscpPins * kEscpPinPitchUnits);
+        const int64_t right = line.xUnits + static_cast<int64_t>(line.columnUnits) * line.columns.size();
+        image.width = static_cast<int>(std::clamp<int64_t>(right, image.width, kMaxImageWidth));
+        image.height =
+            std::clamp(line.yUnits + kEscpPins * kEscpPinPitchUnits, image.height, kMaxImageHeight);
     }
     image.strikes.assign(static_cast<size_t>(image.width) * image.height, 0);
     for (const EscpGraphicsLine& line : print.lines) {

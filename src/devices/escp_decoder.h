@@ -46,11 +46,6 @@ struct EscpPrint {
 
 EscpPrint decodeEscp(const uint8_t* bytes, size_t count);
 
-// Strikes that the graphics lines of a page whose head position lies in
-// [fromUnits, toUnits) put on one pin at one column: lines starting at that
-// column's place across the page with that pin's bit set.
-int escpStrikes(const EscpPrint& print, int page, int fromUnits, int toUnits, int xUnits, int pin);
-
 // A page as ink on paper: strike counts on a grid of 1/240 inch across and
 // 1/216 inch down, each dot as wide as its column and 3 units tall.
 struct EscpPageImage {

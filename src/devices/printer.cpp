@@ -139,7 +139,8 @@ bool printBands(Job& job, int16_t maxX, int16_t maxY, int passes) {
 int16_t checkPrinter() {
     uint8_t status = plat::printer::sendByte(kProbe);
     while (status & plat::printer::kTimeout) {
-        if (keyWaiting() && readKeyCode() == plat::keys::kEscape) return -1;
+        while (keyWaiting())
+            if (readKeyCode() == plat::keys::kEscape) return -1;
         showMessage(kMessageLine, kTimeoutMessage, kMessageShow);
         // The wait stands for the printer's own time-out; a key ends it early.
         plat::waitForInput(kTimeoutWaitMs);

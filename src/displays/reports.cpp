@@ -34,6 +34,13 @@ struct ReportTime {
     double greenwichHours = 0;
 };
 
+// Ends a body row: clears what a longer row of an earlier refresh left to the
+// right, then moves to the next line.
+void endRow() {
+    plat::text::clearToLineEnd();
+    writeText("\n\r");
+}
+
 void writeDashes(int count) {
     for (int i = 0; i < count; ++i) plat::text::putChar('-');
 }
@@ -71,8 +78,9 @@ void writeDistanceRows(const ReportRequest& r, const ReportTime& t) {
         char sunMiles[64], earthMiles[64];
         std::snprintf(sunMiles, sizeof sunMiles, "%8.3lf", fromSun * kMillionMilesPerAu);
         std::snprintf(earthMiles, sizeof earthMiles, "%8.3lf", fromEarth * kMillionMilesPerAu);
-        printFormatted("     %7.3lf        %7.3f           %s           %s\n\r", fromSun, fromEarth,
+        printFormatted("     %7.3lf        %7.3f           %s           %s", fromSun, fromEarth,
                        insertThousands(sunMiles).c_str(), insertThousands(earthMiles).c_str());
+        endRow();
     }
 }
 
@@ -93,7 +101,8 @@ void writePositionRows(const ReportRequest& r, const ReportTime& t) {
         printDecDm(dec);
         writeText("        ");
         equatorialToHorizontal(ra, dec, r.latitude, r.longitude, t.d, t.greenwichHours, altitude, azimuth);
-        printFormatted("  %6.2lf\370           %6.2lf\370\n\r", altitude, azimuth);
+        printFormatted("  %6.2lf\370           %6.2lf\370", altitude, azimuth);
+        endRow();
     }
 }
 
@@ -117,7 +126,7 @@ void writeRiseSetTimes(const ReportRequest& r, int body) {
         writeText("       ");
         printClockHm(day.hoursUp);
     }
-    writeText("\n\r");
+    endRow();
 }
 
 void writeRiseSetRows(const ReportRequest& r, const ReportTime& t) {

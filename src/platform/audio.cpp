@@ -2,9 +2,15 @@
 // square wave) and one PCM sound at a time, mixed into mono signed 16-bit
 // samples when the backend's audio callback asks for them. The callback runs
 // on its own thread, so all shared state sits behind one mutex.
+//
+// The callback fills whole buffers at its own pace, so the speaker is kept as
+// a queue of tones, each with the time it was on: a 25 ms note sounds for
+// 25 ms however the buffers fall, one buffer late.
 #include "platform/audio.h"
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -12,13 +18,26 @@ namespace plat::audio {
 
 namespace {
 
-constexpr int kSpeakerLevel = 6000;  // square wave amplitude, of 32767
-constexpr int kPcmScale = 160;       // 8-bit sample offset from 128 to 16-bit
+constexpr int kSpeakerLevel = 6000;     // square wave amplitude, of 32767
+constexpr int kPcmScale = 160;          // 8-bit sample offset from 128 to 16-bit
+constexpr size_t kMaxQueuedTones = 64;  // beyond this the output has stalled: the oldest go
+
+using Clock = std::chrono::steady_clock;
+
+// One speaker setting: its frequency (0 off), how long it was in force (open
+// while it still is) and how much of it the output has rendered.
+struct Tone {
+    unsigned hz = 0;
+    Clock::time_point start;
+    bool open = true;
+    double seconds = 0.0;
+    size_t renderedFrames = 0;
+};
 
 struct Mixer {
     std::mutex lock;
     bool available = false;
-    unsigned speakerHz = 0;     // 0: speaker off
+    std::deque<Tone> tones;     // the front is rendered; the back is the speaker now
     double speakerPhase = 0.0;  // in cycles, 0..1
     std::vector<uint8_t> pcm;
     unsigned pcmRateHz = 0;
@@ -31,10 +50,40 @@ Mixer& mixer() {
     return m;
 }
 
+// Sets the speaker: the tone in force is closed with the time it lasted.
+void setSpeaker(Mixer& m, unsigned hz) {
+    const Clock::time_point now = Clock::now();
+    if (!m.tones.empty() && m.tones.back().hz == hz) return;
+    if (!m.available) m.tones.clear();  // nothing renders: only the speaker now matters
+    if (!m.tones.empty()) {
+        Tone& last = m.tones.back();
+        last.open = false;
+        last.seconds = std::chrono::duration<double>(now - last.start).count();
+    }
+    if (m.tones.size() >= kMaxQueuedTones) m.tones.pop_front();
+    m.tones.push_back(Tone{hz, now});
+}
+
+// The tone to render next, dropping tones that have had their time.
+const Tone* currentTone(Mixer& m, unsigned outputRateHz) {
+    while (!m.tones.empty()) {
+        const Tone& t = m.tones.front();
+        if (t.open || t.renderedFrames < static_cast<size_t>(t.seconds * outputRateHz)) return &t;
+        m.tones.pop_front();
+    }
+    return nullptr;
+}
+
 int speakerSample(Mixer& m, unsigned outputRateHz) {
-    if (m.speakerHz == 0) return 0;
+    const Tone* tone = currentTone(m, outputRateHz);
+    if (tone == nullptr) return 0;
+    ++m.tones.front().renderedFrames;
+    if (tone->hz == 0) {
+        m.speakerPhase = 0.0;
+        return 0;
+    }
     const int value = m.speakerPhase < 0.5 ? kSpeakerLevel : -kSpeakerLevel;
-    m.speakerPhase += static_cast<double>(m.speakerHz) / outputRateHz;
+    m.speakerPhase += static_cast<double>(tone->hz) / outputRateHz;
     m.speakerPhase -= static_cast<int>(m.speakerPhase);
     return value;
 }
@@ -62,14 +111,13 @@ bool deviceAvailable() {
 void speakerOn(unsigned frequencyHz) {
     Mixer& m = mixer();
     std::lock_guard<std::mutex> guard(m.lock);
-    if (m.speakerHz == 0) m.speakerPhase = 0.0;
-    m.speakerHz = frequencyHz;
+    setSpeaker(m, frequencyHz);
 }
 
 void speakerOff() {
     Mixer& m = mixer();
     std::lock_guard<std::mutex> guard(m.lock);
-    m.speakerHz = 0;
+    setSpeaker(m, 0);
 }
 
 bool playPcm(const uint8_t* samples, size_t count, unsigned sampleRateHz) {
@@ -106,6 +154,7 @@ void setDeviceAvailable(bool available) {
     std::lock_guard<std::mutex> guard(m.lock);
     m.available = available;
     if (!available) {
+        m.tones.clear();
         // Nothing will take the samples any more: what was playing has ended.
         m.pcmActive = false;
         m.pcm.clear();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -36,11 +37,54 @@ bool readDigits(const char* text, int digits, int& value) {
     return true;
 }
 
+// The time zone setting as the process found it. The program empties "TZ"
+// for itself at start, which here would mean Greenwich time; the civil time
+// it reads must stay the user's own, so the clock converts in this zone.
+struct StartZone {
+    bool present = false;
+    std::string value;
+    StartZone() {
+        const char* tz = std::getenv("TZ");
+        present = tz != nullptr;
+        if (tz) value = tz;
+    }
+};
+const StartZone startZone;
+
+void setZone(bool present, const std::string& value) {
+    if (present) {
+        ::setenv("TZ", value.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
+}
+
+bool zoneUnchanged(const char* tz) {
+    if ((tz != nullptr) != startZone.present) return false;
+    return tz == nullptr || startZone.value == tz;
+}
+
+// Broken-down local time in the zone the process started in.
+std::tm startZoneLocalTime(time_t seconds) {
+    std::tm local{};
+    const char* tz = std::getenv("TZ");
+    if (zoneUnchanged(tz)) {
+        ::localtime_r(&seconds, &local);
+        return local;
+    }
+    bool present = tz != nullptr;
+    std::string value = present ? tz : "";
+    setZone(startZone.present, startZone.value);
+    ::localtime_r(&seconds, &local);
+    setZone(present, value);
+    return local;
+}
+
 CivilTime systemLocalTime() {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    std::tm local{};
-    ::localtime_r(&now.tv_sec, &local);
+    std::tm local = startZoneLocalTime(now.tv_sec);
     CivilTime t;
     t.year = local.tm_year + 1900, t.month = local.tm_mon + 1, t.day = local.tm_mday;
     t.hour = local.tm_hour, t.minute = local.tm_min, t.second = std::min(local.tm_sec, 59);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
 #include "platform/graphics_device_state.h"
@@ -55,7 +56,8 @@ double normalisedDegrees(double degrees) {
 // ry lies on the arc from startDeg to endDeg, counter-clockwise from the
 // positive x axis, in the ellipse's parametric angle.
 bool onArc(int dx, int dy, int rx, int ry, double startDeg, double endDeg) {
-    double angle = normalisedDegrees(std::atan2(-double(dy) * rx, double(dx) * ry) * 180.0 / M_PI);
+    double angle =
+        normalisedDegrees(std::atan2(-double(dy) * rx, double(dx) * ry) * 180.0 / std::numbers::pi);
     if (angle < startDeg) angle += 360.0;
     return angle <= endDeg + 1e-9;
 }
@@ -109,7 +111,8 @@ void drawEllipseOutline(int cx, int cy, int startDeg, int endDeg, int rx, int ry
     double end = start + (endDeg - startDeg);
     bool full = endDeg - startDeg >= 360 || (startDeg == 0 && endDeg == 360);
     if (end < start) end = start + normalisedDegrees(endDeg - startDeg);
-    std::vector<std::pair<int, int>> points;
+    static std::vector<std::pair<int, int>> points;  // kept between calls: no allocation per circle
+    points.clear();
     quadrantPoints(rx, ry, [&](int x, int y) { points.emplace_back(x, y); });
     std::sort(points.begin(), points.end());
     points.erase(std::unique(points.begin(), points.end()), points.end());
@@ -126,7 +129,23 @@ void drawEllipseOutline(int cx, int cy, int startDeg, int endDeg, int rx, int ry
     detail::changed();
 }
 
+// The viewport-relative rows and columns that can be drawn at all: the
+// viewport with clipping on, else the screen.
+struct DrawableArea {
+    int left, top, right, bottom;
+};
+DrawableArea drawableArea() {
+    const Viewport& v = device.view;
+    if (v.clip) return {0, 0, v.right - v.left, v.bottom - v.top};
+    return {-v.left, -v.top, device.width - 1 - v.left, device.height - 1 - v.top};
+}
+
+// One row of a fill, cut to the drawable area first so that huge shapes
+// cost no more than the screen.
 void fillSpan(int y, int x1, int x2, int colour) {
+    DrawableArea a = drawableArea();
+    if (y < a.top || y > a.bottom) return;
+    x1 = std::max(x1, a.left), x2 = std::min(x2, a.right);
     for (int x = x1; x <= x2; ++x) detail::plot(x, y, colour, false);
 }
 
@@ -173,6 +192,8 @@ void bar(int16_t left, int16_t top, int16_t right, int16_t bottom) {
     int l = std::min(left, right), r = std::max(left, right);
     int t = std::min(top, bottom), b = std::max(top, bottom);
     int colour = detail::fillDrawColour();
+    DrawableArea a = drawableArea();
+    t = std::max(t, a.top), b = std::min(b, a.bottom);
     for (int y = t; y <= b; ++y) fillSpan(y, l, r, colour);
     detail::changed();
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/graphics_device_state.h"
+#include "platform/text_screen.h"
 #include "platform/trace.h"
 
 namespace plat::gfx {
@@ -90,10 +91,12 @@ struct UserDriver {
     char name[16] = {};
     int16_t pseudoDriver = 0;
     DetectRoutine detect = nullptr;
+    int installOrder = 0;  // detection asks the most recently installed driver first
 };
 constexpr int kMaxUserDrivers = 10;
 UserDriver userDrivers[kMaxUserDrivers];
 int userDriverCount = 0;
+int installCount = 0;
 
 int16_t tableDriver(int16_t driver) {
     int index = driver - kFirstUserDriver;
@@ -252,6 +255,7 @@ int16_t installUserDriver(const char* name, DetectRoutine detect) {
     for (int i = 0; i < userDriverCount; ++i) {
         if (strcasecmp(userDrivers[i].name, name) == 0) {
             userDrivers[i].detect = detect;
+            userDrivers[i].installOrder = ++installCount;
             return int16_t(kFirstUserDriver + i);
         }
     }
@@ -263,15 +267,22 @@ int16_t installUserDriver(const char* name, DetectRoutine detect) {
     std::strcpy(d.name, name);
     d.pseudoDriver = pseudo;  // 0 for a name we have no driver for: opening it fails
     d.detect = detect;
+    d.installOrder = ++installCount;
     return int16_t(kFirstUserDriver + userDriverCount++);
 }
 
 void detect(int16_t& driver, int16_t& mode) {
-    for (int i = 0; i < userDriverCount; ++i) {
-        if (!userDrivers[i].detect) continue;
-        int16_t wanted = userDrivers[i].detect();
+    bool asked[kMaxUserDrivers] = {};
+    for (int k = 0; k < userDriverCount; ++k) {
+        int next = -1;  // the most recently installed driver not yet asked
+        for (int i = 0; i < userDriverCount; ++i) {
+            if (!asked[i] && (next < 0 || userDrivers[i].installOrder > userDrivers[next].installOrder))
+                next = i;
+        }
+        asked[next] = true;
+        int16_t wanted = userDrivers[next].detect ? userDrivers[next].detect() : int16_t(-1);
         if (wanted >= 0) {
-            driver = int16_t(kFirstUserDriver + i);
+            driver = int16_t(kFirstUserDriver + next);
             mode = wanted;
             return;
         }
@@ -312,6 +323,7 @@ void open(int16_t& driver, int16_t& mode, const char* /*driverPath*/) {
 void close() {
     if (!device.open) return;
     device.open = false;
+    plat::text::clearForModeChange();
     detail::changed();
     plat::trace::event("mode\ttext");
 }

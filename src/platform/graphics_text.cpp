@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <string>
 
-#include "platform/fonts/cp437.h"
 #include "platform/fonts/font8x8.h"
 #include "platform/fonts/stroke_font.h"
 #include "platform/graphics_device_state.h"
@@ -29,16 +27,22 @@ int bitmapScale() {
     return device.text.charSize < 1 ? 1 : device.text.charSize;
 }
 
+// Largest pixel scale of the stroked font: letters some 1600 pixels high,
+// beyond any screen, so that an absurd user size cannot stall the drawing.
+constexpr double kMaxStrokeScale = 50.0;
+
 // Pixel scale of the stroked font across and down.
-double strokeScaleX() {
+double strokeScale(int16_t mult, int16_t div) {
     const detail::TextStyle& t = device.text;
-    if (t.charSize > 0) return kStrokePixelsPerUnit * t.charSize / 4.0;
-    return kStrokePixelsPerUnit * t.multX / t.divX;
+    double scale =
+        t.charSize > 0 ? kStrokePixelsPerUnit * t.charSize / 4.0 : kStrokePixelsPerUnit * mult / div;
+    return std::min(scale, kMaxStrokeScale);
+}
+double strokeScaleX() {
+    return strokeScale(device.text.multX, device.text.divX);
 }
 double strokeScaleY() {
-    const detail::TextStyle& t = device.text;
-    if (t.charSize > 0) return kStrokePixelsPerUnit * t.charSize / 4.0;
-    return kStrokePixelsPerUnit * t.multY / t.divY;
+    return strokeScale(device.text.multY, device.text.divY);
 }
 
 double strokeAdvanceUnits(const char* text) {
@@ -89,33 +93,14 @@ void drawStrokeText(int x, int y, const char* text, int colour) {
     }
 }
 
-// The text as UTF-8, for the trace.
-std::string utf8(const char* text) {
-    std::string out;
-    for (const char* p = text; *p; ++p) {
-        char32_t c = fonts::kCp437ToUnicode[static_cast<unsigned char>(*p)];
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 void traceText(int x, int y, const char* text) {
     if (!plat::trace::enabled()) return;
+    // The size as asked: the user size, or a character size n as n/1.
     const detail::TextStyle& t = device.text;
-    int mult = t.font == kTriplexFont && t.charSize == kUserCharSize ? t.multX : bitmapScale();
-    int div = t.font == kTriplexFont && t.charSize == kUserCharSize ? t.divX : 1;
-    if (t.font == kTriplexFont && t.charSize > 0) mult = t.charSize, div = 4;
+    bool userSize = t.charSize == kUserCharSize;
+    int mult = userSize ? t.multX : t.charSize, div = userSize ? t.divX : 1;
     plat::trace::event("text\t%d\t%d\t%d\t%d\t%d\t%d/%d\t%d\t%s", x, y, t.horizontal, t.vertical, t.font,
-                       mult, div, device.colour, utf8(text).c_str());
+                       mult, div, device.colour, text);
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ int readKey() {
     return code;
 }
 
+bool keyQueued() {
+    return !queue.empty();
+}
+
 void pushKey(int code) {
     queue.push_back(code & 0xFF);
 }

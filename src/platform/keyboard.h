@@ -22,9 +22,10 @@ constexpr int kScanHome = 71, kScanEnd = 79, kScanPgUp = 73, kScanPgDn = 81;
 constexpr int kScanIns = 82, kScanDel = 83, kScanF1 = 59, kScanF10 = 68;
 constexpr int kScanF11 = 133, kScanF12 = 134;
 
-bool keyWaiting();  // a key code is queued (polls input first)
-int readKey();      // the next code, waiting (without CPU use) when none is queued
-void pushKey(int code);  // for backends: queue one code
+bool keyWaiting();                   // a key code is queued (polls input first)
+int readKey();                       // the next code, waiting (without CPU use) when none is queued
+bool keyQueued();                    // for backends: a key code is queued (no poll)
+void pushKey(int code);              // for backends: queue one code
 void pushExtendedKey(int scanCode);  // queues 0 then scanCode
 void clearKeys();
 

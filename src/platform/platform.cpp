@@ -2,6 +2,8 @@
 // clock call goes through.
 #include "platform/platform.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -11,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "platform/script_runner.h"
+#include "platform/trace.h"
 
 namespace plat {
 
@@ -25,21 +28,30 @@ bool displaySet() {
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+// The terminal backend, when the build has one.
+const backend::Backend* terminalBackend() {
+    return nullptr;
+}
+
+bool onATerminal() {
+    return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+}
+
 // The backend CELOVINE_DISPLAY names, or the default; nullptr after a message.
 const backend::Backend* chooseBackend() {
     const char* setting = process::getEnv("CELOVINE_DISPLAY");
     const std::string name = setting == nullptr ? "" : setting;
     if (name == "headless") return &backend::headless();
     if (name == "sdl") {
-        if (backend::window() == nullptr) {
+        if (backend::window() == nullptr)
             std::fprintf(stderr, "CELOVINE_DISPLAY=sdl: this build has no window (SDL2 was not found)\n");
-        }
         return backend::window();
     }
     if (name == "terminal") {
-        std::fprintf(stderr,
-                     "CELOVINE_DISPLAY=terminal: the terminal display is not available in this build\n");
-        return nullptr;
+        if (terminalBackend() == nullptr)
+            std::fprintf(stderr,
+                         "CELOVINE_DISPLAY=terminal: the terminal display is not available in this build\n");
+        return terminalBackend();
     }
     if (!name.empty()) {
         std::fprintf(stderr, "CELOVINE_DISPLAY=%s: unknown display (use sdl, headless or terminal)\n",
@@ -48,6 +60,7 @@ const backend::Backend* chooseBackend() {
     }
     if (displaySet() && backend::window() != nullptr && backend::windowDisplayAvailable())
         return backend::window();
+    if (terminalBackend() != nullptr && onATerminal()) return terminalBackend();
     std::fprintf(
         stderr,
         "Celovine: no display to open a window on; set CELOVINE_DISPLAY=headless to run with a script\n");
@@ -84,6 +97,7 @@ bool startPlatform() {
     }
     running = chosen;
     process::installBreakSignal();
+    trace::open();
     return true;
 }
 
@@ -122,11 +136,11 @@ void waitForInput(unsigned timeoutMs) {
         return;
     }
     unsigned sleepMs = timeoutMs;
-    if (script::scriptRunning()) {
-        inPoll = true;
-        sleepMs = script::onWait(keyQueueEmpty(), timeoutMs);
-        inPoll = false;
-    }
+    inPoll = true;
+    if (script::scriptRunning()) sleepMs = script::onWait(keyQueueEmpty(), timeoutMs);
+    // A key already waiting is input that has arrived.
+    if (!keyQueueEmpty()) sleepMs = 0;
+    inPoll = false;
     if (running != nullptr && sleepMs > 0) running->wait(sleepMs);
     process::pollBreak();
 }

@@ -74,6 +74,12 @@ void setTextMode(int /*mode*/) {
     changed();
 }
 
+void clearForModeChange() {
+    std::fill(std::begin(screen.cells), std::end(screen.cells), Cell{});
+    screen.column = 1, screen.row = 1;
+    changed();
+}
+
 void setWindow(int left, int top, int right, int bottom) {
     if (!validRectangle(left, top, right, bottom)) return;
     screen.left = left, screen.top = top, screen.right = right, screen.bottom = bottom;

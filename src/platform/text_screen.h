@@ -59,6 +59,11 @@ void cursorShape(int& startLine, int& endLine);
 bool cursorVisible();                        // false while the start line has bit 5 set
 void cursorPosition(int& column, int& row);  // whole-screen, 1-based
 
+// For the graphics device: the change of video mode when graphics close
+// blanks every cell (light grey on black) and puts the cursor at the screen's
+// top left; the window, attribute and cursor shape stay.
+void clearForModeChange();
+
 // For the backends and the dumps.
 const Cell* cells();    // kColumns * kRows, row by row
 uint64_t generation();  // grows with every change of cells or cursor

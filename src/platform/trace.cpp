@@ -51,6 +51,17 @@ std::string lineText(const char* raw) {
 
 }  // namespace
 
+void open() {
+    opened = true;
+    if (traceFile != nullptr) std::fclose(traceFile);
+    traceFile = nullptr;
+    const char* name = process::getEnv("CELOVINE_TRACE");
+    if (name == nullptr || *name == '\0') return;
+    const std::string path = process::fromStartDirectory(name);
+    traceFile = std::fopen(path.c_str(), "w");
+    if (traceFile == nullptr) std::fprintf(stderr, "CELOVINE_TRACE: cannot write \"%s\"\n", path.c_str());
+}
+
 bool enabled() {
     return file() != nullptr;
 }

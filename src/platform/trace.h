@@ -5,10 +5,15 @@
 //   mode<TAB>graphics WIDTHxHEIGHT | mode<TAB>text
 //   print<TAB>BYTES
 // Positions are screen coordinates. The first field names the event kind.
+// Text is written as UTF-8; control characters other than the tab as \xNN.
 #pragma once
 
 namespace plat::trace {
 
+// (Re)opens the file CELOVINE_TRACE names, relative to the folder the
+// program started in; startPlatform calls it. Without it the first event
+// opens the file.
+void open();
 bool enabled();
 void event(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

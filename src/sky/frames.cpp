@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "devices/graphics.h"
+#include "displays/report_formatters.h"
 #include "sky/projections.h"
 #include "sky/status_lines.h"
 
@@ -84,31 +85,17 @@ CompassLabels compassLabels(double viewDirectionDeg) {
     return labels;
 }
 
-void formatRaLabel(char* out, int outSize, double hours) {
-    const double a = std::fabs(hours) + 1.0 / 120;
-    const int h = static_cast<int>(a);
-    const int m = static_cast<int>((a - h) * 60);
-    std::snprintf(out, static_cast<size_t>(outSize), "%2dh %02dm", h, m);
-}
-
-void formatDecLabel(char* out, int outSize, double degrees) {
-    const double a = std::fabs(degrees) + 1.0 / 120;
-    const int d = static_cast<int>(a);
-    const int m = static_cast<int>((a - d) * 60);
-    std::snprintf(out, static_cast<size_t>(outSize), "%c%02d\370 %02d'", degrees < 0 ? '-' : '+', d, m);
-}
-
 SkyMapLabels skyMapLabelTexts(double raLeft, double raRight, double decTop, double decBottom) {
     if (raLeft == 24) raLeft = 0;
     if (raRight == 24) raRight = 0;
     const double centreRa = raLeft > raRight ? raRight + (raLeft - raRight) / 2
                                              : reduceHours(raRight + (raLeft + 24 - raRight) / 2);
     SkyMapLabels labels{};
-    formatRaLabel(labels.text[0], sizeof labels.text[0], raLeft);
-    formatRaLabel(labels.text[1], sizeof labels.text[1], centreRa);
-    formatRaLabel(labels.text[2], sizeof labels.text[2], raRight);
-    formatDecLabel(labels.text[3], sizeof labels.text[3], decBottom + (decTop - decBottom) / 2);
-    formatDecLabel(labels.text[4], sizeof labels.text[4], decBottom);
+    formatRaHm(raLeft, labels.text[0], sizeof labels.text[0]);
+    formatRaHm(centreRa, labels.text[1], sizeof labels.text[1]);
+    formatRaHm(raRight, labels.text[2], sizeof labels.text[2]);
+    formatDecDm(decBottom + (decTop - decBottom) / 2, labels.text[3], sizeof labels.text[3]);
+    formatDecDm(decBottom, labels.text[4], sizeof labels.text[4]);
     return labels;
 }
 
@@ -162,7 +149,7 @@ void drawSkyMapFrame(int16_t first, int16_t updateMode, int16_t updateRate, doub
     if (first) {
         drawLegend();
         setLineWriteMode(0);
-        setDeviceColour(8);
+        // In the colour the legend's names leave set: 8 as this mode shows it.
         drawRectangle(m, 10, static_cast<int16_t>(maxX - 1 - m), static_cast<int16_t>(maxY - 31));
     } else {
         setClipViewport(static_cast<int16_t>(m + 1), 11, static_cast<int16_t>(maxX - 2 - m),

@@ -22,9 +22,6 @@ struct CompassLabels {
     char right[8];
 };
 CompassLabels compassLabels(double viewDirectionDeg);
-// The hour-and-minute and degree forms of the sky-map labels (out holds 32).
-void formatRaLabel(char* out, int outSize, double hours);
-void formatDecLabel(char* out, int outSize, double degrees);
 // The five sky-map labels: RA of the left edge, centre and right edge, Dec
 // of the centre and of the bottom edge. An RA edge of exactly 24 shows as 0.
 struct SkyMapLabels {

@@ -138,6 +138,12 @@ ScreenPoint projectOrbitEdge(double angleDeg, double d, double h, int16_t kind, 
     return p;
 }
 
+ScreenPoint plotProjected(ScreenPoint p, int16_t kind, int16_t trails, int16_t symbolArgument,
+                          int16_t enlargedStars, double magnitude) {
+    if (p.x == -1 && p.y == -1) return p;
+    return plotSkyPoint(p, kind, trails, symbolArgument, enlargedStars, magnitude);
+}
+
 void replotAt(ScreenPoint p, int16_t kind, int16_t trails, int16_t symbolArgument, int16_t enlargedStars,
               double magnitude) {
     if (kind < 0) return;

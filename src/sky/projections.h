@@ -24,6 +24,11 @@ ScreenPoint projectSkyMap(double raHours, double decDeg, int16_t kind, int16_t t
 ScreenPoint projectOrbitTop(double angleDeg, double distance, int16_t kind, int16_t scale, int16_t trails);
 ScreenPoint projectOrbitEdge(double angleDeg, double distance, double height, int16_t kind, int16_t scale,
                              int16_t trails);
+// The plot step alone, for a point a projection computed with kind -1:
+// draws the symbol there (or refuses a star on a lit pixel) and returns the
+// point to store. (-1, -1) passes through undrawn.
+ScreenPoint plotProjected(ScreenPoint point, int16_t kind, int16_t trails, int16_t symbolArgument,
+                          int16_t enlargedStars, double magnitude);
 // Draws the symbol again at a stored point: erases it with trails off, leaves
 // a trail with trails on.
 void replotAt(ScreenPoint point, int16_t kind, int16_t trails, int16_t symbolArgument, int16_t enlargedStars,

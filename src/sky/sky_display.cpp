@@ -1,17 +1,382 @@
-// The sky display loop (first form: the frame is not drawn yet; Escape leaves).
+// The sky display loop for the horizon view, the zenith view and the sky map.
+// Each pass brings the clock up to date, shows the time, and erases and
+// redraws every body, every shown catalogue object and every comet, polling
+// the input between catalogue objects so that keys act at once.
 #include "sky/sky_display.h"
 
+#include "astro/calendar.h"
+#include "astro/comets.h"
+#include "astro/coordinates.h"
+#include "catalogue/catalogue_files.h"
+#include "devices/console.h"
 #include "devices/graphics.h"
-#include "platform/keyboard.h"
+#include "devices/mouse.h"
+#include "devices/printer.h"
+#include "devices/sound.h"
 #include "platform/platform.h"
+#include "shell/settings.h"
+#include "sky/frames.h"
+#include "sky/projections.h"
+#include "sky/sky_loop.h"
+#include "sky/sky_positions.h"
+#include "sky/status_lines.h"
+#include "sky/window_changes.h"
 
-int16_t runSkyDisplay(SkyDisplayRequest&) {
-    clearGraphics();
-    for (;;) {
-        plat::waitForFrame();
-        if (plat::keys::keyWaiting() && plat::keys::readKey() == plat::keys::kEscape) break;
-        plat::waitForInput(100);
+namespace {
+
+// The input is polled before every 32nd shown catalogue object (and before the
+// first). A poll goes through the platform's event handling and a clock read,
+// which would otherwise cost more than drawing the object; 32 objects take a
+// few microseconds, so keys still act at once.
+constexpr int kObjectsPerPoll = 32;
+
+// Kept for the whole run of the program.
+double bodySymbolValues[kBodyCount] = {};
+bool siderealTime = false;
+FullMapToggle fullMapToggle;
+
+bool isSkyMap(const SkyLoop& s) {
+    return s.request.view == SkyMapView && s.request.window;
+}
+
+// Where a position falls in the view (ra/dec for the sky map, alt/az for the
+// horizon and the zenith), without drawing.
+ScreenPoint pointInView(const SkyLoop& s, double first, double second) {
+    const SkyDisplayRequest& r = s.request;
+    switch (r.view) {
+        case HorizonView:
+            return projectHorizon(first, second, r.viewDirection ? *r.viewDirection : 180.0, -1, 1, 0, 0, 0);
+        case ZenithView:
+            return projectZenith(first, second, -1, 1, 0, 0, 0);
+        default:
+            if (!r.window) return ScreenPoint{};
+            return projectSkyMap(first, second, -1, 1, 0, *r.window, 0, 0);
     }
-    clearGraphics();
+}
+
+// Right ascension and declination in the view's coordinates.
+void viewCoordinates(const SkyLoop& s, double ra, double dec, double& first, double& second) {
+    if (s.request.view == SkyMapView) {
+        first = ra;
+        second = dec;
+        return;
+    }
+    equatorialToHorizontal(ra, dec, s.request.latitude, s.request.longitude, s.dayNumber, s.greenwichHours,
+                           first, second);
+}
+
+// Erases an object's symbol at its stored point and draws it at the next,
+// storing where it went. When neither the point nor the symbol changed the
+// erase and the redraw would cancel out, so both are left out.
+void moveSymbol(const SkyLoop& s, ScreenPoint& stored, ScreenPoint next, int16_t kind, int16_t oldSymbol,
+                int16_t newSymbol, double magnitude) {
+    const SkyDisplayRequest& r = s.request;
+    if (next.x != -1 && next.x == stored.x && next.y == stored.y && oldSymbol == newSymbol) return;
+    if (stored.x != -1) replotAt(stored, kind, r.trails, oldSymbol, r.enlargedStars, magnitude);
+    stored = plotProjected(next, kind, r.trails, newSymbol, r.enlargedStars, magnitude);
+}
+
+void forgetPoints(SkyLoop& s) {
+    for (ScreenPoint& p : s.bodyPoints) p = ScreenPoint{};
+    for (CatalogueObject* o = s.request.catalogueList ? s.request.catalogueList->next : nullptr; o;
+         o = o->next)
+        o->screenPoint.x = -1;
+    for (CometRecord* c = cometList; c; c = c->next) c->screenPoint.x = -1;
+}
+
+void requestRedraw(SkyLoop& s) {
+    s.redraw = true;
+    s.firstTime = true;
+}
+
+void showPending(const char* first) {
+    showMessage(1, first, 4);
+    showMessage(2, "Wait ...", 4);
+}
+
+// The sky map's redraw clears only the inside of its rectangle. A symbol
+// that reaches out of it (a body, an enlarged star or comet drawn at the edge)
+// is erased first, so that no part of it stays on the rectangle or beside it.
+// Under trails every image stays anyway.
+void eraseSymbolsAtTheMapEdge(SkyLoop& s) {
+    const SkyDisplayRequest& r = s.request;
+    if (r.trails) return;
+    const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int m = static_cast<int>(maxX * 0.12);
+    auto atEdge = [&](ScreenPoint p) {
+        return p.x != -1 &&
+               (p.x - 2 < m + 1 || p.x + 2 > maxX - 2 - m || p.y - 2 < 11 || p.y + 2 > maxY - 32);
+    };
+    for (int index = 0; index < kBodyCount; ++index)
+        if (atEdge(s.bodyPoints[index]))
+            replotAt(s.bodyPoints[index], static_cast<int16_t>(index), 0,
+                     static_cast<int16_t>(bodySymbolValues[index]), r.enlargedStars, 0);
+    for (CatalogueObject* o = r.catalogueList ? r.catalogueList->next : nullptr; o; o = o->next)
+        if (atEdge(o->screenPoint)) replotAt(o->screenPoint, o->kind, 0, 0, r.enlargedStars, o->magnitude);
+    for (CometRecord* c = cometList; c; c = c->next)
+        if (atEdge(c->screenPoint)) replotAt(c->screenPoint, c->kind, 0, 0, r.enlargedStars, 0);
+}
+
+void drawFrame(SkyLoop& s) {
+    SkyDisplayRequest& r = s.request;
+    if (r.view == HorizonView) {
+        clearGraphics();
+        drawHorizonFrame(r.viewDirection ? *r.viewDirection : 180.0, r.updateMode, r.updateRate);
+    } else if (r.view == ZenithView) {
+        clearGraphics();
+        drawZenithFrame(r.updateMode, r.updateRate);
+    } else if (r.window) {
+        const SkyWindow& w = *r.window;
+        drawSkyMapFrame(0, r.updateMode, r.updateRate, w.raLeft, w.raRight, w.decTop, w.decBottom);
+    }
+}
+
+void redrawIfRequested(SkyLoop& s) {
+    if (!s.redraw) return;
+    s.redraw = false;
+    s.timeLineShown = false;
+    if (s.request.view == SkyMapView) eraseSymbolsAtTheMapEdge(s);
+    forgetPoints(s);
+    drawFrame(s);
+    if (s.pickPending) showPending("Pick Mode Pending");
+    flushKeys();
+}
+
+void computeDisplayTime(SkyLoop& s) {
+    const double lst =
+        localSiderealTime(greenwichSiderealTime(s.greenwichHours, s.dayNumber), s.request.longitude);
+    s.displayHours = siderealTime ? -lst : s.localHours;
+}
+
+void readMoment(SkyLoop& s) {
+    SkyDisplayRequest& r = s.request;
+    if (r.updateMode == 0) readClock(r.timeZone, r.moment);
+    const DateTime& m = r.moment;
+    s.greenwichHours = decimalHours(m.hour, m.minute, m.second);
+    s.dayNumber = dayNumber(m);
+    int16_t localHour = 0;
+    s.localHours = greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, r.timeZone,
+                                    s.localMonth, s.localDay, s.localYear, localHour);
+    computeDisplayTime(s);
+}
+
+// The time line at its place. Between redraws a line that would come out
+// exactly as it stands is left alone rather than erased and drawn again.
+void showTime(SkyLoop& s, bool keepFirstTime) {
+    int16_t place = 2;
+    if (s.request.trails) {
+        place = s.firstTime ? 1 : 3;
+        if (!keepFirstTime) s.firstTime = false;
+    }
+    if (s.timeLineShown && !timeLineDiffers(s.localMonth, s.localDay, s.localYear, s.displayHours, place))
+        return;
+    showTimeLine(s.localMonth, s.localDay, s.localYear, s.displayHours, place);
+    s.timeLineShown = true;
+}
+
+void changeViewDirection(SkyLoop& s, double step) {
+    double* vd = s.request.viewDirection;
+    if (!vd) return;
+    *vd += step;
+    if (*vd < 0) *vd += 360;
+    if (*vd >= 360) *vd -= 360;
+    requestRedraw(s);
+}
+
+void changeWindow(SkyLoop& s, bool (*change)(SkyWindow&)) {
+    if (isSkyMap(s) && !s.pickPending && change(*s.request.window)) requestRedraw(s);
+}
+
+void toggleSidereal(SkyLoop& s) {
+    siderealTime = !siderealTime;
+    playCue(1, SoundCue::Success);
+    computeDisplayTime(s);
+    showTime(s, true);
+}
+
+// Acts on one input code (a key, or a mouse chord already signed).
+void actOnInput(SkyLoop& s, int code) {
+    const bool sky = isSkyMap(s);
+    const bool free = !s.pickPending;
+    switch (code) {
+        case 112:
+        case 1:
+            s.pickPending = true;
+            showPending("Pick Mode Pending");
+            break;
+        case 27:
+        case 3:
+            clearGraphics();
+            s.leaving = true;
+            break;
+        case 45:
+        case 2:
+            changeWindow(s, zoomOut);
+            break;
+        case 43:
+        case 4:
+            changeWindow(s, zoomIn);
+            break;
+        case 75:
+        case 5:
+            if (free && s.request.view == HorizonView)
+                changeViewDirection(s, -45);
+            else
+                changeWindow(s, panLeft);
+            break;
+        case 77:
+        case 6:
+            if (free && s.request.view == HorizonView)
+                changeViewDirection(s, 45);
+            else
+                changeWindow(s, panRight);
+            break;
+        case 72:
+        case -5:
+            changeWindow(s, panUp);
+            break;
+        case 80:
+        case -6:
+            changeWindow(s, panDown);
+            break;
+        case 7:
+            if (sky) {
+                s.mouseSign = static_cast<int16_t>(-s.mouseSign);
+                playCue(2, SoundCue::Success);
+            }
+            break;
+        case 108:
+        case 76:
+            if (free) {
+                s.printPending = true;
+                showPending("Print Pending");
+            }
+            break;
+        case 116:
+        case 84:
+            if (free) {
+                s.request.trails = static_cast<int16_t>(!s.request.trails);
+                requestRedraw(s);
+            }
+            break;
+        case 109:
+            if (sky && free) {
+                toggleFullMap(fullMapToggle, *s.request.window, graphicsState.pixelAspect);
+                requestRedraw(s);
+            }
+            break;
+        case 115:
+            toggleSidereal(s);
+            break;
+        default:
+            break;  // 'f' and 'F' (find) come with the search by name
+    }
+}
+
+void pollInput(SkyLoop& s) {
+    int code = 0;
+    if (mousePresent) {
+        code = readMouseChord();
+        if (code == 5 || code == 6) code *= s.mouseSign;
+    }
+    if (keyWaiting()) code = readKeyCode();
+    if (code != 0) actOnInput(s, code);
+}
+
+void plotBodies(SkyLoop& s) {
+    const SkyDisplayRequest& r = s.request;
+    for (int index = 0; index < kBodyCount; ++index) {
+        if (index == Earth || !r.showBody || r.showBody[index] != 1) continue;
+        double lambda = 0, beta = 0, symbol = 0, ra = 0, dec = 0, first = 0, second = 0;
+        if (!bodyEcliptic(index, s.dayNumber, lambda, beta, symbol)) continue;
+        eclipticToEquatorial(lambda, beta, ra, dec);
+        viewCoordinates(s, ra, dec, first, second);
+        const int16_t oldSymbol = static_cast<int16_t>(bodySymbolValues[index]);
+        bodySymbolValues[index] = symbol;
+        const ScreenPoint next = pointInView(s, first, second);
+        moveSymbol(s, s.bodyPoints[index], next, static_cast<int16_t>(index), oldSymbol,
+                   static_cast<int16_t>(symbol), 0);
+    }
+}
+
+void plotCatalogue(SkyLoop& s) {
+    const SkyDisplayRequest& r = s.request;
+    const bool horizontal = r.view != SkyMapView;
+    const double lowest = r.latitude - 90, highest = r.latitude + 90;
+    int sincePoll = kObjectsPerPoll - 1;  // the first shown object polls
+    for (CatalogueObject* o = r.catalogueList ? r.catalogueList->next : nullptr; o && !s.redraw;
+         o = o->next) {
+        if (o->kind == kKindHidden) continue;
+        if (++sincePoll >= kObjectsPerPoll) {
+            sincePoll = 0;
+            pollInput(s);
+            if (s.leaving || s.redraw) return;
+        }
+        double first = o->rightAscension, second = o->declination;
+        if (horizontal) {
+            if (o->declination < lowest || o->declination > highest) continue;
+            viewCoordinates(s, o->rightAscension, o->declination, first, second);
+        }
+        moveSymbol(s, o->screenPoint, pointInView(s, first, second), o->kind, 0, 0, o->magnitude);
+    }
+}
+
+void plotComets(SkyLoop& s) {
+    if (s.redraw || !settings.showComets) return;
+    for (CometRecord* c = cometList; c; c = c->next) {
+        const CometGeocentric g = cometPosition(s.dayNumber, *c);
+        double ra = 0, dec = 0, first = 0, second = 0;
+        eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);
+        viewCoordinates(s, ra, dec, first, second);
+        moveSymbol(s, c->screenPoint, pointInView(s, first, second), c->kind, 0, 0, 0);
+    }
+}
+
+void finishPass(SkyLoop& s) {
+    if (s.pickPending && !s.redraw) {
+        showMessage(1, "Pick Mode Pending", 0);
+        showMessage(2, "Wait ...", 0);
+        // Pick mode runs here once it is available; until then the request lapses.
+        s.pickPending = false;
+    }
+    if (s.printPending) {
+        s.printPending = false;
+        showMessage(1, "Print Pending", 0);
+        showMessage(2, "Wait ...", 0);
+        showMessage(1, "Printing", 4);
+        printScreen();
+        showMessage(1, "Printing", 0);
+    }
+    if (s.request.updateMode != 0) stepSkyClock(s.request.moment, s.request.updateMode, s.request.updateRate);
+}
+
+}  // namespace
+
+void runSkyPass(SkyLoop& s) {
+    plat::waitForFrame();
+    redrawIfRequested(s);
+    readMoment(s);
+    showTime(s, false);
+    plotBodies(s);
+    plotCatalogue(s);
+    if (s.leaving) return;
+    plotComets(s);
+    pollInput(s);
+    if (s.leaving) return;
+    finishPass(s);
+}
+
+void startSkyLoop(SkyLoop& loop) {
+    const SkyDisplayRequest& r = loop.request;
+    if (r.view == SkyMapView && r.window) {
+        const SkyWindow& w = *r.window;
+        drawSkyMapFrame(1, r.updateMode, r.updateRate, w.raLeft, w.raRight, w.decTop, w.decBottom);
+    }
+}
+
+int16_t runSkyDisplay(SkyDisplayRequest& request) {
+    SkyLoop loop{request};
+    startSkyLoop(loop);
+    while (!loop.leaving) runSkyPass(loop);
     return 0;
 }

@@ -10,12 +10,15 @@
 constexpr int kSkyBodySlots = 17;
 
 struct SkyLoop {
+    explicit SkyLoop(SkyDisplayRequest& r) : request(r) {}
     SkyDisplayRequest& request;
     bool redraw = true;
     bool firstTime = true;
     bool pickPending = false;
     bool printPending = false;
-    bool leaving = false;  // Escape: the screen is cleared and the loop ends
+    bool leaving = false;
+    bool timeLineShown = false;  // the time line is on the screen since the last redraw  // Escape: the
+                                 // screen is cleared and the loop ends
     int16_t mouseSign = 1;
     ScreenPoint bodyPoints[kSkyBodySlots];
     // The moment of the pass.

@@ -1,10 +1,24 @@
 // The solar-system positions and the clock step for the sky display.
 #include "sky/sky_positions.h"
 
-bool bodyEcliptic(int, DayNumber, double& lambdaDeg, double& betaDeg, double& symbolValue) {
-    // The solar-system bodies are drawn once their positions are available.
+#include "astro/body_id.h"
+#include "astro/clock_stepping.h"
+#include "astro/solar_system.h"
+
+bool bodyEcliptic(int index, DayNumber d, double& lambdaDeg, double& betaDeg, double& symbolValue) {
     lambdaDeg = betaDeg = symbolValue = 0;
-    return false;
+    if (index < 0 || index >= kBodyCount || index == Earth) return false;
+    if (index == Sun) {
+        sunPosition(d, lambdaDeg, betaDeg);
+    } else if (index == Moon) {
+        moonPosition(d, lambdaDeg, betaDeg, symbolValue);
+    } else {
+        double heightAu = 0;
+        planetPosition(d, index, lambdaDeg, betaDeg, symbolValue, heightAu);
+    }
+    return true;
 }
 
-void stepSkyClock(DateTime&, int16_t, int16_t) {}
+void stepSkyClock(DateTime& moment, int16_t updateMode, int16_t updateRate) {
+    stepClock(moment, updateMode, updateRate);
+}

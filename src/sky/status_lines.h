@@ -11,6 +11,10 @@
 // erased first unless it was drawn at place 1.
 void showTimeLine(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
                   int16_t place);
+// True when showTimeLine with these arguments would draw anything other than
+// what the stored line already shows at the same x.
+bool timeLineDiffers(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
+                     int16_t place);
 // "Updating: Real Time" or "Updating: N Unit[s]".
 void showUpdatingLine(int16_t updateMode, int16_t updateRate);
 // A message on line 1 (left of centre) or 2 (right of centre); colour 0
@@ -18,8 +22,8 @@ void showUpdatingLine(int16_t updateMode, int16_t updateRate);
 void showMessage(int16_t line, const char* text, int16_t colour);
 
 // The texts themselves, for the displays and the tests.
-void formatTimeLine(char* out, int outSize, int16_t month, int16_t day, int16_t year, double displayHours,
-                    bool daylightTime);
+// " DST" follows the time when summer time is in force on the local date.
+void formatTimeLine(char* out, int outSize, int16_t month, int16_t day, int16_t year, double displayHours);
 void formatUpdatingLine(char* out, int outSize, int16_t updateMode, int16_t updateRate);
 // Forgets the stored time line (a fresh run of the program).
 void resetTimeLine();

@@ -43,13 +43,15 @@ TEST(ClockSteppingTest, OneStepInEveryMode) {
 TEST(ClockSteppingTest, LongRunOfYearsStopsAtTheCalendarsEdge) {
     DateTime t{7, 4, 1990, 12, 0, 0};
     for (int i = 0; i < 1000; ++i) stepClock(t, 6, 60);
-    EXPECT_EQ(t, (DateTime{12, 31, kLastCalendarYear, 23, 59, 59}));
+    EXPECT_EQ(t, (DateTime{12, 31, kLastCalendarYear, 10, 59, 59}));
     stepClock(t, 4, 60);
     EXPECT_EQ(t.year, kLastCalendarYear) << "other modes stay held too";
 
     for (int i = 0; i < 1000; ++i) stepClock(t, 6, -60);
-    EXPECT_EQ(t, (DateTime{1, 1, kFirstCalendarYear, 0, 0, 0}));
+    EXPECT_EQ(t, (DateTime{1, 1, kFirstCalendarYear, 12, 0, 0}));
     EXPECT_TRUE(std::isfinite(dayNumber(t)));
+    stepClock(t, 1, -1);
+    EXPECT_EQ(t, (DateTime{1, 1, kFirstCalendarYear, 12, 0, 0})) << "even a second back is held";
 }
 
 }  // namespace

@@ -93,4 +93,26 @@ TEST(SolarSystemTest, MagnitudesStayInTheirBounds) {
     EXPECT_NEAR(bodyMagnitude(Jupiter, 3654.5), -2.7, 0.5);
 }
 
+// At inferior conjunction Venus's phase angle passes 180 and its lit fraction
+// 0: the magnitude must stay finite there and be fainter than either side.
+TEST(SolarSystemTest, UnlitPlanetAtPhaseAngle180) {
+    auto phaseOf = [](DayNumber d) {
+        double lambda, beta, phase, height;
+        planetPosition(d, Venus, lambda, beta, phase, height);
+        return phase;
+    };
+    double before = 3655, after = 3685;  // 1990 January
+    ASSERT_GT(phaseOf(before), 180);
+    ASSERT_LT(phaseOf(after), 180);
+    for (int i = 0; i < 200; ++i) {
+        const double middle = (before + after) / 2;
+        (phaseOf(middle) > 180 ? before : after) = middle;
+    }
+    const double atConjunction = bodyMagnitude(Venus, before);
+    EXPECT_TRUE(std::isfinite(atConjunction));
+    EXPECT_GT(atConjunction, bodyMagnitude(Venus, before - 5));
+    EXPECT_GT(atConjunction, bodyMagnitude(Venus, before + 5));
+    EXPECT_LT(atConjunction, 40);
+}
+
 }  // namespace

@@ -60,7 +60,11 @@ TEST(CometSolverTest, RootsSatisfyTheirEquations) {
             EXPECT_NEAR(anomaly - e * std::sin(anomaly), m, 1e-9) << "e " << e << " M " << m;
         }
     }
-    // Large W: the residual cannot reach 1e-10 in doubles, yet the solver returns.
+}
+
+// Regression: for a large W the residual of s^3 + 3s - W cannot reach 1e-10
+// in double precision, and an iteration without a stop never returned.
+TEST(CometSolverTest, BarkerReturnsWhereTheResidualCannotReachTheLimit) {
     for (double w : {-1e6, 1e3, 1e9, 1e14, 1e18}) {
         const double s = solveBarker(w);
         EXPECT_NEAR((s * s * s + 3.0 * s) / w, 1.0, 1e-12) << "W " << w;

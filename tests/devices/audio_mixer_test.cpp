@@ -2,7 +2,9 @@
 // square wave, PCM played at its own rate, and the end of a sound.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "platform/audio.h"
@@ -50,6 +52,33 @@ TEST_F(AudioMixerTest, SpeakerIsASquareWaveOfItsFrequencyUntilSwitchedOff) {
     }
     audio::speakerOff();
     for (int16_t s : render(1000, 44100)) ASSERT_EQ(s, 0);
+}
+
+// The output renders a whole buffer at a time, often after several speaker
+// changes: each tone still sounds, in order, for as long as it was on.
+TEST_F(AudioMixerTest, TonesSetBetweenTwoBuffersAllSoundInOrder) {
+    render(100, 44100);
+    audio::speakerOn(1000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    audio::speakerOn(2000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    audio::speakerOff();
+    const std::vector<int16_t> out = render(44100, 44100);
+    // Half periods of 22 samples, then of 11, then silence for good.
+    size_t firstSilent = 0;
+    while (firstSilent < out.size() && out[firstSilent] != 0) ++firstSilent;
+    ASSERT_GE(firstSilent, 2u * 1323) << "both tones for at least their 30 ms";
+    for (size_t i = firstSilent; i < out.size(); ++i) ASSERT_EQ(out[i], 0) << i;
+    std::vector<size_t> halfPeriods;
+    size_t last = 0;
+    for (size_t i = 1; i < firstSilent; ++i) {
+        if ((out[i] > 0) == (out[i - 1] > 0)) continue;
+        halfPeriods.push_back(i - last);
+        last = i;
+    }
+    ASSERT_GT(halfPeriods.size(), 100u);
+    EXPECT_NEAR(static_cast<double>(halfPeriods[10]), 22.05, 1.0);
+    EXPECT_NEAR(static_cast<double>(halfPeriods[halfPeriods.size() - 5]), 11.03, 1.0);
 }
 
 TEST_F(AudioMixerTest, PcmPlaysAtItsOwnRateAndThenEnds) {

@@ -2,12 +2,16 @@
 // decoder gives the screen's pixels back by colour class, with the band
 // layout, graphics counts and line spacings of an 8-pin printer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "devices/escp_decoder.h"
 #include "devices/graphics.h"
@@ -206,4 +210,33 @@ TEST_F(ScreenPrintTest, ChannelThatCannotBeOpenedTimesOutUntilEscape) {
     EXPECT_FALSE(plat::keys::keyWaiting());
     std::ifstream in(missing);
     EXPECT_FALSE(in.good());
+}
+
+TEST_F(ScreenPrintTest, PrinterThatAnswersLaterGetsThePrint) {
+    startScreen(ForcedGraphicsMode::Vga);
+    const std::string folder = ::testing::TempDir() + "screen_print_later";
+    const std::string later = folder + "/print.prn";
+    std::remove(later.c_str());
+    rmdir(folder.c_str());
+    setenv("CELOVINE_PRINTER", later.c_str(), 1);
+    // The printer is "switched on" while the print waits with its message.
+    std::thread switchOn([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        mkdir(folder.c_str(), 0755);
+    });
+    plotPixel(639, 0, 15);
+    printScreen();
+    switchOn.join();
+    std::ifstream in(later, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    const EscpPrint print = decodeEscp(bytes.data(), bytes.size());
+    EXPECT_EQ(print.lines.size(), 3u);
+    EXPECT_EQ(commandsOf(print, Kind::FormFeed).size(), 1u);
+    // The message was erased again: the screen holds only the printed pixel.
+    int lit = 0;
+    for (int16_t y = 0; y <= 479; ++y)
+        for (int16_t x = 0; x <= 639; ++x) lit += readPixel(x, y) != 0;
+    EXPECT_EQ(lit, 1);
+    std::remove(later.c_str());
+    rmdir(folder.c_str());
 }

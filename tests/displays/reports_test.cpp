@@ -48,6 +48,11 @@ class ReportsTest : public ::testing::Test {
 };
 
 TEST_F(ReportsTest, DistanceReportLayout) {
+    // Longer rows of an earlier refresh must not show past the new rows' ends.
+    for (int row = 13; row <= 22; ++row) {
+        plat::text::gotoXY(1, row);
+        plat::text::writeText(std::string(79, 'X').c_str());
+    }
     ReportRequest r = request();
     refreshReport(ReportKind::Distances, r);
     const auto rows = screenRows();
@@ -157,6 +162,26 @@ TEST_F(ReportsTest, KeysRefreshRunAutoUpdateAndQuit) {
         runReport(ReportKind::Distances, request());
         EXPECT_EQ(screenRows()[2].substr(24, 10), c.lastDate) << c.label;
         EXPECT_FALSE(plat::keys::keyWaiting()) << c.label;
+    }
+}
+
+// A long run of years at the highest rate holds at the calendar's last year
+// and keeps every row a number.
+TEST_F(ReportsTest, LongRunOfYearsKeepsTheDisplayRunning) {
+    for (ReportKind kind : {ReportKind::Distances, ReportKind::RiseSet, ReportKind::Positions}) {
+        for (int rate : {60, -60}) {
+            ReportRequest r = request();
+            r.updateMode = 6;
+            r.updateRate = int16_t(rate);
+            for (int i = 0; i < 200; ++i) refreshReport(kind, r);
+            std::string screen;
+            for (const auto& row : screenRows()) screen += row + "\n";
+            EXPECT_EQ(screen.find("nan"), std::string::npos) << screen;
+            EXPECT_EQ(screen.find("inf"), std::string::npos) << screen;
+            EXPECT_NE(screen.find(rate > 0 ? "12/31/9999   04:59:59" : "01/01/1000   06:00:00"),
+                      std::string::npos)
+                << "the local date stays inside the calendar too";
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <string>
 
 namespace clk = plat::clock;
 
@@ -58,6 +60,36 @@ TEST(ClockDelayTest, DelayLastsAtLeastItsTime) {
     clk::delayMs(20);
     double elapsed = clk::monotonicMs() - start;
     EXPECT_GE(elapsed, 20.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The program empties TZ for itself; the civil time must still be read in
+// the zone the process started with, not in Greenwich time.
+TEST(ClockZoneTest, LocalTimeIgnoresTimeZoneChangesMadeByTheProgram) {
+    const char* original = std::getenv("TZ");
+    std::string saved = original ? original : "";
+    clk::CivilTime east, west;
+    for (int attempt = 0; attempt < 3;
+         ++attempt) {  // retry when a minute boundary falls between the readings
+        ::setenv("TZ", "AAA-5", 1);
+        ::tzset();  // as any use of the C library's zone functions would
+        east = clk::localTime();
+        ::setenv("TZ", "", 1);
+        ::tzset();
+        west = clk::localTime();
+        if (east.minute == west.minute) break;
+    }
+    if (original) {
+        ::setenv("TZ", saved.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
+    EXPECT_EQ(east.hour, west.hour);
+    EXPECT_EQ(east.day, west.day);
 }
 
 }  // namespace

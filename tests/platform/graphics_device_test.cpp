@@ -133,10 +133,9 @@ TEST(GraphicsModesTest, UserDriversAnswerDetection) {
     driver = gfx::kDetect;
     gfx::open(driver, mode, "");
     EXPECT_EQ(driver, gfx::kInvalidMode);
-    wanted = -1;  // the routine declines: detection answers VGA
+    wanted = -1;  // the routine declines: detection goes on to other drivers and the hardware
     gfx::detect(driver, mode);
-    EXPECT_EQ(driver, gfx::kVga);
-    EXPECT_EQ(mode, 2);
+    EXPECT_NE(driver, number);
 }
 
 TEST(GraphicsModesTest, PalettesOfTheModes) {
@@ -447,6 +446,26 @@ TEST_F(GraphicsDeviceTest, SurfaceGenerationGrowsWithChanges) {
     EXPECT_EQ(gfx::surface().pixels[640 + 1], 3);
     EXPECT_EQ(gfx::getPixel(-1, 0), 0);  // off the screen
     EXPECT_EQ(gfx::getPixel(640, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Shapes far larger than the screen are cut to it before they are filled, so
+// they cost no more than a full screen.
+TEST_F(GraphicsDeviceTest, HugeFillsAreCutToTheScreen) {
+    gfx::setFillStyle(gfx::kSolidFill, 6);
+    gfx::bar(-32768, -32768, 32767, 32767);
+    EXPECT_EQ(extentOf(6).width(), 640);
+    gfx::setFillStyle(gfx::kSolidFill, 2);
+    gfx::setColour(2);
+    gfx::fillEllipse(320, 240, 32767, 32767);
+    EXPECT_EQ(extentOf(2).height(), 480);
+    gfx::setViewport(10, 10, 19, 19, true);
+    gfx::setFillStyle(gfx::kSolidFill, 5);
+    gfx::bar(-30000, -30000, 30000, 30000);
+    EXPECT_EQ(extentOf(5).width(), 10);
 }
 
 }  // namespace

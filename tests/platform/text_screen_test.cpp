@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/graphics_device.h"
+
 namespace text = plat::text;
 
 namespace {
@@ -152,6 +154,25 @@ TEST_F(TextScreenTest, SavedCellsComeBackAndBadRectanglesAreRefused) {
         EXPECT_FALSE(text::restoreCells(c.left, c.top, c.right, c.bottom, saved)) << c.label;
     }
     EXPECT_FALSE(text::saveCells(1, 1, 1, 1, nullptr));
+}
+
+TEST_F(TextScreenTest, LeavingGraphicsBlanksTheScreenButKeepsTheWindow) {
+    text::setWindow(5, 5, 20, 10);
+    text::setTextAttribute(0x1E);
+    text::writeText("menu");
+    int16_t driver = plat::gfx::kVga, mode = 2;
+    plat::gfx::open(driver, mode, "");
+    plat::gfx::close();
+    EXPECT_EQ(rowText(5, 5, 8), "    ");
+    EXPECT_EQ(attributeAt(5, 5), 0x07);
+    int column, row;
+    text::cursorPosition(column, row);
+    EXPECT_EQ(column, 1);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(text::textAttribute(), 0x1E);
+    text::gotoXY(1, 1);
+    text::putChar('w');
+    EXPECT_EQ(rowText(5, 5, 5), "w");
 }
 
 TEST_F(TextScreenTest, CursorShapeHidesWithBitFiveAndModeResetsIt) {

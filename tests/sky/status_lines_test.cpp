@@ -3,28 +3,31 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "sky_test_screen.h"
 
 namespace {
 
 TEST(StatusLinesTest, TimeLineTexts) {
+    settings = Settings{};  // the U.S. summer-time rule
     struct Case {
         const char* label;
         int16_t month, day, year;
         double hours;
-        bool dst;
         const char* text;
     };
     const Case cases[] = {
-        {"plain", 12, 31, 1989, 21 + 5 / 60.0 + 9 / 3600.0, false, "12/31/1989  21:05:09    "},
-        {"summer time", 6, 15, 1994, 21.5, true, " 6/15/1994  21:30:00 DST"},
-        {"sidereal", 6, 15, 1994, -5.5, true, " 6/15/1994   5:30:00 Sidereal"},
-        {"seconds carry into the day", 6, 15, 1994, 23.99999, false, " 6/16/1994   0:00:00    "},
-        {"two-digit year", 1, 2, 94, 1.0, false, " 1/02/1994   1:00:00    "},
+        {"plain", 12, 31, 1989, 21 + 5 / 60.0 + 9 / 3600.0, "12/31/1989  21:05:09    "},
+        {"summer time", 6, 15, 1994, 21.5, " 6/15/1994  21:30:00 DST"},
+        {"sidereal", 6, 15, 1994, -5.5, " 6/15/1994   5:30:00 Sidereal"},
+        {"seconds carry into the day", 1, 15, 1994, 23.99999, " 1/16/1994   0:00:00    "},
+        {"two-digit year", 1, 2, 94, 1.0, " 1/02/1994   1:00:00    "},
+        {"hours not a number", 1, 2, 1994, std::nan(""), " 1/02/1994   0:00:00    "},
     };
     for (const Case& c : cases) {
         char text[48];
-        formatTimeLine(text, sizeof text, c.month, c.day, c.year, c.hours, c.dst);
+        formatTimeLine(text, sizeof text, c.month, c.day, c.year, c.hours);
         EXPECT_STREQ(text, c.text) << c.label;
     }
 }

@@ -1,0 +1,158 @@
+// One pass of each sky view over the shipped catalogue, beside a bare loop
+// that does only the same coordinate conversions and projections for the
+// same objects, with no drawing and no input polls.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "astro/calendar.h"
+#include "astro/catalogue_preparation.h"
+#include "astro/comets.h"
+#include "astro/coordinates.h"
+#include "catalogue/catalogue_files.h"
+#include "devices/graphics.h"
+#include "devices/mouse.h"
+#include "platform/platform.h"
+#include "shell/settings.h"
+#include "sky/projections.h"
+#include "sky/sky_loop.h"
+#include "sky/sky_positions.h"
+
+namespace {
+
+std::string dataFile(const char* name) {
+    const char* dir = std::getenv("CELOVINE");
+    for (std::string base :
+         {dir ? std::string(dir) : std::string(), std::string("data"), std::string("../data")}) {
+        if (base.empty()) continue;
+        const std::string path = base + "/" + name;
+        if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+            std::fclose(f);
+            return path;
+        }
+    }
+    return name;
+}
+
+// The platform, a VGA screen and the prepared catalogue, once.
+void prepareSky() {
+    static bool ready = false;
+    if (ready) return;
+    ready = true;
+    // The headless backend with a script that only waits, so that every
+    // input poll of the pass goes through the backend and the script runner.
+    static const char* scriptPath = "/tmp/celovine_sky_bench.txt";
+    if (std::FILE* f = std::fopen(scriptPath, "w")) {
+        std::fputs("wait 3600000\n", f);
+        std::fclose(f);
+    }
+    setenv("CELOVINE_DISPLAY", "headless", 1);
+    setenv("CELOVINE_SCRIPT", scriptPath, 1);
+    setenv("CELOVINE_PACE", "0", 1);
+    plat::startPlatform();
+    detectMouse();  // the headless mouse is present: every poll reads its buttons too
+    settings.forcedGraphicsMode = ForcedGraphicsMode::Vga;
+    registerGraphics();
+    startGraphics();
+    int32_t count = 0;
+    loadCatalogue(dataFile("cometfil"), dataFile("starfile"), count, true, kNoMagnitudeLimit, 32767);
+    prepareCatalogue(catalogueList, settings.magnitudeCutoffs[0], settings.magnitudeCutoffs[1],
+                     settings.magnitudeCutoffs[2], settings.displayStars);
+}
+
+SkyWindow benchWindow{11, 23, 90, -90};
+
+SkyDisplayRequest benchRequest(int16_t view) {
+    SkyDisplayRequest r;
+    r.view = view;
+    r.catalogueList = &catalogueList;
+    r.showBody = settings.showBody;
+    r.longitude = settings.longitude;
+    r.latitude = settings.latitude;
+    r.viewDirection = &settings.viewDirection;
+    r.timeZone = settings.timeZone;
+    r.moment = DateTime{6, 15, 1994, 3, 30, 0};
+    r.updateMode = 2;  // a minute a pass: everything moves
+    r.updateRate = 1;
+    r.window = view == SkyMapView ? &benchWindow : nullptr;
+    return r;
+}
+
+void skyPass(benchmark::State& state, int16_t view) {
+    prepareSky();
+    SkyDisplayRequest request = benchRequest(view);
+    SkyLoop loop{request};
+    startSkyLoop(loop);
+    runSkyPass(loop);  // the frame and the first drawing
+    for (auto _ : state) runSkyPass(loop);
+    state.counters["objects"] = catalogueCount;
+}
+
+// Plots a position through the view's projection, computing the point only.
+ScreenPoint projectOnly(const SkyDisplayRequest& r, double ra, double dec, DayNumber d, double h) {
+    if (r.view == SkyMapView) return projectSkyMap(ra, dec, -1, 0, 0, *r.window, 0, 0);
+    double alt = 0, az = 0;
+    equatorialToHorizontal(ra, dec, r.latitude, r.longitude, d, h, alt, az);
+    if (r.view == HorizonView) return projectHorizon(alt, az, *r.viewDirection, -1, 0, 0, 0, 0);
+    return projectZenith(alt, az, -1, 0, 0, 0, 0);
+}
+
+void bareLoop(benchmark::State& state, int16_t view) {
+    prepareSky();
+    SkyDisplayRequest r = benchRequest(view);
+    const double lowest = r.latitude - 90, highest = r.latitude + 90;
+    for (auto _ : state) {
+        const DateTime& m = r.moment;
+        const double h = decimalHours(m.hour, m.minute, m.second);
+        const DayNumber d = dayNumber(m);
+        int sum = 0;
+        for (int index = 0; index < kBodyCount; ++index) {
+            double lambda = 0, beta = 0, symbol = 0, ra = 0, dec = 0;
+            if (index == Earth || !bodyEcliptic(index, d, lambda, beta, symbol)) continue;
+            eclipticToEquatorial(lambda, beta, ra, dec);
+            sum += projectOnly(r, ra, dec, d, h).x;
+        }
+        for (CatalogueObject* o = catalogueList.next; o; o = o->next) {
+            if (o->kind == kKindHidden) continue;
+            if (view != SkyMapView && (o->declination < lowest || o->declination > highest)) continue;
+            sum += projectOnly(r, o->rightAscension, o->declination, d, h).x;
+        }
+        for (CometRecord* c = cometList; c; c = c->next) {
+            const CometGeocentric g = cometPosition(d, *c);
+            double ra = 0, dec = 0;
+            eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);
+            sum += projectOnly(r, ra, dec, d, h).x;
+        }
+        benchmark::DoNotOptimize(sum);
+        stepSkyClock(r.moment, r.updateMode, r.updateRate);
+    }
+}
+
+void BM_HorizonPass(benchmark::State& s) {
+    skyPass(s, HorizonView);
+}
+void BM_HorizonBareLoop(benchmark::State& s) {
+    bareLoop(s, HorizonView);
+}
+void BM_ZenithPass(benchmark::State& s) {
+    skyPass(s, ZenithView);
+}
+void BM_ZenithBareLoop(benchmark::State& s) {
+    bareLoop(s, ZenithView);
+}
+void BM_SkyMapPass(benchmark::State& s) {
+    skyPass(s, SkyMapView);
+}
+void BM_SkyMapBareLoop(benchmark::State& s) {
+    bareLoop(s, SkyMapView);
+}
+
+BENCHMARK(BM_HorizonPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HorizonBareLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZenithPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZenithBareLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkyMapPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkyMapBareLoop)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,136 @@
+// Drawing of the constellation stick figures over a sky display.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "astro/coordinates.h"
+#include "catalogue/constellation_tables.h"
+#include "catalogue/constellations.h"
+#include "devices/graphics.h"
+#include "sky/projections.h"
+#include "sky/sky_window.h"
+
+namespace {
+
+constexpr int16_t kOutlineColour = 10;  // light green
+constexpr int16_t kComputeOnly = -1;
+
+struct OutlineFrame {
+    int16_t view;
+    double longitudeDeg;
+    double latitudeDeg;
+    double viewDirectionDeg;
+    DayNumber dayNumber;
+    double timeOfDayHours;
+    SkyWindow window;
+    int16_t enlargedStars;
+};
+
+const ConstellationOutline* findOutline(const char* name) {
+    for (const ConstellationOutline& row : kConstellationOutlines) {
+        if (std::strcmp(row.name, name) == 0) return &row;
+    }
+    return nullptr;
+}
+
+// The screen point of a figure point in the frame's view, or x = -1 when
+// the view cannot show it.
+ScreenPoint placePoint(const OutlinePoint& point, const OutlineFrame& f) {
+    if (f.view == SkyMapView) {
+        return projectSkyMap(point.raHours, point.decDeg, kComputeOnly, 1, 0, f.window, f.enlargedStars, 0.0);
+    }
+    double altitudeDeg = 0;
+    double azimuthDeg = 0;
+    equatorialToHorizontal(point.raHours, point.decDeg, f.latitudeDeg, f.longitudeDeg, f.dayNumber,
+                           f.timeOfDayHours, altitudeDeg, azimuthDeg);
+    if (f.view == HorizonView) {
+        return projectHorizon(altitudeDeg, azimuthDeg, f.viewDirectionDeg, kComputeOnly, 1, 0,
+                              f.enlargedStars, 0.0);
+    }
+    return projectZenith(altitudeDeg, azimuthDeg, kComputeOnly, 1, 0, f.enlargedStars, 0.0);
+}
+
+// A single pixel's device colour, kept as a one-pixel image so that it goes
+// back exactly as it was in every colour mode.
+struct SavedPixel {
+    alignas(8) uint8_t image[64];
+    bool saved = false;
+};
+
+SavedPixel savePixel(ScreenPoint p) {
+    SavedPixel s;
+    if (imageBytes(p.x, p.y, p.x, p.y) <= sizeof s.image) {
+        saveImage(p.x, p.y, p.x, p.y, s.image);
+        s.saved = true;
+    }
+    return s;
+}
+
+void restorePixel(ScreenPoint p, const SavedPixel& s) {
+    if (s.saved) putSavedImage(p.x, p.y, s.image, 0);
+}
+
+// A line between two shown points, its end pixels kept as they were so the
+// stars at the ends keep their colours.
+void joinPoints(ScreenPoint from, ScreenPoint to) {
+    const SavedPixel a = savePixel(from);
+    const SavedPixel b = savePixel(to);
+    drawLine(from.x, from.y, to.x, to.y);
+    restorePixel(from, a);
+    restorePixel(to, b);
+}
+
+bool joinable(ScreenPoint previous, ScreenPoint next, int16_t view) {
+    if (previous.x <= 0 || previous.y <= 0 || next.x <= 0 || next.y <= 0) return false;
+    return view != SkyMapView || std::abs(previous.x - next.x) < graphicsState.maxX / 2;
+}
+
+void drawFigure(const ConstellationOutline& row, int16_t draw, const OutlineFrame& frame) {
+    setLineWriteMode(0);
+    setDrawColour(draw == 1 ? kOutlineColour : 0);
+    ScreenPoint previous{-1, -1};
+    bool penLifted = false;
+    for (int i = 0; i < row.count && i < kOutlinePointsMax; ++i) {
+        const OutlinePoint& point = row.points[i];
+        if (point.raHours < 0) {
+            penLifted = true;
+            continue;
+        }
+        const ScreenPoint next = placePoint(point, frame);
+        if (!penLifted && joinable(previous, next, frame.view)) joinPoints(previous, next);
+        previous = next;
+        penLifted = false;
+    }
+}
+
+}  // namespace
+
+// Draws (draw 1, light green) or erases (black) one figure by its name. For
+// the horizon and zenith views the points are turned into altitude and
+// azimuth for the observer and moment; the sky map uses the window's edges.
+// No line crosses a break, joins a point the view cannot show, or (on the
+// sky map) spans half the screen width, which would cross the 0h seam.
+void drawOutline(int16_t view, const char* figureName, int16_t draw, double longitudeDeg, double latitudeDeg,
+                 double viewDirectionDeg, DayNumber dayNumber, double timeOfDayHours, double raLeftHours,
+                 double raRightHours, double decTopDeg, double decBottomDeg, int16_t enlargedStars) {
+    const ConstellationOutline* row = findOutline(figureName);
+    if (row == nullptr) return;
+    const OutlineFrame frame{view,
+                             longitudeDeg,
+                             latitudeDeg,
+                             viewDirectionDeg,
+                             dayNumber,
+                             timeOfDayHours,
+                             SkyWindow{raLeftHours, raRightHours, decTopDeg, decBottomDeg},
+                             enlargedStars};
+    drawFigure(*row, draw, frame);
+}
+
+void drawAllOutlines(int16_t view, int16_t draw, double longitudeDeg, double latitudeDeg,
+                     double viewDirectionDeg, DayNumber dayNumber, double timeOfDayHours, double raLeftHours,
+                     double raRightHours, double decTopDeg, double decBottomDeg, int16_t enlargedStars) {
+    for (const ConstellationOutline& row : kConstellationOutlines) {
+        drawOutline(view, row.name, draw, longitudeDeg, latitudeDeg, viewDirectionDeg, dayNumber,
+                    timeOfDayHours, raLeftHours, raRightHours, decTopDeg, decBottomDeg, enlargedStars);
+    }
+}

@@ -1,0 +1,167 @@
+// Backend choice, process services and the event trace.
+#include <gtest/gtest.h>
+
+#include "backend_test_support.h"
+#include "platform/platform.h"
+#include "platform/process.h"
+#include "platform/trace.h"
+
+namespace {
+
+using backendtest::ScopedEnvironment;
+
+struct ChoiceCase {
+    const char* label;
+    const char* display;  // CELOVINE_DISPLAY, nullptr: unset
+    const char* messagePart;
+};
+
+class BackendChoiceTest : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(BackendChoiceTest, RefusedChoiceSaysWhyInOneLine) {
+    ScopedEnvironment env;
+    env.unset("DISPLAY");
+    env.unset("WAYLAND_DISPLAY");
+    env.unset("CELOVINE_SCRIPT");
+    if (GetParam().display)
+        env.set("CELOVINE_DISPLAY", GetParam().display);
+    else
+        env.unset("CELOVINE_DISPLAY");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(plat::startPlatform());
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find(GetParam().messagePart), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+    EXPECT_FALSE(plat::platformRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, BackendChoiceTest,
+    testing::Values(ChoiceCase{"NoDisplayNoSetting", nullptr, "set CELOVINE_DISPLAY=headless"},
+                    ChoiceCase{"Unknown", "vga", "CELOVINE_DISPLAY=vga: unknown display"},
+                    ChoiceCase{"TerminalNotYet", "terminal", "CELOVINE_DISPLAY=terminal"}),
+    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.label); });
+
+TEST(BackendChoiceTest, HeadlessStartsAndStopsAgain) {
+    ScopedEnvironment env;
+    env.set("CELOVINE_DISPLAY", "headless");
+    env.unset("CELOVINE_SCRIPT");
+    ASSERT_TRUE(plat::startPlatform());
+    EXPECT_TRUE(plat::platformRunning());
+    EXPECT_EQ(plat::backendKind(), plat::BackendKind::Headless);
+    EXPECT_FALSE(plat::pacedDisplay());
+    // A shell would wait on a terminal that nobody types at.
+    EXPECT_FALSE(plat::process::runInteractiveShell());
+    plat::stopPlatform();
+    EXPECT_FALSE(plat::platformRunning());
+}
+
+TEST(ProcessServicesTest, EnvironmentAndDirectories) {
+    ScopedEnvironment env;
+    EXPECT_TRUE(plat::process::setEnv("CELOVINE_TEST_VALUE", "a=b"));
+    EXPECT_STREQ(plat::process::getEnv("CELOVINE_TEST_VALUE"), "a=b");
+    bool listed = false;
+    for (char** entry = plat::process::environment(); *entry != nullptr; ++entry)
+        listed = listed || std::string(*entry) == "CELOVINE_TEST_VALUE=a=b";
+    EXPECT_TRUE(listed);
+    ::unsetenv("CELOVINE_TEST_VALUE");
+    EXPECT_EQ(plat::process::getEnv("CELOVINE_TEST_VALUE"), nullptr);
+    EXPECT_FALSE(plat::process::setEnv("BAD=NAME", "x"));
+    EXPECT_FALSE(plat::process::setEnv("", "x"));
+
+    std::string error;
+    EXPECT_FALSE(plat::process::changeDirectory("/nonexistent-celovine-folder", error));
+    EXPECT_EQ(error, "No such file or directory");
+    EXPECT_EQ(plat::process::currentDirectory(), plat::process::startDirectory());
+    EXPECT_EQ(plat::process::fromStartDirectory("/abs/x.png"), "/abs/x.png");
+    EXPECT_EQ(plat::process::fromStartDirectory("x.png"), plat::process::startDirectory() + "/x.png");
+}
+
+struct ExitCase {
+    int status;
+    int shellStatus;
+};
+
+TEST(ProcessServicesTest, ExitKeepsTheLowEightBitsOfTheStatus) {
+    for (const ExitCase& c : {ExitCase{0, 0}, ExitCase{-1, 255}, ExitCase{-999, 25}, ExitCase{256 + 7, 7}})
+        EXPECT_EXIT(plat::process::exitProcess(c.status), testing::ExitedWithCode(c.shellStatus), "")
+            << c.status;
+}
+
+int hookRuns = 0;
+int nestedSeen = 0;
+
+TEST(ProcessServicesTest, BreakRunsTheHookOncePerRequestAtThePoll) {
+    hookRuns = 0;
+    plat::process::setBreakHook([] { ++hookRuns; });
+    plat::process::pollBreak();
+    EXPECT_EQ(hookRuns, 0);
+    plat::process::requestBreak();
+    EXPECT_TRUE(plat::process::breakPending());
+    EXPECT_EQ(hookRuns, 0);  // nothing runs until a poll
+    plat::process::pollBreak();
+    EXPECT_EQ(hookRuns, 1);
+    EXPECT_FALSE(plat::process::breakPending());
+    plat::process::setBreakHook(nullptr);
+}
+
+// A break that arrives while the hook runs is seen by the hook's own polls.
+TEST(ProcessServicesTest, SecondBreakDuringTheHookReachesItsPolls) {
+    hookRuns = nestedSeen = 0;
+    plat::process::setBreakHook([] {
+        if (++hookRuns > 1) return;
+        plat::process::requestBreak();
+        if (plat::process::breakPending()) ++nestedSeen;
+        plat::process::pollBreak();
+    });
+    plat::process::requestBreak();
+    plat::process::pollBreak();
+    EXPECT_EQ(hookRuns, 2);
+    EXPECT_EQ(nestedSeen, 1);
+    plat::process::setBreakHook(nullptr);
+}
+
+TEST(ProcessServicesTest, InterruptSignalIsABreakRequest) {
+    ScopedEnvironment env;
+    env.set("CELOVINE_DISPLAY", "headless");
+    env.unset("CELOVINE_SCRIPT");
+    ASSERT_TRUE(plat::startPlatform());
+    hookRuns = 0;
+    plat::process::setBreakHook([] { ++hookRuns; });
+    ::raise(SIGINT);
+    EXPECT_EQ(hookRuns, 0);
+    plat::pollInput();
+    EXPECT_EQ(hookRuns, 1);
+    plat::process::setBreakHook(nullptr);
+    plat::stopPlatform();
+}
+
+TEST(ProcessServicesTest, BreakWithoutAHookEndsTheProcess) {
+    plat::process::setBreakHook(nullptr);
+    EXPECT_EXIT(
+        {
+            plat::process::requestBreak();
+            plat::process::pollBreak();
+        },
+        testing::ExitedWithCode(130), "");
+}
+
+TEST(TraceTest, OneLinePerEventWithUtf8TextAndEscapedControls) {
+    ScopedEnvironment env;
+    const std::filesystem::path folder = backendtest::scratchFolder("trace");
+    env.set("CELOVINE_TRACE", (folder / "trace.txt").string());
+    plat::trace::open();
+    ASSERT_TRUE(plat::trace::enabled());
+    plat::trace::event("text\t%d\t%d\t%s", 320, 5, "Caf\x82 12\xF8");
+    plat::trace::event("cue\t%s\t%d", "Success", 0);
+    plat::trace::event("text\t0\t0\t%s", "two\nlines\r");
+    env.unset("CELOVINE_TRACE");
+    plat::trace::open();
+    EXPECT_FALSE(plat::trace::enabled());
+    plat::trace::event("cue\tFailure\t5");  // goes nowhere
+    EXPECT_EQ(backendtest::readText(folder / "trace.txt"),
+              "text\t320\t5\tCaf\u00e9 12\u00b0\ncue\tSuccess\t0\ntext\t0\t0\ttwo\\x0Alines\\x0D\n");
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace

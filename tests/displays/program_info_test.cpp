@@ -1,0 +1,106 @@
+// The program information screen's rows for the states the program can be in.
+#include "displays/program_info.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "../menus/menu_test_screen.h"
+#include "catalogue/catalogue_files.h"
+#include "devices/graphics.h"
+#include "devices/mouse.h"
+#include "devices/sound.h"
+#include "platform/mouse_driver.h"
+#include "shell/settings.h"
+
+namespace {
+
+using namespace menutest;
+
+std::string rowText(int row) {
+    std::string text = screenRow(row);
+    return text.substr(1, text.find_last_not_of(' '));
+}
+
+class ProgramInfoTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedSettings_ = settings;
+        savedGraphics_ = graphicsState;
+        savedBrightest_ = brightestMagnitude, savedFaintest_ = faintestMagnitude;
+        savedMouse_ = mousePresent, savedButtons_ = mouseButtons, savedVoice_ = voiceReady;
+        freshScreen();
+    }
+    void TearDown() override {
+        settings = savedSettings_;
+        graphicsState = savedGraphics_;
+        brightestMagnitude = savedBrightest_, faintestMagnitude = savedFaintest_;
+        mousePresent = savedMouse_, mouseButtons = savedButtons_, voiceReady = savedVoice_;
+    }
+    // Shows the screen; keys other than Escape are ignored.
+    void show() {
+        typeKeys({'x', 13, 1, 27});
+        showProgramInfo();
+        EXPECT_FALSE(plat::keys::keyWaiting());
+    }
+
+  private:
+    Settings savedSettings_;
+    GraphicsState savedGraphics_;
+    float savedBrightest_ = 0, savedFaintest_ = 0;
+    int16_t savedMouse_ = 0, savedVoice_ = 0;
+    uint8_t savedButtons_ = 0;
+};
+
+TEST_F(ProgramInfoTest, NothingLoadedNoMouseNoSound) {
+    brightestMagnitude = 99.0f, faintestMagnitude = -99.0f;
+    mousePresent = 0, voiceReady = 0;
+    std::strcpy(graphicsState.modeName, "640 x 480 VGA");
+    graphicsState.colourCount = 16;
+    settings.daylightCorrection = 1, settings.europeanDaylight = 0, settings.australianDaylight = 0;
+    show();
+    EXPECT_EQ(rowText(1), "          Program Information");
+    EXPECT_EQ(rowText(3), "Celovine Version      :2.1");
+    EXPECT_EQ(rowText(4), "Graphics Resolution   :640 x 480 VGA");
+    EXPECT_EQ(rowText(5), "Graphics Colors       :16");
+    EXPECT_EQ(rowText(6), "Math Processor        :80387");
+    EXPECT_EQ(rowText(7), "Sound Card            :NO");
+    EXPECT_EQ(rowText(8), "Mouse                 :NONE");
+    EXPECT_EQ(rowText(9), "Daylight Savings Time :U.S.A.");
+    EXPECT_EQ(rowText(14), "Brightest Star Loaded :Nothing Loaded");
+    EXPECT_EQ(rowText(15), "Dimmest Star Loaded   :Nothing Loaded");
+    EXPECT_EQ(rowText(17), "           Press ESC to Exit");
+}
+
+TEST_F(ProgramInfoTest, OneObjectMouseAndSound) {
+    brightestMagnitude = 2.5f, faintestMagnitude = 2.5f;
+    mousePresent = 1, mouseButtons = 3, voiceReady = 1;
+    plat::mouse::setPresent(true, 3);  // the key wait watches the driver
+    show();
+    plat::mouse::setPresent(false, 0);
+    EXPECT_EQ(rowText(7), "Sound Card            :Active");
+    EXPECT_EQ(rowText(8), "Mouse                 :3 Button");
+    EXPECT_EQ(rowText(14), "Brightest Star Loaded :+2.50");
+    EXPECT_EQ(rowText(15), "Dimmest Star Loaded   :+2.50");
+}
+
+TEST_F(ProgramInfoTest, SummerTimeRules) {
+    const struct {
+        int16_t correction, european, australian;
+        const char* want;
+    } cases[] = {
+        {0, 1, 0, "Daylight Savings Time :DISABLED"},
+        {1, 1, 0, "Daylight Savings Time :European"},
+        {1, 0, 1, "Daylight Savings Time :Australian"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.want);
+        settings.daylightCorrection = c.correction;
+        settings.europeanDaylight = c.european, settings.australianDaylight = c.australian;
+        show();
+        EXPECT_EQ(rowText(9), c.want);
+    }
+}
+
+}  // namespace

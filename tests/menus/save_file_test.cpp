@@ -1,0 +1,219 @@
+// The menu save file: the exact lines a save writes, what a restore reads
+// back from crafted files, and that a failed save keeps the old file.
+#include "menus/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "menu_test_screen.h"
+#include "shell/data_directory.h"
+#include "shell/settings.h"
+
+namespace {
+
+using namespace menutest;
+namespace fs = std::filesystem;
+
+constexpr int Enter = 13, Esc = 27;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The 40 lines of a save of the compiled-in defaults with the comment "hi".
+const char* const kDefaultLines[] = {
+    "hi", "1", "93.210", "45.050", "6", "180.000", "45.000", "0",    "1", "1", "0", "1.750", "3.100", "4.200",
+    "1",  "1", "1",      "1",      "1", "1",       "1",      "1",    "1", "1", "1", "5",     "0",     "0",
+    "0",  "6", "30",     "0",      "1", "1",       "1",      "1980", "0", "0", "0", "21",
+};
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+std::vector<std::string> defaultLines() {
+    return {std::begin(kDefaultLines), std::end(kDefaultLines)};
+}
+
+class SaveFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedSettings_ = settings;
+        savedDirectory_ = dataDirectory;
+        std::strcpy(savedName_, saveBaseName);
+        settings = Settings{};
+        char pattern[] = "/tmp/celovine_save_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        directory_ = pattern;
+        dataDirectory = directory_.string() + "/";
+        std::strcpy(saveBaseName, "celovine");
+        freshScreen();
+    }
+    void TearDown() override {
+        settings = savedSettings_;
+        dataDirectory = savedDirectory_;
+        std::strcpy(saveBaseName, savedName_);
+        fs::remove_all(directory_);
+    }
+    fs::path file(const char* name) const { return directory_ / name; }
+    bool screenShows(const std::string& text) const {
+        for (int row = 1; row <= plat::text::kRows; ++row)
+            if (screenRow(row).find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    fs::path directory_;
+
+  private:
+    Settings savedSettings_;
+    std::string savedDirectory_;
+    char savedName_[kSaveBaseNameChars + 1] = {};
+};
+
+TEST_F(SaveFileTest, SaveOfTheDefaultsWritesTheFortyLines) {
+    // Name left empty, the comment "hi", then a key after the message.
+    typeKeys({Enter, 'h', 'i', Enter, ' '});
+    saveMenu();
+    EXPECT_FALSE(plat::keys::keyWaiting());
+    EXPECT_EQ(readFile(file("celovine.mnu")), joinLines(defaultLines()));
+    EXPECT_FALSE(fs::exists(file("celovine.mnu.new")));
+    EXPECT_TRUE(screenShows("Menu Setup Saved to file '" + file("celovine.mnu").string() + "'"));
+}
+
+TEST_F(SaveFileTest, CommentIsAskedUntilEnter) {
+    typeKeys({Enter, 'a', Esc, 9, 'o', 'k', Enter, ' '});
+    saveMenu();
+    EXPECT_FALSE(plat::keys::keyWaiting());
+    EXPECT_EQ(readFile(file("celovine.mnu")).substr(0, 3), "ok\n");
+}
+
+TEST_F(SaveFileTest, TypedNameStaysForTheRun) {
+    typeKeys({'S', 'K', 'Y', Enter, Enter, ' '});
+    saveMenu();
+    EXPECT_TRUE(fs::exists(file("SKY.mnu")));
+    EXPECT_STREQ(saveBaseName, "SKY");
+
+    settings.timeZone = 3;
+    typeKeys({Enter, ' '});  // restore with the name left empty: SKY again
+    restoreMenu(0);
+    EXPECT_EQ(settings.timeZone, 6);
+    EXPECT_TRUE(screenShows("Menu Setup Restored from file '" + file("SKY.mnu").string() + "'"));
+}
+
+TEST_F(SaveFileTest, EscapeAtTheNameDoesNothing) {
+    typeKeys({'X', Esc});
+    saveMenu();
+    EXPECT_FALSE(plat::keys::keyWaiting());
+    EXPECT_TRUE(fs::is_empty(directory_));
+    EXPECT_STREQ(saveBaseName, "celovine");
+}
+
+TEST_F(SaveFileTest, FailedSaveKeepsTheOldFileAndSaysSo) {
+    // A directory that cannot be written into.
+    dataDirectory = directory_.string() + "/missing/";
+    typeKeys({Enter, ' '});
+    saveMenu();
+    EXPECT_FALSE(plat::keys::keyWaiting());
+    EXPECT_TRUE(screenShows("Error opening '" + directory_.string() + "/missing/celovine.mnu' file"));
+
+    // The new file is written but cannot replace what stands at the name.
+    dataDirectory = directory_.string() + "/";
+    fs::create_directory(file("celovine.mnu"));
+    writeFile(file("celovine.mnu") / "keep", "old");
+    freshScreen();
+    typeKeys({Enter, 'x', Enter, ' '});
+    saveMenu();
+    EXPECT_TRUE(screenShows("Error opening '" + file("celovine.mnu").string() + "' file"));
+    EXPECT_EQ(readFile(file("celovine.mnu") / "keep"), "old");
+    EXPECT_FALSE(fs::exists(file("celovine.mnu.new")));
+}
+
+TEST_F(SaveFileTest, RestoreSetsTheMomentFromTheLocalTime) {
+    std::vector<std::string> lines = defaultLines();
+    lines[31] = "3";     // updateMode
+    lines[33] = "6";     // localMonth
+    lines[34] = "15";    // localDay
+    lines[35] = "1990";  // localYear
+    lines[36] = "12";    // localHour
+    lines[37] = "20";    // minute
+    lines[38] = "40";    // second
+    lines[39] = "33";    // orbitScale
+    writeFile(file("celovine.mnu"), joinLines(lines));
+    restoreMenu(1);
+    EXPECT_EQ(settings.updateMode, 3);
+    EXPECT_EQ(settings.moment, (DateTime{6, 15, 1990, 17, 20, 40}));
+    EXPECT_EQ(settings.orbitScale, 33);
+}
+
+TEST_F(SaveFileTest, RestoreOfBadValues) {
+    std::vector<std::string> lines = defaultLines();
+    lines[0] = std::string(120, 'c');  // a comment longer than a line
+    lines[1] = "3";                    // must still be the background
+    lines[2] = "nan";
+    lines[3] = "-inf";
+    lines[4] = "  -7xyz";
+    lines[5] = "1e999";
+    lines[6] = "twelve";
+    lines[7] = "99999";  // held to the 16-bit range
+    lines.push_back("ignored after line 40");
+    std::string text = joinLines(lines);
+    // Lines ended by carriage return and line feed read the same.
+    text.replace(text.find("0\n1.750"), 2, "0\r\n");
+    writeFile(file("celovine.mnu"), text);
+
+    typeKeys({Enter, ' '});
+    restoreMenu(0);
+    EXPECT_FALSE(plat::keys::keyWaiting());
+    EXPECT_EQ(settings.menuBackground, 3);
+    EXPECT_EQ(settings.longitude, 0.0);
+    EXPECT_EQ(settings.latitude, 0.0);
+    EXPECT_EQ(settings.timeZone, -7);
+    EXPECT_EQ(settings.viewDirection, 0.0);
+    EXPECT_EQ(settings.zenithViewAngle, 0.0);
+    EXPECT_EQ(settings.trails, 32767);
+    EXPECT_EQ(settings.enlargedStars, 0);
+    EXPECT_DOUBLE_EQ(settings.magnitudeCutoffs[0], 1.75);
+    EXPECT_EQ(settings.orbitScale, 21);
+    EXPECT_TRUE(screenShows("Comment: " + std::string(41, 'c') + " "));
+}
+
+TEST_F(SaveFileTest, RestoreOfAMissingFile) {
+    settings.timeZone = 2;
+    restoreMenu(1);  // silent: nothing shown, nothing changed
+    EXPECT_EQ(settings.timeZone, 2);
+    EXPECT_FALSE(screenShows("Error"));
+
+    typeKeys({Enter, ' '});
+    restoreMenu(0);
+    EXPECT_FALSE(plat::keys::keyWaiting());
+    EXPECT_TRUE(screenShows("Error opening '" + file("celovine.mnu").string() + "' file"));
+    EXPECT_EQ(settings.timeZone, 2);
+}
+
+TEST_F(SaveFileTest, ShortFileEndsTheProgramEvenWhenSilent) {
+    std::vector<std::string> lines = defaultLines();
+    lines.pop_back();
+    writeFile(file("celovine.mnu"), joinLines(lines));
+    EXPECT_EXIT(
+        restoreMenu(1), ::testing::ExitedWithCode(255),
+        "The MENU SAVE file has changed format sinced the last\nrelease of CELOVINE.  You will need to "
+        "delete the file\nfile  \\( del .*celovine.mnu \\)  and set \nup your defaults again.\n");
+}
+
+}  // namespace
