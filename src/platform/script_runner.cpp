@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -56,8 +57,9 @@ double nowMs() {
 }
 
 bool readFile(const std::string& path, std::string& failure) {
+    std::error_code ignored;
     std::ifstream in(path);
-    if (!in) {
+    if (!in || std::filesystem::is_directory(path, ignored)) {
         failure = "CELOVINE_SCRIPT: cannot read \"" + path + "\"";
         return false;
     }
@@ -128,8 +130,27 @@ void saveScreen(const NumberedCommand& entry) {
     if (!saved) stopOnBadLine(entry.line, "cannot write \"" + path + "\": " + error);
 }
 
+// Gives the next press of a key or type command; the command is done after
+// its last one.
+void giveNextPress(const Command& command) {
+    const bool repeated = command.op == Op::Key;
+    givePress(repeated ? command.presses[0] : command.presses[runner.pressIndex]);
+    ++runner.pressIndex;
+    const size_t total = repeated ? static_cast<size_t>(command.count) : command.presses.size();
+    if (runner.pressIndex >= total) runner.haveCurrent = false;
+}
+
+void pressChord(const Command& command) {
+    if (command.atPosition) mouse::moveTo(command.x, command.y);
+    runner.clickChord = command.chord;
+    setChord(command.chord, true);
+    runner.clickLooksLeft = kClickHoldLooks;
+    runner.haveCurrent = false;
+}
+
 // Carries out commands from the current one on until one gives input (true)
-// or starts a wait (false).
+// or starts a wait (false). Saving the screen gives no input, so the command
+// after it follows at once.
 bool takeCommands() {
     for (;;) {
         if (!runner.haveCurrent) {
@@ -140,30 +161,16 @@ bool takeCommands() {
         const Command& command = runner.current.command;
         switch (command.op) {
             case Op::Key:
-            case Op::Type: {
-                const KeyPress& press =
-                    command.op == Op::Key ? command.presses[0] : command.presses[runner.pressIndex];
-                givePress(press);
-                ++runner.pressIndex;
-                const size_t total =
-                    command.op == Op::Key ? static_cast<size_t>(command.count) : command.presses.size();
-                if (runner.pressIndex >= total) runner.haveCurrent = false;
-                runner.settled = false;
-                return true;
-            }
+            case Op::Type:
+                giveNextPress(command);
+                break;
             case Op::Click:
-                if (command.atPosition) mouse::moveTo(command.x, command.y);
-                runner.clickChord = command.chord;
-                setChord(command.chord, true);
-                runner.clickLooksLeft = kClickHoldLooks;
-                runner.haveCurrent = false;
-                runner.settled = false;
-                return true;
+                pressChord(command);
+                break;
             case Op::Move:
                 mouse::addMotion(command.x, command.y);
                 runner.haveCurrent = false;
-                runner.settled = false;
-                return true;
+                break;
             case Op::Wait:
                 runner.haveCurrent = false;
                 if (command.waitMs == 0) continue;
@@ -180,6 +187,8 @@ bool takeCommands() {
                 runner.haveCurrent = false;
                 continue;
         }
+        runner.settled = false;
+        return true;
     }
 }
 

@@ -149,7 +149,7 @@ void drawSkyMapFrame(int16_t first, int16_t updateMode, int16_t updateRate, doub
     if (first) {
         drawLegend();
         setLineWriteMode(0);
-        setDeviceColour(8);
+        // In the colour the legend's names leave set: 8 as this mode shows it.
         drawRectangle(m, 10, static_cast<int16_t>(maxX - 1 - m), static_cast<int16_t>(maxY - 31));
     } else {
         setClipViewport(static_cast<int16_t>(m + 1), 11, static_cast<int16_t>(maxX - 2 - m),

@@ -2,6 +2,7 @@
 // text sizes and the framed text box.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "../sky/sky_test_screen.h"
@@ -39,6 +40,30 @@ TEST(GraphicsLayerTest, EveryForcedModeStartsWithItsScreen) {
         EXPECT_NE(graphicsState.modeName[0], '\0') << c.label;
         stopGraphics();
     }
+}
+
+TEST(GraphicsLayerTest, DetectionTakesOnlyTheDriversItKnows) {
+    struct Case {
+        const char* label;
+        const char* detected;
+        int maxX, maxY;
+        int16_t yellow;  // colour 14 as drawn
+    };
+    const Case cases[] = {
+        {"VGA", "9 2", 639, 479, 14},     {"EGA", "3 1", 639, 349, 14},   {"Hercules", "7 0", 719, 347, 15},
+        {"MCGA", "2", 319, 199, 3},       {"AT&T 400", "8", 319, 199, 3}, {"EGA 64K", "4", 319, 199, 3},
+        {"IBM 8514", "6 0", 319, 199, 3}, {"PC 3270", "10", 319, 199, 3}, {"no graphics", "-2", 319, 199, 3},
+    };
+    for (const Case& c : cases) {
+        setenv("CELOVINE_DETECT", c.detected, 1);
+        // A SuperVGA driver installed by another test stays out of detection.
+        startTestScreen(ForcedGraphicsMode::None, -1);
+        EXPECT_EQ(graphicsState.maxX, c.maxX) << c.label;
+        EXPECT_EQ(graphicsState.maxY, c.maxY) << c.label;
+        EXPECT_EQ(mapColour(14), c.yellow) << c.label;
+        stopGraphics();
+    }
+    unsetenv("CELOVINE_DETECT");
 }
 
 TEST(GraphicsLayerTest, ColourReduction) {

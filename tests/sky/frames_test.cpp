@@ -131,3 +131,42 @@ TEST(SkyFrameTest, LegendSymbolsSitAtTheirRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SkyFrameTest, EveryModeFillsItsScreen) {
+    const std::pair<ForcedGraphicsMode, const char*> modes[] = {
+        {ForcedGraphicsMode::Vga, "VGA"},
+        {ForcedGraphicsMode::Ega, "EGA"},
+        {ForcedGraphicsMode::EgaMono, "EGA mono"},
+        {ForcedGraphicsMode::Cga, "CGA"},
+        {ForcedGraphicsMode::CgaMono, "CGA mono"},
+        {ForcedGraphicsMode::Hercules, "Hercules"},
+        {ForcedGraphicsMode::Ibm8514High, "IBM 8514 high"},
+    };
+    for (auto [mode, label] : modes) {
+        startTestScreen(mode);
+        const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+        drawHorizonFrame(180, 0, 1);
+        EXPECT_NE(pixelAt(10, maxY - 30), 0) << label << ": horizon, left end";
+        EXPECT_NE(pixelAt(maxX - 10, maxY - 30), 0) << label << ": horizon, right end";
+        bool top = false;
+        for (int x = maxX / 2 - 3; x <= maxX / 2 + 3; ++x) top |= pixelAt(x, 10) != 0;
+        EXPECT_TRUE(top) << label << ": the arc reaches the top";
+        startTestScreen(mode);
+        settings.zenithViewAngle = 0;
+        drawZenithFrame(0, 1);
+        const ScreenPoint north = projectZenith(0, 0, -1, 1, 0, 0, 0);
+        const ScreenPoint south = projectZenith(0, 180, -1, 1, 0, 0, 0);
+        EXPECT_GE(north.y, 10) << label;
+        EXPECT_LE(south.y, maxY - 10) << label;
+        startTestScreen(mode);
+        drawSkyMapFrame(1, 0, 1, 8, 2, 30, -30);
+        const int m = static_cast<int>(maxX * 0.12);
+        EXPECT_NE(pixelAt(m, 10), 0) << label << ": map corner";
+        EXPECT_NE(pixelAt(maxX - 1 - m, maxY - 31), 0) << label << ": map corner";
+        stopGraphics();
+    }
+}
+
+}  // namespace

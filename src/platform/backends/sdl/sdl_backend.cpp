@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +14,7 @@
 
 #include "platform/audio.h"
 #include "platform/backends/backend.h"
+#include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_keys.h"
 #include "platform/backends/sdl/sdl_window.h"
 #include "platform/graphics_device.h"
@@ -35,15 +35,12 @@ constexpr double kPumpIntervalMs = 2.0;   // events are taken at most this often
 constexpr double kCursorBlinkMs = 250.0;  // half period of the text cursor's blink
 constexpr double kTextBlinkMs = 500.0;    // half period of blinking characters
 constexpr int kMouseButtons = 3;
-constexpr int kAudioRateHz = 44100;
-constexpr int kAudioFrames = 1024;
 
 struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
-    SDL_AudioDeviceID audio = 0;
     bool paced = true;
     bool fullScreen = false;
 
@@ -65,7 +62,6 @@ struct Window {
 };
 
 Window win;
-std::atomic<unsigned> audioRateHz{kAudioRateHz};  // read by the audio thread
 
 double nowMs() {
     using namespace std::chrono;
@@ -311,29 +307,6 @@ void takeEvents() {
     syncPointer();
 }
 
-void openAudio() {
-    audio::setDeviceAvailable(false);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    SDL_AudioSpec wanted{}, obtained{};
-    wanted.freq = kAudioRateHz;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 1;
-    wanted.samples = kAudioFrames;
-    wanted.callback = [](void*, Uint8* stream, int length) {
-        audio::renderSamples(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(length) / 2,
-                             audioRateHz.load());
-    };
-    // The rate may differ from the one asked for; the callback is told it.
-    win.audio = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (win.audio == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    audioRateHz.store(static_cast<unsigned>(obtained.freq));
-    audio::setDeviceAvailable(true);
-    SDL_PauseAudioDevice(win.audio, 0);
-}
-
 bool startWindow(std::string& failure) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // sharp pixels
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");          // a present never blocks the program
@@ -357,17 +330,13 @@ bool startWindow(std::string& failure) {
     win.paced = !(pace != nullptr && std::string(pace) == "0");
     SDL_StartTextInput();
     mouse::setPresent(true, kMouseButtons);
-    openAudio();
+    openAudioDevice();
     presentPicture(nowMs());
     return true;
 }
 
 void stopWindow() {
-    if (win.audio != 0) {
-        SDL_CloseAudioDevice(win.audio);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    audio::setDeviceAvailable(false);
+    closeAudioDevice();
     if (win.texture != nullptr) SDL_DestroyTexture(win.texture);
     if (win.renderer != nullptr) SDL_DestroyRenderer(win.renderer);
     if (win.window != nullptr) SDL_DestroyWindow(win.window);
