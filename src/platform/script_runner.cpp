@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -56,8 +57,9 @@ double nowMs() {
 }
 
 bool readFile(const std::string& path, std::string& failure) {
+    std::error_code ignored;
     std::ifstream in(path);
-    if (!in) {
+    if (!in || std::filesystem::is_directory(path, ignored)) {
         failure = "CELOVINE_SCRIPT: cannot read \"" + path + "\"";
         return false;
     }

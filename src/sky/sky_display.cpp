@@ -24,11 +24,11 @@
 
 namespace {
 
-// The input is polled before every 16th shown catalogue object (and before the
+// The input is polled before every 32nd shown catalogue object (and before the
 // first). A poll goes through the platform's event handling and a clock read,
-// which would otherwise cost more than drawing the object; 16 objects take a
+// which would otherwise cost more than drawing the object; 32 objects take a
 // few microseconds, so keys still act at once.
-constexpr int kObjectsPerPoll = 16;
+constexpr int kObjectsPerPoll = 32;
 
 // Kept for the whole run of the program.
 double bodySymbolValues[kBodyCount] = {};
@@ -94,6 +94,29 @@ void showPending(const char* first) {
     showMessage(2, "Wait ...", 4);
 }
 
+// The sky map's redraw clears only the inside of its rectangle. A symbol
+// that reaches out of it (a body, an enlarged star or comet drawn at the edge)
+// is erased first, so that no part of it stays on the rectangle or beside it.
+// Under trails every image stays anyway.
+void eraseSymbolsAtTheMapEdge(SkyLoop& s) {
+    const SkyDisplayRequest& r = s.request;
+    if (r.trails) return;
+    const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int m = static_cast<int>(maxX * 0.12);
+    auto atEdge = [&](ScreenPoint p) {
+        return p.x != -1 &&
+               (p.x - 2 < m + 1 || p.x + 2 > maxX - 2 - m || p.y - 2 < 11 || p.y + 2 > maxY - 32);
+    };
+    for (int index = 0; index < kBodyCount; ++index)
+        if (atEdge(s.bodyPoints[index]))
+            replotAt(s.bodyPoints[index], static_cast<int16_t>(index), 0,
+                     static_cast<int16_t>(bodySymbolValues[index]), r.enlargedStars, 0);
+    for (CatalogueObject* o = r.catalogueList ? r.catalogueList->next : nullptr; o; o = o->next)
+        if (atEdge(o->screenPoint)) replotAt(o->screenPoint, o->kind, 0, 0, r.enlargedStars, o->magnitude);
+    for (CometRecord* c = cometList; c; c = c->next)
+        if (atEdge(c->screenPoint)) replotAt(c->screenPoint, c->kind, 0, 0, r.enlargedStars, 0);
+}
+
 void drawFrame(SkyLoop& s) {
     SkyDisplayRequest& r = s.request;
     if (r.view == HorizonView) {
@@ -112,6 +135,7 @@ void redrawIfRequested(SkyLoop& s) {
     if (!s.redraw) return;
     s.redraw = false;
     s.timeLineShown = false;
+    if (s.request.view == SkyMapView) eraseSymbolsAtTheMapEdge(s);
     forgetPoints(s);
     drawFrame(s);
     if (s.pickPending) showPending("Pick Mode Pending");

@@ -220,10 +220,12 @@ TEST_F(HeadlessScriptTest, BadLineStopsBeforeTheRunWithItsLineNumber) {
 }
 
 TEST_F(HeadlessScriptTest, MissingScriptFileIsRefused) {
-    env_.set("CELOVINE_SCRIPT", (folder_ / "absent.txt").string());
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(plat::startPlatform());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read"), std::string::npos);
+    for (const std::filesystem::path& path : {folder_ / "absent.txt", folder_}) {
+        env_.set("CELOVINE_SCRIPT", path.string());
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(plat::startPlatform());
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read"), std::string::npos) << path;
+    }
 }
 
 TEST_F(HeadlessScriptTest, UnwritableSnapStopsTheRunWithItsLineNumber) {

@@ -257,6 +257,21 @@ TEST_F(SdlWindowTest, SystemPointerShowsOnlyWithTheMouseCursor) {
     EXPECT_FALSE(plat::sdl::pointerShown());
 }
 
+TEST(SdlWindowScriptTest, ScriptDrivesTheWindowToo) {
+    ScopedEnvironment env;
+    env.set("CELOVINE_DISPLAY", "sdl");
+    env.set("SDL_VIDEODRIVER", "offscreen");
+    env.set("SDL_AUDIODRIVER", "dummy");
+    env.set("SDL_RENDER_DRIVER", "software");
+    env.set("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    const std::filesystem::path folder = backendtest::scratchFolder("sdl_script");
+    env.set("CELOVINE_SCRIPT", backendtest::writeFile(folder / "script.txt", "key F2\ntype ok\n"));
+    if (!plat::startPlatform()) GTEST_SKIP() << "SDL offscreen video does not start here";
+    for (int code : {0, 60, int{'o'}, int{'k'}}) EXPECT_EQ(plat::keys::readKey(), code);
+    plat::stopPlatform();
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(SdlWindowTest, ClosingTheWindowEndsTheRunLikeTheUserLeaving) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(plat::sdl::injectWindowClose(), testing::ExitedWithCode(0), "");

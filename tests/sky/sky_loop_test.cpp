@@ -150,6 +150,28 @@ TEST_F(SkyLoopTest, RedrawDiscardsWaitingKeys) {
     EXPECT_DOUBLE_EQ(viewDirection, 135);
 }
 
+TEST_F(SkyLoopTest, PanningLeavesNothingOfAnEdgeSymbolOnTheFrame) {
+    // One enlarged bright star just inside the left edge: its arm reaches
+    // over the rectangle (x 76) to x 75.
+    stars[0].kind = 11;
+    stars[0].rightAscension = 7.985f;
+    stars[0].declination = 0;
+    stars[0].next = nullptr;
+    request.view = SkyMapView;
+    request.window = &window;
+    request.enlargedStars = 1;
+    SkyLoop loop(request);
+    startSkyLoop(loop);
+    runPasses(loop, 1);
+    ASSERT_EQ(stars[0].screenPoint.x, 77);
+    ASSERT_NE(pixelAt(75, 229), 0);
+    plat::keys::pushExtendedKey(plat::keys::kScanLeft);
+    runPasses(loop, 4);
+    EXPECT_EQ(pixelAt(75, 229), 0) << "the arm outside the map is gone";
+    EXPECT_EQ(pixelAt(76, 229), 8) << "the rectangle is whole again";
+    EXPECT_NE(stars[0].screenPoint.x, 77);
+}
+
 TEST_F(SkyLoopTest, BodyDrawnOnlyWhenItsSwitchIsExactlyOne) {
     request.view = SkyMapView;
     window = SkyWindow{23.99, 0, 180, -180};

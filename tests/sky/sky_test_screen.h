@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <set>
 #include <utility>
 #include <vector>
@@ -28,7 +29,9 @@ inline void startTestScreen(ForcedGraphicsMode mode = ForcedGraphicsMode::Vga, i
 
 inline std::vector<uint8_t> screenPixels() {
     const plat::gfx::Surface s = plat::gfx::surface();
-    return std::vector<uint8_t>(s.pixels, s.pixels + static_cast<size_t>(s.width) * s.height);
+    std::vector<uint8_t> pixels(static_cast<size_t>(s.width) * static_cast<size_t>(s.height));
+    if (s.pixels && !pixels.empty()) std::memcpy(pixels.data(), s.pixels, pixels.size());
+    return pixels;
 }
 
 inline int pixelAt(int x, int y) {
