@@ -69,6 +69,54 @@ void appendSgrNumber(std::string& out, int value) {
     out += buffer;
 }
 
+// The cell of a picture pixel.
+void cellOf(const Picture& picture, const CellLayout& layout, int x, int y, int& column, int& row) {
+    column = int(int64_t(x) * layout.columns / picture.width);
+    row = int(int64_t(y) * layout.rows / picture.height);
+}
+
+bool runFits(const TextRun& run, const Picture& picture, const CellLayout& layout,
+             const std::vector<bool>& lettered, int rowShift) {
+    for (const FoundGlyph& g : run.glyphs) {
+        int column = 0, row = 0;
+        cellOf(picture, layout, g.x + kGlyphSize / 2, g.y + kGlyphSize / 2, column, row);
+        row += rowShift;
+        if (row < 0 || row >= layout.rows || column >= layout.columns) return false;
+        if (lettered[static_cast<size_t>(row) * layout.columns + column]) return false;
+    }
+    return true;
+}
+
+// Writes the lines of text over the cells. A line whose cells another line
+// has taken (two lines of text closer than a cell is high) moves a row down
+// or up when that row is free, and otherwise keeps what is free.
+void placeText(const std::vector<TextRun>& runs, const Picture& picture, const CellLayout& layout,
+               std::vector<TermCell>& cells) {
+    std::vector<bool> lettered(cells.size(), false);
+    for (const TextRun& run : runs) {
+        int shift = 0;
+        if (!runFits(run, picture, layout, lettered, 0)) {
+            if (runFits(run, picture, layout, lettered, 1))
+                shift = 1;
+            else if (runFits(run, picture, layout, lettered, -1))
+                shift = -1;
+        }
+        for (const FoundGlyph& g : run.glyphs) {
+            int column = 0, row = 0;
+            cellOf(picture, layout, g.x + kGlyphSize / 2, g.y + kGlyphSize / 2, column, row);
+            row += shift;
+            if (row < 0 || row >= layout.rows || column >= layout.columns) continue;
+            const size_t i = static_cast<size_t>(row) * layout.columns + column;
+            if (lettered[i]) continue;
+            lettered[i] = true;
+            cells[i].glyph = g.code == ' ' ? U' ' : fonts::kCp437ToUnicode[g.code];
+            cells[i].foreground = rgbAt(picture.paletteRgb, g.colour);
+            cells[i].background = rgbAt(picture.paletteRgb, 0);
+            if (g.code == ' ') cells[i].foreground = cells[i].background;
+        }
+    }
+}
+
 }  // namespace
 
 CellLayout layoutCells(int terminalColumns, int terminalRows, int pictureWidth, int pictureHeight) {
@@ -142,18 +190,8 @@ void pictureCells(CellPainter& painter, const Picture& picture, const CellLayout
         }
     }
     findBitmapText(picture, painter.glyphs);
-    std::vector<bool> lettered(cells.size(), false);
-    for (const FoundGlyph& g : painter.glyphs) {
-        const int column = int(int64_t(g.x + kGlyphSize / 2) * columns / picture.width);
-        const int row = int(int64_t(g.y + kGlyphSize / 2) * rows / picture.height);
-        if (column < 0 || column >= columns || row < 0 || row >= rows) continue;
-        const size_t i = static_cast<size_t>(row) * columns + column;
-        if (lettered[i]) continue;  // two characters in one cell: the first stays
-        lettered[i] = true;
-        cells[i].glyph = fonts::kCp437ToUnicode[g.code];
-        cells[i].foreground = rgbAt(picture.paletteRgb, g.colour);
-        cells[i].background = rgbAt(picture.paletteRgb, 0);
-    }
+    textRuns(picture, painter.glyphs, painter.runs);
+    placeText(painter.runs, picture, layout, cells);
 }
 
 void appendColour(std::string& out, uint32_t rgb, bool foreground, ColourDepth depth) {

@@ -15,7 +15,7 @@ namespace plat::term {
 namespace {
 
 constexpr int kSize = 8;
-constexpr int kMinGlyphPixels = 5;  // '.', ',', '\'' and the like would match stars
+constexpr int kMinGlyphPixels = 2;
 
 bool lookedFor(int code) {
     if (code < 0x21 || code == 0x7F || code == 0xFF) return false;
@@ -94,6 +94,65 @@ void findBitmapText(const Picture& picture, std::vector<FoundGlyph>& out) {
             out.push_back(FoundGlyph{x, y, found->second, uint8_t(colour)});
         }
     }
+}
+
+namespace {
+
+constexpr int kMaxSpaces = 2;  // blank squares between two words of one line
+
+bool blankSquare(const Picture& picture, int x, int y) {
+    if (x < 0 || y < 0 || x + kSize > picture.width || y + kSize > picture.height) return false;
+    for (int row = 0; row < kSize; ++row) {
+        const uint8_t* pixels = picture.pixels + static_cast<size_t>(y + row) * picture.width + x;
+        for (int column = 0; column < kSize; ++column)
+            if (pixels[column] != 0) return false;
+    }
+    return true;
+}
+
+bool letterOrDigit(uint8_t code) {
+    return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
+           (code >= 0x80 && code < 0xB0) || (code >= 0xE0 && code < 0xF0);
+}
+
+bool isText(const TextRun& run) {
+    for (const FoundGlyph& g : run.glyphs)
+        if (letterOrDigit(g.code) && std::popcount(glyphKey(g.code)) >= 5) return true;
+    return false;
+}
+
+// Whether the glyph continues the run: next along, or after a few blank squares.
+bool continues(const Picture& picture, TextRun& run, const FoundGlyph& g) {
+    const FoundGlyph& last = run.glyphs.back();
+    if (g.y != last.y) return false;
+    const int gap = g.x - last.x;
+    if (gap == kSize) return true;
+    if (gap % kSize != 0 || gap / kSize - 1 > kMaxSpaces || gap < kSize) return false;
+    for (int x = last.x + kSize; x < g.x; x += kSize)
+        if (!blankSquare(picture, x, g.y)) return false;
+    for (int x = last.x + kSize; x < g.x; x += kSize)
+        run.glyphs.push_back(FoundGlyph{x, g.y, ' ', last.colour});
+    return true;
+}
+
+}  // namespace
+
+void textRuns(const Picture& picture, const std::vector<FoundGlyph>& glyphs, std::vector<TextRun>& runs) {
+    runs.clear();
+    std::vector<TextRun> open;  // runs that may still grow, in the order found
+    for (const FoundGlyph& g : glyphs) {
+        bool joined = false;
+        for (TextRun& run : open) {
+            if (continues(picture, run, g)) {
+                run.glyphs.push_back(g);
+                joined = true;
+                break;
+            }
+        }
+        if (!joined) open.push_back(TextRun{g.x, g.y, {g}});
+    }
+    for (TextRun& run : open)
+        if (isText(run)) runs.push_back(std::move(run));
 }
 
 }  // namespace plat::term

@@ -38,9 +38,19 @@ struct FoundGlyph {
     uint8_t colour = 0;
 };
 // Finds the characters drawn on colour 0 in one colour with the bitmap font
-// at size 1 (characters of few pixels and the block graphics, which lines and
-// fills would imitate, are not looked for).
+// at size 1 (the block and line graphics, which lines and fills would
+// imitate, are not looked for).
 void findBitmapText(const Picture& picture, std::vector<FoundGlyph>& out);
+
+// A line of found characters: same top row, 8 pixels apart, with blank
+// squares between words taken as spaces (code ' ').
+struct TextRun {
+    int x = 0, y = 0;
+    std::vector<FoundGlyph> glyphs;
+};
+// The found characters as lines of text; a line without a letter or digit
+// (a stretch of '_' where a line runs, a lone dot where a star is) is not text.
+void textRuns(const Picture& picture, const std::vector<FoundGlyph>& glyphs, std::vector<TextRun>& runs);
 
 // What a cell of the terminal shows: a character with colours as 0xRRGGBB.
 struct TermCell {
@@ -58,6 +68,7 @@ struct CellPainter {
     ColourDepth depth = ColourDepth::Palette256;
     std::vector<uint8_t> scaled;  // scratch
     std::vector<FoundGlyph> glyphs;
+    std::vector<TextRun> runs;
 };
 void invalidateCells(CellPainter& painter);
 // The cells of the picture at a layout: half blocks ('▀' with the upper dot
