@@ -52,7 +52,7 @@ void setupViewAngle() {
     printAt(4, 2, "Only bodies whose altitude is above this");
     printAt(4, 3, "value will be seen on the Zenith Display");
     printAt(4, 5, "Zenith View Angle :%04.1lf", s.zenithViewAngle);
-    runFieldCycle({{23, 5, [&s] { return editReal(s.zenithViewAngle, 4); }}});
+    runFieldCycle({{23, 5, [] { return editReal(settings.zenithViewAngle, 4); }}});
     if (s.zenithViewAngle > 89.9) s.zenithViewAngle = 89.0;
     if (s.zenithViewAngle < 0.0) s.zenithViewAngle = 0.0;
 }
@@ -66,7 +66,7 @@ void setupMapBounds() {
     runFieldCycle({
         integerField(24, 2, s.mapCentreRaHours, 2),
         integerField(28, 2, s.mapCentreRaMinutes, 2),
-        {24, 4, [&s] { return editSign(s.mapCentreDecSign); }},
+        {24, 4, [] { return editSign(settings.mapCentreDecSign); }},
         unsignedField(25, 4, s.mapCentreDecDegrees, 2),
         unsignedField(29, 4, s.mapCentreDecMinutes, 2),
         integerField(24, 7, s.mapWidthHours, 2),

@@ -1,3 +1,10 @@
-int main() {
-    return 0;
+// The program's entry: the platform first, then start-up and the main loop,
+// which ends the program itself.
+#include "platform/platform.h"
+#include "shell/startup.h"
+
+int main(int argumentCount, char** arguments) {
+    if (!plat::startPlatform()) return 1;
+    startProgram(argumentCount, arguments);
+    runMainLoop();
 }

@@ -4,9 +4,9 @@
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "displays/help_pages.h"
+#include "displays/reports.h"
 #include "menus/main_menu.h"
 #include "shell/pending_displays.h"
-#include "shell/placeholder_calls.h"
 #include "shell/program_exit.h"
 #include "shell/settings.h"
 #include "shell/settings_validation.h"
@@ -47,12 +47,6 @@ void runSkyView(int16_t view) {
         storeMapEdges(MapEdges{window.raLeft, window.raRight, window.decTop, window.decBottom});
 }
 
-void runGraphicDisplay(void (*display)()) {
-    startGraphics();
-    display();
-    stopGraphics();
-}
-
 void dispatch(int16_t choice) {
     switch (choice) {
         case 0:
@@ -63,26 +57,26 @@ void dispatch(int16_t choice) {
         case 3:
             runSkyView(static_cast<int16_t>(choice - 1));
             break;
-        case 4:
-            runGraphicDisplay(showSolarOrbitsPending);
+        case 4:  // the orbit, moons and size displays: text screens until they exist
+            showSolarOrbitsPending();
             break;
         case 5:
-            runGraphicDisplay(showJupiterMoonsPending);
+            showJupiterMoonsPending();
             break;
         case 6:
-            runGraphicDisplay(showObjectSizesPending);
+            showObjectSizesPending();
             break;
         case 7:
             clearTextScreen();
-            placeholderDistanceTable();
+            distanceReport();
             break;
         case 8:
             clearTextScreen();
-            placeholderRiseSetTable();
+            riseSetReport();
             break;
         case 9:
             clearTextScreen();
-            placeholderPositionTable();
+            positionReport();
             break;
         default:
             break;

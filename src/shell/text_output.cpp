@@ -20,14 +20,25 @@ std::string formatV(const char* format, va_list args) {
     return text;
 }
 
+// The streams are text streams: a line feed ends the line, so it reaches the
+// screen as a carriage return and a line feed.
+void writeTextStream(const char* text) {
+    std::string screenText;
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (*p == '\n') screenText += '\r';
+        screenText += *p;
+    }
+    plat::text::writeTeletype(screenText.c_str());
+}
+
 }  // namespace
 
 void writeStandardOutput(const char* text) {
-    plat::text::writeTeletype(text);
+    writeTextStream(text);
 }
 
 void writeStandardError(const char* text) {
-    plat::text::writeTeletype(text);
+    writeTextStream(text);
     std::fputs(text, stderr);
     std::fflush(stderr);
 }

@@ -1,0 +1,165 @@
+// The shell's smaller services: the fine timer's intervals, the math-error
+// wrappers, the sky-map window conversions and the data directory.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <string>
+
+#include "devices/timer.h"
+#include "platform/process.h"
+#include "shell/data_directory.h"
+#include "shell/math_errors.h"
+#include "shell/sky_map_window.h"
+#include "shell_test_support.h"
+
+namespace {
+
+using shell_test::resetShellState;
+using shell_test::screenText;
+
+TEST(FineTimerTest, IntervalsSurviveTheCounterWrap) {
+    const FineTime tenMs = static_cast<FineTime>(std::lround(11931.81667));
+    EXPECT_NEAR(elapsedMilliseconds(1000, 1000 + tenMs), 10.0, 1e-3);
+    EXPECT_NEAR(elapsedMilliseconds(0xFFFFF000u, 0xFFFFF000u + tenMs), 10.0, 1e-3);
+    EXPECT_NEAR(elapsedMilliseconds(5, 5), 0.0, 1e-12);
+    const FineTime start = readFineTimer();
+    EXPECT_GE(elapsedMilliseconds(start, readFineTimer()), 0.0);
+}
+
+TEST(MathErrorTest, ArcCosineRoundingGivesTheEndAngles) {
+    resetShellState();
+    EXPECT_EQ(checkedAcos(-1.0000000001), std::numbers::pi);
+    EXPECT_EQ(checkedAcos(1.0000000001), 0.0);
+    EXPECT_NEAR(checkedAcos(0.5), std::numbers::pi / 3, 1e-15);
+    EXPECT_EQ(screenText(), "");  // silently
+}
+
+TEST(MathErrorTest, OtherDomainErrorsReportAndStayFinite) {
+    struct Case {
+        const char* label;
+        double (*function)(double);
+        double argument;
+        double result;
+    };
+    const Case cases[] = {
+        {"asin above 1", checkedAsin, 1.5, std::numbers::pi / 2},
+        {"asin below -1", checkedAsin, -2.0, -std::numbers::pi / 2},
+        {"log of a negative", checkedLog, -1.0, std::log(2.2250738585072014e-308)},
+        {"log of zero", checkedLog, 0.0, std::log(2.2250738585072014e-308)},
+        {"square root of a negative", checkedSqrt, -4.0, 0.0},
+        {"acos of not a number", checkedAcos, std::nan(""), 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        resetShellState();
+        plat::keys::pushKey(' ');
+        EXPECT_DOUBLE_EQ(c.function(c.argument), c.result);
+        EXPECT_EQ(screenText(),
+                  " CELOVINE has encountered an internal Math error.\n"
+                  " If problem is reproducable, please send me the details.\n"
+                  "Press a key\n");
+        EXPECT_FALSE(plat::keys::keyWaiting());
+    }
+}
+
+TEST(SkyMapWindowTest, ReduceKeepsTheUpperEnd) {
+    EXPECT_EQ(reduceRange(24.0, 24.0), 24.0);
+    EXPECT_EQ(reduceRange(25.0, 24.0), 1.0);
+    EXPECT_EQ(reduceRange(-1.0, 24.0), 23.0);
+    EXPECT_EQ(reduceRange(std::nan(""), 24.0), 0.0);
+    EXPECT_LE(reduceRange(1e300, 24.0), 24.0);
+}
+
+TEST(SkyMapWindowTest, EdgesTurnBackIntoSettings) {
+    struct Case {
+        const char* label;
+        MapEdges edges;
+        int16_t raHours, raMinutes;
+        char sign;
+        int16_t decDegrees, decMinutes, widthHours, widthMinutes;
+    };
+    const Case cases[] = {
+        {"across 0 h", {3.0, 23.0, 10.0, -10.0}, 1, 0, '+', 0, 0, 4, 0},
+        {"full circle", {12.0, 12.0, 0.0, 0.0}, 0, 0, '+', 0, 0, 24, 0},
+        {"southern centre", {8.0, 6.0, -2.5, -22.5}, 7, 0, '-', 12, 30, 2, 0},
+        {"centre on 0 h stored as 0", {1.0, 23.0, 0.0, 0.0}, 0, 0, '+', 0, 0, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        settings = Settings{};
+        storeMapEdges(c.edges);
+        EXPECT_EQ(settings.mapCentreRaHours, c.raHours);
+        EXPECT_EQ(settings.mapCentreRaMinutes, c.raMinutes);
+        EXPECT_EQ(settings.mapCentreDecSign, c.sign);
+        EXPECT_EQ(settings.mapCentreDecDegrees, c.decDegrees);
+        EXPECT_EQ(settings.mapCentreDecMinutes, c.decMinutes);
+        EXPECT_EQ(settings.mapWidthHours, c.widthHours);
+        EXPECT_EQ(settings.mapWidthMinutes, c.widthMinutes);
+    }
+}
+
+TEST(SkyMapWindowTest, SettingsMakeTheEdges) {
+    settings = Settings{};  // centre 5 h 0 m, +0 deg, width 6 h 30 m
+    settings.mapCentreDecSign = '-';
+    settings.mapCentreDecDegrees = 10;
+    const MapEdges edges = mapEdgesFromSettings(1.0);
+    EXPECT_DOUBLE_EQ(edges.raLeft, 8.25);
+    EXPECT_DOUBLE_EQ(edges.raRight, 1.75);
+    EXPECT_DOUBLE_EQ(edges.decTop, -10.0 + 48.75);
+    EXPECT_DOUBLE_EQ(edges.decBottom, -10.0 - 48.75);
+}
+
+class DataDirectoryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resetShellState();
+        start = std::filesystem::current_path();
+        scratch = std::filesystem::temp_directory_path() / ("celovine_dir_" + std::to_string(getpid()));
+        std::filesystem::create_directories(scratch / "sky");
+    }
+    void TearDown() override {
+        std::filesystem::current_path(start);
+        std::filesystem::remove_all(scratch);
+    }
+    std::string find(std::string entry) {
+        char* environment[] = {entry.data(), nullptr};
+        std::string path;
+        findDataDirectory(environment, path);
+        return path;
+    }
+    std::filesystem::path start, scratch;
+};
+
+TEST_F(DataDirectoryTest, NamedDirectoryWithOrWithoutSeparator) {
+    const std::string sky = (scratch / "sky").string();
+    for (const std::string& value : {sky, sky + "/"}) {
+        SCOPED_TRACE(value);
+        std::filesystem::current_path(start);
+        EXPECT_EQ(find("CELOVINE=" + value), sky + "/");
+        EXPECT_EQ(std::filesystem::current_path(), scratch / "sky");
+    }
+}
+
+TEST_F(DataDirectoryTest, WithoutTheVariableTheCurrentDirectory) {
+    std::filesystem::current_path(scratch);
+    EXPECT_EQ(find("CELOVINEX=/nowhere"), scratch.string() + "/");
+    EXPECT_EQ(find("CELOVINE="), scratch.string() + "/");
+    std::filesystem::current_path("/");
+    EXPECT_EQ(find("HOME=/root"), "/");
+}
+
+TEST_F(DataDirectoryTest, MissingDirectoryIsReportedAndKept) {
+    plat::keys::pushKey(13);
+    const std::string missing = (scratch / "missing").string();
+    EXPECT_EQ(find("CELOVINE=" + missing), missing + "/");
+    const std::string text = screenText();
+    EXPECT_NE(text.find("Directory Error: No such file or directory"), std::string::npos);
+    EXPECT_NE(text.find("check your CELOVINE environment variable"), std::string::npos);
+    EXPECT_NE(text.find("Press Return to continue CELOVINE"), std::string::npos);
+    EXPECT_FALSE(plat::keys::keyWaiting());
+}
+
+}  // namespace
