@@ -127,7 +127,7 @@ void installHandlers() {
 
 bool takeTerminal(int inFd, int outFd, std::string& failure) {
     if (isatty(inFd) != 1 || isatty(outFd) != 1 || tcgetattr(inFd, &savedModes) != 0) {
-        failure = "Celovine: the terminal display needs standard input and output to be a terminal";
+        failure = "CELOVINE_DISPLAY=terminal: standard input and output are not both a terminal";
         return false;
     }
     inputFd = inFd;
