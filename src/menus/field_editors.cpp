@@ -91,6 +91,13 @@ int16_t editTypedText(FieldKind kind, char* text, int width) {
 
 int16_t fieldKey() {
     const int16_t code = waitKeyOrButton();
+    // An extended key (0, then its scan code) is taken whole and reads as 0,
+    // which no field accepts: an arrow key must not type the letter that
+    // shares its code.
+    if (code == 0) {
+        readKeyCode();
+        return 0;
+    }
     switch (code) {
         case kChordLeft:
             return plat::keys::kTab;

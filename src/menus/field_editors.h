@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // Waits for a key or a mouse chord; left button reads as Tab, right as Enter,
-// left and right together as Escape. Other codes pass unchanged.
+// left and right together as Escape. An extended key reads as 0 (its scan
+// code is taken with it). Other codes pass unchanged.
 int16_t fieldKey();
 
 // A signed integer of up to width characters; digits, a sign only first.

@@ -30,7 +30,7 @@ bool displaySet() {
 
 // The terminal backend, when the build has one.
 const backend::Backend* terminalBackend() {
-    return nullptr;
+    return &backend::terminal();
 }
 
 bool onATerminal() {

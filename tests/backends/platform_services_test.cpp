@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, BackendChoiceTest,
     testing::Values(ChoiceCase{"NoDisplayNoSetting", nullptr, "set CELOVINE_DISPLAY=headless"},
                     ChoiceCase{"Unknown", "vga", "CELOVINE_DISPLAY=vga: unknown display"},
-                    ChoiceCase{"TerminalNotYet", "terminal", "CELOVINE_DISPLAY=terminal"}),
+                    ChoiceCase{"TerminalWithoutATerminal", "terminal", "CELOVINE_DISPLAY=terminal"}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.label); });
 
 TEST(BackendChoiceTest, HeadlessStartsAndStopsAgain) {

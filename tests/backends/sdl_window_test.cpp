@@ -112,6 +112,22 @@ TEST_F(SdlWindowTest, GraphicsScreenIsPresentedWithItsPalette) {
     EXPECT_EQ(pixelAt(rgb, width, width * 3 / 4, height * 3 / 4), (Rgb{0, 0, 0}));
 }
 
+TEST_F(SdlWindowTest, WideWindowKeepsTheFourByThreePictureCentred) {
+    plat::text::setTextAttribute(0x70);  // black on light grey everywhere
+    plat::text::clearWindow();
+    ASSERT_TRUE(plat::sdl::resizeWindow(1200, 600));
+    std::vector<uint8_t> rgb;
+    int width = 0, height = 0;
+    ASSERT_TRUE(plat::sdl::readBack(rgb, width, height));
+    ASSERT_EQ(width, 1200);
+    ASSERT_EQ(height, 600);
+    // An 800x600 picture with 200-pixel bars on either side.
+    EXPECT_EQ(pixelAt(rgb, width, 190, 300), (Rgb{0, 0, 0}));
+    EXPECT_EQ(pixelAt(rgb, width, 210, 300), textColour(7));
+    EXPECT_EQ(pixelAt(rgb, width, 990, 300), textColour(7));
+    EXPECT_EQ(pixelAt(rgb, width, 1010, 300), (Rgb{0, 0, 0}));
+}
+
 TEST_F(SdlWindowTest, PresentsOnlyWhenTheScreenChangedAndNotTooOften) {
     plat::presentNow();
     const uint64_t before = plat::sdl::presentCount();

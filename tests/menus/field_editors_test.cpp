@@ -116,6 +116,8 @@ const EditorCase kCases[] = {
      Editor::FileName, 8, "old", {Esc}, Esc, "old", nullptr},
     {"file name: Escape after typing stores",
      Editor::FileName, 8, "old", {'S', 'K', 'Y', Esc}, Esc, "SKY", nullptr},
+    {"file name: an extended key types nothing",
+     Editor::FileName, 8, "old", {0, 72, 'a', 0, 75, Enter}, Enter, "a", nullptr},
     {"file name: width limits",
      Editor::FileName, 3, "", {'a', 'b', 'c', 'd', Enter}, Enter, "abc", nullptr},
     {"text: blanks accepted, codes past z not",

@@ -54,6 +54,8 @@ namespace plat::backend {
 
 // The headless backend (headless/headless_backend.cpp).
 const Backend& headless();
+// The terminal backend (terminal/terminal_backend.cpp).
+const Backend& terminal();
 // The window backend, when the program was built with SDL2
 // (sdl/sdl_backend.cpp); probe tells whether a display is there to open.
 const Backend* window();

@@ -497,6 +497,13 @@ void windowSize(int& width, int& height) {
     if (win.window != nullptr) SDL_GetWindowSize(win.window, &width, &height);
 }
 
+bool resizeWindow(int width, int height) {
+    if (!windowOpen()) return false;
+    SDL_SetWindowSize(win.window, width, height);
+    win.dirty = true;
+    return true;
+}
+
 bool fullScreen() {
     return win.fullScreen;
 }

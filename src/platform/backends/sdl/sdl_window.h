@@ -20,6 +20,7 @@ bool injectWindowClose();
 // Draws the current screen and reads the window's pixels back as r, g, b.
 bool readBack(std::vector<uint8_t>& rgb, int& width, int& height);
 void windowSize(int& width, int& height);
+bool resizeWindow(int width, int height);
 bool fullScreen();
 // Whether the system pointer shows over the window.
 bool pointerShown();

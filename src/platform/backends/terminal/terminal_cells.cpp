@@ -1,0 +1,253 @@
+// The graphics framebuffer as half-block cells: layout, scaling that keeps
+// single pixels, the cells with the found texts, and painting by difference.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/backends/terminal/terminal_picture.h"
+#include "platform/backends/terminal/terminal_text_painter.h"
+#include "platform/cp437_text.h"
+#include "platform/fonts/cp437.h"
+#include "platform/text_palette.h"
+
+namespace plat::term {
+
+namespace {
+
+constexpr char32_t kUpperHalfBlock = U'\u2580';
+constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr int kGlyphSize = 8;
+
+uint32_t rgbAt(const uint8_t* palette, int index) {
+    const uint8_t* p = palette + index * 3;
+    return (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+}
+
+// The index 0..15 of a colour of the text palette, or -1.
+int textPaletteIndex(uint32_t rgb) {
+    for (int i = 0; i < 16; ++i)
+        if (rgbAt(text::kTextPaletteRgb, i) == rgb) return i;
+    return -1;
+}
+
+int squaredDistance(uint32_t a, uint32_t b) {
+    const int dr = int(a >> 16) - int(b >> 16), dg = int((a >> 8) & 0xFF) - int((b >> 8) & 0xFF);
+    const int db = int(a & 0xFF) - int(b & 0xFF);
+    return dr * dr + dg * dg + db * db;
+}
+
+int nearestTextColour(uint32_t rgb) {
+    int best = 0;
+    for (int i = 1; i < 16; ++i)
+        if (squaredDistance(rgb, rgbAt(text::kTextPaletteRgb, i)) <
+            squaredDistance(rgb, rgbAt(text::kTextPaletteRgb, best)))
+            best = i;
+    return best;
+}
+
+// The nearest entry of the 256-colour palette's colour cube and grey ramp.
+int nearest256(uint32_t rgb) {
+    static constexpr int kLevels[6] = {0, 95, 135, 175, 215, 255};
+    auto level = [](int v) {
+        int best = 0;
+        for (int i = 1; i < 6; ++i)
+            if (std::abs(v - kLevels[i]) < std::abs(v - kLevels[best])) best = i;
+        return best;
+    };
+    const int r = level(int(rgb >> 16)), g = level(int((rgb >> 8) & 0xFF)), b = level(int(rgb & 0xFF));
+    const uint32_t cube = (uint32_t(kLevels[r]) << 16) | (uint32_t(kLevels[g]) << 8) | uint32_t(kLevels[b]);
+    const int average = (int(rgb >> 16) + int((rgb >> 8) & 0xFF) + int(rgb & 0xFF)) / 3;
+    const int grey = std::clamp((average - 8 + 5) / 10, 0, 23);
+    const uint32_t greyValue = uint32_t(8 + grey * 10) * 0x010101u;
+    if (squaredDistance(rgb, greyValue) < squaredDistance(rgb, cube)) return 232 + grey;
+    return 16 + 36 * r + 6 * g + b;
+}
+
+void appendSgrNumber(std::string& out, int value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%d", value);
+    out += buffer;
+}
+
+// The cell of a picture pixel.
+void cellOf(const Picture& picture, const CellLayout& layout, int x, int y, int& column, int& row) {
+    column = int(int64_t(x) * layout.columns / picture.width);
+    row = int(int64_t(y) * layout.rows / picture.height);
+}
+
+bool runFits(const TextRun& run, const Picture& picture, const CellLayout& layout,
+             const std::vector<bool>& lettered, int rowShift) {
+    for (const FoundGlyph& g : run.glyphs) {
+        int column = 0, row = 0;
+        cellOf(picture, layout, g.x + kGlyphSize / 2, g.y + kGlyphSize / 2, column, row);
+        row += rowShift;
+        if (row < 0 || row >= layout.rows || column >= layout.columns) return false;
+        if (lettered[static_cast<size_t>(row) * layout.columns + column]) return false;
+    }
+    return true;
+}
+
+// Writes the lines of text over the cells. A line whose cells another line
+// has taken (two lines of text closer than a cell is high) moves a row down
+// or up when that row is free, and otherwise keeps what is free.
+void placeText(const std::vector<TextRun>& runs, const Picture& picture, const CellLayout& layout,
+               std::vector<TermCell>& cells) {
+    std::vector<bool> lettered(cells.size(), false);
+    for (const TextRun& run : runs) {
+        int shift = 0;
+        if (!runFits(run, picture, layout, lettered, 0)) {
+            if (runFits(run, picture, layout, lettered, 1))
+                shift = 1;
+            else if (runFits(run, picture, layout, lettered, -1))
+                shift = -1;
+        }
+        for (const FoundGlyph& g : run.glyphs) {
+            int column = 0, row = 0;
+            cellOf(picture, layout, g.x + kGlyphSize / 2, g.y + kGlyphSize / 2, column, row);
+            row += shift;
+            if (row < 0 || row >= layout.rows || column >= layout.columns) continue;
+            const size_t i = static_cast<size_t>(row) * layout.columns + column;
+            if (lettered[i]) continue;
+            lettered[i] = true;
+            cells[i].glyph = g.code == ' ' ? U' ' : fonts::kCp437ToUnicode[g.code];
+            cells[i].foreground = rgbAt(picture.paletteRgb, g.colour);
+            cells[i].background = rgbAt(picture.paletteRgb, 0);
+            if (g.code == ' ') cells[i].foreground = cells[i].background;
+        }
+    }
+}
+
+}  // namespace
+
+CellLayout layoutCells(int terminalColumns, int terminalRows, int pictureWidth, int pictureHeight) {
+    CellLayout layout;
+    if (terminalColumns <= 0 || terminalRows <= 0 || pictureWidth <= 0 || pictureHeight <= 0) return layout;
+    // Half-block dots are about square: a 4:3 picture of dots.
+    const int maxWidth = terminalColumns, maxHeight = terminalRows * 2;
+    int width = maxWidth, height = maxWidth * 3 / 4;
+    if (height > maxHeight) {
+        height = maxHeight;
+        width = height * 4 / 3;
+    }
+    // Wide enough for the texts: a cell for each character of the bitmap font.
+    const int textColumns = (pictureWidth + kGlyphSize - 1) / kGlyphSize;
+    if (width < textColumns) width = std::min(terminalColumns, textColumns);
+    layout.columns = std::max(width, 1);
+    layout.rows = std::clamp((height + 1) / 2, 1, terminalRows);
+    layout.originColumn = (terminalColumns - layout.columns) / 2;
+    layout.originRow = (terminalRows - layout.rows) / 2;
+    return layout;
+}
+
+void scalePicture(const Picture& picture, int width, int height, std::vector<uint8_t>& out) {
+    out.assign(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0), 0);
+    if (picture.pixels == nullptr || picture.width <= 0 || picture.height <= 0) return;
+    uint16_t counts[256] = {};
+    std::vector<uint8_t> seen;
+    for (int ty = 0; ty < height; ++ty) {
+        const int y0 = int(int64_t(ty) * picture.height / height);
+        const int y1 = std::max(y0 + 1, int(int64_t(ty + 1) * picture.height / height));
+        for (int tx = 0; tx < width; ++tx) {
+            const int x0 = int(int64_t(tx) * picture.width / width);
+            const int x1 = std::max(x0 + 1, int(int64_t(tx + 1) * picture.width / width));
+            int best = 0;
+            for (int y = y0; y < y1; ++y) {
+                const uint8_t* row = picture.pixels + static_cast<size_t>(y) * picture.width;
+                for (int x = x0; x < x1; ++x) {
+                    const uint8_t c = row[x];
+                    if (c == 0) continue;
+                    if (counts[c]++ == 0) seen.push_back(c);
+                    if (best == 0 || counts[c] > counts[best]) best = c;
+                }
+            }
+            for (uint8_t c : seen) counts[c] = 0;
+            seen.clear();
+            out[static_cast<size_t>(ty) * width + tx] = static_cast<uint8_t>(best);
+        }
+    }
+}
+
+void invalidateCells(CellPainter& painter) {
+    painter.shown.clear();
+    painter.shownForeground = painter.shownBackground = ~0u;
+}
+
+void pictureCells(CellPainter& painter, const Picture& picture, const CellLayout& layout,
+                  std::vector<TermCell>& cells) {
+    const int columns = layout.columns, rows = layout.rows;
+    cells.assign(static_cast<size_t>(columns) * rows, TermCell{});
+    if (picture.pixels == nullptr || columns <= 0 || rows <= 0) return;
+    scalePicture(picture, columns, rows * 2, painter.scaled);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int top = painter.scaled[static_cast<size_t>(row * 2) * columns + column];
+            const int bottom = painter.scaled[static_cast<size_t>(row * 2 + 1) * columns + column];
+            TermCell& cell = cells[static_cast<size_t>(row) * columns + column];
+            cell.background = rgbAt(picture.paletteRgb, bottom);
+            cell.foreground = rgbAt(picture.paletteRgb, top);
+            cell.glyph = top == bottom ? U' ' : kUpperHalfBlock;
+            if (top == bottom) cell.foreground = cell.background;
+        }
+    }
+    findBitmapText(picture, painter.glyphs);
+    textRuns(picture, painter.glyphs, painter.runs);
+    placeText(painter.runs, picture, layout, cells);
+}
+
+void appendColour(std::string& out, uint32_t rgb, bool foreground, ColourDepth depth) {
+    if (depth == ColourDepth::TrueColour) {
+        out += foreground ? "38;2;" : "48;2;";
+        appendSgrNumber(out, int(rgb >> 16));
+        out += ';';
+        appendSgrNumber(out, int((rgb >> 8) & 0xFF));
+        out += ';';
+        appendSgrNumber(out, int(rgb & 0xFF));
+        return;
+    }
+    int pc = textPaletteIndex(rgb);
+    if (pc < 0 && depth == ColourDepth::Sixteen) pc = nearestTextColour(rgb);
+    if (pc >= 0) {
+        appendSgrNumber(out, (foreground ? 30 : 40) + (pc >= 8 ? 60 : 0) + kAnsiOfPc[pc & 7]);
+        return;
+    }
+    out += foreground ? "38;5;" : "48;5;";
+    appendSgrNumber(out, nearest256(rgb));
+}
+
+void paintCells(CellPainter& painter, const std::vector<TermCell>& cells, const CellLayout& layout,
+                std::string& out) {
+    const bool full = painter.shown.size() != cells.size() || painter.shownColumns != layout.columns ||
+                      painter.shownRows != layout.rows;
+    if (full) {
+        painter.shown.assign(cells.size(), TermCell{});
+        painter.shownColumns = layout.columns;
+        painter.shownRows = layout.rows;
+    }
+    int cursorColumn = -1, cursorRow = -1;
+    for (int row = 0; row < layout.rows; ++row) {
+        for (int column = 0; column < layout.columns; ++column) {
+            const size_t i = static_cast<size_t>(row) * layout.columns + column;
+            if (!full && cells[i] == painter.shown[i]) continue;
+            const TermCell& cell = cells[i];
+            const int termColumn = layout.originColumn + column + 1, termRow = layout.originRow + row + 1;
+            if (termColumn != cursorColumn || termRow != cursorRow) appendMoveTo(out, termColumn, termRow);
+            const bool newForeground = cell.glyph != U' ' && cell.foreground != painter.shownForeground;
+            if (newForeground || cell.background != painter.shownBackground) {
+                out += "\x1b[";
+                if (newForeground) appendColour(out, cell.foreground, true, painter.depth);
+                if (newForeground && cell.background != painter.shownBackground) out += ';';
+                if (cell.background != painter.shownBackground)
+                    appendColour(out, cell.background, false, painter.depth);
+                out += 'm';
+                if (newForeground) painter.shownForeground = cell.foreground;
+                painter.shownBackground = cell.background;
+            }
+            cp437::appendUtf8(out, cell.glyph);
+            painter.shown[i] = cell;
+            cursorColumn = termColumn + 1;
+            cursorRow = termRow;
+        }
+    }
+}
+
+}  // namespace plat::term

@@ -1,0 +1,158 @@
+// Finding the characters of the 8x8 bitmap font in the framebuffer. Every
+// 8x8 square is read as a mask of its non-zero pixels and looked up among the
+// font's glyphs; a match in one colour is a character. The masks of the rows
+// are computed once for each pixel, so that a frame costs a few passes over
+// the framebuffer.
+#include <algorithm>
+#include <bit>
+#include <unordered_map>
+
+#include "platform/backends/terminal/terminal_picture.h"
+#include "platform/fonts/font8x8.h"
+
+namespace plat::term {
+
+namespace {
+
+constexpr int kSize = 8;
+constexpr int kMinGlyphPixels = 2;
+
+bool lookedFor(int code) {
+    if (code < 0x21 || code == 0x7F || code == 0xFF) return false;
+    if (code < 0x80) return true;
+    return code < 0xB0 || code >= 0xE0;  // not the block and line graphics
+}
+
+uint64_t glyphKey(int code) {
+    uint64_t key = 0;
+    for (int row = 0; row < kSize; ++row) key = (key << 8) | fonts::kFont8x8[code][row];
+    return key;
+}
+
+// The looked-for glyphs by their masks; a mask that two glyphs share names the first.
+const std::unordered_map<uint64_t, uint8_t>& glyphsByMask() {
+    static const std::unordered_map<uint64_t, uint8_t> table = [] {
+        std::unordered_map<uint64_t, uint8_t> t;
+        for (int code = 0; code < 256; ++code) {
+            const uint64_t key = glyphKey(code);
+            if (lookedFor(code) && std::popcount(key) >= kMinGlyphPixels) t.emplace(key, uint8_t(code));
+        }
+        return t;
+    }();
+    return table;
+}
+
+// For each pixel, the 8 pixels from it rightwards as bits (bit 7 the pixel itself).
+void rowMasks(const Picture& picture, std::vector<uint8_t>& masks) {
+    const int w = picture.width;
+    masks.assign(static_cast<size_t>(w) * picture.height, 0);
+    for (int y = 0; y < picture.height; ++y) {
+        const uint8_t* row = picture.pixels + static_cast<size_t>(y) * w;
+        uint8_t* out = masks.data() + static_cast<size_t>(y) * w;
+        unsigned bits = 0;
+        for (int x = w - 1; x >= 0; --x) {
+            bits = (bits >> 1) | (row[x] != 0 ? 0x80u : 0u);
+            out[x] = static_cast<uint8_t>(bits);
+        }
+    }
+}
+
+// The one colour of the set pixels of a glyph at (x, y), or -1 when they differ.
+int singleColour(const Picture& picture, int x, int y, uint64_t key) {
+    int colour = -1;
+    for (int row = 0; row < kSize; ++row) {
+        const uint8_t bits = uint8_t(key >> (8 * (kSize - 1 - row)));
+        const uint8_t* pixels = picture.pixels + static_cast<size_t>(y + row) * picture.width + x;
+        for (int column = 0; column < kSize; ++column) {
+            if ((bits & (0x80 >> column)) == 0) continue;
+            if (colour < 0) colour = pixels[column];
+            if (pixels[column] != colour) return -1;
+        }
+    }
+    return colour;
+}
+
+}  // namespace
+
+void findBitmapText(const Picture& picture, std::vector<FoundGlyph>& out) {
+    out.clear();
+    if (picture.pixels == nullptr || picture.width < kSize || picture.height < kSize) return;
+    static thread_local std::vector<uint8_t> masks;
+    rowMasks(picture, masks);
+    const auto& glyphs = glyphsByMask();
+    const int w = picture.width;
+    for (int y = 0; y + kSize <= picture.height; ++y) {
+        for (int x = 0; x + kSize <= w; ++x) {
+            uint64_t key = 0;
+            for (int row = 0; row < kSize; ++row)
+                key = (key << 8) | masks[static_cast<size_t>(y + row) * w + x];
+            if (key == 0) continue;
+            const auto found = glyphs.find(key);
+            if (found == glyphs.end()) continue;
+            const int colour = singleColour(picture, x, y, key);
+            if (colour <= 0) continue;
+            out.push_back(FoundGlyph{x, y, found->second, uint8_t(colour)});
+        }
+    }
+}
+
+namespace {
+
+constexpr int kMaxSpaces = 2;  // blank squares between two words of one line
+
+bool blankSquare(const Picture& picture, int x, int y) {
+    if (x < 0 || y < 0 || x + kSize > picture.width || y + kSize > picture.height) return false;
+    for (int row = 0; row < kSize; ++row) {
+        const uint8_t* pixels = picture.pixels + static_cast<size_t>(y + row) * picture.width + x;
+        for (int column = 0; column < kSize; ++column)
+            if (pixels[column] != 0) return false;
+    }
+    return true;
+}
+
+bool letterOrDigit(uint8_t code) {
+    return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
+           (code >= 0x80 && code < 0xB0) || (code >= 0xE0 && code < 0xF0);
+}
+
+bool isText(const TextRun& run) {
+    for (const FoundGlyph& g : run.glyphs)
+        if (letterOrDigit(g.code) && std::popcount(glyphKey(g.code)) >= 5) return true;
+    return false;
+}
+
+// Whether the glyph continues the run: next along, or after a few blank squares.
+bool continues(const Picture& picture, TextRun& run, const FoundGlyph& g) {
+    const FoundGlyph& last = run.glyphs.back();
+    if (g.y != last.y) return false;
+    const int gap = g.x - last.x;
+    if (gap == kSize) return true;
+    if (gap % kSize != 0 || gap / kSize - 1 > kMaxSpaces || gap < kSize) return false;
+    for (int x = last.x + kSize; x < g.x; x += kSize)
+        if (!blankSquare(picture, x, g.y)) return false;
+    for (int x = last.x + kSize; x < g.x; x += kSize)
+        run.glyphs.push_back(FoundGlyph{x, g.y, ' ', last.colour});
+    return true;
+}
+
+}  // namespace
+
+void textRuns(const Picture& picture, const std::vector<FoundGlyph>& glyphs, std::vector<TextRun>& runs) {
+    runs.clear();
+    std::vector<TextRun> open;  // runs that may still grow, in the order found
+    for (const FoundGlyph& g : glyphs) {
+        bool joined = false;
+        for (TextRun& run : open) {
+            if (continues(picture, run, g)) {
+                run.glyphs.push_back(g);
+                joined = true;
+                break;
+            }
+        }
+        if (!joined) open.push_back(TextRun{g.x, g.y, {g}});
+    }
+    for (TextRun& run : open)
+        if (isText(run)) runs.push_back(std::move(run));
+}
+
+}  // namespace plat::term

@@ -1,0 +1,196 @@
+// Raw mode, the alternate screen and mouse reports, and their undoing from
+// wherever the program ends. The signal handlers use only async-signal-safe
+// calls (write, tcsetattr, sigaction, raise) on state prepared beforehand.
+#include "platform/backends/terminal/terminal_modes.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace plat::term {
+
+namespace {
+
+// The screen of our own, no cursor, no line wrapping (the last cell of the
+// screen must not scroll it), and the SGR mouse reports with all motion.
+constexpr char kTakeSequence[] =
+    "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?1000h\x1b[?1003h\x1b[?1006h\x1b[0m\x1b[2J";
+constexpr char kGiveBackSequence[] =
+    "\x1b[?1006l\x1b[?1003l\x1b[?1000l\x1b[0m\x1b[0 q\x1b[?7h\x1b[?25h\x1b[?1049l";
+
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+constexpr int kEndingSignals[] = {SIGABRT, SIGTERM, SIGHUP, SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
+
+int inputFd = -1, outputFd = -1;
+termios savedModes{};
+termios rawModes{};
+std::atomic<bool> taken{false};
+std::atomic<bool> redrawRequested{false};
+bool handlersInstalled = false;
+struct sigaction previousActions[NSIG];
+
+void writeRaw(const char* bytes, size_t count) {
+    while (count > 0) {
+        const ssize_t written = ::write(outputFd, bytes, count);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        bytes += written;
+        count -= static_cast<size_t>(written);
+    }
+}
+
+// The terminal as it was: safe from a signal handler.
+void restoreModes() {
+    if (!taken.exchange(false)) return;
+    writeRaw(kGiveBackSequence, sizeof kGiveBackSequence - 1);
+    tcsetattr(inputFd, TCSANOW, &savedModes);
+}
+
+void applyRawModes() {
+    tcsetattr(inputFd, TCSANOW, &rawModes);
+    writeRaw(kTakeSequence, sizeof kTakeSequence - 1);
+    taken.store(true);
+}
+
+// A fault: the terminal back, then the handler that was there before gets
+// the fault when the instruction runs again (the default one ends the
+// process); a fault signal sent by a process is raised again instead.
+void onFault(int signal, siginfo_t* info, void*) {
+    restoreModes();
+    sigaction(signal, &previousActions[signal], nullptr);
+    if (info == nullptr || info->si_code <= 0) raise(signal);
+}
+
+void onEndingSignal(int signal) {
+    restoreModes();
+    sigaction(signal, &previousActions[signal], nullptr);
+    raise(signal);
+}
+
+// A stop: the terminal back while stopped, taken again on continuing.
+void onStop(int) {
+    const bool wasTaken = taken.load();
+    restoreModes();
+    signal(SIGTSTP, SIG_DFL);
+    raise(SIGTSTP);
+    // Continued.
+    struct sigaction again {};
+    again.sa_handler = onStop;
+    sigemptyset(&again.sa_mask);
+    sigaction(SIGTSTP, &again, nullptr);
+    if (wasTaken) applyRawModes();
+    redrawRequested.store(true);
+}
+
+void onResize(int) {
+    redrawRequested.store(true);
+}
+
+void install(int signal, void (*handler)(int), int flags) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = flags;
+    sigaction(signal, &action, &previousActions[signal]);
+}
+
+void installFault(int signal) {
+    struct sigaction action {};
+    action.sa_sigaction = onFault;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_SIGINFO | SA_NODEFER;
+    sigaction(signal, &action, &previousActions[signal]);
+}
+
+void restoreAtExit() {
+    restoreModes();
+}
+
+void installHandlers() {
+    if (handlersInstalled) return;
+    handlersInstalled = true;
+    for (int s : kFaultSignals) installFault(s);
+    for (int s : kEndingSignals) install(s, onEndingSignal, SA_NODEFER);
+    install(SIGTSTP, onStop, SA_RESTART);
+    install(SIGWINCH, onResize, SA_RESTART);
+    std::atexit(restoreAtExit);
+}
+
+}  // namespace
+
+bool takeTerminal(int inFd, int outFd, std::string& failure) {
+    if (isatty(inFd) != 1 || isatty(outFd) != 1 || tcgetattr(inFd, &savedModes) != 0) {
+        failure = "CELOVINE_DISPLAY=terminal: standard input and output are not both a terminal";
+        return false;
+    }
+    inputFd = inFd;
+    outputFd = outFd;
+    rawModes = savedModes;
+    rawModes.c_iflag &=
+        ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    rawModes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    rawModes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    rawModes.c_cflag |= CS8;
+    rawModes.c_cc[VMIN] = 0;  // reads return at once with what there is
+    rawModes.c_cc[VTIME] = 0;
+    installHandlers();
+    applyRawModes();
+    return true;
+}
+
+void giveBackTerminal() {
+    restoreModes();
+}
+
+void retakeTerminal() {
+    // The modes to give back stay those from before the program took the terminal.
+    if (inputFd < 0 || taken.load()) return;
+    applyRawModes();
+}
+
+bool terminalTaken() {
+    return taken.load();
+}
+
+bool terminalSize(int& columns, int& rows, int& pixelWidth, int& pixelHeight) {
+    winsize size{};
+    if (outputFd < 0 || ioctl(outputFd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
+        columns = 80, rows = 25, pixelWidth = pixelHeight = 0;
+        return false;
+    }
+    columns = size.ws_col;
+    rows = size.ws_row;
+    pixelWidth = size.ws_xpixel;
+    pixelHeight = size.ws_ypixel;
+    return true;
+}
+
+bool takeRedrawRequest() {
+    return redrawRequested.exchange(false);
+}
+
+void writeTerminal(const std::string& text) {
+    if (outputFd >= 0) writeRaw(text.data(), text.size());
+}
+
+bool waitForTerminalInput(int timeoutMs) {
+    if (inputFd < 0) return false;
+    pollfd fd{inputFd, POLLIN, 0};
+    const int ready = ::poll(&fd, 1, timeoutMs);
+    return ready > 0 && (fd.revents & POLLIN) != 0;
+}
+
+long readTerminal(char* buffer, unsigned long size) {
+    if (inputFd < 0) return 0;
+    const ssize_t got = ::read(inputFd, buffer, size);
+    return got > 0 ? static_cast<long>(got) : 0;
+}
+
+}  // namespace plat::term

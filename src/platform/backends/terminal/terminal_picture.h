@@ -1,0 +1,89 @@
+// The graphics framebuffer on the terminal: scaled to the picture's place
+// (a 4:3 area of the terminal), drawn as colour half-block cells by
+// difference, or as a sixel image; texts of the 8x8 bitmap font are found in
+// the framebuffer and written as characters, so that the time line and the
+// labels stay readable in cells.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat::term {
+
+struct Picture {
+    int width = 0, height = 0;
+    const uint8_t* pixels = nullptr;      // width * height palette indices
+    const uint8_t* paletteRgb = nullptr;  // 256 entries of r, g, b
+};
+
+// Where the picture goes on the terminal, in cells (0-based origin), and its
+// size in picture dots: half-block cells have one dot across and two down.
+struct CellLayout {
+    int originColumn = 0, originRow = 0;
+    int columns = 0, rows = 0;
+};
+CellLayout layoutCells(int terminalColumns, int terminalRows, int pictureWidth, int pictureHeight);
+
+// Scales indexed pixels to a width x height raster. Each target pixel takes
+// the most frequent non-zero colour of the source pixels it covers (0 when
+// all are 0), so that a star of one pixel stays visible at any reduction.
+void scalePicture(const Picture& picture, int width, int height, std::vector<uint8_t>& out);
+
+// A character of the 8x8 bitmap font found in the framebuffer: its top-left
+// pixel, its code and colour.
+struct FoundGlyph {
+    int x = 0, y = 0;
+    uint8_t code = 0;
+    uint8_t colour = 0;
+};
+// Finds the characters drawn on colour 0 in one colour with the bitmap font
+// at size 1 (the block and line graphics, which lines and fills would
+// imitate, are not looked for).
+void findBitmapText(const Picture& picture, std::vector<FoundGlyph>& out);
+
+// A line of found characters: same top row, 8 pixels apart, with blank
+// squares between words taken as spaces (code ' ').
+struct TextRun {
+    int x = 0, y = 0;
+    std::vector<FoundGlyph> glyphs;
+};
+// The found characters as lines of text; a line without a letter or digit
+// (a stretch of '_' where a line runs, a lone dot where a star is) is not text.
+void textRuns(const Picture& picture, const std::vector<FoundGlyph>& glyphs, std::vector<TextRun>& runs);
+
+// What a cell of the terminal shows: a character with colours as 0xRRGGBB.
+struct TermCell {
+    char32_t glyph = U' ';
+    uint32_t foreground = 0, background = 0;
+    bool operator==(const TermCell&) const = default;
+};
+
+enum class ColourDepth { Sixteen, Palette256, TrueColour };
+
+struct CellPainter {
+    std::vector<TermCell> shown;  // what the terminal shows of the picture; empty: unknown
+    int shownColumns = 0, shownRows = 0;
+    uint32_t shownForeground = ~0u, shownBackground = ~0u;  // the SGR state; ~0 unknown
+    ColourDepth depth = ColourDepth::Palette256;
+    std::vector<uint8_t> scaled;  // scratch
+    std::vector<FoundGlyph> glyphs;
+    std::vector<TextRun> runs;
+};
+void invalidateCells(CellPainter& painter);
+// The cells of the picture at a layout: half blocks ('▀' with the upper dot
+// as foreground), with the found texts written over them.
+void pictureCells(CellPainter& painter, const Picture& picture, const CellLayout& layout,
+                  std::vector<TermCell>& cells);
+// Appends the output that brings the terminal to the cells (laid out as the
+// layout says), writing only the cells that changed.
+void paintCells(CellPainter& painter, const std::vector<TermCell>& cells, const CellLayout& layout,
+                std::string& out);
+// The SGR colour parameters of 0xRRGGBB at a depth ("38;2;r;g;b", "38;5;n" or "91").
+void appendColour(std::string& out, uint32_t rgb, bool foreground, ColourDepth depth);
+
+// Appends a sixel image of width x height palette indices (DCS ... ST) with
+// the colours of the palette it uses.
+void encodeSixel(const uint8_t* pixels, int width, int height, const uint8_t* paletteRgb, std::string& out);
+
+}  // namespace plat::term

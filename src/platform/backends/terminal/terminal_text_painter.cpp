@@ -1,0 +1,103 @@
+// Painting the text screen by difference.
+#include "platform/backends/terminal/terminal_text_painter.h"
+
+#include <cstdio>
+
+#include "platform/cp437_text.h"
+
+namespace plat::term {
+
+namespace {
+
+// The ANSI colour number of each of the eight base colours of the PC (whose
+// order is black, blue, green, cyan, red, magenta, brown, grey).
+constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+void appendCursorState(TextPainter& painter, const TextCursorLook& cursor, std::string& out) {
+    const int state = !cursor.visible ? 0 : cursor.block ? 2 : 1;
+    if (state == painter.cursorState) return;
+    if (state == 0) {
+        out += "\x1b[?25l";
+    } else {
+        out += state == 2 ? "\x1b[1 q" : "\x1b[3 q";  // blinking block or underline
+        out += "\x1b[?25h";
+    }
+    painter.cursorState = state;
+}
+
+}  // namespace
+
+void invalidateText(TextPainter& painter) {
+    painter.shown.clear();
+    painter.shownAttribute = -1;
+    painter.cursorColumn = painter.cursorRow = -1;
+    painter.cursorState = -1;
+}
+
+void appendMoveTo(std::string& out, int column, int row) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "\x1b[%d;%dH", row, column);
+    out += buffer;
+}
+
+void appendAttributeSgr(std::string& out, int attribute) {
+    const int foreground = attribute & 0x0F, background = (attribute >> 4) & 0x07;
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "\x1b[0;%s%d;%dm", (attribute & 0x80) != 0 ? "5;" : "",
+                  (foreground < 8 ? 30 : 90) + kAnsiOfPc[foreground & 7], 40 + kAnsiOfPc[background]);
+    out += buffer;
+}
+
+void paintText(TextPainter& painter, const text::Cell* cells, const TextCursorLook& cursor,
+               std::string& out) {
+    constexpr size_t kCount = static_cast<size_t>(text::kColumns) * text::kRows;
+    const bool full = painter.shown.size() != kCount;
+    if (full) painter.shown.assign(kCount, text::Cell{});
+    bool wroteAny = false;
+    for (int row = 0; row < text::kRows; ++row) {
+        for (int column = 0; column < text::kColumns; ++column) {
+            const size_t i = static_cast<size_t>(row) * text::kColumns + column;
+            const text::Cell& cell = cells[i];
+            text::Cell& shown = painter.shown[i];
+            if (!full && cell.character == shown.character && cell.attribute == shown.attribute) continue;
+            if (!wroteAny && painter.cursorState != 0) {
+                out += "\x1b[?25l";  // no cursor flying over the screen while it is painted
+                painter.cursorState = 0;
+            }
+            wroteAny = true;
+            const int termColumn = painter.originColumn + column, termRow = painter.originRow + row;
+            if (termColumn != painter.cursorColumn || termRow != painter.cursorRow)
+                appendMoveTo(out, termColumn, termRow);
+            if (cell.attribute != painter.shownAttribute) appendAttributeSgr(out, cell.attribute);
+            painter.shownAttribute = cell.attribute;
+            cp437::appendCharacter(out, cell.character);
+            shown = cell;
+            // The terminal's cursor stays in the last column after writing there.
+            painter.cursorColumn = column + 1 < text::kColumns ? termColumn + 1 : -1;
+            painter.cursorRow = termRow;
+        }
+    }
+    if (cursor.visible) {
+        const int termColumn = painter.originColumn + cursor.column - 1;
+        const int termRow = painter.originRow + cursor.row - 1;
+        if (termColumn != painter.cursorColumn || termRow != painter.cursorRow) {
+            appendMoveTo(out, termColumn, termRow);
+            painter.cursorColumn = termColumn;
+            painter.cursorRow = termRow;
+        }
+    }
+    appendCursorState(painter, cursor, out);
+}
+
+std::string enlargeRequest(int columns, int rows, int neededColumns, int neededRows) {
+    char buffer[160];
+    std::snprintf(
+        buffer, sizeof buffer,
+        "Celovine needs a terminal of at least %dx%d characters; this one is %dx%d. Please enlarge it.",
+        neededColumns, neededRows, columns, rows);
+    std::string line = buffer;
+    if (columns > 0 && line.size() > static_cast<size_t>(columns)) line.resize(static_cast<size_t>(columns));
+    return line;
+}
+
+}  // namespace plat::term
