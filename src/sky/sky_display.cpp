@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "shell/settings.h"
 #include "sky/frames.h"
+#include "sky/pick_mode.h"
 #include "sky/projections.h"
 #include "sky/sky_loop.h"
 #include "sky/sky_positions.h"
@@ -332,11 +333,28 @@ void plotComets(SkyLoop& s) {
     }
 }
 
+// Pick mode over the frozen display, with the pass's moment.
+void runPick(const SkyLoop& s) {
+    const SkyDisplayRequest& r = s.request;
+    PickRequest pick;
+    pick.view = r.view;
+    pick.viewDirectionDeg = r.viewDirection ? *r.viewDirection : 180.0;
+    pick.latitudeDeg = r.latitude;
+    pick.longitudeDeg = r.longitude;
+    pick.dayNumber = s.dayNumber;
+    pick.greenwichHours = s.greenwichHours;
+    pick.showBody = r.showBody;
+    pick.window = r.window;
+    pick.catalogueList = r.catalogueList;
+    pick.enlargedStars = r.enlargedStars;
+    runPickMode(pick);
+}
+
 void finishPass(SkyLoop& s) {
     if (s.pickPending && !s.redraw) {
         showMessage(1, "Pick Mode Pending", 0);
         showMessage(2, "Wait ...", 0);
-        // Pick mode runs here once it is available; until then the request lapses.
+        runPick(s);
         s.pickPending = false;
     }
     if (s.printPending) {
