@@ -112,6 +112,22 @@ TEST_F(SdlWindowTest, GraphicsScreenIsPresentedWithItsPalette) {
     EXPECT_EQ(pixelAt(rgb, width, width * 3 / 4, height * 3 / 4), (Rgb{0, 0, 0}));
 }
 
+TEST_F(SdlWindowTest, WideWindowKeepsTheFourByThreePictureCentred) {
+    plat::text::setTextAttribute(0x70);  // black on light grey everywhere
+    plat::text::clearWindow();
+    ASSERT_TRUE(plat::sdl::resizeWindow(1200, 600));
+    std::vector<uint8_t> rgb;
+    int width = 0, height = 0;
+    ASSERT_TRUE(plat::sdl::readBack(rgb, width, height));
+    ASSERT_EQ(width, 1200);
+    ASSERT_EQ(height, 600);
+    // An 800x600 picture with 200-pixel bars on either side.
+    EXPECT_EQ(pixelAt(rgb, width, 190, 300), (Rgb{0, 0, 0}));
+    EXPECT_EQ(pixelAt(rgb, width, 210, 300), textColour(7));
+    EXPECT_EQ(pixelAt(rgb, width, 990, 300), textColour(7));
+    EXPECT_EQ(pixelAt(rgb, width, 1010, 300), (Rgb{0, 0, 0}));
+}
+
 TEST_F(SdlWindowTest, PresentsOnlyWhenTheScreenChangedAndNotTooOften) {
     plat::presentNow();
     const uint64_t before = plat::sdl::presentCount();
@@ -217,6 +233,18 @@ TEST_F(SdlWindowTest, MouseInTextModeCountsEightUnitsPerCell) {
     press.word1 = 0;
     plat::mouse::call(press);
     EXPECT_EQ(press.function & 1, 0);
+}
+
+// A button held when the window loses the focus would otherwise stay down
+// for good, and a chord reader would wait for its release for ever.
+TEST_F(SdlWindowTest, ButtonsHeldWhenTheFocusGoesAreLetGo) {
+    ASSERT_TRUE(plat::sdl::injectMouseButton(1, true, 10, 10));
+    ASSERT_TRUE(plat::sdl::injectMouseButton(2, true, 10, 10));
+    ASSERT_TRUE(plat::sdl::injectFocusLost());
+    plat::mouse::Registers status;
+    status.function = 3;
+    plat::mouse::call(status);
+    EXPECT_EQ(status.function, 0);
 }
 
 TEST_F(SdlWindowTest, MouseOnTheGraphicsScreenGivesPixelsAndMickeys) {

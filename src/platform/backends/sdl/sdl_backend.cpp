@@ -285,6 +285,10 @@ void handleEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) process::exitProcess(0);
+            // A release the window will never see must not leave a chord
+            // reader waiting for it.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                for (int button = 0; button < kMouseButtons; ++button) mouse::buttonUp(button);
             win.dirty = true;
             break;
         default:
@@ -465,6 +469,15 @@ bool injectMouseMotion(int windowX, int windowY, int dxWindow, int dyWindow) {
     return true;
 }
 
+bool injectFocusLost() {
+    if (!windowOpen()) return false;
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    handleEvent(event);
+    return true;
+}
+
 bool injectWindowClose() {
     if (!windowOpen()) return false;
     SDL_Event event{};
@@ -495,6 +508,13 @@ bool readBack(std::vector<uint8_t>& rgb, int& width, int& height) {
 void windowSize(int& width, int& height) {
     width = height = 0;
     if (win.window != nullptr) SDL_GetWindowSize(win.window, &width, &height);
+}
+
+bool resizeWindow(int width, int height) {
+    if (!windowOpen()) return false;
+    SDL_SetWindowSize(win.window, width, height);
+    win.dirty = true;
+    return true;
 }
 
 bool fullScreen() {

@@ -15,11 +15,13 @@ bool injectText(const char* utf8);
 // Mouse input at a window position (window coordinates).
 bool injectMouseButton(int button, bool down, int windowX, int windowY);  // 0 left, 1 right, 2 centre
 bool injectMouseMotion(int windowX, int windowY, int dxWindow, int dyWindow);
+bool injectFocusLost();
 bool injectWindowClose();
 
 // Draws the current screen and reads the window's pixels back as r, g, b.
 bool readBack(std::vector<uint8_t>& rgb, int& width, int& height);
 void windowSize(int& width, int& height);
+bool resizeWindow(int width, int height);
 bool fullScreen();
 // Whether the system pointer shows over the window.
 bool pointerShown();

@@ -1,0 +1,3 @@
+mkdir -p data
+cp "$CELOVINE/cometfil" data/
+export CELOVINE="$PWD/data/"
