@@ -235,6 +235,18 @@ TEST_F(SdlWindowTest, MouseInTextModeCountsEightUnitsPerCell) {
     EXPECT_EQ(press.function & 1, 0);
 }
 
+// A button held when the window loses the focus would otherwise stay down
+// for good, and a chord reader would wait for its release for ever.
+TEST_F(SdlWindowTest, ButtonsHeldWhenTheFocusGoesAreLetGo) {
+    ASSERT_TRUE(plat::sdl::injectMouseButton(1, true, 10, 10));
+    ASSERT_TRUE(plat::sdl::injectMouseButton(2, true, 10, 10));
+    ASSERT_TRUE(plat::sdl::injectFocusLost());
+    plat::mouse::Registers status;
+    status.function = 3;
+    plat::mouse::call(status);
+    EXPECT_EQ(status.function, 0);
+}
+
 TEST_F(SdlWindowTest, MouseOnTheGraphicsScreenGivesPixelsAndMickeys) {
     int16_t driver = plat::gfx::kVga, mode = 2;  // 640x480
     plat::gfx::open(driver, mode, "");

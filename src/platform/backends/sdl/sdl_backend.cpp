@@ -285,6 +285,10 @@ void handleEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) process::exitProcess(0);
+            // A release the window will never see must not leave a chord
+            // reader waiting for it.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                for (int button = 0; button < kMouseButtons; ++button) mouse::buttonUp(button);
             win.dirty = true;
             break;
         default:
@@ -461,6 +465,15 @@ bool injectMouseMotion(int windowX, int windowY, int dxWindow, int dyWindow) {
     toLogical(windowX - dxWindow, windowY - dyWindow, startX, startY);
     event.motion.xrel = event.motion.x - startX;
     event.motion.yrel = event.motion.y - startY;
+    handleEvent(event);
+    return true;
+}
+
+bool injectFocusLost() {
+    if (!windowOpen()) return false;
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     handleEvent(event);
     return true;
 }

@@ -15,6 +15,7 @@ bool injectText(const char* utf8);
 // Mouse input at a window position (window coordinates).
 bool injectMouseButton(int button, bool down, int windowX, int windowY);  // 0 left, 1 right, 2 centre
 bool injectMouseMotion(int windowX, int windowY, int dxWindow, int dyWindow);
+bool injectFocusLost();
 bool injectWindowClose();
 
 // Draws the current screen and reads the window's pixels back as r, g, b.
