@@ -54,7 +54,7 @@ int isLeapYear(int year) {
 
 int monthLength(int month, int year) {
     if (month < 1 || month > 12) return 31;
-    return kMonthLength[month] + (month == 2 ? isLeapYear(year) : 0);
+    return kMonthLength[month] + (month == 2 ? isLeapYear(fullYear(year)) : 0);
 }
 
 int daysBeforeMonth(int month) {
@@ -97,6 +97,7 @@ int dayOfWeek(int month, int day, int year) {
 }
 
 int isDaylightTime(int month, int day, int year, DaylightRule rule) {
+    year = fullYear(year);
     if (rule == DaylightRule::Disabled || year < 1967) return 0;
     switch (rule) {
         case DaylightRule::USA:

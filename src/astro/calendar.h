@@ -20,8 +20,9 @@ int fullYear(int year);
 // 1 for a Gregorian leap year, else 0.
 int isLeapYear(int year);
 
-// Days in a month (1..12) of a year, 29 for February of a leap year. A month
-// outside 1..12 gives 31 so that no lookup leaves the table.
+// Days in a month (1..12) of a year, 29 for February of a leap year; a
+// two-digit year is one of the 1900s, as in the day count. A month outside
+// 1..12 gives 31 so that no lookup leaves the table.
 int monthLength(int month, int year);
 
 // Days before the first of a month (1..12) in a common year; 0 outside 1..12.
@@ -41,7 +42,8 @@ double decimalHours(int hour, int minute, int second);
 int dayOfWeek(int month, int day, int year);
 
 // 1 when summer time is in effect on the local date under the rule (or the
-// rule of the settings), else 0. The test looks at the date alone.
+// rule of the settings), else 0. The test looks at the date alone; a
+// two-digit year is one of the 1900s, as in the day count.
 int isDaylightTime(int month, int day, int year, DaylightRule rule);
 int isDaylightTime(int month, int day, int year);
 

@@ -39,6 +39,8 @@ TEST(CalendarTest, LeapYearsAndMonthLengths) {
     EXPECT_EQ(monthLength(2, 1992), 29);
     EXPECT_EQ(monthLength(2, 1900), 28);
     EXPECT_EQ(monthLength(12, 1990), 31);
+    EXPECT_EQ(monthLength(2, 0), 28) << "two-digit 00 is 1900, not a leap year";
+    EXPECT_EQ(monthLength(2, 92), 29);
     EXPECT_EQ(monthLength(0, 1990), 31) << "an invalid month never leaves the table";
     EXPECT_EQ(monthLength(13, 1990), 31);
 }
@@ -83,6 +85,7 @@ TEST(CalendarTest, SummerTimeRules) {
         {"before 1967", R::USA, 7, 1, 1966, 0},
         {"Australia before 1967", R::Australian, 12, 25, 1966, 0},
         {"disabled", R::Disabled, 7, 1, 1990, 0},
+        {"two-digit year is 1990", R::USA, 7, 1, 90, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isDaylightTime(c.month, c.day, c.year, c.rule), c.expected) << c.label;
