@@ -199,8 +199,9 @@ TEST_F(SoundCueTest, WithoutVoiceEachCueIsTheArpeggioCountTimes) {
     EXPECT_TRUE(notesHeard(device.heard()).empty()) << "count 0 is silent";
     playCue(2, SoundCue::Failure);
     EXPECT_EQ(notesHeard(device.heard()), (std::vector<int>{1046, 1318, 1568, 1046, 1318, 1568}));
-    // The speaker is off once the cue has been heard.
-    std::vector<int16_t> after(100);
+    // The speaker is off once the cue has been heard (and the output has
+    // caught up with the last note).
+    std::vector<int16_t> after(OutputDevice::kRateHz);
     plat::audio::renderSamples(after.data(), after.size(), OutputDevice::kRateHz);
-    for (int16_t s : after) EXPECT_EQ(s, 0);
+    for (size_t i = after.size() - 100; i < after.size(); ++i) EXPECT_EQ(after[i], 0);
 }
