@@ -1,9 +1,9 @@
 // The printer channel. CELOVINE_PRINTER names a file or device, opened for
 // appending, or "|command", a command run by /bin/sh that reads the job on its
 // standard input; without it jobs are appended to "celovine.prn" in the
-// current directory. A job opens the channel at its first byte and closes it
-// at endJob. A channel that cannot be opened or written answers with the
-// time-out bit, as a printer that does not answer would.
+// folder the program was started in. A job opens the channel at its first
+// byte and closes it at endJob. A channel that cannot be opened or written
+// answers with the time-out bit, as a printer that does not answer would.
 #include "platform/printer.h"
 
 #include <errno.h>
@@ -14,10 +14,10 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/process.h"
 #include "platform/trace.h"
 
 extern char** environ;
@@ -53,6 +53,9 @@ bool openPipe(const char* command) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+    // The command runs where the user started the program, as its file names expect.
+    const std::string& folder = process::startDirectory();
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     char shell[] = "/bin/sh", dashC[] = "-c";
     std::string text(command);
     char* argv[] = {shell, dashC, text.data(), nullptr};
@@ -69,11 +72,14 @@ bool openPipe(const char* command) {
     return true;
 }
 
+// File names are taken from the folder the program was started in, as the
+// user gave them there, not from the data folder the program works in.
 bool openChannel() {
-    const char* setting = std::getenv("CELOVINE_PRINTER");
-    if (setting == nullptr || *setting == '\0') return openFile(kDefaultFile);
+    const char* setting = process::getEnv("CELOVINE_PRINTER");
+    if (setting == nullptr || *setting == '\0')
+        return openFile(process::fromStartDirectory(kDefaultFile).c_str());
     if (*setting == '|') return openPipe(setting + 1);
-    return openFile(setting);
+    return openFile(process::fromStartDirectory(setting).c_str());
 }
 
 // Writes with SIGPIPE held back, so that a command that has ended makes the
