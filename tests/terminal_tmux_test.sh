@@ -82,8 +82,14 @@ check_modes() {
     [[ -s "$work/after.$run" ]] || { fail "run $run did not end"; return; }
     cmp -s "$work/before.$run" "$work/after.$run" ||
         fail "run $run: terminal modes not restored: $(cat "$work/before.$run") / $(cat "$work/after.$run")"
-    [[ "$(cat "$work/status.$run")" == "$status" ]] ||
-        fail "run $run: exit status $(cat "$work/status.$run"), expected $status"
+    local got
+    got=$(cat "$work/status.$run")
+    # "crash": any failing status (139 from the signal, 1 where a sanitizer reports the fault).
+    if [[ "$status" == crash ]]; then
+        [[ "$got" != 0 ]] || fail "run $run: a crash ended with status 0"
+    elif [[ "$got" != "$status" ]]; then
+        fail "run $run: exit status $got, expected $status"
+    fi
 }
 
 at_menu() {
@@ -137,7 +143,7 @@ start_run 3
 if at_menu; then
     kill -SEGV "$(cat "$work/pid")"
 fi
-check_modes 3 139
+check_modes 3 crash
 
 if ((failures > 0)); then
     echo "terminal end-to-end: $failures failed"

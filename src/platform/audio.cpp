@@ -53,7 +53,8 @@ Mixer& mixer() {
 // Sets the speaker: the tone in force is closed with the time it lasted.
 void setSpeaker(Mixer& m, unsigned hz) {
     const Clock::time_point now = Clock::now();
-    if (!m.tones.empty() && m.tones.back().hz == hz) return;
+    // An empty queue is a speaker that is off and has nothing left to sound.
+    if (m.tones.empty() ? hz == 0 : m.tones.back().hz == hz) return;
     if (!m.available) m.tones.clear();  // nothing renders: only the speaker now matters
     if (!m.tones.empty()) {
         Tone& last = m.tones.back();

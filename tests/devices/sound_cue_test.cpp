@@ -198,7 +198,11 @@ TEST_F(SoundCueTest, WithoutVoiceEachCueIsTheArpeggioCountTimes) {
     playCue(0, SoundCue::Question);
     EXPECT_TRUE(notesHeard(device.heard()).empty()) << "count 0 is silent";
     playCue(2, SoundCue::Failure);
-    EXPECT_EQ(notesHeard(device.heard()), (std::vector<int>{1046, 1318, 1568, 1046, 1318, 1568}));
+    // The output may be a little behind the program: give it time to catch up.
+    const std::vector<int> twice = {1046, 1318, 1568, 1046, 1318, 1568};
+    for (int wait = 0; wait < 200 && notesHeard(device.heard()) != twice; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(notesHeard(device.heard()), twice);
     // The speaker is off once the cue has been heard (and the output has
     // caught up with the last note).
     std::vector<int16_t> after(OutputDevice::kRateHz);
