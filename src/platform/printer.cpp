@@ -1,9 +1,9 @@
 // The printer channel. CELOVINE_PRINTER names a file or device, opened for
 // appending, or "|command", a command run by /bin/sh that reads the job on its
 // standard input; without it jobs are appended to "celovine.prn" in the
-// folder the program was started in. A job opens the channel at its first
-// byte and closes it at endJob. A channel that cannot be opened or written
-// answers with the time-out bit, as a printer that does not answer would.
+// current directory. A job opens the channel at its first byte and closes it
+// at endJob. A channel that cannot be opened or written answers with the
+// time-out bit, as a printer that does not answer would.
 #include "platform/printer.h"
 
 #include <errno.h>
@@ -72,12 +72,12 @@ bool openPipe(const char* command) {
     return true;
 }
 
-// File names are taken from the folder the program was started in, as the
-// user gave them there, not from the data folder the program works in.
+// The default file lies in the current directory (the data folder, where
+// the program works); a file named in the setting is taken from the folder
+// the program was started in, as the user gave it there.
 bool openChannel() {
     const char* setting = process::getEnv("CELOVINE_PRINTER");
-    if (setting == nullptr || *setting == '\0')
-        return openFile(process::fromStartDirectory(kDefaultFile).c_str());
+    if (setting == nullptr || *setting == '\0') return openFile(kDefaultFile);
     if (*setting == '|') return openPipe(setting + 1);
     return openFile(process::fromStartDirectory(setting).c_str());
 }
