@@ -4,6 +4,7 @@
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "displays/help_pages.h"
+#include "displays/object_sizes.h"
 #include "displays/reports.h"
 #include "menus/main_menu.h"
 #include "shell/pending_displays.h"
@@ -57,14 +58,16 @@ void dispatch(int16_t choice) {
         case 3:
             runSkyView(static_cast<int16_t>(choice - 1));
             break;
-        case 4:  // the orbit, moons and size displays: text screens until they exist
+        case 4:  // the orbit and moons displays: text screens until they exist
             showSolarOrbitsPending();
             break;
         case 5:
             showJupiterMoonsPending();
             break;
         case 6:
-            showObjectSizesPending();
+            startGraphics();
+            showSizes(settings.sizeObjectA, settings.sizeObjectB);
+            stopGraphics();
             break;
         case 7:
             clearTextScreen();
