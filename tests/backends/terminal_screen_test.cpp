@@ -92,9 +92,8 @@ TEST(TerminalTextPaintTest, CursorShownWhereTheScreenHasIt) {
 }
 
 TEST(TerminalTextPaintTest, EnlargeRequestFitsOneLine) {
-    EXPECT_EQ(
-        enlargeRequest(200, 20, 80, 25),
-        "Celovine needs a terminal of at least 80x25 characters; this one is 200x20. Please enlarge it.");
+    EXPECT_EQ(enlargeRequest(79, 20, 80, 25),
+              "Celovine: please enlarge the terminal to at least 80x25 (it is 79x20).");
     EXPECT_EQ(enlargeRequest(30, 40, 80, 25).size(), 30u);
 }
 

@@ -91,10 +91,9 @@ void paintText(TextPainter& painter, const text::Cell* cells, const TextCursorLo
 
 std::string enlargeRequest(int columns, int rows, int neededColumns, int neededRows) {
     char buffer[160];
-    std::snprintf(
-        buffer, sizeof buffer,
-        "Celovine needs a terminal of at least %dx%d characters; this one is %dx%d. Please enlarge it.",
-        neededColumns, neededRows, columns, rows);
+    std::snprintf(buffer, sizeof buffer,
+                  "Celovine: please enlarge the terminal to at least %dx%d (it is %dx%d).", neededColumns,
+                  neededRows, columns, rows);
     std::string line = buffer;
     if (columns > 0 && line.size() > static_cast<size_t>(columns)) line.resize(static_cast<size_t>(columns));
     return line;
