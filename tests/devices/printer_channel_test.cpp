@@ -1,6 +1,7 @@
 // The printer channel: jobs appended to a file, piped to a command, and a
 // channel that cannot be opened or written answering with the time-out bit.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +32,8 @@ class PrinterChannelTest : public ::testing::Test {
   protected:
     void SetUp() override {
         path_ = ::testing::TempDir() + "printer_channel_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".prn";
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                std::to_string(getpid()) + ".prn";  // runs side by side never share it
         std::remove(path_.c_str());
     }
     void TearDown() override {
