@@ -178,6 +178,10 @@ int16_t startGraphics() {
 }
 
 void stopGraphics() {
+    // A box still open has lost its screen with the mode; it is dropped so
+    // that the next display can open one.
+    delete[] textBox.savedImage;
+    textBox.savedImage = nullptr;
     gfx::close();
 }
 

@@ -6,6 +6,7 @@
 #include "devices/console.h"
 #include "platform/process.h"
 #include "shell/text_output.h"
+#include "shell/user_data_directory.h"
 
 std::string dataDirectory;
 std::string starCatalogueFilePath;
@@ -44,5 +45,12 @@ void findDataDirectory(char** environment, std::string& path) {
     const bool named = value != nullptr && *value != '\0';
     path = named ? value : plat::process::currentDirectory();
     if (path.empty() || path.back() != kSeparator) path += kSeparator;
-    if (named) enterDirectory(path);
+    if (named) {
+        enterDirectory(path);
+        return;
+    }
+    const std::string userPath = prepareUserDataDirectory(userDataPlaces(), path);
+    if (userPath.empty()) return;
+    path = userPath;
+    enterDirectory(path);
 }

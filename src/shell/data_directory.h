@@ -1,5 +1,6 @@
 // The data directory: named by the environment variable CELOVINE, else the
-// current directory; always ending in the path separator.
+// current directory, or for an installed program started where there is no
+// data, the per-user data directory; always ending in the path separator.
 #pragma once
 
 #include <string>

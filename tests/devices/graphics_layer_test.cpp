@@ -195,6 +195,16 @@ TEST(GraphicsLayerTest, TextBoxRestoresTheScreenUnderIt) {
     EXPECT_EQ(openTextBox(10, 10, -5, 20, 0, 0, 14), -1);
 }
 
+TEST(GraphicsLayerTest, BoxLeftOpenAtTheEndOfADisplayDoesNotBlockTheNext) {
+    startTestScreen();
+    ASSERT_EQ(openTextBox(40, 30, 200, 80, 0, 0, 14), 0);
+    stopGraphics();
+    startTestScreen();
+    EXPECT_FALSE(textBoxOpen());
+    EXPECT_EQ(openTextBox(40, 30, 200, 80, 0, 0, 14), 0);
+    closeTextBox();
+}
+
 TEST(GraphicsLayerTest, DiamondUnderExclusiveOrErasesItself) {
     startTestScreen();
     setDrawColour(12);

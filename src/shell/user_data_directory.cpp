@@ -1,0 +1,109 @@
+// The per-user data directory: where it is, and making and seeding it.
+#include "shell/user_data_directory.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/process.h"
+#include "shell/text_output.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shipped data directory relative to the directory of the installed
+// program; the build sets it from its install layout.
+#ifndef CELOVINE_DATA_FROM_BINARY
+#define CELOVINE_DATA_FROM_BINARY "../share/celovine"
+#endif
+
+constexpr const char* kCatalogueName = "starfile";
+constexpr const char* kSubdirectory = "celovine";
+
+std::string withSeparator(std::string path) {
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
+bool holdsCatalogue(const fs::path& directory) {
+    std::error_code error;
+    return fs::is_regular_file(directory / kCatalogueName, error);
+}
+
+// The program's own file, through the kernel's link to it; empty when unknown.
+fs::path runningProgram() {
+    std::error_code error;
+    fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : program;
+}
+
+std::string environmentValue(const char* name) {
+    const char* value = plat::process::getEnv(name);
+    return value != nullptr ? value : "";
+}
+
+// Copies each regular file of the shipped data that the user directory lacks.
+bool seed(const fs::path& from, const fs::path& to, std::string& failure) {
+    std::error_code error;
+    for (fs::directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error)) {
+        if (!entry->is_regular_file(error)) continue;
+        const fs::path target = to / entry->path().filename();
+        if (fs::exists(target, error)) continue;
+        // Copied under a passing name and renamed when whole, so that a copy
+        // cut short (a full disk) never stands as a damaged data file.
+        fs::path partial = target;
+        partial += ".part";
+        fs::copy_file(entry->path(), partial, fs::copy_options::overwrite_existing, error);
+        if (!error) fs::rename(partial, target, error);
+        if (error) {
+            failure = target.string() + ": " + error.message();
+            std::error_code ignored;
+            fs::remove(partial, ignored);
+            return false;
+        }
+    }
+    if (error) failure = from.string() + ": " + error.message();
+    return !error;
+}
+
+}  // namespace
+
+UserDataPlaces userDataPlaces() {
+    UserDataPlaces places;
+    const fs::path program = runningProgram();
+    if (!program.empty()) {
+        const fs::path shipped = (program.parent_path() / CELOVINE_DATA_FROM_BINARY).lexically_normal();
+        if (holdsCatalogue(shipped)) places.installedData = withSeparator(shipped.string());
+    }
+    places.xdgDataHome = environmentValue("XDG_DATA_HOME");
+    places.home = environmentValue("HOME");
+    return places;
+}
+
+std::string userDataDirectoryPath(const UserDataPlaces& places) {
+    // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules ask.
+    if (!places.xdgDataHome.empty() && places.xdgDataHome.front() == '/')
+        return withSeparator((fs::path(places.xdgDataHome) / kSubdirectory).lexically_normal().string());
+    if (!places.home.empty() && places.home.front() == '/')
+        return withSeparator(
+            (fs::path(places.home) / ".local" / "share" / kSubdirectory).lexically_normal().string());
+    return "";
+}
+
+std::string prepareUserDataDirectory(const UserDataPlaces& places, const std::string& currentDirectory) {
+    if (places.installedData.empty() || holdsCatalogue(currentDirectory)) return "";
+    const std::string path = userDataDirectoryPath(places);
+    if (path.empty()) return "";
+    std::error_code error;
+    fs::create_directories(path, error);
+    std::string failure;
+    if (error)
+        failure = path + ": " + error.message();
+    else if (!fs::is_directory(path, error))
+        failure = path + ": not a directory";
+    else
+        seed(places.installedData, path, failure);
+    if (failure.empty()) return path;
+    printStandardError("Cannot prepare the data directory %s\n", failure.c_str());
+    return "";
+}
