@@ -15,6 +15,7 @@
 #include "devices/sound.h"
 #include "platform/platform.h"
 #include "shell/settings.h"
+#include "sky/find.h"
 #include "sky/frames.h"
 #include "sky/pick_mode.h"
 #include "sky/projections.h"
@@ -195,6 +196,21 @@ void toggleSidereal(SkyLoop& s) {
     showTime(s, true);
 }
 
+// Find by name: a changed view is redrawn before pick mode starts on the
+// object; an unchanged one goes into pick mode at the end of the pass.
+void findAndPick(SkyLoop& s) {
+    SkyDisplayRequest& r = s.request;
+    const int16_t result =
+        findObject(r.view, s.dayNumber, r.window, r.longitude, r.latitude, s.greenwichHours, r.viewDirection);
+    if (result == 2) {
+        requestRedraw(s);
+        s.pickPending = true;
+    } else if (result == 1) {
+        s.pickPending = true;
+        showPending("Pick Mode Pending");
+    }
+}
+
 // Acts on one input code (a key, or a mouse chord already signed).
 void actOnInput(SkyLoop& s, int code) {
     const bool sky = isSkyMap(s);
@@ -269,8 +285,12 @@ void actOnInput(SkyLoop& s, int code) {
         case 115:
             toggleSidereal(s);
             break;
+        case 102:
+        case 70:
+            findAndPick(s);
+            break;
         default:
-            break;  // 'f' and 'F' (find) come with the search by name
+            break;
     }
 }
 
