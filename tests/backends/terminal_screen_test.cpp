@@ -74,6 +74,8 @@ TEST(TerminalTextPaintTest, AttributesAndCharacters) {
     std::string out;
     paintText(painter, cells.data(), TextCursorLook{}, out);
     EXPECT_EQ(out.find("\x1b[0;37;40m \xc2\xb0\xe2\x86\x90"), out.find("\x1b[0;37;40m"));
+    // A symbol may be drawn two cells wide: the next cell is reached by a move.
+    EXPECT_NE(out.find("\xe2\x86\x90\x1b[1;4H "), std::string::npos);
 }
 
 TEST(TerminalTextPaintTest, CursorShownWhereTheScreenHasIt) {
