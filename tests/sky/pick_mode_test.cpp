@@ -243,7 +243,11 @@ class PickModeRunTest : public ::testing::Test {
     PickRequest request;
 };
 
-TEST_F(PickModeRunTest, LeavingWithTheOutlinesDrawnErasesThem) {
+// Stars lie under the figures' lines: erasing the outlines must give them
+// back, not leave black gaps where a line crossed them.
+TEST_F(PickModeRunTest, LeavingWithTheOutlinesDrawnErasesThemAndKeepsTheStarsUnderThem) {
+    for (int16_t y = 12; y < graphicsState.maxY - 30; y += 5)
+        for (int16_t x = 3; x < graphicsState.maxX; x += 7) plotPixel(x, y, 7);
     const std::vector<uint8_t> before = screenPixels();
     plat::keys::pushKey('o');
     plat::keys::pushKey(27);
