@@ -2,12 +2,14 @@
 # Celovine in a terminal, end to end: the program runs in a tmux pane with the
 # terminal display; keys are sent and the pane is read. Three runs, each
 # checking that the terminal's modes (stty -g) afterwards are those before:
-#   1. the main menu, a report, the horizon display in cells, the command
-#      shell (run with the terminal's own modes), the exit by the menu;
+#   1. the main menu, a report by key and one by mouse, the request of a too
+#      small terminal, the horizon display in cells, the command shell (run
+#      with the terminal's own modes), the exit by the menu;
 #   2. Ctrl-C: the break message, then the end;
 #   3. a crash (SIGSEGV sent to the program) while the menu waits.
 # Usage: terminal_tmux_test.sh PROGRAM REPO. Exit 77 (skipped) without tmux.
 set -uo pipefail
+export LC_ALL=C.UTF-8
 program=$1
 repo=$2
 if ! command -v tmux > /dev/null; then
@@ -37,6 +39,24 @@ pane() {
 
 keys() {
     tmux -S "$socket" send-keys -t celovine "$@"
+}
+
+# An SGR mouse report: button (0 left, 2 right), M press or m release, column, row.
+mouse() {
+    tmux -S "$socket" send-keys -t celovine -l $'\e'"[<$1;$3;$4$2"
+}
+
+# A left click on the first place where the pane shows a text.
+click_on() {
+    local row column
+    row=$(pane | grep -nF -- "$1" | head -1 | cut -d: -f1)
+    [[ -n "$row" ]] || { fail "no \"$1\" to click on"; return; }
+    local line prefix
+    line=$(pane | sed -n "${row}p")
+    prefix=${line%%"$1"*}
+    column=$((${#prefix} + 1))  # characters, not bytes: the frames are UTF-8
+    mouse 0 M "$column" "$row"
+    mouse 0 m "$column" "$row"
 }
 
 # Waits up to 20 seconds for the pane to show a text (a fixed string).
@@ -109,6 +129,19 @@ if at_menu; then
     keys 7
     wait_for "Distance (AU)"
     keys Escape
+    wait_for "Press one of these keys to select a display"
+    # The mouse: a left click on a menu entry picks it, the left-right chord is Escape.
+    click_on "8 - Rise/Set Times"
+    wait_for "Total Rise"
+    mouse 0 M 1 1
+    mouse 2 M 1 1
+    mouse 0 m 1 1
+    mouse 2 m 1 1
+    wait_for "Press one of these keys to select a display"
+    # Too small a terminal gets a one-line request; the screen comes back.
+    tmux -S "$socket" resize-window -t celovine -x 70 -y 20
+    wait_for "please enlarge the terminal to at least 80x25 (it is 70x20)"
+    tmux -S "$socket" resize-window -t celovine -x 100 -y 30
     wait_for "Press one of these keys to select a display"
     keys 1
     wait_for "Updating"

@@ -22,13 +22,20 @@ constexpr int kSpeakerLevel = 6000;     // square wave amplitude, of 32767
 constexpr int kPcmScale = 160;          // 8-bit sample offset from 128 to 16-bit
 constexpr size_t kMaxQueuedTones = 64;  // beyond this the output has stalled: the oldest go
 
-using Clock = std::chrono::steady_clock;
+// Seconds on the steady clock, or on the clock a test put in its place.
+double (*clockOverride)() = nullptr;
+
+double nowSeconds() {
+    if (clockOverride != nullptr) return clockOverride();
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
 
 // One speaker setting: its frequency (0 off), how long it was in force (open
 // while it still is) and how much of it the output has rendered.
 struct Tone {
     unsigned hz = 0;
-    Clock::time_point start;
+    double startSeconds = 0.0;
     bool open = true;
     double seconds = 0.0;
     size_t renderedFrames = 0;
@@ -52,14 +59,14 @@ Mixer& mixer() {
 
 // Sets the speaker: the tone in force is closed with the time it lasted.
 void setSpeaker(Mixer& m, unsigned hz) {
-    const Clock::time_point now = Clock::now();
+    const double now = nowSeconds();
     // An empty queue is a speaker that is off and has nothing left to sound.
     if (m.tones.empty() ? hz == 0 : m.tones.back().hz == hz) return;
     if (!m.available) m.tones.clear();  // nothing renders: only the speaker now matters
     if (!m.tones.empty()) {
         Tone& last = m.tones.back();
         last.open = false;
-        last.seconds = std::chrono::duration<double>(now - last.start).count();
+        last.seconds = now - last.startSeconds;
     }
     if (m.tones.size() >= kMaxQueuedTones) m.tones.pop_front();
     m.tones.push_back(Tone{hz, now});
@@ -160,6 +167,12 @@ void setDeviceAvailable(bool available) {
         m.pcmActive = false;
         m.pcm.clear();
     }
+}
+
+void setClockForTest(double (*clockSeconds)()) {
+    Mixer& m = mixer();
+    std::lock_guard<std::mutex> guard(m.lock);
+    clockOverride = clockSeconds;
 }
 
 void renderSamples(int16_t* out, size_t frames, unsigned outputRateHz) {

@@ -21,4 +21,8 @@ void stopPcm();
 void setDeviceAvailable(bool available);
 void renderSamples(int16_t* out, size_t frames, unsigned outputRateHz);
 
+// For tests: the clock that times how long each speaker tone lasts, in
+// seconds; nullptr puts the steady clock back.
+void setClockForTest(double (*clockSeconds)());
+
 }  // namespace plat::audio

@@ -14,10 +14,10 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/process.h"
 #include "platform/trace.h"
 
 extern char** environ;
@@ -53,6 +53,9 @@ bool openPipe(const char* command) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+    // The command runs where the user started the program, as its file names expect.
+    const std::string& folder = process::startDirectory();
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     char shell[] = "/bin/sh", dashC[] = "-c";
     std::string text(command);
     char* argv[] = {shell, dashC, text.data(), nullptr};
@@ -69,11 +72,14 @@ bool openPipe(const char* command) {
     return true;
 }
 
+// The default file lies in the current directory (the data folder, where
+// the program works); a file named in the setting is taken from the folder
+// the program was started in, as the user gave it there.
 bool openChannel() {
-    const char* setting = std::getenv("CELOVINE_PRINTER");
+    const char* setting = process::getEnv("CELOVINE_PRINTER");
     if (setting == nullptr || *setting == '\0') return openFile(kDefaultFile);
     if (*setting == '|') return openPipe(setting + 1);
-    return openFile(setting);
+    return openFile(process::fromStartDirectory(setting).c_str());
 }
 
 // Writes with SIGPIPE held back, so that a command that has ended makes the
@@ -102,12 +108,20 @@ bool writeAll(const uint8_t* data, size_t count) {
     return ok;
 }
 
+void closeChannel();
+
+// A channel that fails before it has taken anything is closed and opened
+// afresh at the next byte (a command that died at once is run again); one
+// that fails later drops the rest of the job.
 void flush() {
     if (channel.pending.empty() || channel.fd < 0) return;
-    if (!writeAll(channel.pending.data(), channel.pending.size())) {
-        channel.failed = true;
-    } else {
+    if (writeAll(channel.pending.data(), channel.pending.size())) {
         channel.sentBytes += channel.pending.size();
+    } else if (channel.sentBytes == 0) {
+        closeChannel();
+        channel.openFailed = true;
+    } else {
+        channel.failed = true;
     }
     channel.pending.clear();
 }

@@ -4,10 +4,11 @@
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "displays/help_pages.h"
+#include "displays/jupiter_moons.h"
 #include "displays/object_sizes.h"
+#include "displays/orbits.h"
 #include "displays/reports.h"
 #include "menus/main_menu.h"
-#include "shell/pending_displays.h"
 #include "shell/program_exit.h"
 #include "shell/settings.h"
 #include "shell/settings_validation.h"
@@ -48,6 +49,37 @@ void runSkyView(int16_t view) {
         storeMapEdges(MapEdges{window.raLeft, window.raRight, window.decTop, window.decBottom});
 }
 
+// The solar orbits seen from above (orbitView 1) or edge on.
+void runOrbitView() {
+    const Settings& s = settings;
+    OrbitDisplayRequest request;
+    request.showBody = s.showBody;
+    request.trails = s.trails;
+    request.timeZone = s.timeZone;
+    request.moment = s.moment;
+    request.updateMode = s.updateMode;
+    request.updateRate = s.updateRate;
+    startGraphics();
+    if (s.orbitView == 1)
+        orbitTopDisplay(request);
+    else
+        orbitEdgeDisplay(request);
+    stopGraphics();
+}
+
+void runJupiterMoons() {
+    const Settings& s = settings;
+    JupiterMoonsRequest request;
+    request.trails = s.trails;
+    request.timeZone = s.timeZone;
+    request.moment = s.moment;
+    request.updateMode = s.updateMode;
+    request.updateRate = s.updateRate;
+    startGraphics();
+    jupiterMoonsDisplay(request);
+    stopGraphics();
+}
+
 void dispatch(int16_t choice) {
     switch (choice) {
         case 0:
@@ -58,11 +90,11 @@ void dispatch(int16_t choice) {
         case 3:
             runSkyView(static_cast<int16_t>(choice - 1));
             break;
-        case 4:  // the orbit and moons displays: text screens until they exist
-            showSolarOrbitsPending();
+        case 4:
+            runOrbitView();
             break;
         case 5:
-            showJupiterMoonsPending();
+            runJupiterMoons();
             break;
         case 6:
             startGraphics();

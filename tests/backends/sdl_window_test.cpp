@@ -38,6 +38,7 @@ class SdlWindowTest : public testing::Test {
         if (!plat::startPlatform()) GTEST_SKIP() << "SDL offscreen video does not start here";
     }
     void TearDown() override {
+        plat::sdl::setClockForTest(nullptr);
         plat::gfx::close();
         plat::stopPlatform();
         plat::keys::clearKeys();
@@ -128,24 +129,58 @@ TEST_F(SdlWindowTest, WideWindowKeepsTheFourByThreePictureCentred) {
     EXPECT_EQ(pixelAt(rgb, width, 1010, 300), (Rgb{0, 0, 0}));
 }
 
+// The window's clock for the pacing test, moved by the test alone.
+double fakeWindowMs = 0.0;
+double fakeWindowClock() {
+    return fakeWindowMs;
+}
+
 TEST_F(SdlWindowTest, PresentsOnlyWhenTheScreenChangedAndNotTooOften) {
+    fakeWindowMs = 1e6;
+    plat::sdl::setClockForTest(fakeWindowClock);
+    // The window's own start-up events are taken and shown first.
+    for (int i = 0; i < 100; ++i) {
+        fakeWindowMs += 1.0;
+        plat::pollInput();
+    }
     plat::presentNow();
     const uint64_t before = plat::sdl::presentCount();
     plat::text::setCursorShape(0x20, 7);  // no blinking cursor
     plat::presentNow();
     const uint64_t settled = plat::sdl::presentCount();
     EXPECT_EQ(settled, before + 1);
-    for (int i = 0; i < 1000; ++i) plat::pollInput();
-    EXPECT_EQ(plat::sdl::presentCount(), settled);  // nothing changed
+    // A dozen frames of polls, within one phase of the blinking.
     for (int i = 0; i < 1000; ++i) {
-        plat::text::writeText("x");
+        fakeWindowMs += 0.2;
         plat::pollInput();
     }
-    EXPECT_LE(plat::sdl::presentCount(), settled + 3);  // 1000 polls take far less than 3 frames
+    EXPECT_EQ(plat::sdl::presentCount(), settled);  // nothing changed
+    // The screen changes at every poll, 1000 polls within 10 ms: one
+    // present at most, then the latest picture a frame later.
+    for (int i = 0; i < 1000; ++i) {
+        plat::text::writeText("x");
+        fakeWindowMs += 0.01;
+        plat::pollInput();
+    }
+    const uint64_t burst = plat::sdl::presentCount();
+    EXPECT_LE(burst, settled + 1);
+    fakeWindowMs += 1000.0 / 60.0;
+    plat::pollInput();
+    EXPECT_EQ(plat::sdl::presentCount(), burst + 1);
+    // Polls over three frames of changes present once a frame at most.
+    for (int i = 0; i < 60; ++i) {
+        plat::text::writeText("x");
+        fakeWindowMs += 1.0;
+        plat::pollInput();
+    }
+    EXPECT_GE(plat::sdl::presentCount(), burst + 4);
+    EXPECT_LE(plat::sdl::presentCount(), burst + 5);
+    plat::sdl::setClockForTest(nullptr);
+    const uint64_t paced = plat::sdl::presentCount();
     plat::waitForInput(1);
     plat::text::writeText("y");
     plat::waitForInput(1);  // a key wait shows the latest picture first
-    EXPECT_GE(plat::sdl::presentCount(), settled + 1);
+    EXPECT_GE(plat::sdl::presentCount(), paced + 1);
 }
 
 struct SdlKeyCase {

@@ -74,6 +74,8 @@ TEST(TerminalTextPaintTest, AttributesAndCharacters) {
     std::string out;
     paintText(painter, cells.data(), TextCursorLook{}, out);
     EXPECT_EQ(out.find("\x1b[0;37;40m \xc2\xb0\xe2\x86\x90"), out.find("\x1b[0;37;40m"));
+    // A symbol may be drawn two cells wide: the next cell is reached by a move.
+    EXPECT_NE(out.find("\xe2\x86\x90\x1b[1;4H "), std::string::npos);
 }
 
 TEST(TerminalTextPaintTest, CursorShownWhereTheScreenHasIt) {
@@ -92,9 +94,8 @@ TEST(TerminalTextPaintTest, CursorShownWhereTheScreenHasIt) {
 }
 
 TEST(TerminalTextPaintTest, EnlargeRequestFitsOneLine) {
-    EXPECT_EQ(
-        enlargeRequest(200, 20, 80, 25),
-        "Celovine needs a terminal of at least 80x25 characters; this one is 200x20. Please enlarge it.");
+    EXPECT_EQ(enlargeRequest(79, 20, 80, 25),
+              "Celovine: please enlarge the terminal to at least 80x25 (it is 79x20).");
     EXPECT_EQ(enlargeRequest(30, 40, 80, 25).size(), 30u);
 }
 

@@ -2,6 +2,7 @@
 #include "catalogue/catalogue_files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -144,7 +145,7 @@ TEST_F(CatalogueFilesTest, TextFieldsStayWithinTheirBytes) {
 }
 
 TEST_F(CatalogueFilesTest, RecordNumbersPassSixteenBits) {
-    const std::string path = testing::TempDir() + "celovine_big_starfile";
+    const std::string path = testing::TempDir() + "celovine_big_starfile_" + std::to_string(getpid());
     {
         std::ofstream out(path, std::ios::binary);
         const float revision = 5.3f;

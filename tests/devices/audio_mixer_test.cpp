@@ -2,9 +2,7 @@
 // square wave, PCM played at its own rate, and the end of a sound.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 #include "platform/audio.h"
@@ -13,9 +11,18 @@ namespace {
 
 namespace audio = plat::audio;
 
+// The mixer's clock, moved by the tests alone: how long a tone lasted does
+// not depend on how fast a loaded machine runs the test.
+double fakeSeconds = 0.0;
+double fakeClock() {
+    return fakeSeconds;
+}
+
 class AudioMixerTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        fakeSeconds = 100.0;
+        audio::setClockForTest(fakeClock);
         audio::setDeviceAvailable(true);
         audio::speakerOff();
         audio::stopPcm();
@@ -24,6 +31,7 @@ class AudioMixerTest : public ::testing::Test {
         audio::speakerOff();
         audio::stopPcm();
         audio::setDeviceAvailable(false);
+        audio::setClockForTest(nullptr);
     }
     static std::vector<int16_t> render(size_t frames, unsigned rateHz) {
         std::vector<int16_t> out(frames, 12345);
@@ -59,15 +67,15 @@ TEST_F(AudioMixerTest, SpeakerIsASquareWaveOfItsFrequencyUntilSwitchedOff) {
 TEST_F(AudioMixerTest, TonesSetBetweenTwoBuffersAllSoundInOrder) {
     render(100, 44100);
     audio::speakerOn(1000);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    fakeSeconds += 0.030;
     audio::speakerOn(2000);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    fakeSeconds += 0.030;
     audio::speakerOff();
     const std::vector<int16_t> out = render(44100, 44100);
     // Half periods of 22 samples, then of 11, then silence for good.
     size_t firstSilent = 0;
     while (firstSilent < out.size() && out[firstSilent] != 0) ++firstSilent;
-    ASSERT_GE(firstSilent, 2u * 1323) << "both tones for at least their 30 ms";
+    ASSERT_NEAR(static_cast<double>(firstSilent), 2 * 1323.0, 2.0) << "both tones for their 30 ms";
     for (size_t i = firstSilent; i < out.size(); ++i) ASSERT_EQ(out[i], 0) << i;
     std::vector<size_t> halfPeriods;
     size_t last = 0;

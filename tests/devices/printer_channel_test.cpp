@@ -1,6 +1,7 @@
 // The printer channel: jobs appended to a file, piped to a command, and a
 // channel that cannot be opened or written answering with the time-out bit.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,17 +21,19 @@ std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Sends bytes up to the first that times out; true when all were taken.
 bool sendAll(const std::string& bytes) {
-    bool ok = true;
-    for (char c : bytes) ok = !(printer::sendByte(static_cast<uint8_t>(c)) & printer::kTimeout) && ok;
-    return ok;
+    for (char c : bytes)
+        if (printer::sendByte(static_cast<uint8_t>(c)) & printer::kTimeout) return false;
+    return true;
 }
 
 class PrinterChannelTest : public ::testing::Test {
   protected:
     void SetUp() override {
         path_ = ::testing::TempDir() + "printer_channel_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".prn";
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                std::to_string(getpid()) + ".prn";  // runs side by side never share it
         std::remove(path_.c_str());
     }
     void TearDown() override {

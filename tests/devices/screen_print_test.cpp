@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -28,16 +29,20 @@ constexpr int kBandUnits = 24;  // 8 pins of 3/216 inch
 class ScreenPrintTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        path_ = ::testing::TempDir() + "screen_print_" + name + ".prn";
-        std::remove(path_.c_str());
+        // A folder of this run's own: test runs side by side (ctest -j, two
+        // builds at once) never share a print file or folder.
+        std::string pattern = ::testing::TempDir() + "screen_print_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        path_ = folder_ + "/print.prn";
         setenv("CELOVINE_PRINTER", path_.c_str(), 1);
         plat::keys::clearKeys();
     }
     void TearDown() override {
         stopGraphics();
         unsetenv("CELOVINE_PRINTER");
-        std::remove(path_.c_str());
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
         settings = Settings{};
     }
     void startScreen(ForcedGraphicsMode mode) {
@@ -52,6 +57,7 @@ class ScreenPrintTest : public ::testing::Test {
         const std::vector<uint8_t> bytes = printedBytes();
         return decodeEscp(bytes.data(), bytes.size());
     }
+    std::string folder_;
     std::string path_;
 };
 
@@ -198,7 +204,7 @@ TEST_F(ScreenPrintTest, EscapeStopsAtTheEndOfABandAndOtherKeysAreDropped) {
 
 TEST_F(ScreenPrintTest, ChannelThatCannotBeOpenedTimesOutUntilEscape) {
     startScreen(ForcedGraphicsMode::Vga);
-    const std::string missing = ::testing::TempDir() + "no_such_folder/print.prn";
+    const std::string missing = folder_ + "/no_such_folder/print.prn";
     setenv("CELOVINE_PRINTER", missing.c_str(), 1);
     plat::keys::pushKey('a');  // read and dropped while the printer does not answer
     plat::keys::pushKey(plat::keys::kEscape);
@@ -214,10 +220,8 @@ TEST_F(ScreenPrintTest, ChannelThatCannotBeOpenedTimesOutUntilEscape) {
 
 TEST_F(ScreenPrintTest, PrinterThatAnswersLaterGetsThePrint) {
     startScreen(ForcedGraphicsMode::Vga);
-    const std::string folder = ::testing::TempDir() + "screen_print_later";
+    const std::string folder = folder_ + "/later";
     const std::string later = folder + "/print.prn";
-    std::remove(later.c_str());
-    rmdir(folder.c_str());
     setenv("CELOVINE_PRINTER", later.c_str(), 1);
     // The printer is "switched on" while the print waits with its message.
     std::thread switchOn([&] {
@@ -237,6 +241,4 @@ TEST_F(ScreenPrintTest, PrinterThatAnswersLaterGetsThePrint) {
     for (int16_t y = 0; y <= 479; ++y)
         for (int16_t x = 0; x <= 639; ++x) lit += readPixel(x, y) != 0;
     EXPECT_EQ(lit, 1);
-    std::remove(later.c_str());
-    rmdir(folder.c_str());
 }

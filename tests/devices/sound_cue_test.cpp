@@ -155,7 +155,8 @@ TEST_F(SoundCueTest, EscapeStopsTheVoiceAtOnceAndIsConsumed) {
 TEST_F(SoundCueTest, MissingAndDamagedFilesCannotBeLoaded) {
     OutputDevice device;
     ASSERT_EQ(initSound(), 0);
-    const std::string damaged = ::testing::TempDir() + "sound_cue_damaged.voc";
+    const std::string damaged =
+        ::testing::TempDir() + "sound_cue_damaged_" + std::to_string(getpid()) + ".voc";
     {
         std::ifstream in(dataPath("success.voc"), std::ios::binary);
         std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
@@ -192,20 +193,24 @@ TEST_F(SoundCueTest, CueWithVoicePlaysItsFileOnceWhateverTheCount) {
 }
 
 TEST_F(SoundCueTest, WithoutVoiceEachCueIsTheArpeggioCountTimes) {
-    OutputDevice device;  // the device is there, but option s keeps the voice off
+    // The device is there, but option s keeps the voice off. Nothing renders
+    // while the cue plays: the mixer keeps each note with the time it was
+    // on, so what is rendered afterwards is the whole cue, however late the
+    // output is on a loaded machine.
+    plat::audio::setDeviceAvailable(true);
     settings.soundEnabled = 0;
     ASSERT_EQ(initSound(), -1);
+    const auto render = [](double seconds) {
+        std::vector<int16_t> out(static_cast<size_t>(seconds * OutputDevice::kRateHz));
+        plat::audio::renderSamples(out.data(), out.size(), OutputDevice::kRateHz);
+        return out;
+    };
     playCue(0, SoundCue::Question);
-    EXPECT_TRUE(notesHeard(device.heard()).empty()) << "count 0 is silent";
+    EXPECT_TRUE(notesHeard(render(0.5)).empty()) << "count 0 is silent";
     playCue(2, SoundCue::Failure);
-    // The output may be a little behind the program: give it time to catch up.
+    const std::vector<int16_t> heard = render(20.0);
     const std::vector<int> twice = {1046, 1318, 1568, 1046, 1318, 1568};
-    for (int wait = 0; wait < 200 && notesHeard(device.heard()) != twice; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(notesHeard(device.heard()), twice);
-    // The speaker is off once the cue has been heard (and the output has
-    // caught up with the last note).
-    std::vector<int16_t> after(OutputDevice::kRateHz);
-    plat::audio::renderSamples(after.data(), after.size(), OutputDevice::kRateHz);
-    for (size_t i = after.size() - 100; i < after.size(); ++i) EXPECT_EQ(after[i], 0);
+    EXPECT_EQ(notesHeard(heard), twice);
+    // The speaker is off once the cue has been heard.
+    for (size_t i = heard.size() - 100; i < heard.size(); ++i) EXPECT_EQ(heard[i], 0);
 }

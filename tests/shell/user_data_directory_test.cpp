@@ -85,6 +85,18 @@ TEST_F(UserDataDirectoryTest, LaterRunsKeepTheUsersFilesAndRestoreMissingOnes) {
     EXPECT_EQ(readText(userDirectory() / "success.voc"), "shipped sound");
 }
 
+TEST_F(UserDataDirectoryTest, InstalledUnderTheUsersOwnPrefixTheShippedDataIsTheUserDirectory) {
+    // cmake --install --prefix ~/.local puts the shipped data where the user
+    // directory is: it is used as it stands and nothing is copied over itself.
+    fs::create_directories(userDirectory());
+    writeText(userDirectory() / "starfile", "installed stars");
+    UserDataPlaces ownPrefix = places;
+    ownPrefix.installedData = userDirectory().string() + "/";
+    EXPECT_EQ(prepareUserDataDirectory(ownPrefix, emptyDirectory()), userDirectory().string() + "/");
+    EXPECT_EQ(readText(userDirectory() / "starfile"), "installed stars");
+    EXPECT_EQ(std::distance(fs::directory_iterator(userDirectory()), fs::directory_iterator()), 1);
+}
+
 TEST_F(UserDataDirectoryTest, NotUsedWhereItDoesNotApply) {
     // Data in the current directory is used as it always was.
     writeText(scratch / "empty" / "starfile", "local stars");

@@ -62,8 +62,10 @@ struct Window {
 };
 
 Window win;
+double (*clockOverrideMs)() = nullptr;  // a test's clock in place of the steady one
 
 double nowMs() {
+    if (clockOverrideMs != nullptr) return clockOverrideMs();
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
@@ -523,6 +525,10 @@ bool fullScreen() {
 
 uint64_t presentCount() {
     return win.presents;
+}
+
+void setClockForTest(double (*clockMs)()) {
+    clockOverrideMs = clockMs;
 }
 
 bool pointerShown() {

@@ -27,5 +27,8 @@ bool fullScreen();
 bool pointerShown();
 // Presents counted since the window opened.
 uint64_t presentCount();
+// The clock that paces presents and blinking, in milliseconds; nullptr puts
+// the steady clock back.
+void setClockForTest(double (*clockMs)());
 
 }  // namespace plat::sdl

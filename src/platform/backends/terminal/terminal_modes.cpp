@@ -79,7 +79,12 @@ void onStop(int) {
     const bool wasTaken = taken.load();
     restoreModes();
     signal(SIGTSTP, SIG_DFL);
+    // The stop is blocked while its handler runs: unblocked, it stops us here.
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
     raise(SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
     // Continued.
     struct sigaction again {};
     again.sa_handler = onStop;

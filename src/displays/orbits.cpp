@@ -1,0 +1,255 @@
+// The solar orbit displays, top and edge on. Each pass reads one key or
+// mouse chord, brings the clock up to date, shows the time and the update
+// mode, and erases and redraws every shown body and comet at its place about
+// the Sun (with trails on the old images stay).
+#include "displays/orbits.h"
+
+#include <cstdio>
+
+#include "astro/calendar.h"
+#include "astro/clock_stepping.h"
+#include "astro/comets.h"
+#include "astro/solar_system.h"
+#include "catalogue/catalogue_files.h"
+#include "devices/console.h"
+#include "devices/graphics.h"
+#include "devices/mouse.h"
+#include "devices/printer.h"
+#include "platform/platform.h"
+#include "shell/settings.h"
+#include "sky/projections.h"
+#include "sky/status_lines.h"
+
+int16_t edgeOrbitScale = kEdgeOrbitScaleStart;
+
+namespace {
+
+constexpr int kPlanetCount = 10;  // bodies 0..9: the Sun and the planets
+
+void drawScaleLabel(int16_t scale) {
+    char label[16];
+    formatOrbitScale(label, sizeof label, scale);
+    drawText(1, 1, label, 0, 2, 0, 0, 1, 2, 8);
+}
+
+int cometsLoaded() {
+    int count = 0;
+    for (const CometRecord* c = cometList; c; c = c->next) ++count;
+    return count;
+}
+
+// Changes the scale by a step when it lies inside the limit; a change
+// redraws the screen. True when the scale changed.
+bool changeScale(OrbitLoop& s, int step) {
+    const int16_t scale = *s.scale;
+    if (step < 0 ? scale <= 1 : scale >= kLargestOrbitScale) return false;
+    *s.scale = static_cast<int16_t>(scale + step);
+    redrawOrbitScreen(s);
+    return true;
+}
+
+void resetScale(OrbitLoop& s) {
+    *s.scale = s.edge ? kEdgeOrbitScaleStart : kTopOrbitScaleStart;
+    redrawOrbitScreen(s);
+}
+
+void toggleTrails(OrbitLoop& s) {
+    s.request.trails = static_cast<int16_t>(!s.request.trails);
+    redrawOrbitScreen(s);
+}
+
+// The edge-on view's pause: the next key or chord goes on.
+void pause() {
+    if (waitKeyOrButton() == 0) readKeyCode();  // an extended key's scan code
+}
+
+}  // namespace
+
+bool actOnOrbitInput(OrbitLoop& s, int code) {
+    switch (code) {
+        case 1:  // the left button picks in the top view only
+            if (!s.edge) s.pickPending = true;
+            return true;
+        case 'P':
+        case 'p':
+            if (s.edge)
+                pause();
+            else
+                s.pickPending = true;
+            return true;
+        case 3:
+        case 27:
+            clearGraphics();
+            forgetPoints(s);
+            s.leaving = true;
+            return false;
+        case 4:
+        case 'T':
+        case 't':
+            toggleTrails(s);
+            return true;
+        case 5:
+        case '+':
+            return !changeScale(s, -1);
+        case 6:
+        case '-':
+            return !changeScale(s, 1);
+        case '*':
+            return !changeScale(s, 10);
+        case 7:
+        case 'R':
+        case 'r':
+            resetScale(s);
+            return true;
+        case 'L':
+        case 'l':
+            printScreen();
+            return true;
+        default:
+            return true;
+    }
+}
+
+namespace {
+
+// One code per pass: a mouse chord when a mouse is present, a waiting key
+// in its place when there is one.
+bool readInput(OrbitLoop& s) {
+    int code = 0;
+    if (mousePresent) code = readMouseChord();
+    if (keyWaiting()) code = readKeyCode();
+    return code == 0 || actOnOrbitInput(s, code);
+}
+
+void readMoment(OrbitLoop& s, int16_t& localMonth, int16_t& localDay, int16_t& localYear,
+                double& localHours) {
+    DateTime& m = s.request.moment;
+    if (s.request.updateMode == 0) readClock(s.request.timeZone, m);
+    s.dayNumber = dayNumber(m);
+    s.greenwichHours = decimalHours(m.hour, m.minute, m.second);
+    int16_t localHour = 0;
+    localHours = greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, s.request.timeZone,
+                                  localMonth, localDay, localYear, localHour);
+}
+
+// The time line at place 2, or with trails at place 1 on the first pass and
+// at place 3 after it. A line that would come out as it stands is left alone.
+void showTime(OrbitLoop& s) {
+    int16_t month = 1, day = 1, year = 1980;
+    double hours = 0;
+    readMoment(s, month, day, year, hours);
+    int16_t place = 2;
+    if (s.request.trails) {
+        place = s.firstPass ? 1 : 3;
+        s.firstPass = false;
+    }
+    if (!s.timeLineShown || timeLineDiffers(month, day, year, hours, place))
+        showTimeLine(month, day, year, hours, place);
+    // The update mode does not change while the display runs: its line is
+    // drawn once on each cleared screen.
+    if (!s.timeLineShown) showUpdatingLine(s.request.updateMode, s.request.updateRate);
+    s.timeLineShown = true;
+}
+
+ScreenPoint project(const OrbitLoop& s, double angleDeg, double distanceAu, double heightAu, int16_t kind) {
+    if (s.edge) return projectOrbitEdge(angleDeg, distanceAu, heightAu, kind, *s.scale, s.request.trails);
+    return projectOrbitTop(angleDeg, distanceAu, kind, *s.scale, s.request.trails);
+}
+
+// Erases the symbol at its stored point (or leaves it as a trail) and draws
+// it at the new place.
+void moveSymbol(const OrbitLoop& s, ScreenPoint& point, bool& drawn, int16_t kind, double angleDeg,
+                double distanceAu, double heightAu) {
+    if (drawn) replotAt(point, kind, s.request.trails, 0, 0, 0);
+    point = project(s, angleDeg, distanceAu, heightAu, kind);
+    drawn = true;
+}
+
+void plotPlanets(OrbitLoop& s) {
+    const int16_t* showBody = s.request.showBody;
+    if (!showBody) return;
+    if (showBody[Sun] == 1) projectOrbitTop(0, 0, Sun, 1, 1);
+    for (int body = Mercury; body < kPlanetCount; ++body) {
+        if (showBody[body] != 1) continue;
+        double heightAu = 0;
+        if (s.edge && body != Earth) {
+            double lambda = 0, beta = 0, phase = 0;
+            planetPosition(s.dayNumber, body, lambda, beta, phase, heightAu);
+        }
+        double l = 0, r = 0;
+        planetOrbitPosition(s.dayNumber, body, l, r);
+        moveSymbol(s, s.bodyPoints[body], s.bodyDrawn[body], static_cast<int16_t>(body), l, r, heightAu);
+    }
+}
+
+void plotComets(OrbitLoop& s) {
+    if (!settings.showComets) return;
+    size_t index = 0;
+    for (CometRecord* c = cometList; c && index < s.cometDrawn.size(); c = c->next, ++index) {
+        const CometHeliocentric h = cometHeliocentric(s.dayNumber, *c);
+        bool drawn = s.cometDrawn[index];
+        moveSymbol(s, c->screenPoint, drawn, c->kind, h.longitudeDeg, h.radiusAu, h.heightAu);
+        s.cometDrawn[index] = drawn;
+    }
+}
+
+// Pick mode in the top view comes with the pick cursor; until then the
+// request lapses at the end of the pass.
+void runPendingPick(OrbitLoop& s) {
+    s.pickPending = false;
+}
+
+}  // namespace
+
+OrbitLoop::OrbitLoop(const OrbitDisplayRequest& r, bool edgeOn)
+    : request(r), edge(edgeOn), scale(edgeOn ? &edgeOrbitScale : &settings.orbitScale) {}
+
+void formatOrbitScale(char* out, int outSize, int16_t scale) {
+    std::snprintf(out, static_cast<size_t>(outSize), "%3d AU", scale);
+}
+
+void forgetPoints(OrbitLoop& s) {
+    for (int body = 0; body < kPlanetCount; ++body) {
+        s.bodyPoints[body] = ScreenPoint{};
+        s.bodyDrawn[body] = false;
+    }
+    s.cometDrawn.assign(static_cast<size_t>(cometsLoaded()), false);
+    for (CometRecord* c = cometList; c; c = c->next) c->screenPoint = ScreenPoint{};
+}
+
+void redrawOrbitScreen(OrbitLoop& s) {
+    clearGraphics();
+    forgetPoints(s);
+    s.timeLineShown = false;
+    if (s.request.trails) s.firstPass = true;
+    drawScaleLabel(*s.scale);
+}
+
+void runOrbitPass(OrbitLoop& s) {
+    plat::waitForFrame();
+    if (!readInput(s)) return;
+    showTime(s);
+    plotPlanets(s);
+    plotComets(s);
+    if (s.pickPending && !s.edge) runPendingPick(s);
+    if (s.request.updateMode != 0) stepClock(s.request.moment, s.request.updateMode, s.request.updateRate);
+}
+
+namespace {
+
+int16_t runOrbitDisplay(const OrbitDisplayRequest& request, bool edge) {
+    OrbitLoop loop(request, edge);
+    redrawOrbitScreen(loop);
+    while (!loop.leaving) runOrbitPass(loop);
+    return 0;
+}
+
+}  // namespace
+
+int16_t orbitTopDisplay(OrbitDisplayRequest request) {
+    return runOrbitDisplay(request, false);
+}
+
+int16_t orbitEdgeDisplay(OrbitDisplayRequest request) {
+    return runOrbitDisplay(request, true);
+}

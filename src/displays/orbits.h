@@ -1,0 +1,66 @@
+// The solar orbit displays: the Sun, the planets (the Earth among them) and
+// the comets about the Sun, seen from above the ecliptic (the top view) or
+// edge on (the edge-on view), redrawn on every pass as the moment advances.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "astro/date_time.h"
+#include "sky/screen_point.h"
+
+// What the main loop hands to either view, taken by value: the display keeps
+// its own moment and trails switch.
+struct OrbitDisplayRequest {
+    const int16_t* showBody = nullptr;  // 11 switches; a body is drawn only when its entry is 1
+    int16_t trails = 0;
+    int16_t timeZone = 0;  // hours, positive west
+    DateTime moment{};     // Greenwich
+    int16_t updateMode = 0;
+    int16_t updateRate = 1;
+};
+
+// Scales: the distance in AU that spans the screen's height.
+constexpr int16_t kTopOrbitScaleStart = 21;
+constexpr int16_t kEdgeOrbitScaleStart = 4;
+constexpr int16_t kLargestOrbitScale = 1500;
+// The edge-on view's scale, kept from one use of the view to the next (the
+// top view keeps settings.orbitScale).
+extern int16_t edgeOrbitScale;
+
+// The state of one run of either view.
+struct OrbitLoop {
+    OrbitLoop(const OrbitDisplayRequest& r, bool edgeOn);
+    OrbitDisplayRequest request;
+    bool edge = false;
+    int16_t* scale = nullptr;  // settings.orbitScale or edgeOrbitScale
+    bool leaving = false;
+    bool firstPass = false;      // the next time line goes to place 1 (trails on)
+    bool timeLineShown = false;  // the status lines are on the screen since the last redraw
+    bool pickPending = false;
+    // Where each body 0..9 and each comet (in list order) was drawn.
+    ScreenPoint bodyPoints[10];
+    bool bodyDrawn[10] = {};
+    std::vector<bool> cometDrawn;
+    // The moment of the pass.
+    DayNumber dayNumber = 0;
+    double greenwichHours = 0;
+};
+
+// Forgets where every body and comet was drawn.
+void forgetPoints(OrbitLoop& loop);
+// Clears the screen, forgets every point and draws the scale label.
+void redrawOrbitScreen(OrbitLoop& loop);
+// Acts on a key or mouse chord code; false when the pass ends there (the user
+// leaves, or the scale changed and the next pass draws afresh).
+bool actOnOrbitInput(OrbitLoop& loop, int code);
+// One pass: the keys, the clock, the status lines, the Sun, the planets,
+// the comets, a pending pick, and the clock step.
+void runOrbitPass(OrbitLoop& loop);
+// The scale label, "%3d AU".
+void formatOrbitScale(char* out, int outSize, int16_t scale);
+
+// Each view runs until the user leaves it and returns 0 with the screen
+// cleared. Graphics must be started.
+int16_t orbitTopDisplay(OrbitDisplayRequest request);
+int16_t orbitEdgeDisplay(OrbitDisplayRequest request);

@@ -1,0 +1,179 @@
+// The solar orbit displays: the scale keys and their limits in both views,
+// bodies placed by the orbit projections and erased as they move (or left as
+// trails), the time line's places under trails, the empty screen with every
+// body off, and leaving.
+#include <gtest/gtest.h>
+
+#include "../sky/sky_test_screen.h"
+#include "astro/solar_system.h"
+#include "catalogue/catalogue_files.h"
+#include "displays/orbits.h"
+#include "platform/keyboard.h"
+#include "sky/projections.h"
+
+namespace {
+
+class OrbitTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        startTestScreen();
+        plat::keys::clearKeys();
+        savedComets = cometList;
+        cometList = nullptr;
+        edgeOrbitScale = kEdgeOrbitScaleStart;
+        for (int16_t& b : showBody) b = 1;
+        request.showBody = showBody;
+        request.timeZone = 6;
+        request.moment = DateTime{6, 16, 1994, 3, 30, 0};
+        request.updateMode = 4;  // a day a pass: the moment never comes from the clock
+        request.updateRate = 1;
+    }
+    void TearDown() override {
+        cometList = savedComets;
+        plat::keys::clearKeys();
+    }
+    static void passes(OrbitLoop& loop, int count) {
+        for (int i = 0; i < count && !loop.leaving; ++i) runOrbitPass(loop);
+    }
+    // Where a body stands in the view at the loop's last pass.
+    static ScreenPoint bodyPoint(const OrbitLoop& loop, int body, DayNumber d) {
+        double l = 0, r = 0, lambda = 0, beta = 0, phase = 0, height = 0;
+        planetOrbitPosition(d, body, l, r);
+        if (!loop.edge) return projectOrbitTop(l, r, -1, *loop.scale, 1);
+        if (body != Earth) planetPosition(d, body, lambda, beta, phase, height);
+        return projectOrbitEdge(l, r, height, -1, *loop.scale, 1);
+    }
+
+    CometRecord* savedComets = nullptr;
+    int16_t showBody[kBodyCount] = {};
+    OrbitDisplayRequest request;
+};
+
+// Lit pixels in the rows below the time line and above the status lines.
+int litInsideTheView() {
+    int lit = 0;
+    for (int y = 12; y < 470; ++y)
+        for (int x = 0; x <= 639; ++x) lit += pixelAt(x, y) != 0;
+    return lit;
+}
+
+TEST_F(OrbitTest, ScaleKeysKeepTheirLimitsInBothViews) {
+    struct Case {
+        const char* label;
+        bool edge;
+        int16_t start;
+        int code;
+        int16_t after;
+        bool passGoesOn;
+    };
+    const Case cases[] = {
+        {"+ narrows the span", false, 21, '+', 20, false},
+        {"+ at 1 does nothing", false, 1, '+', 1, true},
+        {"left-centre chord is +", true, 4, 5, 3, false},
+        {"- widens the span", false, 21, '-', 22, false},
+        {"- at 1500 does nothing", true, 1500, '-', 1500, true},
+        {"centre-right chord is -", false, 1499, 6, 1500, false},
+        {"* at 1495 passes 1500", false, 1495, '*', 1505, false},
+        {"* at 1500 does nothing", true, 1500, '*', 1500, true},
+        {"R resets the top view to 21", false, 300, 'R', 21, true},
+        {"r resets the edge-on view to 4", true, 300, 'r', 4, true},
+        {"all three buttons reset", true, 9, 7, 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        OrbitLoop loop(request, c.edge);
+        *loop.scale = c.start;
+        EXPECT_EQ(actOnOrbitInput(loop, c.code), c.passGoesOn);
+        EXPECT_EQ(*loop.scale, c.after);
+    }
+}
+
+TEST_F(OrbitTest, TopViewKeepsItsScaleInTheSettingsAndEdgeOnViewItsOwn) {
+    settings.orbitScale = 30;
+    OrbitLoop top(request, false);
+    actOnOrbitInput(top, '-');
+    OrbitLoop edge(request, true);
+    actOnOrbitInput(edge, '+');
+    EXPECT_EQ(settings.orbitScale, 31);
+    EXPECT_EQ(edgeOrbitScale, 3);
+}
+
+TEST_F(OrbitTest, BodiesMoveWithoutLeavingASmearUnlessTrailsAreOn) {
+    for (bool edge : {false, true}) {
+        for (int16_t trails : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << (edge ? "edge-on" : "top") << " trails " << trails);
+            request.trails = trails;
+            request.updateRate = 40;  // forty days a pass: Mercury moves far
+            OrbitLoop loop(request, edge);
+            redrawOrbitScreen(loop);
+            passes(loop, 1);
+            const ScreenPoint first = bodyPoint(loop, Mercury, loop.dayNumber);
+            ASSERT_EQ(first.x, loop.bodyPoints[Mercury].x);
+            ASSERT_EQ(first.y, loop.bodyPoints[Mercury].y);
+            EXPECT_FALSE(litAround(first.x, first.y, 1).empty());
+            passes(loop, 1);
+            const ScreenPoint second = bodyPoint(loop, Mercury, loop.dayNumber);
+            EXPECT_FALSE(litAround(second.x, second.y, 1).empty());
+            EXPECT_EQ(litAround(first.x, first.y, 1).empty(), trails == 0);
+        }
+    }
+}
+
+TEST_F(OrbitTest, EdgeOnViewPutsTheEarthOnThePlaneAndPlutoOffIt) {
+    OrbitLoop loop(request, true);
+    redrawOrbitScreen(loop);
+    passes(loop, 1);
+    EXPECT_EQ(loop.bodyPoints[Earth].y, 479 / 2);
+    EXPECT_EQ(loop.bodyPoints[Sun].y, -1);  // the Sun is drawn anew each pass, never remembered
+    double l = 0, r = 0, lambda = 0, beta = 0, phase = 0, height = 0;
+    planetPosition(loop.dayNumber, Pluto, lambda, beta, phase, height);
+    planetOrbitPosition(loop.dayNumber, Pluto, l, r);
+    EXPECT_GT(std::abs(height), 1.0);  // Pluto in 1994 stands well off the ecliptic
+    EXPECT_EQ(loop.bodyPoints[Pluto].y, static_cast<int16_t>(479 / 2.0 - 639 * height / 4));
+}
+
+TEST_F(OrbitTest, WithEverythingOffOnlyTheStatusLinesAndTheLabelShow) {
+    for (int16_t& b : showBody) b = 0;
+    settings.showComets = 0;
+    OrbitLoop loop(request, false);
+    redrawOrbitScreen(loop);
+    passes(loop, 2);
+    EXPECT_EQ(litInsideTheView(), 0);
+    EXPECT_FALSE(litAround(319, 4, 4).empty());  // the time line
+    EXPECT_FALSE(litAround(8, 4, 4).empty());    // the scale label
+}
+
+TEST_F(OrbitTest, TrailsToggleClearsTheScreenAndStartsTheTimeAtPlaceOne) {
+    OrbitLoop loop(request, false);
+    redrawOrbitScreen(loop);
+    passes(loop, 1);
+    ASSERT_GT(litInsideTheView(), 0);
+    EXPECT_TRUE(actOnOrbitInput(loop, 't'));
+    EXPECT_EQ(loop.request.trails, 1);
+    EXPECT_EQ(litInsideTheView(), 0);
+    passes(loop, 3);
+    // Place 1 (5/16 of the width) keeps the first time; place 3 (11/16) shows the latest.
+    auto litNear = [](int x) {
+        int lit = 0;
+        for (int dx = -20; dx <= 20; ++dx)
+            for (int y = 0; y < 5; ++y) lit += pixelAt(x + dx, y) != 0;
+        return lit;
+    };
+    EXPECT_GT(litNear(639 * 5 / 16 - 60), 0);
+    EXPECT_GT(litNear(639 * 11 / 16 + 60), 0);
+}
+
+TEST_F(OrbitTest, EscapeAndTheLeftRightChordLeaveOnAClearScreen) {
+    for (int code : {27, 3}) {
+        OrbitLoop loop(request, true);
+        redrawOrbitScreen(loop);
+        passes(loop, 1);
+        plat::keys::pushKey(code);
+        passes(loop, 5);
+        EXPECT_TRUE(loop.leaving);
+        EXPECT_EQ(litCount(), 0);
+        EXPECT_EQ(loop.bodyPoints[Earth].x, -1);
+    }
+}
+
+}  // namespace

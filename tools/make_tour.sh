@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Makes the README tour's pictures of the screens that tools/make_pictures.sh
+# does not make: the main menu, a setup form, the three reports, a help page,
+# the program information, and the orbit, Jupiter's moons and size displays.
+# Each is snapped by the program itself, run headless at a fixed clock in
+# the default place, so that the pictures follow the program.
+#
+#   tools/make_tour.sh [PROGRAM]     (default: build/celovine)
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$repo/build/celovine}
+out=$repo/docs/pictures
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat > "$work/tour.txt" <<'SCRIPT'
+# The main menu, and the Location form of the setup grid.
+snap menu.png
+key Tab 4
+key Enter
+snap location_form.png
+key Esc
+# The three reports.
+type 7
+snap distances.png
+key Esc
+type 8
+snap rise_set.png
+key Esc
+type 9
+snap positions.png
+key Esc
+# The help page of the horizon view, and the program information.
+type 0
+key Space
+snap help.png
+key Esc
+type i
+snap program_info.png
+key Esc
+# The solar orbits from above and edge-on, after the orbit type form.
+type 4
+key Esc
+wait 400
+snap orbits_top.png
+dump orbits_top.txt
+key Esc
+wait 200
+type 4
+type 2
+key Enter
+key Esc
+wait 400
+snap orbits_edge.png
+dump orbits_edge.txt
+key Esc
+wait 200
+# Jupiter's moons.
+type 5
+wait 400
+snap jupiter.png
+dump jupiter.txt
+key Esc
+wait 200
+# The size comparison of Jupiter and the Earth, after the size objects form.
+type 6
+type 5
+key Enter
+type 3
+key Enter
+key Esc
+wait 400
+snap sizes.png
+dump sizes.txt
+key Esc
+wait 200
+quit
+SCRIPT
+
+(cd "$work" && CELOVINE_DISPLAY=headless CELOVINE="$repo/data" HOME="$work" \
+    CELOVINE_CLOCK="1994-06-15 21:30:00" CELOVINE_SCRIPT="$work/tour.txt" \
+    timeout 120 "$program" -w > /dev/null)
+
+mkdir -p "$out"
+for picture in menu location_form distances rise_set positions help program_info \
+               orbits_top orbits_edge jupiter sizes; do
+    # A display that this build does not offer yet keeps its old picture.
+    if [[ -f $work/$picture.txt ]] && grep -q "not available yet" "$work/$picture.txt"; then
+        echo "skipped $picture: the display is not available yet"
+        continue
+    fi
+    cp "$work/$picture.png" "$out/$picture.png"
+done
+echo "pictures written to $out"
