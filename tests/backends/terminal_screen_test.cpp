@@ -74,6 +74,8 @@ TEST(TerminalTextPaintTest, AttributesAndCharacters) {
     std::string out;
     paintText(painter, cells.data(), TextCursorLook{}, out);
     EXPECT_EQ(out.find("\x1b[0;37;40m \xc2\xb0\xe2\x86\x90"), out.find("\x1b[0;37;40m"));
+    // A symbol may be drawn two cells wide: the next cell is reached by a move.
+    EXPECT_NE(out.find("\xe2\x86\x90\x1b[1;4H "), std::string::npos);
 }
 
 TEST(TerminalTextPaintTest, CursorShownWhereTheScreenHasIt) {
@@ -154,6 +156,8 @@ TEST(TerminalCellsTest, TextIsFoundAsLinesAndLinesOfDashesAreNot) {
     for (int x = 0; x < 640; ++x) f.set(x, 40, 7);  // a horizontal line: '_' squares above it
     f.set(500, 300, 15);                            // a star
     f.text(600, 400, ".", 15);                      // a lone dot is a star, not text
+    f.set(213 + 8 + 7, 3, 15);                      // a star in the corner of the 'e' square
+    f.set(213 + 4 * 8 + 3, 3 + 1, 15);              // and one in the space between the words
     std::vector<FoundGlyph> glyphs;
     findBitmapText(f.picture(), glyphs);
     std::vector<TextRun> runs;

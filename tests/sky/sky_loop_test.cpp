@@ -79,12 +79,13 @@ TEST_F(SkyLoopTest, ArrowsTurnTheHorizonViewAroundTheCompass) {
     EXPECT_DOUBLE_EQ(viewDirection, 315);
 }
 
-TEST_F(SkyLoopTest, PickPendingRefusesViewChangesAndLapsesAtTheEndOfThePass) {
+TEST_F(SkyLoopTest, PickPendingRefusesViewChangesAndPickModeRunsAtTheEndOfThePass) {
     SkyLoop loop(request);
     runPasses(loop, 1);
     plat::keys::pushKey('p');
     plat::keys::pushExtendedKey(plat::keys::kScanLeft);
     plat::keys::pushKey('t');
+    plat::keys::pushKey(27);  // leaves pick mode at the end of the pass
     runSkyPass(loop);
     EXPECT_DOUBLE_EQ(viewDirection, 180) << "the arrow is refused while pick mode is pending";
     EXPECT_EQ(request.trails, 0) << "so is the trails toggle";

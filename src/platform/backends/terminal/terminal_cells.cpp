@@ -87,33 +87,50 @@ bool runFits(const TextRun& run, const Picture& picture, const CellLayout& layou
     return true;
 }
 
+void placeRun(const TextRun& run, const Picture& picture, const CellLayout& layout, int shift,
+              std::vector<bool>& lettered, std::vector<TermCell>& cells) {
+    for (const FoundGlyph& g : run.glyphs) {
+        int column = 0, row = 0;
+        cellOf(picture, layout, g.x + kGlyphSize / 2, g.y + kGlyphSize / 2, column, row);
+        row += shift;
+        if (row < 0 || row >= layout.rows || column >= layout.columns) continue;
+        const size_t i = static_cast<size_t>(row) * layout.columns + column;
+        if (lettered[i]) continue;
+        lettered[i] = true;
+        cells[i].glyph = g.code == ' ' ? U' ' : fonts::kCp437ToUnicode[g.code];
+        cells[i].foreground = rgbAt(picture.paletteRgb, g.colour);
+        cells[i].background = rgbAt(picture.paletteRgb, 0);
+        if (g.code == ' ') cells[i].foreground = cells[i].background;
+    }
+}
+
+// Rows tried for a line whose own row another line has taken: stacked lines
+// of text closer than a cell is high move apart to stay readable.
+constexpr int kRowShifts[] = {0, 1, -1, 2, -2, 3, -3};
+
 // Writes the lines of text over the cells. A line whose cells another line
-// has taken (two lines of text closer than a cell is high) moves a row down
-// or up when that row is free, and otherwise keeps what is free.
+// has taken moves to the nearest rows that are free, and otherwise keeps the
+// cells that are free.
 void placeText(const std::vector<TextRun>& runs, const Picture& picture, const CellLayout& layout,
                std::vector<TermCell>& cells) {
     std::vector<bool> lettered(cells.size(), false);
-    for (const TextRun& run : runs) {
+    // The runs of one line (same top row of pixels; the finder gives them in
+    // order of rows) move together, so that a line stays on one row of cells.
+    for (size_t first = 0; first < runs.size();) {
+        size_t end = first;
+        while (end < runs.size() && runs[end].y == runs[first].y) ++end;
         int shift = 0;
-        if (!runFits(run, picture, layout, lettered, 0)) {
-            if (runFits(run, picture, layout, lettered, 1))
-                shift = 1;
-            else if (runFits(run, picture, layout, lettered, -1))
-                shift = -1;
+        for (int s : kRowShifts) {
+            bool fits = true;
+            for (size_t i = first; i < end && fits; ++i)
+                fits = runFits(runs[i], picture, layout, lettered, s);
+            if (fits) {
+                shift = s;
+                break;
+            }
         }
-        for (const FoundGlyph& g : run.glyphs) {
-            int column = 0, row = 0;
-            cellOf(picture, layout, g.x + kGlyphSize / 2, g.y + kGlyphSize / 2, column, row);
-            row += shift;
-            if (row < 0 || row >= layout.rows || column >= layout.columns) continue;
-            const size_t i = static_cast<size_t>(row) * layout.columns + column;
-            if (lettered[i]) continue;
-            lettered[i] = true;
-            cells[i].glyph = g.code == ' ' ? U' ' : fonts::kCp437ToUnicode[g.code];
-            cells[i].foreground = rgbAt(picture.paletteRgb, g.colour);
-            cells[i].background = rgbAt(picture.paletteRgb, 0);
-            if (g.code == ' ') cells[i].foreground = cells[i].background;
-        }
+        for (size_t i = first; i < end; ++i) placeRun(runs[i], picture, layout, shift, lettered, cells);
+        first = end;
     }
 }
 
