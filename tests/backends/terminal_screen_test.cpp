@@ -184,6 +184,22 @@ TEST(TerminalCellsTest, TextIsFoundAsLinesAndLinesOfDashesAreNot) {
     }
 }
 
+TEST(TerminalCellsTest, BrailleDotsKeepSinglePixels) {
+    Fixture f;
+    f.set(333, 222, 14);  // one yellow star: dot (83, 55) of 160 x 120
+    CellPainter painter;
+    painter.braille = true;
+    const CellLayout layout = layoutCells(100, 30, 640, 480);
+    std::vector<TermCell> cells;
+    pictureCells(painter, f.picture(), layout, cells);
+    int lit = 0;
+    for (const TermCell& c : cells) lit += c.glyph != U' ';
+    EXPECT_EQ(lit, 1);
+    const TermCell& star = cells[size_t(13) * layout.columns + 41];
+    EXPECT_EQ(star.glyph, U'\u2880');  // the right dot of the bottom row
+    EXPECT_EQ(star.foreground, 0xFFFF55u);
+}
+
 TEST(TerminalCellsTest, PaintsChangedCellsOnly) {
     Fixture f;
     CellPainter painter;
