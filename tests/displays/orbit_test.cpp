@@ -88,6 +88,19 @@ TEST_F(OrbitTest, ScaleKeysKeepTheirLimitsInBothViews) {
     }
 }
 
+TEST_F(OrbitTest, PickInTheTopViewPauseEdgeOn) {
+    OrbitLoop top(request, false);
+    EXPECT_TRUE(actOnOrbitInput(top, 'p'));
+    EXPECT_TRUE(top.pickPending);
+    OrbitLoop edge(request, true);
+    EXPECT_TRUE(actOnOrbitInput(edge, 1));  // the left button does nothing edge on
+    EXPECT_FALSE(edge.pickPending);
+    plat::keys::pushKey('x');  // the key that ends the pause
+    EXPECT_TRUE(actOnOrbitInput(edge, 'P'));
+    EXPECT_FALSE(edge.pickPending);
+    EXPECT_FALSE(plat::keys::keyQueued());
+}
+
 TEST_F(OrbitTest, TopViewKeepsItsScaleInTheSettingsAndEdgeOnViewItsOwn) {
     settings.orbitScale = 30;
     OrbitLoop top(request, false);
