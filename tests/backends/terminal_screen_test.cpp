@@ -169,15 +169,19 @@ TEST(TerminalCellsTest, TextIsFoundAsLinesAndLinesOfDashesAreNot) {
     EXPECT_EQ(runs[0].x, 213);
     EXPECT_EQ(runs[0].glyphs[0].colour, 8);
 
-    // In cells the line reads as characters in its own colour.
-    CellPainter painter;
-    const CellLayout layout = layoutCells(100, 30, 640, 480);
-    std::vector<TermCell> cells;
-    pictureCells(painter, f.picture(), layout, cells);
-    std::u32string row;
-    for (int column = 0; column < layout.columns; ++column) row += cells[size_t(column)].glyph;
-    EXPECT_NE(row.find(U"Real Time 14:37"), std::u32string::npos);
-    EXPECT_EQ(cells[size_t(27)].foreground, 0x555555u);
+    // In cells the line reads as characters in its own colour, whole even
+    // where the cells are narrower than the font's characters.
+    for (const int columns : {100, 200}) {
+        CellPainter painter;
+        const CellLayout layout = layoutCells(columns, columns / 4 + 5, 640, 480);
+        std::vector<TermCell> cells;
+        pictureCells(painter, f.picture(), layout, cells);
+        std::u32string row;
+        for (int column = 0; column < layout.columns; ++column) row += cells[size_t(column)].glyph;
+        const size_t at = row.find(U"Real Time 14:37");
+        ASSERT_NE(at, std::u32string::npos) << columns << " columns";
+        EXPECT_EQ(cells[at].foreground, 0x555555u);
+    }
 }
 
 TEST(TerminalCellsTest, PaintsChangedCellsOnly) {
