@@ -75,13 +75,24 @@ void cellOf(const Picture& picture, const CellLayout& layout, int x, int y, int&
     row = int(int64_t(y) * layout.rows / picture.height);
 }
 
+// The cell of a run's character: a line of text takes consecutive cells,
+// centred where the line lies in the picture, so that its words stay whole
+// when the cells are narrower than the font's characters.
+void glyphCell(const TextRun& run, size_t index, const Picture& picture, const CellLayout& layout,
+               int& column, int& row) {
+    const int length = static_cast<int>(run.glyphs.size());
+    int centreColumn = 0;
+    cellOf(picture, layout, run.x + length * kGlyphSize / 2, run.y + kGlyphSize / 2, centreColumn, row);
+    column = centreColumn - length / 2 + static_cast<int>(index);
+}
+
 bool runFits(const TextRun& run, const Picture& picture, const CellLayout& layout,
              const std::vector<bool>& lettered, int rowShift) {
-    for (const FoundGlyph& g : run.glyphs) {
+    for (size_t k = 0; k < run.glyphs.size(); ++k) {
         int column = 0, row = 0;
-        cellOf(picture, layout, g.x + kGlyphSize / 2, g.y + kGlyphSize / 2, column, row);
+        glyphCell(run, k, picture, layout, column, row);
         row += rowShift;
-        if (row < 0 || row >= layout.rows || column >= layout.columns) return false;
+        if (row < 0 || row >= layout.rows || column < 0 || column >= layout.columns) return false;
         if (lettered[static_cast<size_t>(row) * layout.columns + column]) return false;
     }
     return true;
@@ -89,11 +100,12 @@ bool runFits(const TextRun& run, const Picture& picture, const CellLayout& layou
 
 void placeRun(const TextRun& run, const Picture& picture, const CellLayout& layout, int shift,
               std::vector<bool>& lettered, std::vector<TermCell>& cells) {
-    for (const FoundGlyph& g : run.glyphs) {
+    for (size_t k = 0; k < run.glyphs.size(); ++k) {
+        const FoundGlyph& g = run.glyphs[k];
         int column = 0, row = 0;
-        cellOf(picture, layout, g.x + kGlyphSize / 2, g.y + kGlyphSize / 2, column, row);
+        glyphCell(run, k, picture, layout, column, row);
         row += shift;
-        if (row < 0 || row >= layout.rows || column >= layout.columns) continue;
+        if (row < 0 || row >= layout.rows || column < 0 || column >= layout.columns) continue;
         const size_t i = static_cast<size_t>(row) * layout.columns + column;
         if (lettered[i]) continue;
         lettered[i] = true;
