@@ -319,7 +319,8 @@ void askTerminal() {
 GraphicsStyle chooseStyle() {
     const char* setting = process::getEnv("CELOVINE_TERMINAL_GRAPHICS");
     const std::string name = setting == nullptr ? "" : setting;
-    if (name == "cells") return GraphicsStyle::Cells;
+    term.cells.braille = name == "braille";
+    if (name == "cells" || name == "braille") return GraphicsStyle::Cells;
     if (name == "sixel") return GraphicsStyle::Sixel;
     return term.sixelCapable ? GraphicsStyle::Sixel : GraphicsStyle::Cells;
 }

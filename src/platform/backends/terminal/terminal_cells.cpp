@@ -15,6 +15,7 @@ namespace plat::term {
 namespace {
 
 constexpr char32_t kUpperHalfBlock = U'\u2580';
+constexpr char32_t kBrailleBlank = U'\u2800';  // plus a bit for each of the 8 dots
 constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kGlyphSize = 8;
 
@@ -201,13 +202,13 @@ void invalidateCells(CellPainter& painter) {
     painter.shownForeground = painter.shownBackground = ~0u;
 }
 
-void pictureCells(CellPainter& painter, const Picture& picture, const CellLayout& layout,
-                  std::vector<TermCell>& cells) {
-    const int columns = layout.columns, rows = layout.rows;
-    cells.assign(static_cast<size_t>(columns) * rows, TermCell{});
-    if (picture.pixels == nullptr || columns <= 0 || rows <= 0) return;
-    scalePicture(picture, columns, rows * 2, painter.scaled);
-    for (int row = 0; row < rows; ++row) {
+namespace {
+
+void halfBlockCells(CellPainter& painter, const Picture& picture, const CellLayout& layout,
+                    std::vector<TermCell>& cells) {
+    const int columns = layout.columns;
+    scalePicture(picture, columns, layout.rows * 2, painter.scaled);
+    for (int row = 0; row < layout.rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const int top = painter.scaled[static_cast<size_t>(row * 2) * columns + column];
             const int bottom = painter.scaled[static_cast<size_t>(row * 2 + 1) * columns + column];
@@ -218,6 +219,45 @@ void pictureCells(CellPainter& painter, const Picture& picture, const CellLayout
             if (top == bottom) cell.foreground = cell.background;
         }
     }
+}
+
+// Braille cells: 2 x 4 dots each, the lit dots in the most frequent colour
+// among them, on colour 0.
+void brailleCells(CellPainter& painter, const Picture& picture, const CellLayout& layout,
+                  std::vector<TermCell>& cells) {
+    static constexpr int kDotBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+    const int dotsWide = layout.columns * 2;
+    scalePicture(picture, dotsWide, layout.rows * 4, painter.scaled);
+    for (int row = 0; row < layout.rows; ++row) {
+        for (int column = 0; column < layout.columns; ++column) {
+            int bits = 0, counts[256] = {}, colour = 0;
+            for (int dy = 0; dy < 4; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int c =
+                        painter.scaled[static_cast<size_t>(row * 4 + dy) * dotsWide + column * 2 + dx];
+                    if (c == 0) continue;
+                    bits |= kDotBit[dy][dx];
+                    if (++counts[c] > counts[colour] || colour == 0) colour = c;
+                }
+            }
+            TermCell& cell = cells[static_cast<size_t>(row) * layout.columns + column];
+            cell.background = rgbAt(picture.paletteRgb, 0);
+            cell.foreground = bits == 0 ? cell.background : rgbAt(picture.paletteRgb, colour);
+            cell.glyph = bits == 0 ? U' ' : static_cast<char32_t>(kBrailleBlank + bits);
+        }
+    }
+}
+
+}  // namespace
+
+void pictureCells(CellPainter& painter, const Picture& picture, const CellLayout& layout,
+                  std::vector<TermCell>& cells) {
+    cells.assign(static_cast<size_t>(layout.columns) * layout.rows, TermCell{});
+    if (picture.pixels == nullptr || layout.columns <= 0 || layout.rows <= 0) return;
+    if (painter.braille)
+        brailleCells(painter, picture, layout, cells);
+    else
+        halfBlockCells(painter, picture, layout, cells);
     findBitmapText(picture, painter.glyphs);
     textRuns(picture, painter.glyphs, painter.runs);
     placeText(painter.runs, picture, layout, cells);
