@@ -216,6 +216,11 @@ void formatOrbitScale(char* out, int outSize, int16_t scale) {
     std::snprintf(out, static_cast<size_t>(outSize), "%3d AU", scale);
 }
 
+void keepScaleInRange(OrbitLoop& s) {
+    if (*s.scale < 1 || *s.scale > kLargestReachableOrbitScale)
+        *s.scale = s.edge ? kEdgeOrbitScaleStart : kTopOrbitScaleStart;
+}
+
 void forgetPoints(OrbitLoop& s) {
     for (int body = 0; body < kPlanetCount; ++body) {
         s.bodyPoints[body] = ScreenPoint{};
@@ -247,6 +252,7 @@ namespace {
 
 int16_t runOrbitDisplay(const OrbitDisplayRequest& request, bool edge) {
     OrbitLoop loop(request, edge);
+    keepScaleInRange(loop);
     redrawOrbitScreen(loop);
     while (!loop.leaving) runOrbitPass(loop);
     return 0;

@@ -114,6 +114,20 @@ TEST_F(OrbitTest, TopViewKeepsItsScaleInTheSettingsAndEdgeOnViewItsOwn) {
     EXPECT_EQ(edgeOrbitScale, 3);
 }
 
+TEST_F(OrbitTest, ScaleTheKeysCannotReachBecomesTheStartScale) {
+    const struct { int16_t saved, after; } cases[] = {{0, 21}, {-7, 21}, {1510, 21}, {1, 1}, {1509, 1509}};
+    for (const auto& c : cases) {
+        settings.orbitScale = c.saved;
+        OrbitLoop loop(request, false);
+        keepScaleInRange(loop);
+        EXPECT_EQ(settings.orbitScale, c.after) << c.saved;
+    }
+    edgeOrbitScale = 0;
+    OrbitLoop edge(request, true);
+    keepScaleInRange(edge);
+    EXPECT_EQ(edgeOrbitScale, 4);
+}
+
 TEST_F(OrbitTest, BodiesMoveWithoutLeavingASmearUnlessTrailsAreOn) {
     for (bool edge : {false, true}) {
         for (int16_t trails : {0, 1}) {
