@@ -145,8 +145,8 @@ if at_menu; then
     wait_for "Press one of these keys to select a display"
     keys 1
     wait_for "Updating"
-    pane | grep -qF "▀" || fail "the horizon display shows no half-block cells"
-    pane | grep -qE "6/15/1994" || fail "the time line is not readable"
+    wait_for "▀"          # half-block cells
+    wait_for "6/15/1994"  # the time line, readable
     keys Escape
     wait_for "Press one of these keys to select a display"
     # The command shell in the same terminal, with the terminal's modes for it.
