@@ -4,15 +4,16 @@
 # CELOVINE set. It must find its shipped data through the per-user data
 # directory it makes, save the menu there and print there.
 #
-#   tests/install_test.sh BUILD_DIR
+#   tests/install_test.sh BUILD_DIR [CMAKE]
 set -u
 build=$1
+cmake=${2:-cmake}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 fail() { echo "FAIL: $*"; [[ -f $work/run/stderr.txt ]] && head -20 "$work/run/stderr.txt"; exit 1; }
 
-cmake --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1 || { cat "$work/install.log"; fail "install"; }
+"$cmake" --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1 || { cat "$work/install.log"; fail "install"; }
 
 for file in bin/celovine share/celovine/starfile share/celovine/cometfil share/celovine/celovine.voc \
             share/man/man1/celovine.1 share/applications/celovine.desktop \

@@ -309,6 +309,10 @@ void drawCircle(int16_t x, int16_t y, int16_t radius) {
     gfx::circle(x, y, radius);
 }
 
+void drawEllipse(int16_t x, int16_t y, int16_t xRadius, int16_t yRadius) {
+    gfx::ellipse(x, y, 0, 360, xRadius, yRadius);
+}
+
 void setLineWriteMode(int16_t writeMode) {
     gfx::setWriteMode(writeMode);
 }

@@ -92,3 +92,5 @@ int16_t readPixel(int16_t x, int16_t y);
 uint32_t imageBytes(int16_t left, int16_t top, int16_t right, int16_t bottom);
 void saveImage(int16_t left, int16_t top, int16_t right, int16_t bottom, void* buffer);
 void putSavedImage(int16_t left, int16_t top, const void* buffer, int16_t operation);
+// A whole ellipse about (x, y) in the current colour.
+void drawEllipse(int16_t x, int16_t y, int16_t xRadius, int16_t yRadius);

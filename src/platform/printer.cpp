@@ -108,12 +108,20 @@ bool writeAll(const uint8_t* data, size_t count) {
     return ok;
 }
 
+void closeChannel();
+
+// A channel that fails before it has taken anything is closed and opened
+// afresh at the next byte (a command that died at once is run again); one
+// that fails later drops the rest of the job.
 void flush() {
     if (channel.pending.empty() || channel.fd < 0) return;
-    if (!writeAll(channel.pending.data(), channel.pending.size())) {
-        channel.failed = true;
-    } else {
+    if (writeAll(channel.pending.data(), channel.pending.size())) {
         channel.sentBytes += channel.pending.size();
+    } else if (channel.sentBytes == 0) {
+        closeChannel();
+        channel.openFailed = true;
+    } else {
+        channel.failed = true;
     }
     channel.pending.clear();
 }

@@ -4,11 +4,11 @@
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "displays/help_pages.h"
+#include "displays/jupiter_moons.h"
 #include "displays/object_sizes.h"
 #include "displays/orbits.h"
 #include "displays/reports.h"
 #include "menus/main_menu.h"
-#include "shell/pending_displays.h"
 #include "shell/program_exit.h"
 #include "shell/settings.h"
 #include "shell/settings_validation.h"
@@ -67,6 +67,19 @@ void runOrbitView() {
     stopGraphics();
 }
 
+void runJupiterMoons() {
+    const Settings& s = settings;
+    JupiterMoonsRequest request;
+    request.trails = s.trails;
+    request.timeZone = s.timeZone;
+    request.moment = s.moment;
+    request.updateMode = s.updateMode;
+    request.updateRate = s.updateRate;
+    startGraphics();
+    jupiterMoonsDisplay(request);
+    stopGraphics();
+}
+
 void dispatch(int16_t choice) {
     switch (choice) {
         case 0:
@@ -80,8 +93,8 @@ void dispatch(int16_t choice) {
         case 4:
             runOrbitView();
             break;
-        case 5:  // Jupiter's moons: a text screen until the display exists
-            showJupiterMoonsPending();
+        case 5:
+            runJupiterMoons();
             break;
         case 6:
             startGraphics();

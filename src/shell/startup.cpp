@@ -15,6 +15,7 @@
 #include "shell/program_exit.h"
 #include "shell/settings.h"
 #include "shell/title_screen.h"
+#include "sky/pick_cursor.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void loadObjects() {
 void startGraphicsAndTitle() {
     if (registerGraphics() < 0) exitProgram(-1);
     startGraphics();
+    createPickCursor();
     if (multitaskerPresent) beginCritical();
     showTitle(settings.skipPauses);
     if (multitaskerPresent) endCritical();

@@ -15,7 +15,9 @@
 #include "devices/sound.h"
 #include "platform/platform.h"
 #include "shell/settings.h"
+#include "sky/find.h"
 #include "sky/frames.h"
+#include "sky/pick_mode.h"
 #include "sky/projections.h"
 #include "sky/sky_loop.h"
 #include "sky/sky_positions.h"
@@ -97,10 +99,11 @@ void showPending(const char* first) {
 // The sky map's redraw clears only the inside of its rectangle. A symbol
 // that reaches out of it (a body, an enlarged star or comet drawn at the edge)
 // is erased first, so that no part of it stays on the rectangle or beside it.
-// Under trails every image stays anyway.
+// Images drawn under trails stay anyway; what counts is the switch they were
+// drawn under, not the one that 't' has just set.
 void eraseSymbolsAtTheMapEdge(SkyLoop& s) {
     const SkyDisplayRequest& r = s.request;
-    if (r.trails) return;
+    if (s.drawnWithTrails) return;
     const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
     const int m = static_cast<int>(maxX * 0.12);
     auto atEdge = [&](ScreenPoint p) {
@@ -136,6 +139,7 @@ void redrawIfRequested(SkyLoop& s) {
     s.redraw = false;
     s.timeLineShown = false;
     if (s.request.view == SkyMapView) eraseSymbolsAtTheMapEdge(s);
+    s.drawnWithTrails = s.request.trails != 0;
     forgetPoints(s);
     drawFrame(s);
     if (s.pickPending) showPending("Pick Mode Pending");
@@ -192,6 +196,21 @@ void toggleSidereal(SkyLoop& s) {
     playCue(1, SoundCue::Success);
     computeDisplayTime(s);
     showTime(s, true);
+}
+
+// Find by name: a changed view is redrawn before pick mode starts on the
+// object; an unchanged one goes into pick mode at the end of the pass.
+void findAndPick(SkyLoop& s) {
+    SkyDisplayRequest& r = s.request;
+    const int16_t result =
+        findObject(r.view, s.dayNumber, r.window, r.longitude, r.latitude, s.greenwichHours, r.viewDirection);
+    if (result == 2) {
+        requestRedraw(s);
+        s.pickPending = true;
+    } else if (result == 1) {
+        s.pickPending = true;
+        showPending("Pick Mode Pending");
+    }
 }
 
 // Acts on one input code (a key, or a mouse chord already signed).
@@ -268,8 +287,12 @@ void actOnInput(SkyLoop& s, int code) {
         case 115:
             toggleSidereal(s);
             break;
+        case 102:
+        case 70:
+            findAndPick(s);
+            break;
         default:
-            break;  // 'f' and 'F' (find) come with the search by name
+            break;
     }
 }
 
@@ -332,11 +355,28 @@ void plotComets(SkyLoop& s) {
     }
 }
 
+// Pick mode over the frozen display, with the pass's moment.
+void runPick(const SkyLoop& s) {
+    const SkyDisplayRequest& r = s.request;
+    PickRequest pick;
+    pick.view = r.view;
+    pick.viewDirectionDeg = r.viewDirection ? *r.viewDirection : 180.0;
+    pick.latitudeDeg = r.latitude;
+    pick.longitudeDeg = r.longitude;
+    pick.dayNumber = s.dayNumber;
+    pick.greenwichHours = s.greenwichHours;
+    pick.showBody = r.showBody;
+    pick.window = r.window;
+    pick.catalogueList = r.catalogueList;
+    pick.enlargedStars = r.enlargedStars;
+    runPickMode(pick);
+}
+
 void finishPass(SkyLoop& s) {
     if (s.pickPending && !s.redraw) {
         showMessage(1, "Pick Mode Pending", 0);
         showMessage(2, "Wait ...", 0);
-        // Pick mode runs here once it is available; until then the request lapses.
+        runPick(s);
         s.pickPending = false;
     }
     if (s.printPending) {

@@ -21,10 +21,11 @@ std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Sends bytes up to the first that times out; true when all were taken.
 bool sendAll(const std::string& bytes) {
-    bool ok = true;
-    for (char c : bytes) ok = !(printer::sendByte(static_cast<uint8_t>(c)) & printer::kTimeout) && ok;
-    return ok;
+    for (char c : bytes)
+        if (printer::sendByte(static_cast<uint8_t>(c)) & printer::kTimeout) return false;
+    return true;
 }
 
 class PrinterChannelTest : public ::testing::Test {

@@ -11,7 +11,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 export CELOVINE_DISPLAY=headless
-export CELOVINE="$repo/data"
+# The data folder is a private copy of the shipped one (links to its files), so
+# that what a run writes there (save files, prints) never lands in the repository.
+mkdir -p "$work/shipped-data"
+for f in "$repo"/data/*; do ln -s "$f" "$work/shipped-data/"; done
+export CELOVINE="$work/shipped-data"
 export CELOVINE_TRACE=trace.txt
 export CELOVINE_CLOCK="1994-06-15 21:30:00"
 export HOME="$work"

@@ -54,7 +54,7 @@ struct Terminal {
     Shown shown = Shown::Nothing;
     bool dirty = true;
     uint64_t shownTextGeneration = ~uint64_t{0}, shownGraphicsGeneration = ~uint64_t{0};
-    int shownColumns = 0, shownRows = 0;
+    int shownColumns = 0, shownRows = 0, shownPixelWidth = 0, shownPixelHeight = 0;
     double lastPresentMs = -1e9, lastInputMs = 0, nextFrameMs = 0;
 
     TextPainter text;
@@ -116,9 +116,10 @@ double frameMs(Shown what) {
     return what == Shown::Sixel ? kSixelFrameMs : what == Shown::Cells ? kCellFrameMs : kTextFrameMs;
 }
 
-// A fresh start of the screen when what it shows changes kind or size.
+// A fresh start of the screen when what it shows changes kind or size: all
+// black, as the PC's screen is around its picture.
 void startOver(std::string& out) {
-    out += "\x1b[0m\x1b[2J";
+    out += "\x1b[0;40m\x1b[2J\x1b[?25l";  // the text screen shows the cursor again when it has one
     invalidateText(term.text);
     invalidateCells(term.cells);
     term.shownTextGeneration = term.shownGraphicsGeneration = ~uint64_t{0};
@@ -187,7 +188,9 @@ void present(double now) {
     readSize();
     const Shown want = wanted();
     std::string out;
-    if (want != term.shown || term.dirty || term.columns != term.shownColumns || term.rows != term.shownRows)
+    if (want != term.shown || term.dirty || term.columns != term.shownColumns ||
+        term.rows != term.shownRows || term.pixelWidth != term.shownPixelWidth ||
+        term.pixelHeight != term.shownPixelHeight)
         startOver(out);
     switch (want) {
         case Shown::Request:
@@ -208,6 +211,8 @@ void present(double now) {
     term.shown = want;
     term.shownColumns = term.columns;
     term.shownRows = term.rows;
+    term.shownPixelWidth = term.pixelWidth;
+    term.shownPixelHeight = term.pixelHeight;
     term.dirty = false;
     term.lastPresentMs = now;
     writeTerminal(out);
@@ -314,7 +319,8 @@ void askTerminal() {
 GraphicsStyle chooseStyle() {
     const char* setting = process::getEnv("CELOVINE_TERMINAL_GRAPHICS");
     const std::string name = setting == nullptr ? "" : setting;
-    if (name == "cells") return GraphicsStyle::Cells;
+    term.cells.braille = name == "braille";
+    if (name == "cells" || name == "braille") return GraphicsStyle::Cells;
     if (name == "sixel") return GraphicsStyle::Sixel;
     return term.sixelCapable ? GraphicsStyle::Sixel : GraphicsStyle::Cells;
 }
@@ -355,13 +361,21 @@ void pollTerminal() {
     presentWhenDue(now);
 }
 
-// Sleeps until input arrives: the latest screen is shown first; a pending
-// Escape cuts the sleep to the moment it counts as the key.
+// Sleeps until input arrives: the latest screen is shown first (or, when a
+// frame was shown too recently, once the next one is due, so that a program
+// that draws between short waits is still shown at the frame rate); a
+// pending Escape cuts the sleep to the moment it counts as the key.
 void waitTerminal(unsigned timeoutMs) {
     double now = nowMs();
     if (takeRedrawRequest()) term.dirty = true;
-    if (screenChanged()) present(now);
     int sleepMs = static_cast<int>(std::min(timeoutMs, 3600000u));
+    if (screenChanged()) {
+        const double dueMs = term.lastPresentMs + frameMs(wanted());
+        if (now >= dueMs)
+            present(now);
+        else
+            sleepMs = std::min(sleepMs, int(dueMs - now) + 1);
+    }
     if (inputPending(term.decoder)) sleepMs = std::min(sleepMs, int(kEscapeQuietMs) + 1);
     waitForTerminalInput(sleepMs);
     now = nowMs();

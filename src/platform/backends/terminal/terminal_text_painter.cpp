@@ -72,8 +72,11 @@ void paintText(TextPainter& painter, const text::Cell* cells, const TextCursorLo
             painter.shownAttribute = cell.attribute;
             cp437::appendCharacter(out, cell.character);
             shown = cell;
-            // The terminal's cursor stays in the last column after writing there.
-            painter.cursorColumn = column + 1 < text::kColumns ? termColumn + 1 : -1;
+            // The terminal's cursor stays in the last column after writing there;
+            // after a symbol of codes 1..31 or 127 (some terminals draw a few of
+            // them two cells wide) the next cell is reached by an explicit move.
+            const bool symbol = (cell.character != 0 && cell.character < 0x20) || cell.character == 0x7F;
+            painter.cursorColumn = column + 1 < text::kColumns && !symbol ? termColumn + 1 : -1;
             painter.cursorRow = termRow;
         }
     }

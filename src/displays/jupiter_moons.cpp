@@ -1,0 +1,269 @@
+// Jupiter's moons display. The model is purely periodic: each moon's angle
+// grows uniformly from its phase at the epoch; Jupiter's own place in the sky
+// plays no part. The screen's width spans the field width, so Jupiter's
+// diameter in pixels is maxX / moonZoom.
+#include "displays/jupiter_moons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "astro/calendar.h"
+#include "astro/clock_stepping.h"
+#include "devices/console.h"
+#include "devices/graphics.h"
+#include "devices/mouse.h"
+#include "devices/object_colours.h"
+#include "devices/printer.h"
+#include "displays/report_formatters.h"
+#include "displays/size_objects.h"
+#include "platform/platform.h"
+#include "shell/settings.h"
+#include "sky/status_lines.h"
+
+double moonZoom = kMoonZoomStart;
+double moonTilt = kMoonTiltStart;
+bool moonOrbitsShown = true;
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kJupiterKm = sizeObjects[kJupiterSizeObject].diameterKm;
+constexpr int16_t kLabelColour = 8;
+constexpr int16_t kSolidFill = 1;
+// Field widths, in Jupiter diameters, past which the zoom keys stop.
+constexpr double kNarrowestField = 2;
+constexpr double kWidestField = 150;
+
+double fieldWidthKm() {
+    return kJupiterKm * moonZoom;
+}
+
+void drawLegend() {
+    const int16_t maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    int16_t th = 0, tw = 0;
+    measureText("X", 0, 0, 1, 1, th, tw);
+    const int16_t top = static_cast<int16_t>(4 * th), bottom = static_cast<int16_t>(maxY - 3 * th);
+    const int16_t left = 20, right = static_cast<int16_t>(maxX - 20);
+    const int16_t ys[kJupiterMoonCount] = {top, top, bottom, bottom};
+    for (int moon = 0; moon < kJupiterMoonCount; ++moon) {
+        const bool onLeft = moon % 2 == 0;
+        const JupiterMoon& m = jupiterMoons[moon];
+        drawText(onLeft ? left : right, ys[moon], m.name, onLeft ? 0 : 2, 2, 0, 0, 1, 1, m.colour);
+        setDrawColour(m.colour);
+        drawCircle(onLeft ? 5 : static_cast<int16_t>(maxX - 5), static_cast<int16_t>(ys[moon] + th / 2), 4);
+    }
+}
+
+void drawJupiter() {
+    const int16_t cx = static_cast<int16_t>(graphicsState.maxX / 2);
+    const int16_t cy = static_cast<int16_t>(graphicsState.maxY / 2);
+    const int16_t colour = objectColour(settings.symbolSet, Jupiter);
+    setDrawColour(colour);
+    drawCircle(cx, cy, static_cast<int16_t>(jupiterDiameterPixels() / 2));
+    setFillColourStyle(kSolidFill, colour);
+    floodFillTo(cx, cy, colour);
+}
+
+void drawOrbits() {
+    const double j = jupiterDiameterPixels();
+    const int16_t cx = static_cast<int16_t>(graphicsState.maxX / 2);
+    const int16_t cy = static_cast<int16_t>(graphicsState.maxY / 2);
+    setDrawColour(kLabelColour);
+    setLineWriteMode(0);
+    for (const JupiterMoon& m : jupiterMoons) {
+        const double r = j * m.orbitRadiusDiameters;
+        if (moonTilt >= 0.01) {
+            drawEllipse(cx, cy, static_cast<int16_t>(r), static_cast<int16_t>(moonTilt * r));
+        } else {
+            const double half = graphicsState.maxX / 2.0;
+            drawLine(static_cast<int16_t>(half + r), cy, static_cast<int16_t>(half - r), cy);
+        }
+    }
+}
+
+void drawLabels() {
+    char text[32];
+    formatFieldWidth(text, sizeof text);
+    drawText(1, 1, insertThousands(text).c_str(), 0, 2, 0, 0, 1, 2, kLabelColour);
+    formatTilt(text, sizeof text);
+    drawText(graphicsState.maxX, 1, text, 2, 2, 0, 0, 1, 2, kLabelColour);
+}
+
+void setTrailsFlag(JupiterLoop& s) {
+    if (s.request.trails) s.firstPass = true;
+}
+
+// The zoom keys: a change of the field width redraws, and the pass ends.
+bool zoom(JupiterLoop& s, double factor) {
+    const bool narrower = factor < 1;
+    if (narrower ? moonZoom < kNarrowestField : moonZoom >= kWidestField) return true;
+    moonZoom *= factor;
+    drawJupiterFrame(s);
+    return false;
+}
+
+void changeTilt(JupiterLoop& s, double step) {
+    moonTilt = std::min(1.0, moonTilt + step);
+    if (moonTilt < 0.09) moonTilt = 0;  // clears the rounding residue of repeated steps
+    drawJupiterFrame(s);
+}
+
+void readMoment(JupiterLoop& s) {
+    DateTime& m = s.request.moment;
+    if (s.request.updateMode == 0) readClock(s.request.timeZone, m);
+    s.dayNumber = dayNumber(m);
+    int16_t month = 1, day = 1, year = 1980, hour = 0;
+    const double hours = greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second,
+                                          s.request.timeZone, month, day, year, hour);
+    int16_t place = 2;
+    if (s.request.trails) {
+        place = s.firstPass ? 1 : 3;
+        s.firstPass = false;
+    }
+    if (!s.timeLineShown || timeLineDiffers(month, day, year, hours, place))
+        showTimeLine(month, day, year, hours, place);
+}
+
+// Half the diamond's size: the moon's diameter at the field's scale, plus 7 pixels.
+int16_t diamondHalfSize(int moon) {
+    const double km = sizeObjects[jupiterMoons[moon].sizeObject].diameterKm;
+    return static_cast<int16_t>((graphicsState.maxX * (km / fieldWidthKm()) + 7) / 2);
+}
+
+void moveMoon(JupiterLoop& s, int moon) {
+    const int16_t half = diamondHalfSize(moon);
+    setDrawColour(jupiterMoons[moon].colour);
+    if (s.moonDrawn[moon] && !s.request.trails) {
+        drawDiamond(s.moonPoints[moon].x, s.moonPoints[moon].y, half, 1);
+    }
+    const MoonPlace place = moonPlace(moon, s.dayNumber);
+    s.moonDrawn[moon] = !place.hidden;
+    s.moonPoints[moon] = place.hidden ? ScreenPoint{} : place.point;
+    if (!place.hidden) drawDiamond(place.point.x, place.point.y, half, s.request.trails ? 0 : 1);
+    setLineWriteMode(0);
+}
+
+// One code per pass: a mouse chord when a mouse is present, a waiting key
+// in its place when there is one.
+bool readInput(JupiterLoop& s) {
+    int code = 0;
+    if (mousePresent) code = readMouseChord();
+    if (keyWaiting()) code = readKeyCode();
+    return code == 0 || actOnJupiterInput(s, code);
+}
+
+}  // namespace
+
+double jupiterDiameterPixels() {
+    return graphicsState.maxX * kJupiterKm / fieldWidthKm();
+}
+
+DayNumber jupiterMoonEpoch() {
+    return dayNumber(1, 0, 1984, 0, 0, 0);
+}
+
+MoonPlace moonPlace(int moon, DayNumber d) {
+    const JupiterMoon& m = jupiterMoons[std::clamp(moon, 0, kJupiterMoonCount - 1)];
+    const double j = jupiterDiameterPixels();
+    const int cx = graphicsState.maxX / 2, cy = graphicsState.maxY / 2;
+    const double theta = kTwoPi / m.periodDays * (d - jupiterMoonEpoch()) + m.epochPhaseRad;
+    const double across = std::sin(theta) * m.orbitRadiusDiameters * j;
+    const double toward = std::cos(theta) * m.orbitRadiusDiameters * j;
+    MoonPlace place;
+    place.point.x = static_cast<int16_t>(static_cast<int>(across) + cx);
+    place.point.y = static_cast<int16_t>(static_cast<int>(static_cast<int>(toward) * moonTilt) + cy);
+    place.hidden = moonTilt <= 0.09 && std::abs(place.point.x - cx) <= j / 2 && std::cos(theta) <= 0;
+    return place;
+}
+
+void formatFieldWidth(char* out, int outSize) {
+    std::snprintf(out, static_cast<size_t>(outSize), "%1.3lfE+6 Km", fieldWidthKm() / 1000000);
+}
+
+void formatTilt(char* out, int outSize) {
+    std::snprintf(out, static_cast<size_t>(outSize), "Tilt:%1.0lf\370", moonTilt * 90);
+}
+
+void drawJupiterFrame(JupiterLoop& s) {
+    clearGraphics();
+    setLineWriteMode(0);
+    drawLegend();
+    drawJupiter();
+    if (moonOrbitsShown) drawOrbits();
+    for (int moon = 0; moon < kJupiterMoonCount; ++moon) {
+        s.moonPoints[moon] = ScreenPoint{};
+        s.moonDrawn[moon] = false;
+    }
+    drawLabels();
+    s.timeLineShown = false;
+    setTrailsFlag(s);
+}
+
+bool actOnJupiterInput(JupiterLoop& s, int code) {
+    switch (code) {
+        case 72:  // Up, and 'H'
+        case 1:
+            changeTilt(s, 0.1);
+            return true;
+        case 80:  // Down, and 'P'
+        case 2:
+            changeTilt(s, -0.1);
+            return true;
+        case 27:
+        case 3:
+            drawJupiterFrame(s);
+            s.leaving = true;
+            return false;
+        case 'T':
+        case 't':
+        case 4:
+            s.request.trails = static_cast<int16_t>(!s.request.trails);
+            drawJupiterFrame(s);
+            return true;
+        case '+':
+        case 5:
+            return zoom(s, 0.9);
+        case '-':
+        case 6:
+            return zoom(s, 1.1);
+        case '*':
+            return zoom(s, 1.5);
+        case 'R':
+        case 'r':
+        case 7:
+            moonZoom = kMoonZoomStart;
+            drawJupiterFrame(s);
+            return true;
+        case 'O':
+        case 'o':
+            moonOrbitsShown = !moonOrbitsShown;
+            drawJupiterFrame(s);
+            return true;
+        case 'L':
+        case 'l':
+            printScreen();
+            return true;
+        default:
+            return true;
+    }
+}
+
+void runJupiterPass(JupiterLoop& s) {
+    plat::waitForFrame();
+    if (!readInput(s)) return;
+    readMoment(s);
+    for (int moon = 0; moon < kJupiterMoonCount; ++moon) moveMoon(s, moon);
+    // The update mode does not change while the display runs: its line is
+    // drawn once on each new frame.
+    if (!s.timeLineShown) showUpdatingLine(s.request.updateMode, s.request.updateRate);
+    s.timeLineShown = true;
+    if (s.request.updateMode != 0) stepClock(s.request.moment, s.request.updateMode, s.request.updateRate);
+}
+
+int16_t jupiterMoonsDisplay(JupiterMoonsRequest request) {
+    JupiterLoop loop(request);
+    drawJupiterFrame(loop);
+    while (!loop.leaving) runJupiterPass(loop);
+    return 0;
+}

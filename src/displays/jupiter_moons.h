@@ -1,0 +1,69 @@
+// Jupiter's moons "as they would appear through a telescope": Jupiter's disc
+// at the centre of the screen with Io, Europa, Ganymede and Callisto swinging
+// from side to side on circular orbits seen at an adjustable tilt (0 edge on,
+// 1 from above Jupiter's pole), moving as the moment advances.
+#pragma once
+
+#include <cstdint>
+
+#include "astro/date_time.h"
+#include "displays/jupiter_moon_table.h"
+#include "sky/screen_point.h"
+
+// The view, kept from one use of the display to the next: the field width in
+// Jupiter diameters, the tilt of the orbits 0..1, and whether the orbits show.
+extern double moonZoom;
+extern double moonTilt;
+extern bool moonOrbitsShown;
+constexpr double kMoonZoomStart = 50;
+constexpr double kMoonTiltStart = 0.2;
+
+// What the main loop hands to the display, taken by value.
+struct JupiterMoonsRequest {
+    int16_t trails = 0;
+    int16_t timeZone = 0;  // hours, positive west
+    DateTime moment{};     // Greenwich
+    int16_t updateMode = 0;
+    int16_t updateRate = 1;
+};
+
+struct JupiterLoop {
+    explicit JupiterLoop(const JupiterMoonsRequest& r) : request(r) {}
+    JupiterMoonsRequest request;
+    bool leaving = false;
+    bool firstPass = false;      // the next time line goes to place 1 (trails on)
+    bool timeLineShown = false;  // the status lines are on the screen since the last frame
+    ScreenPoint moonPoints[kJupiterMoonCount];
+    bool moonDrawn[kJupiterMoonCount] = {};
+    DayNumber dayNumber = 0;
+};
+
+// Where a moon stands at D on the current screen and view, and whether it
+// is hidden behind Jupiter (orbits seen nearly edge on, the moon on the far
+// side within the disc's half-width).
+struct MoonPlace {
+    ScreenPoint point;
+    bool hidden = false;
+};
+MoonPlace moonPlace(int moon, DayNumber d);
+// Jupiter's diameter in pixels for the current zoom.
+double jupiterDiameterPixels();
+// The epoch of the moons' phases: 1984 January 0.0.
+DayNumber jupiterMoonEpoch();
+
+// The labels: field width "7.190E+6 Km" and "Tilt:18\370" (the code page's
+// degree sign).
+void formatFieldWidth(char* out, int outSize);
+void formatTilt(char* out, int outSize);
+
+// Clears the screen and draws the legend, Jupiter, the orbits and the labels;
+// forgets the moons' points.
+void drawJupiterFrame(JupiterLoop& loop);
+// Acts on a key or mouse chord code; false when the pass ends there.
+bool actOnJupiterInput(JupiterLoop& loop, int code);
+// One pass: the keys, the clock and time line, the moons, the update line,
+// the clock step.
+void runJupiterPass(JupiterLoop& loop);
+
+// Runs until the user leaves and returns 0. Graphics must be started.
+int16_t jupiterMoonsDisplay(JupiterMoonsRequest request);

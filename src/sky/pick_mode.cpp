@@ -1,0 +1,362 @@
+// Pick mode's loop: cursor keys and mouse motion, selection of the object
+// under the cursor, the information box, the outline toggle and printing.
+#include "sky/pick_mode.h"
+
+#include "astro/body_id.h"
+#include "astro/comets.h"
+#include "astro/coordinates.h"
+#include "astro/picking.h"
+#include "astro/solar_system.h"
+#include "catalogue/catalogue_files.h"
+#include "catalogue/constellations.h"
+#include "devices/console.h"
+#include "devices/graphics.h"
+#include "devices/mouse.h"
+#include "devices/printer.h"
+#include "devices/sound.h"
+#include "shell/settings.h"
+#include "sky/pick_box.h"
+#include "sky/pick_cursor.h"
+#include "sky/projections.h"
+#include "sky/status_lines.h"
+
+namespace {
+
+constexpr int16_t kMessageColour = 4;
+constexpr int16_t kMouseMotion = 73;
+constexpr int16_t kEscape = 27;
+
+bool skyView(int16_t view) {
+    return view == HorizonView || view == ZenithView || view == SkyMapView;
+}
+
+const char* secondMessage(int16_t view) {
+    return skyView(view) ? "s-Select  o-Outline" : "s-Select";
+}
+
+void showPickMessages(int16_t view, int16_t colour) {
+    showMessage(2, secondMessage(view), colour);
+    showMessage(1, "Esc to Exit Pick Mode", colour);
+}
+
+void dropMouseMotion() {
+    if (!mousePresent) return;
+    int16_t dx = 0, dy = 0;
+    readMouseMotion(dx, dy);
+}
+
+void printWithMessage() {
+    showMessage(1, "Printing", kMessageColour);
+    printScreen();
+    showMessage(1, "Printing", 0);
+}
+
+// The point under the cursor in the view's terms: right ascension and
+// declination (with altitude and azimuth in views 0 and 1), or the orbit
+// plane's angle and distance in view 3. False off the view.
+bool pointUnderCursor(const PickRequest& r, int16_t x, int16_t y, PickedObject& p) {
+    switch (r.view) {
+        case HorizonView:
+        case ZenithView: {
+            const int16_t status = r.view == HorizonView ? unprojectHorizon(x, y, r.viewDirectionDeg,
+                                                                            p.altitudeDeg, p.azimuthDeg)
+                                                         : unprojectZenith(x, y, p.altitudeDeg, p.azimuthDeg);
+            if (status != 0) return false;
+            horizontalToEquatorial(p.altitudeDeg, p.azimuthDeg, r.latitudeDeg, r.longitudeDeg, r.dayNumber,
+                                   r.greenwichHours, p.raHours, p.decDeg);
+            p.positionKnown = true;
+            return true;
+        }
+        case SkyMapView:
+            if (!r.window || unprojectSkyMap(x, y, *r.window, p.raHours, p.decDeg) != 0) return false;
+            p.positionKnown = true;
+            return true;
+        case OrbitTopView:
+            return unprojectOrbitTop(x, y, r.orbitScale, p.angleDeg, p.radiusAu) == 0;
+        default:
+            return false;
+    }
+}
+
+void takeCatalogueObject(CatalogueObject& o, PickedObject& p) {
+    p.choice = PickChoice::Catalogue;
+    p.object = &o;
+    p.raHours = o.rightAscension;
+    p.decDeg = o.declination;
+    p.magnitude = o.magnitude;
+    p.positionKnown = true;
+}
+
+void takeBody(int16_t body, double ra, double dec, double phase, const PickRequest& r, PickedObject& p) {
+    p.choice = PickChoice::Body;
+    p.body = body;
+    p.raHours = ra;
+    p.decDeg = dec;
+    p.phaseDeg = phase;
+    p.positionKnown = true;
+    if (body == Moon) {
+        double lambda = 0, beta = 0;
+        moonPosition(r.dayNumber, lambda, beta, p.phaseDeg);
+    }
+    p.magnitude = bodyMagnitude(body, r.dayNumber);
+    if (body != Moon) bodyDistances(body, r.dayNumber, p.sunDistanceAu, p.earthDistanceAu);
+}
+
+void takeComet(const CometPick& c, const PickRequest& r, PickedObject& p) {
+    p.choice = PickChoice::Comet;
+    p.comet = c.comet;
+    p.raHours = c.raHours;
+    p.decDeg = c.decDeg;
+    p.phaseDeg = c.phaseDeg;
+    p.positionKnown = true;
+    p.magnitude = cometMagnitude(r.dayNumber, *c.comet);
+    const CometDistances d = cometDistances(r.dayNumber, *c.comet);
+    p.sunDistanceAu = d.sunAu;
+    p.earthDistanceAu = d.earthAu;
+}
+
+// Runs the sky searches at the point and keeps the winner.
+void chooseSky(const PickRequest& r, PickedObject& p) {
+    double catalogueDistance = kNoPickDistance;
+    CatalogueObject* object = nearestCatalogueObject(r.catalogueList, p.raHours, p.decDeg, catalogueDistance);
+    const BodyPick body = nearestBody(r.showBody, r.dayNumber, p.raHours, p.decDeg);
+    const CometPick comet = nearestComet(p.raHours, p.decDeg, r.dayNumber);
+    switch (choosePick(catalogueDistance, body.distance, comet.distance)) {
+        case PickChoice::Catalogue:
+            takeCatalogueObject(*object, p);
+            break;
+        case PickChoice::Body:
+            takeBody(body.body, body.raHours, body.decDeg, body.phaseDeg, r, p);
+            break;
+        case PickChoice::Comet:
+            takeComet(comet, r, p);
+            break;
+        case PickChoice::None:
+            break;
+    }
+}
+
+// The orbit view's searches; the winner's place in the orbit plane replaces
+// the point's.
+void chooseOrbit(const PickRequest& r, PickedObject& p) {
+    const OrbitBodyPick body =
+        nearestOrbitBody(r.showBody, r.orbitScale, r.dayNumber, p.angleDeg, p.radiusAu);
+    const CometPick comet = nearestOrbitComet(r.orbitScale, p.angleDeg, p.radiusAu, r.dayNumber);
+    switch (choosePick(kNoPickDistance, body.distance, comet.distance)) {
+        case PickChoice::Body:
+            takeBody(body.body, body.raHours, body.decDeg, body.phaseDeg, r, p);
+            p.angleDeg = body.angleDeg;
+            p.radiusAu = body.radiusAu;
+            break;
+        case PickChoice::Comet:
+            takeComet(comet, r, p);
+            p.angleDeg = comet.angleDeg;
+            p.radiusAu = comet.radiusAu;
+            break;
+        default:
+            break;
+    }
+}
+
+int16_t chosenKind(const PickedObject& p) {
+    if (p.choice == PickChoice::Catalogue) return p.object->kind;
+    if (p.choice == PickChoice::Body) return p.body;
+    return p.comet->kind;
+}
+
+// Draws the chosen object plainly (not by exclusive-or) through the view's
+// projection and returns its exact screen point; a catalogue object keeps
+// the point as its own.
+ScreenPoint drawChosen(const PickRequest& r, PickedObject& p) {
+    const int16_t kind = chosenKind(p);
+    const bool catalogue = p.choice == PickChoice::Catalogue;
+    const int16_t symbol = catalogue ? 0 : static_cast<int16_t>(p.phaseDeg);
+    const double magnitude = catalogue ? p.magnitude : 0.0;
+    ScreenPoint point;
+    if (r.view == OrbitTopView) {
+        point = projectOrbitTop(p.angleDeg, p.radiusAu, kind, r.orbitScale, 1);
+    } else if (r.view == SkyMapView) {
+        point = projectSkyMap(p.raHours, p.decDeg, kind, 1, symbol, *r.window, r.enlargedStars, magnitude);
+    } else {
+        equatorialToHorizontal(p.raHours, p.decDeg, r.latitudeDeg, r.longitudeDeg, r.dayNumber,
+                               r.greenwichHours, p.altitudeDeg, p.azimuthDeg);
+        point = r.view == HorizonView
+                    ? projectHorizon(p.altitudeDeg, p.azimuthDeg, r.viewDirectionDeg, kind, 1, symbol,
+                                     r.enlargedStars, magnitude)
+                    : projectZenith(p.altitudeDeg, p.azimuthDeg, kind, 1, symbol, r.enlargedStars, magnitude);
+    }
+    if (catalogue) p.object->screenPoint = point;
+    return point;
+}
+
+// Waits for the key or button that dismisses the box: mouse motion does not,
+// nor does PgUp, whose scan code equals the motion's code.
+int16_t readDismissal() {
+    for (;;) {
+        int16_t dx = 0, dy = 0;
+        int16_t code = readPickInput(dx, dy);
+        if (code == 0) code = readPickInput(dx, dy);  // an extended key's scan code follows
+        if (code != kMouseMotion) return code;
+    }
+}
+
+void showBoxAndWait(const PickedObject& picked, int16_t cursorX) {
+    if (openInfoBox(picked, cursorX) != 0) return;
+    useScreenViewport();
+    showMessage(2, "Press Any Key", kMessageColour);
+    flushKeys();
+    const int16_t code = readDismissal();
+    showMessage(2, "Press Any Key", 0);
+    if (code == 'l' || code == 'L') printWithMessage();
+    useBoxViewport();
+    closeTextBox();
+    dropMouseMotion();
+}
+
+void select(const PickRequest& r) {
+    showPickMessages(r.view, 0);
+    int16_t x = 0, y = 0;
+    pickCursorPosition(x, y);
+    PickedObject picked;
+    picked.view = r.view;
+    if (!pointUnderCursor(r, x, y, picked)) return;
+    if (skyView(r.view))
+        chooseSky(r, picked);
+    else
+        chooseOrbit(r, picked);
+    if (picked.choice != PickChoice::None) {
+        const ScreenPoint point = drawChosen(r, picked);
+        if (point.x != -1 || point.y != -1) placePickCursor(point.x, point.y);
+        pickCursorPosition(x, y);
+    }
+    showBoxAndWait(picked, x);
+}
+
+void toggleOutlines(const PickRequest& r, bool& drawn) {
+    hidePickCursor();
+    const SkyWindow w = r.window ? *r.window : SkyWindow{};
+    drawAllOutlines(r.view, drawn ? 0 : 1, r.longitudeDeg, r.latitudeDeg, r.viewDirectionDeg, r.dayNumber,
+                    r.greenwichHours, w.raLeft, w.raRight, w.decTop, w.decBottom, r.enlargedStars);
+    drawn = !drawn;
+    showPickCursor();
+}
+
+// Moves the cursor for a movement code; false when the code is not one.
+bool moveCursor(int16_t code, int16_t dx, int16_t dy) {
+    switch (code) {
+        case 75:
+            movePickCursorLeft(dx);
+            break;
+        case 77:
+            movePickCursorRight(dx);
+            break;
+        case 72:
+            movePickCursorUp(dy);
+            break;
+        case 80:
+            movePickCursorDown(dy);
+            break;
+        case 71:
+            movePickCursorLeft(dx);
+            movePickCursorUp(dy);
+            break;
+        case 73:
+            movePickCursorRight(dx);
+            movePickCursorUp(dy);
+            break;
+        case 79:
+            movePickCursorLeft(dx);
+            movePickCursorDown(dy);
+            break;
+        case 81:
+            movePickCursorRight(dx);
+            movePickCursorDown(dy);
+            break;
+        case '7':
+            movePickCursorLeft(1);
+            movePickCursorUp(1);
+            break;
+        case '8':
+            movePickCursorUp(1);
+            break;
+        case '9':
+            movePickCursorRight(1);
+            movePickCursorUp(1);
+            break;
+        case '4':
+            movePickCursorLeft(1);
+            break;
+        case '6':
+            movePickCursorRight(1);
+            break;
+        case '1':
+            movePickCursorLeft(1);
+            movePickCursorDown(1);
+            break;
+        case '2':
+            movePickCursorDown(1);
+            break;
+        case '3':
+            movePickCursorRight(1);
+            movePickCursorDown(1);
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Ties go to the catalogue object, then (between a body and a comet) to the comet.
+PickChoice choosePick(double catalogueDistance, double bodyDistance, double cometDistance) {
+    if (catalogueDistance >= kNoPickDistance && bodyDistance >= kNoPickDistance &&
+        cometDistance >= kNoPickDistance)
+        return PickChoice::None;
+    if (!(bodyDistance < catalogueDistance) && !(cometDistance < catalogueDistance))
+        return PickChoice::Catalogue;
+    if (bodyDistance < cometDistance) return PickChoice::Body;
+    return PickChoice::Comet;
+}
+
+int16_t runPickMode(const PickRequest& r) {
+    bool outlinesDrawn = false;
+    dropMouseMotion();
+    showPickCursor();
+    playCue(1, SoundCue::Success);
+    bool showMessages = true;
+    for (;;) {
+        if (showMessages) showPickMessages(r.view, kMessageColour);
+        showMessages = false;
+        int16_t dx = 8, dy = 8;
+        const int16_t code = readPickInput(dx, dy);
+        if (moveCursor(code, dx, dy)) continue;
+        switch (code) {
+            case 13:
+            case 's':
+            case 'S':
+                select(r);
+                showMessages = true;
+                break;
+            case 'o':
+            case 'h':
+                if (skyView(r.view)) toggleOutlines(r, outlinesDrawn);
+                break;
+            case 'l':
+            case 'L':
+                showPickMessages(r.view, 0);
+                printWithMessage();
+                showMessages = true;
+                break;
+            case kEscape:
+                showPickMessages(r.view, 0);
+                hidePickCursor();
+                if (!outlinesDrawn) return 1;
+                toggleOutlines(r, outlinesDrawn);
+                hidePickCursor();
+                return 0;
+            default:
+                break;
+        }
+    }
+}
