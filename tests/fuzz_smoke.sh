@@ -2,11 +2,12 @@
 # Builds the libFuzzer targets (clang, -DCELOVINE_FUZZ=ON) in build-fuzz and runs
 # each for a bounded time, new inputs going to a scratch folder, with the seed
 # corpus fuzz/corpus/NAME/ when the target has one.
-#   FUZZ_SECONDS   seconds per target (default 30)
+#   FUZZ_SECONDS   seconds per target (default 20: the whole step stays within
+#                  about five minutes with every target)
 # Fails when a target finds a crash, a leak, a hang or undefined behaviour.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${FUZZ_SECONDS:-30}
+seconds=${FUZZ_SECONDS:-20}
 jobs=$(nproc 2>/dev/null || echo 2)
 (( jobs > 8 )) && jobs=8
 
@@ -36,8 +37,9 @@ for target in "${targets[@]}"; do
     seeds=()
     [[ -d fuzz/corpus/$target ]] && seeds=("fuzz/corpus/$target")
     echo "fuzz smoke: $target for ${seconds}s"
+    # The outer timeout holds a target that stops answering to its own limit.
     if UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
-        "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        timeout --kill-after=10 $((seconds + 60)) "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="build-fuzz/artifacts/$target/" -print_final_stats=1 \
         "$scratch" "${seeds[@]}" > "build-fuzz/$target.log" 2>&1; then
         passed=$((passed + 1))

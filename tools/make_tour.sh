@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Makes the README tour's pictures of the screens that tools/make_pictures.sh
-# does not make: the main menu, a setup form, the three reports, a help page,
-# the program information, and the orbit, Jupiter's moons and size displays.
+# Makes the README tour's pictures of the screens that the pictures of the
+# displays leave out: the main menu, a setup form, the three reports, a help
+# page and the program information.
 # Each is snapped by the program itself, run headless at a fixed clock in
 # the default place, so that the pictures follow the program.
 #
@@ -38,42 +38,6 @@ key Esc
 type i
 snap program_info.png
 key Esc
-# The solar orbits from above and edge-on, after the orbit type form.
-type 4
-key Esc
-wait 400
-snap orbits_top.png
-dump orbits_top.txt
-key Esc
-wait 200
-type 4
-type 2
-key Enter
-key Esc
-wait 400
-snap orbits_edge.png
-dump orbits_edge.txt
-key Esc
-wait 200
-# Jupiter's moons.
-type 5
-wait 400
-snap jupiter.png
-dump jupiter.txt
-key Esc
-wait 200
-# The size comparison of Jupiter and the Earth, after the size objects form.
-type 6
-type 5
-key Enter
-type 3
-key Enter
-key Esc
-wait 400
-snap sizes.png
-dump sizes.txt
-key Esc
-wait 200
 quit
 SCRIPT
 
@@ -82,13 +46,7 @@ SCRIPT
     timeout 120 "$program" -w > /dev/null)
 
 mkdir -p "$out"
-for picture in menu location_form distances rise_set positions help program_info \
-               orbits_top orbits_edge jupiter sizes; do
-    # A display that this build does not offer yet keeps its old picture.
-    if [[ -f $work/$picture.txt ]] && grep -q "not available yet" "$work/$picture.txt"; then
-        echo "skipped $picture: the display is not available yet"
-        continue
-    fi
+for picture in menu location_form distances rise_set positions help program_info; do
     cp "$work/$picture.png" "$out/$picture.png"
 done
 echo "pictures written to $out"

@@ -17,6 +17,7 @@
 #include "devices/printer.h"
 #include "platform/platform.h"
 #include "shell/settings.h"
+#include "sky/pick_mode.h"
 #include "sky/projections.h"
 #include "sky/status_lines.h"
 
@@ -193,9 +194,16 @@ void plotComets(OrbitLoop& s) {
     }
 }
 
-// Pick mode in the top view comes with the pick cursor; until then the
-// request lapses at the end of the pass.
+// Pick mode over the top view, frozen at this pass's moment: the bodies and
+// comets are found by their places in the orbit plane at the current scale.
 void runPendingPick(OrbitLoop& s) {
+    PickRequest pick;
+    pick.view = OrbitTopView;
+    pick.dayNumber = s.dayNumber;
+    pick.greenwichHours = s.greenwichHours;
+    pick.showBody = s.request.showBody;
+    pick.orbitScale = *s.scale;
+    runPickMode(pick);
     s.pickPending = false;
 }
 
@@ -206,6 +214,11 @@ OrbitLoop::OrbitLoop(const OrbitDisplayRequest& r, bool edgeOn)
 
 void formatOrbitScale(char* out, int outSize, int16_t scale) {
     std::snprintf(out, static_cast<size_t>(outSize), "%3d AU", scale);
+}
+
+void keepScaleInRange(OrbitLoop& s) {
+    if (*s.scale < 1 || *s.scale > kLargestReachableOrbitScale)
+        *s.scale = s.edge ? kEdgeOrbitScaleStart : kTopOrbitScaleStart;
 }
 
 void forgetPoints(OrbitLoop& s) {
@@ -239,6 +252,7 @@ namespace {
 
 int16_t runOrbitDisplay(const OrbitDisplayRequest& request, bool edge) {
     OrbitLoop loop(request, edge);
+    keepScaleInRange(loop);
     redrawOrbitScreen(loop);
     while (!loop.leaving) runOrbitPass(loop);
     return 0;

@@ -24,6 +24,7 @@ struct OrbitDisplayRequest {
 constexpr int16_t kTopOrbitScaleStart = 21;
 constexpr int16_t kEdgeOrbitScaleStart = 4;
 constexpr int16_t kLargestOrbitScale = 1500;
+constexpr int16_t kLargestReachableOrbitScale = 1509;  // "*" from 1499
 // The edge-on view's scale, kept from one use of the view to the next (the
 // top view keeps settings.orbitScale).
 extern int16_t edgeOrbitScale;
@@ -47,6 +48,10 @@ struct OrbitLoop {
     double greenwichHours = 0;
 };
 
+// A scale the keys cannot reach (a save file edited by hand: 0 or less would
+// divide by zero in the projections and the pick distances) becomes the
+// view's start scale again. Both views call it on entry.
+void keepScaleInRange(OrbitLoop& loop);
 // Forgets where every body and comet was drawn.
 void forgetPoints(OrbitLoop& loop);
 // Clears the screen, forgets every point and draws the scale label.

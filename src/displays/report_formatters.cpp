@@ -73,7 +73,8 @@ void printShortName(int body) {
 const char* formatDateTimeLine(int month, int day, int year, double hours, char* buffer, std::size_t size) {
     const bool sidereal = hours < 0;
     double magnitude = std::fabs(hours);
-    if (!(magnitude < 24.0)) magnitude = std::isnan(hours) ? 0.0 : std::fmod(magnitude, 24.0);
+    // A time of exactly 24 h (a reduced sidereal time can end there) shows as 24:00:00.
+    if (!(magnitude <= 24.0)) magnitude = std::isnan(hours) ? 0.0 : std::fmod(magnitude, 24.0);
     int h = int(std::trunc(magnitude));
     const double fraction = magnitude - h;
     int m = int(std::trunc(60.0 * fraction));

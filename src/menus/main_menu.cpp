@@ -38,11 +38,14 @@ void setViewDirLabel() {
         labels[5].replace(kViewDirTail, kViewDirWidth, kDirectionLabels[viewDirectionIndex]);
 }
 
-// The whole value is kept even when it is wider than the label's four places.
+// The label holds four places. A value too wide for them (possible only from
+// a hand-edited save file, since the form keeps the angle within 0..89) shows
+// as "????" instead of spilling over the grid and the rows below.
 void setViewAngleLabel() {
     char value[32];
-    std::snprintf(value, sizeof value, "%4.1f", settings.zenithViewAngle);
-    labels[6].replace(kViewAngleTail, std::string::npos, value);
+    const int length = std::snprintf(value, sizeof value, "%4.1f", settings.zenithViewAngle);
+    const bool fits = length > 0 && length <= kViewAngleWidth;
+    labels[6].replace(kViewAngleTail, std::string::npos, fits ? value : "????");
 }
 
 // The view direction in 45-degree steps; -1 for one outside a full turn.

@@ -32,7 +32,7 @@ constexpr int kCellRight[6] = {0, 17, 33, 49, 65, 79};
 // Where the value labels' tails start (0-based) and how long they are.
 constexpr int kTrailsTail = 7, kTrailsWidth = 3;
 constexpr int kViewDirTail = 10, kViewDirWidth = 2;
-constexpr int kViewAngleTail = 11;
+constexpr int kViewAngleTail = 11, kViewAngleWidth = 4;
 
 constexpr const char* kDirectionLabels[8] = {" N", "NE", " E", "SE", " S", "SW", " W", "NW"};
 

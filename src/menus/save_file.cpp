@@ -79,7 +79,7 @@ struct SaveLine {
 };
 
 constexpr int kValueLines = 39;
-constexpr int kLineBeforeLocalTime = 38;  // index of line 39, the second of the moment
+constexpr int kLineBeforeLocalTime = 37;  // index of line 39, the second of the moment
 
 void valueLines(SaveLine (&lines)[kValueLines]) {
     Settings& s = settings;

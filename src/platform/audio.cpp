@@ -63,6 +63,9 @@ void setSpeaker(Mixer& m, unsigned hz) {
     // An empty queue is a speaker that is off and has nothing left to sound.
     if (m.tones.empty() ? hz == 0 : m.tones.back().hz == hz) return;
     if (!m.available) m.tones.clear();  // nothing renders: only the speaker now matters
+    // Silence that the output is already playing (nothing queued before it)
+    // ends now: a new tone never waits for an idle speaker's past.
+    if (m.tones.size() == 1 && m.tones.front().hz == 0) m.tones.clear();
     if (!m.tones.empty()) {
         Tone& last = m.tones.back();
         last.open = false;
@@ -161,8 +164,11 @@ void setDeviceAvailable(bool available) {
     Mixer& m = mixer();
     std::lock_guard<std::mutex> guard(m.lock);
     m.available = available;
+    // The speaker keeps its setting, timed afresh from now.
+    const unsigned speakerHz = m.tones.empty() ? 0 : m.tones.back().hz;
+    m.tones.clear();
+    if (available && speakerHz != 0) m.tones.push_back(Tone{speakerHz, nowSeconds()});
     if (!available) {
-        m.tones.clear();
         // Nothing will take the samples any more: what was playing has ended.
         m.pcmActive = false;
         m.pcm.clear();

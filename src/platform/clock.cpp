@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <thread>
 
+#include "platform/keyboard.h"
 #include "platform/platform.h"
 
 namespace plat::clock {
@@ -141,8 +143,14 @@ void delayMs(unsigned milliseconds) {
     double end = monotonicMs() + milliseconds;
     plat::pollInput();
     for (double now = monotonicMs(); now < end; now = monotonicMs()) {
-        unsigned remaining = unsigned(end - now) + 1;
-        plat::waitForInput(std::min(remaining, kDelaySliceMs));
+        const unsigned slice = std::min(unsigned(end - now) + 1, kDelaySliceMs);
+        // The input wait returns at once while a key waits unread (it is
+        // input that has arrived), so the delay then sleeps its slices
+        // itself, polling between them, instead of spinning.
+        if (keys::keyWaiting())
+            std::this_thread::sleep_for(std::chrono::milliseconds(slice));
+        else
+            plat::waitForInput(slice);
         plat::pollInput();
     }
 }

@@ -107,7 +107,16 @@ void installBreakSignal() {
     backend::installInterruptHandler(requestBreak);
 }
 
+namespace {
+ExitHook exitHook = nullptr;
+}
+
+void setExitHookForTest(ExitHook hook) {
+    exitHook = hook;
+}
+
 void exitProcess(int status) {
+    if (exitHook != nullptr) exitHook(status);
     stopPlatform();
     std::fflush(nullptr);
     std::exit(status & 0xFF);

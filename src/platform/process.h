@@ -37,5 +37,10 @@ void installBreakSignal();  // SIGINT requests a break (called by startPlatform)
 // Ends the process: shuts the platform down (window closed, terminal
 // restored) and exits with the low eight bits of status.
 [[noreturn]] void exitProcess(int status);
+// For tests and fuzzing: a hook that exitProcess calls first with the status,
+// before anything is shut down; a hook that does not return (it throws or
+// jumps back to its caller) keeps the process running. nullptr: none.
+using ExitHook = void (*)(int status);
+void setExitHookForTest(ExitHook hook);
 
 }  // namespace plat::process

@@ -99,10 +99,11 @@ void showPending(const char* first) {
 // The sky map's redraw clears only the inside of its rectangle. A symbol
 // that reaches out of it (a body, an enlarged star or comet drawn at the edge)
 // is erased first, so that no part of it stays on the rectangle or beside it.
-// Under trails every image stays anyway.
+// Images drawn under trails stay anyway; what counts is the switch they were
+// drawn under, not the one that 't' has just set.
 void eraseSymbolsAtTheMapEdge(SkyLoop& s) {
     const SkyDisplayRequest& r = s.request;
-    if (r.trails) return;
+    if (s.drawnWithTrails) return;
     const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
     const int m = static_cast<int>(maxX * 0.12);
     auto atEdge = [&](ScreenPoint p) {
@@ -138,6 +139,7 @@ void redrawIfRequested(SkyLoop& s) {
     s.redraw = false;
     s.timeLineShown = false;
     if (s.request.view == SkyMapView) eraseSymbolsAtTheMapEdge(s);
+    s.drawnWithTrails = s.request.trails != 0;
     forgetPoints(s);
     drawFrame(s);
     if (s.pickPending) showPending("Pick Mode Pending");

@@ -16,9 +16,9 @@ struct SkyLoop {
     bool firstTime = true;
     bool pickPending = false;
     bool printPending = false;
-    bool leaving = false;
-    bool timeLineShown = false;  // the time line is on the screen since the last redraw  // Escape: the
-                                 // screen is cleared and the loop ends
+    bool leaving = false;          // Escape: the screen is cleared and the loop ends
+    bool timeLineShown = false;    // the time line is on the screen since the last redraw
+    bool drawnWithTrails = false;  // the trails switch the symbols on the screen were drawn under
     int16_t mouseSign = 1;
     ScreenPoint bodyPoints[kSkyBodySlots];
     // The moment of the pass.

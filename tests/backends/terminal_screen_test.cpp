@@ -156,6 +156,8 @@ TEST(TerminalCellsTest, TextIsFoundAsLinesAndLinesOfDashesAreNot) {
     for (int x = 0; x < 640; ++x) f.set(x, 40, 7);  // a horizontal line: '_' squares above it
     f.set(500, 300, 15);                            // a star
     f.text(600, 400, ".", 15);                      // a lone dot is a star, not text
+    f.set(213 + 8 + 7, 3, 15);                      // a star in the corner of the 'e' square
+    f.set(213 + 4 * 8 + 3, 3 + 1, 15);              // and one in the space between the words
     std::vector<FoundGlyph> glyphs;
     findBitmapText(f.picture(), glyphs);
     std::vector<TextRun> runs;
@@ -167,15 +169,35 @@ TEST(TerminalCellsTest, TextIsFoundAsLinesAndLinesOfDashesAreNot) {
     EXPECT_EQ(runs[0].x, 213);
     EXPECT_EQ(runs[0].glyphs[0].colour, 8);
 
-    // In cells the line reads as characters in its own colour.
+    // In cells the line reads as characters in its own colour, whole even
+    // where the cells are narrower than the font's characters.
+    for (const int columns : {100, 200}) {
+        CellPainter painter;
+        const CellLayout layout = layoutCells(columns, columns / 4 + 5, 640, 480);
+        std::vector<TermCell> cells;
+        pictureCells(painter, f.picture(), layout, cells);
+        std::u32string row;
+        for (int column = 0; column < layout.columns; ++column) row += cells[size_t(column)].glyph;
+        const size_t at = row.find(U"Real Time 14:37");
+        ASSERT_NE(at, std::u32string::npos) << columns << " columns";
+        EXPECT_EQ(cells[at].foreground, 0x555555u);
+    }
+}
+
+TEST(TerminalCellsTest, BrailleDotsKeepSinglePixels) {
+    Fixture f;
+    f.set(333, 222, 14);  // one yellow star: dot (83, 55) of 160 x 120
     CellPainter painter;
+    painter.braille = true;
     const CellLayout layout = layoutCells(100, 30, 640, 480);
     std::vector<TermCell> cells;
     pictureCells(painter, f.picture(), layout, cells);
-    std::u32string row;
-    for (int column = 0; column < layout.columns; ++column) row += cells[size_t(column)].glyph;
-    EXPECT_NE(row.find(U"Real Time 14:37"), std::u32string::npos);
-    EXPECT_EQ(cells[size_t(27)].foreground, 0x555555u);
+    int lit = 0;
+    for (const TermCell& c : cells) lit += c.glyph != U' ';
+    EXPECT_EQ(lit, 1);
+    const TermCell& star = cells[size_t(13) * layout.columns + 41];
+    EXPECT_EQ(star.glyph, U'\u2880');  // the right dot of the bottom row
+    EXPECT_EQ(star.foreground, 0xFFFF55u);
 }
 
 TEST(TerminalCellsTest, PaintsChangedCellsOnly) {

@@ -89,6 +89,34 @@ TEST_F(AudioMixerTest, TonesSetBetweenTwoBuffersAllSoundInOrder) {
     EXPECT_NEAR(static_cast<double>(halfPeriods[halfPeriods.size() - 5]), 11.03, 1.0);
 }
 
+// Regression: a speaker that had been off for a long time (or off while no
+// output ran) made the next tone wait that long in silence.
+TEST_F(AudioMixerTest, ToneAfterALongSilenceSoundsAtOnce) {
+    const struct {
+        const char* label;
+        bool outputAway;  // the output device closed and opened again meanwhile
+    } cases[] = {{"speaker idle, output running", false}, {"output closed and opened again", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        audio::speakerOn(1000);
+        fakeSeconds += 0.025;
+        audio::speakerOff();
+        render(44100, 44100);  // the tone is heard and the output goes on rendering silence
+        if (c.outputAway) {
+            audio::setDeviceAvailable(false);
+            audio::speakerOn(500);  // unheard
+            audio::speakerOff();
+            audio::setDeviceAvailable(true);
+        }
+        fakeSeconds += 600.0;  // ten minutes later, not rendered meanwhile
+        audio::speakerOn(2000);
+        const std::vector<int16_t> out = render(100, 44100);
+        EXPECT_NE(out[0], 0);
+        audio::speakerOff();
+        render(44100, 44100);
+    }
+}
+
 TEST_F(AudioMixerTest, PcmPlaysAtItsOwnRateAndThenEnds) {
     const uint8_t samples[] = {128, 255, 0, 192};
     ASSERT_TRUE(audio::playPcm(samples, 4, 8000));

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "../sky/sky_test_screen.h"
+#include "astro/calendar.h"
+#include "astro/clock_stepping.h"
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
+#include "devices/object_colours.h"
 #include "displays/orbits.h"
 #include "platform/keyboard.h"
 #include "sky/projections.h"
@@ -88,6 +91,19 @@ TEST_F(OrbitTest, ScaleKeysKeepTheirLimitsInBothViews) {
     }
 }
 
+TEST_F(OrbitTest, PickInTheTopViewPauseEdgeOn) {
+    OrbitLoop top(request, false);
+    EXPECT_TRUE(actOnOrbitInput(top, 'p'));
+    EXPECT_TRUE(top.pickPending);
+    OrbitLoop edge(request, true);
+    EXPECT_TRUE(actOnOrbitInput(edge, 1));  // the left button does nothing edge on
+    EXPECT_FALSE(edge.pickPending);
+    plat::keys::pushKey('x');  // the key that ends the pause
+    EXPECT_TRUE(actOnOrbitInput(edge, 'P'));
+    EXPECT_FALSE(edge.pickPending);
+    EXPECT_FALSE(plat::keys::keyQueued());
+}
+
 TEST_F(OrbitTest, TopViewKeepsItsScaleInTheSettingsAndEdgeOnViewItsOwn) {
     settings.orbitScale = 30;
     OrbitLoop top(request, false);
@@ -96,6 +112,20 @@ TEST_F(OrbitTest, TopViewKeepsItsScaleInTheSettingsAndEdgeOnViewItsOwn) {
     actOnOrbitInput(edge, '+');
     EXPECT_EQ(settings.orbitScale, 31);
     EXPECT_EQ(edgeOrbitScale, 3);
+}
+
+TEST_F(OrbitTest, ScaleTheKeysCannotReachBecomesTheStartScale) {
+    const struct { int16_t saved, after; } cases[] = {{0, 21}, {-7, 21}, {1510, 21}, {1, 1}, {1509, 1509}};
+    for (const auto& c : cases) {
+        settings.orbitScale = c.saved;
+        OrbitLoop loop(request, false);
+        keepScaleInRange(loop);
+        EXPECT_EQ(settings.orbitScale, c.after) << c.saved;
+    }
+    edgeOrbitScale = 0;
+    OrbitLoop edge(request, true);
+    keepScaleInRange(edge);
+    EXPECT_EQ(edgeOrbitScale, 4);
 }
 
 TEST_F(OrbitTest, BodiesMoveWithoutLeavingASmearUnlessTrailsAreOn) {
@@ -117,6 +147,34 @@ TEST_F(OrbitTest, BodiesMoveWithoutLeavingASmearUnlessTrailsAreOn) {
             EXPECT_EQ(litAround(first.x, first.y, 1).empty(), trails == 0);
         }
     }
+}
+
+// A body drawn at x = -1 shows its right arm at x = 0; the stored point
+// (-1, y) must not be taken for "not drawn", or that arm would stay behind.
+TEST_F(OrbitTest, BodyDrawnAtXMinusOneIsErasedWhenItMoves) {
+    for (int16_t& b : showBody) b = 0;
+    showBody[Mars] = 1;
+    settings.showComets = 0;
+    // The moment, in ten-minute steps from 1994, when Mars at scale 2 stands
+    // at x = -1 on a row of the screen.
+    DateTime m{1, 1, 1994, 0, 0, 0};
+    ScreenPoint p;
+    for (int step = 0; step < 2 * 366 * 24 * 6; ++step, stepClock(m, 2, 10)) {
+        double l = 0, r = 0;
+        planetOrbitPosition(dayNumber(m), Mars, l, r);
+        p = projectOrbitTop(l, r, -1, 2, 1);
+        if (p.x == -1 && p.y >= 1 && p.y < 479) break;
+    }
+    ASSERT_EQ(p.x, -1);
+    request.moment = m;
+    request.updateRate = 20;  // twenty days a pass
+    OrbitLoop loop(request, false);
+    *loop.scale = 2;
+    redrawOrbitScreen(loop);
+    passes(loop, 1);
+    ASSERT_EQ(pixelAt(0, p.y), objectColour(0, Mars));
+    passes(loop, 1);
+    EXPECT_EQ(pixelAt(0, p.y), 0);
 }
 
 TEST_F(OrbitTest, EdgeOnViewPutsTheEarthOnThePlaneAndPlutoOffIt) {

@@ -66,6 +66,7 @@ TEST(ReportFormattersTest, DateTimeLine) {
         {"sidereal by its magnitude", 7, 4, 1990, -6.6134, " 7/04/1990   6:36:48 Sidereal"},
         {"two-digit year", 12, 25, 90, 0.0, "12/25/1990   0:00:00    "},
         {"rounded second carries into the day", 1, 31, 1990, 23.99999, " 1/32/1990   0:00:00    "},
+        {"sidereal time of exactly 24 h is not wrapped", 7, 4, 1990, -24.0, " 7/04/1990  24:00:00 Sidereal"},
     };
     char buffer[64];
     for (const auto& c : cases)

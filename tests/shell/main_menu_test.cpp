@@ -81,6 +81,32 @@ TEST(MainMenuDrawTest, LabelsFollowTheSettings) {
     EXPECT_STREQ(setupLabel(5), "View Dir - S");
 }
 
+// Regression: an angle from a hand-edited save file wrote its whole value
+// over the grid and the bottom frame.
+TEST(MainMenuDrawTest, ViewAngleTooWideForTheLabelKeepsTheGrid) {
+    struct Case {
+        const char* label;
+        double angle;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"four places", 89.0, "View Angle 89.0"},
+        {"negative in four places", -9.5, "View Angle -9.5"},
+        {"five places", 100.0, "View Angle ????"},
+        {"huge", 1e300, "View Angle ????"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        resetShellState();
+        settings.zenithViewAngle = c.angle;
+        drawMainMenu();
+        EXPECT_STREQ(setupLabel(6), c.text);
+        EXPECT_EQ(screenCell(18, 24).character, 179);  // the cell's separators stay
+        EXPECT_EQ(screenCell(34, 24).character, 179);
+        EXPECT_EQ(screenCell(2, 25).character, 200);
+    }
+}
+
 TEST(MainMenuDrawTest, FrameAndLinesStandInPlace) {
     resetShellState();
     settings.menuBackground = 1;

@@ -173,6 +173,30 @@ TEST_F(SkyLoopTest, PanningLeavesNothingOfAnEdgeSymbolOnTheFrame) {
     EXPECT_NE(stars[0].screenPoint.x, 77);
 }
 
+// Regression: turning trails on skipped the edge erase, because it looked at
+// the new trails switch rather than the one the symbols were drawn under.
+TEST_F(SkyLoopTest, TurningTrailsOnLeavesNothingOfAnEdgeSymbolOnTheFrame) {
+    stars[0].kind = 11;
+    stars[0].rightAscension = 7.985f;
+    stars[0].declination = 0;
+    stars[0].next = nullptr;
+    request.view = SkyMapView;
+    request.window = &window;
+    request.enlargedStars = 1;
+    SkyLoop loop(request);
+    startSkyLoop(loop);
+    runPasses(loop, 1);
+    ASSERT_EQ(stars[0].screenPoint.x, 77);
+    // The star moves to the middle of the map, so only the redraw's erase
+    // can clear its old image at the edge.
+    plat::keys::pushKey('t');
+    stars[0].rightAscension = 5;
+    runPasses(loop, 2);
+    ASSERT_EQ(request.trails, 1);
+    EXPECT_EQ(pixelAt(75, 229), 0) << "the arm outside the map is gone";
+    EXPECT_EQ(pixelAt(76, 229), 8) << "the rectangle is whole again";
+}
+
 TEST_F(SkyLoopTest, BodyDrawnOnlyWhenItsSwitchIsExactlyOne) {
     request.view = SkyMapView;
     window = SkyWindow{23.99, 0, 180, -180};

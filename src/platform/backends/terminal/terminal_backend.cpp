@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -319,7 +318,8 @@ void askTerminal() {
 GraphicsStyle chooseStyle() {
     const char* setting = process::getEnv("CELOVINE_TERMINAL_GRAPHICS");
     const std::string name = setting == nullptr ? "" : setting;
-    if (name == "cells") return GraphicsStyle::Cells;
+    term.cells.braille = name == "braille";
+    if (name == "cells" || name == "braille") return GraphicsStyle::Cells;
     if (name == "sixel") return GraphicsStyle::Sixel;
     return term.sixelCapable ? GraphicsStyle::Sixel : GraphicsStyle::Cells;
 }

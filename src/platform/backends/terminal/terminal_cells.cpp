@@ -15,6 +15,7 @@ namespace plat::term {
 namespace {
 
 constexpr char32_t kUpperHalfBlock = U'\u2580';
+constexpr char32_t kBrailleBlank = U'\u2800';  // plus a bit for each of the 8 dots
 constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kGlyphSize = 8;
 
@@ -75,45 +76,74 @@ void cellOf(const Picture& picture, const CellLayout& layout, int x, int y, int&
     row = int(int64_t(y) * layout.rows / picture.height);
 }
 
+// The cell of a run's character: a line of text takes consecutive cells,
+// centred where the line lies in the picture, so that its words stay whole
+// when the cells are narrower than the font's characters.
+void glyphCell(const TextRun& run, size_t index, const Picture& picture, const CellLayout& layout,
+               int& column, int& row) {
+    const int length = static_cast<int>(run.glyphs.size());
+    int centreColumn = 0;
+    cellOf(picture, layout, run.x + length * kGlyphSize / 2, run.y + kGlyphSize / 2, centreColumn, row);
+    column = centreColumn - length / 2 + static_cast<int>(index);
+}
+
 bool runFits(const TextRun& run, const Picture& picture, const CellLayout& layout,
              const std::vector<bool>& lettered, int rowShift) {
-    for (const FoundGlyph& g : run.glyphs) {
+    for (size_t k = 0; k < run.glyphs.size(); ++k) {
         int column = 0, row = 0;
-        cellOf(picture, layout, g.x + kGlyphSize / 2, g.y + kGlyphSize / 2, column, row);
+        glyphCell(run, k, picture, layout, column, row);
         row += rowShift;
-        if (row < 0 || row >= layout.rows || column >= layout.columns) return false;
+        if (row < 0 || row >= layout.rows || column < 0 || column >= layout.columns) return false;
         if (lettered[static_cast<size_t>(row) * layout.columns + column]) return false;
     }
     return true;
 }
 
+void placeRun(const TextRun& run, const Picture& picture, const CellLayout& layout, int shift,
+              std::vector<bool>& lettered, std::vector<TermCell>& cells) {
+    for (size_t k = 0; k < run.glyphs.size(); ++k) {
+        const FoundGlyph& g = run.glyphs[k];
+        int column = 0, row = 0;
+        glyphCell(run, k, picture, layout, column, row);
+        row += shift;
+        if (row < 0 || row >= layout.rows || column < 0 || column >= layout.columns) continue;
+        const size_t i = static_cast<size_t>(row) * layout.columns + column;
+        if (lettered[i]) continue;
+        lettered[i] = true;
+        cells[i].glyph = g.code == ' ' ? U' ' : fonts::kCp437ToUnicode[g.code];
+        cells[i].foreground = rgbAt(picture.paletteRgb, g.colour);
+        cells[i].background = rgbAt(picture.paletteRgb, 0);
+        if (g.code == ' ') cells[i].foreground = cells[i].background;
+    }
+}
+
+// Rows tried for a line whose own row another line has taken: stacked lines
+// of text closer than a cell is high move apart to stay readable.
+constexpr int kRowShifts[] = {0, 1, -1, 2, -2, 3, -3};
+
 // Writes the lines of text over the cells. A line whose cells another line
-// has taken (two lines of text closer than a cell is high) moves a row down
-// or up when that row is free, and otherwise keeps what is free.
+// has taken moves to the nearest rows that are free, and otherwise keeps the
+// cells that are free.
 void placeText(const std::vector<TextRun>& runs, const Picture& picture, const CellLayout& layout,
                std::vector<TermCell>& cells) {
     std::vector<bool> lettered(cells.size(), false);
-    for (const TextRun& run : runs) {
+    // The runs of one line (same top row of pixels; the finder gives them in
+    // order of rows) move together, so that a line stays on one row of cells.
+    for (size_t first = 0; first < runs.size();) {
+        size_t end = first;
+        while (end < runs.size() && runs[end].y == runs[first].y) ++end;
         int shift = 0;
-        if (!runFits(run, picture, layout, lettered, 0)) {
-            if (runFits(run, picture, layout, lettered, 1))
-                shift = 1;
-            else if (runFits(run, picture, layout, lettered, -1))
-                shift = -1;
+        for (int s : kRowShifts) {
+            bool fits = true;
+            for (size_t i = first; i < end && fits; ++i)
+                fits = runFits(runs[i], picture, layout, lettered, s);
+            if (fits) {
+                shift = s;
+                break;
+            }
         }
-        for (const FoundGlyph& g : run.glyphs) {
-            int column = 0, row = 0;
-            cellOf(picture, layout, g.x + kGlyphSize / 2, g.y + kGlyphSize / 2, column, row);
-            row += shift;
-            if (row < 0 || row >= layout.rows || column >= layout.columns) continue;
-            const size_t i = static_cast<size_t>(row) * layout.columns + column;
-            if (lettered[i]) continue;
-            lettered[i] = true;
-            cells[i].glyph = g.code == ' ' ? U' ' : fonts::kCp437ToUnicode[g.code];
-            cells[i].foreground = rgbAt(picture.paletteRgb, g.colour);
-            cells[i].background = rgbAt(picture.paletteRgb, 0);
-            if (g.code == ' ') cells[i].foreground = cells[i].background;
-        }
+        for (size_t i = first; i < end; ++i) placeRun(runs[i], picture, layout, shift, lettered, cells);
+        first = end;
     }
 }
 
@@ -172,13 +202,13 @@ void invalidateCells(CellPainter& painter) {
     painter.shownForeground = painter.shownBackground = ~0u;
 }
 
-void pictureCells(CellPainter& painter, const Picture& picture, const CellLayout& layout,
-                  std::vector<TermCell>& cells) {
-    const int columns = layout.columns, rows = layout.rows;
-    cells.assign(static_cast<size_t>(columns) * rows, TermCell{});
-    if (picture.pixels == nullptr || columns <= 0 || rows <= 0) return;
-    scalePicture(picture, columns, rows * 2, painter.scaled);
-    for (int row = 0; row < rows; ++row) {
+namespace {
+
+void halfBlockCells(CellPainter& painter, const Picture& picture, const CellLayout& layout,
+                    std::vector<TermCell>& cells) {
+    const int columns = layout.columns;
+    scalePicture(picture, columns, layout.rows * 2, painter.scaled);
+    for (int row = 0; row < layout.rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const int top = painter.scaled[static_cast<size_t>(row * 2) * columns + column];
             const int bottom = painter.scaled[static_cast<size_t>(row * 2 + 1) * columns + column];
@@ -189,6 +219,45 @@ void pictureCells(CellPainter& painter, const Picture& picture, const CellLayout
             if (top == bottom) cell.foreground = cell.background;
         }
     }
+}
+
+// Braille cells: 2 x 4 dots each, the lit dots in the most frequent colour
+// among them, on colour 0.
+void brailleCells(CellPainter& painter, const Picture& picture, const CellLayout& layout,
+                  std::vector<TermCell>& cells) {
+    static constexpr int kDotBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+    const int dotsWide = layout.columns * 2;
+    scalePicture(picture, dotsWide, layout.rows * 4, painter.scaled);
+    for (int row = 0; row < layout.rows; ++row) {
+        for (int column = 0; column < layout.columns; ++column) {
+            int bits = 0, counts[256] = {}, colour = 0;
+            for (int dy = 0; dy < 4; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int c =
+                        painter.scaled[static_cast<size_t>(row * 4 + dy) * dotsWide + column * 2 + dx];
+                    if (c == 0) continue;
+                    bits |= kDotBit[dy][dx];
+                    if (++counts[c] > counts[colour] || colour == 0) colour = c;
+                }
+            }
+            TermCell& cell = cells[static_cast<size_t>(row) * layout.columns + column];
+            cell.background = rgbAt(picture.paletteRgb, 0);
+            cell.foreground = bits == 0 ? cell.background : rgbAt(picture.paletteRgb, colour);
+            cell.glyph = bits == 0 ? U' ' : static_cast<char32_t>(kBrailleBlank + bits);
+        }
+    }
+}
+
+}  // namespace
+
+void pictureCells(CellPainter& painter, const Picture& picture, const CellLayout& layout,
+                  std::vector<TermCell>& cells) {
+    cells.assign(static_cast<size_t>(layout.columns) * layout.rows, TermCell{});
+    if (picture.pixels == nullptr || layout.columns <= 0 || layout.rows <= 0) return;
+    if (painter.braille)
+        brailleCells(painter, picture, layout, cells);
+    else
+        halfBlockCells(painter, picture, layout, cells);
     findBitmapText(picture, painter.glyphs);
     textRuns(picture, painter.glyphs, painter.runs);
     placeText(painter.runs, picture, layout, cells);

@@ -57,6 +57,16 @@ void rowMasks(const Picture& picture, std::vector<uint8_t>& masks) {
     }
 }
 
+// The square's mask without its lone pixels (no set neighbour among the
+// eight around), which are stars next to a character rather than part of it.
+uint64_t withoutLonePixels(uint64_t key) {
+    const uint64_t left = (key >> 1) & 0x7F7F7F7F7F7F7F7Full;   // each pixel's left neighbour
+    const uint64_t right = (key << 1) & 0xFEFEFEFEFEFEFEFEull;  // and right one
+    const uint64_t row = key | left | right;
+    const uint64_t neighbours = left | right | (row >> 8) | (row << 8);
+    return key & neighbours;
+}
+
 // The one colour of the set pixels of a glyph at (x, y), or -1 when they differ.
 int singleColour(const Picture& picture, int x, int y, uint64_t key) {
     int colour = -1;
@@ -87,8 +97,12 @@ void findBitmapText(const Picture& picture, std::vector<FoundGlyph>& out) {
             for (int row = 0; row < kSize; ++row)
                 key = (key << 8) | masks[static_cast<size_t>(y + row) * w + x];
             if (key == 0) continue;
-            const auto found = glyphs.find(key);
-            if (found == glyphs.end()) continue;
+            auto found = glyphs.find(key);
+            if (found == glyphs.end()) {
+                key = withoutLonePixels(key);
+                found = glyphs.find(key);
+                if (found == glyphs.end()) continue;
+            }
             const int colour = singleColour(picture, x, y, key);
             if (colour <= 0) continue;
             out.push_back(FoundGlyph{x, y, found->second, uint8_t(colour)});
@@ -100,14 +114,17 @@ namespace {
 
 constexpr int kMaxSpaces = 2;  // blank squares between two words of one line
 
+constexpr int kMaxStarPixelsInASpace = 2;
+
+// A square that can be a space between words: blank but for a star or two.
 bool blankSquare(const Picture& picture, int x, int y) {
     if (x < 0 || y < 0 || x + kSize > picture.width || y + kSize > picture.height) return false;
+    int set = 0;
     for (int row = 0; row < kSize; ++row) {
         const uint8_t* pixels = picture.pixels + static_cast<size_t>(y + row) * picture.width + x;
-        for (int column = 0; column < kSize; ++column)
-            if (pixels[column] != 0) return false;
+        for (int column = 0; column < kSize; ++column) set += pixels[column] != 0;
     }
-    return true;
+    return set <= kMaxStarPixelsInASpace;
 }
 
 bool letterOrDigit(uint8_t code) {

@@ -66,13 +66,14 @@ struct CellPainter {
     int shownColumns = 0, shownRows = 0;
     uint32_t shownForeground = ~0u, shownBackground = ~0u;  // the SGR state; ~0 unknown
     ColourDepth depth = ColourDepth::Palette256;
+    bool braille = false;         // braille dots (2 x 4 a cell, one colour) in place of half blocks
     std::vector<uint8_t> scaled;  // scratch
     std::vector<FoundGlyph> glyphs;
     std::vector<TextRun> runs;
 };
 void invalidateCells(CellPainter& painter);
 // The cells of the picture at a layout: half blocks ('▀' with the upper dot
-// as foreground), with the found texts written over them.
+// as foreground) or braille dots, with the found texts written over them.
 void pictureCells(CellPainter& painter, const Picture& picture, const CellLayout& layout,
                   std::vector<TermCell>& cells);
 // Appends the output that brings the terminal to the cells (laid out as the
