@@ -10,6 +10,7 @@
 #include "astro/coordinates.h"
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
+#include "pick_test_catalogue.h"
 #include "platform/keyboard.h"
 #include "sky/pick_cursor.h"
 #include "sky/projections.h"
@@ -233,6 +234,40 @@ TEST_F(FindTest, SwitchedOffOrRefusedChoicesShowNothing) {
     type("q ");  // quit: nothing found
     EXPECT_EQ(findObject(SkyMapView, mars.d, nullptr, 93, 45, mars.hours, nullptr), 0);
     EXPECT_FALSE(textBoxOpen());
+}
+
+// The catalogue stage reads and drops a key waiting before each record it
+// visits (only Escape counts there), so each visit below is given a filler
+// key ahead of its answer.
+TEST_F(FindTest, EqualNameAndConstellationInARowAreOfferedOnce) {
+    loadTestCatalogue({
+        {5.0f, 0.0f, "Orion", "Dup", 2.0f, "SS", "B0"},
+        {5.2f, 1.0f, "Orion", "Dup", 2.0f, "SS", "B0"},  // same as the one before: not offered
+        {5.4f, 2.0f, "Lyra", "Dup", 2.0f, "SS", "B0"},
+        {5.6f, 3.0f, "Orion", "Dup", 2.0f, "SS", "B0"},    // after a different match: offered again
+        {5.8f, 4.0f, "Orion", "Faint", 5.0f, "SS", "B0"},  // fainter than the third cut-off
+    });
+    SkyWindow w{8, 3, 30, -30};
+    type("dup");
+    plat::keys::pushKey(13);
+    type(
+        "-n"
+        "-"
+        "-n"
+        "-y");
+    EXPECT_EQ(findObject(SkyMapView, 5280.5, &w, 93, 45, 0, nullptr), 1);
+    const ScreenPoint fourth = projectSkyMap(5.6, 3.0, -1, 1, 0, w, 0, 2.0);
+    int16_t x = 0, y = 0;
+    pickCursorPosition(x, y);
+    EXPECT_EQ(x, fourth.x) << "the third offer is the fourth record";
+    EXPECT_EQ(y, fourth.y);
+
+    type("faint");
+    plat::keys::pushKey(13);
+    type("-----y ");
+    EXPECT_EQ(findObject(SkyMapView, 5280.5, &w, 93, 45, 0, nullptr), 0) << "too faint to be shown";
+    removeTestCatalogue();
+    clearCatalogue();
 }
 
 }  // namespace
