@@ -59,10 +59,11 @@ click_on() {
     mouse 0 m "$column" "$row"
 }
 
-# Waits up to 20 seconds for the pane to show a text (a fixed string).
+# Waits up to 40 seconds for the pane to show a text (a fixed string); a
+# sanitized build under a full parallel test run is slow.
 wait_for() {
     local text=$1
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 400); do
         pane | grep -qF -- "$text" && return 0
         sleep 0.1
     done
@@ -95,7 +96,7 @@ start_run() {
 
 check_modes() {
     local run=$1 status=$2
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 400); do
         [[ -s "$work/after.$run" ]] && break
         sleep 0.1
     done
@@ -114,7 +115,7 @@ check_modes() {
 
 at_menu() {
     # The title screen gives way to the menu after a key.
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         pane | grep -qF "Press one of these keys to select a display" && return 0
         pane | grep -qF "C E L O V I N E" || keys Space
         sleep 0.2
@@ -145,8 +146,8 @@ if at_menu; then
     wait_for "Press one of these keys to select a display"
     keys 1
     wait_for "Updating"
-    pane | grep -qF "▀" || fail "the horizon display shows no half-block cells"
-    pane | grep -qE "6/15/1994" || fail "the time line is not readable"
+    wait_for "▀"          # half-block cells
+    wait_for "6/15/1994"  # the time line, readable
     keys Escape
     wait_for "Press one of these keys to select a display"
     # The command shell in the same terminal, with the terminal's modes for it.

@@ -1,5 +1,6 @@
 // Reading of the comet file: one comet per line, periodic or parabolic, in
 // the line formats the file defines.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -67,8 +68,10 @@ void parseCometLine(const char* line, CometRecord& comet) {
                     &argument, &comet.nodeLongitude, &comet.inclination, name);
         comet.perihelionLongitude = argument + comet.nodeLongitude;
     }
-    std::strncpy(comet.name, name, kCometNameChars);
-    comet.name[kCometNameChars] = '\0';
+    // The name is cut to its first kCometNameChars characters.
+    const size_t nameLength = std::min(std::strlen(name), static_cast<size_t>(kCometNameChars));
+    std::memcpy(comet.name, name, nameLength);
+    comet.name[nameLength] = '\0';
 }
 
 }  // namespace
