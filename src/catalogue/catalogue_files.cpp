@@ -2,6 +2,8 @@
 // and the later reads of single catalogue records by their number.
 #include "catalogue/catalogue_files.h"
 
+#include <sys/stat.h>
+
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -74,10 +76,17 @@ void freeObjects() {
 }
 
 // Opens the catalogue file and reads its revision; false when the file
-// cannot be opened. revision is NaN when the header is incomplete.
+// cannot be opened. revision is NaN when the header is incomplete. A folder
+// of that name opens, but holds no catalogue: it counts as not found, not
+// as a catalogue of an unknown revision.
 std::FILE* openStarFile(const std::string& path, float& revision) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return nullptr;
+    struct stat status {};
+    if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
     uint8_t header[kStarFileHeaderBytes];
     revision = std::fread(header, 1, sizeof header, file) == sizeof header ? readFloat(header) : NAN;
     return file;

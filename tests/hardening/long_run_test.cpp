@@ -35,6 +35,10 @@ struct LongRun {
     int mode, rate;
 };
 
+void PrintTo(const LongRun& r, std::ostream* os) {
+    *os << "mode " << r.mode << ", rate " << r.rate;
+}
+
 class ClockLongRunTest : public testing::TestWithParam<LongRun> {};
 
 TEST_P(ClockLongRunTest, MillionStepsKeepAValidMoment) {

@@ -9,9 +9,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -66,15 +68,22 @@ struct RunResult {
     std::string out, err;
 };
 
+using Environment = std::vector<std::pair<std::string, std::string>>;
+// Writes script lines to the program's standard input as the run goes.
+using InputDriver = std::function<void(std::FILE* toProgram)>;
+
 // Runs the program with the given arguments and environment settings (added
 // to the test's own environment, which gives CELOVINE_DISPLAY=headless) in
-// the working folder, input from /dev/null.
+// the working folder. Its input is /dev/null, or with a driver a pipe that
+// the driver writes (for CELOVINE_SCRIPT=-) before it is closed.
 inline RunResult runProgram(const fs::path& work, const std::vector<std::string>& args,
-                            const std::vector<std::pair<std::string, std::string>>& env,
-                            double timeoutSeconds) {
+                            const Environment& env, double timeoutSeconds,
+                            const InputDriver& driver = nullptr) {
     const std::string program = programPath().string();
     const fs::path outPath = work / "stdout.txt", errPath = work / "stderr.txt";
     const auto start = std::chrono::steady_clock::now();
+    int input[2] = {-1, -1};
+    if (driver && pipe(input) != 0) return RunResult{};
     const pid_t child = fork();
     if (child == 0) {
         if (chdir(work.c_str()) != 0) _exit(120);
@@ -84,7 +93,8 @@ inline RunResult runProgram(const fs::path& work, const std::vector<std::string>
         unsetenv("CELOVINE_SCRIPT");
         unsetenv("CELOVINE_TRACE");
         for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-        const int in = open("/dev/null", O_RDONLY);
+        if (driver) close(input[1]);
+        const int in = driver ? input[0] : open("/dev/null", O_RDONLY);
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || err < 0) _exit(121);
@@ -101,6 +111,13 @@ inline RunResult runProgram(const fs::path& work, const std::vector<std::string>
     }
     RunResult result;
     if (child < 0) return result;
+    if (driver) {
+        signal(SIGPIPE, SIG_IGN);  // a program that has ended refuses further input
+        close(input[0]);
+        std::FILE* toProgram = fdopen(input[1], "w");
+        driver(toProgram);
+        std::fclose(toProgram);
+    }
     int status = 0;
     for (;;) {
         const pid_t done = waitpid(child, &status, WNOHANG);
@@ -119,6 +136,16 @@ inline RunResult runProgram(const fs::path& work, const std::vector<std::string>
     result.out = readFile(outPath);
     result.err = readFile(errPath);
     return result;
+}
+
+// Waits until the run has written a file (a dump its script asked for).
+inline bool waitForFile(const fs::path& path, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (fs::exists(path)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
 }
 
 // A sanitizer's report in the program's standard error.

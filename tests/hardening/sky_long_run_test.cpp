@@ -25,6 +25,10 @@ struct SkyRun {
     int passes;
 };
 
+void PrintTo(const SkyRun& r, std::ostream* os) {
+    *os << r.label;
+}
+
 class SkyLongRunTest : public testing::TestWithParam<SkyRun> {
   protected:
     static void SetUpTestSuite() {
