@@ -26,11 +26,11 @@
 
 namespace {
 
-// The input is polled before every 32nd shown catalogue object (and before the
-// first). A poll goes through the platform's event handling and a clock read,
-// which would otherwise cost more than drawing the object; 32 objects take a
-// few microseconds, so keys still act at once.
-constexpr int kObjectsPerPoll = 32;
+// The input is polled before every 64th shown catalogue object (and before the
+// first). A poll goes through the platform's event handling, a clock read and
+// the mouse buttons, which costs several times more than placing an object;
+// 64 objects take well under a microsecond, so keys still act at once.
+constexpr int kObjectsPerPoll = 64;
 
 // Kept for the whole run of the program.
 double bodySymbolValues[kBodyCount] = {};
