@@ -2,6 +2,8 @@
 // under the cursor, the information box, the outline toggle and printing.
 #include "sky/pick_mode.h"
 
+#include <new>
+
 #include "astro/body_id.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
@@ -232,11 +234,35 @@ void select(const PickRequest& r) {
     showBoxAndWait(picked, x);
 }
 
-void toggleOutlines(const PickRequest& r, bool& drawn) {
+// The screen as it was before the outlines were drawn: the black lines of
+// an erase would take away every star pixel that a line crossed, so the
+// screen is put back instead. Without memory for it the lines are erased.
+struct OutlineUnderlay {
+    uint8_t* image = nullptr;
+    ~OutlineUnderlay() { delete[] image; }
+};
+
+void saveUnderlay(OutlineUnderlay& under) {
+    const int16_t maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const uint32_t bytes = imageBytes(0, 0, maxX, maxY);
+    under.image = bytes ? new (std::nothrow) uint8_t[bytes] : nullptr;
+    if (under.image) saveImage(0, 0, maxX, maxY, under.image);
+}
+
+void toggleOutlines(const PickRequest& r, bool& drawn, OutlineUnderlay& under) {
     hidePickCursor();
-    const SkyWindow w = r.window ? *r.window : SkyWindow{};
-    drawAllOutlines(r.view, drawn ? 0 : 1, r.longitudeDeg, r.latitudeDeg, r.viewDirectionDeg, r.dayNumber,
-                    r.greenwichHours, w.raLeft, w.raRight, w.decTop, w.decBottom, r.enlargedStars);
+    if (!drawn) saveUnderlay(under);
+    if (drawn && under.image) {
+        putSavedImage(0, 0, under.image, 0);
+    } else {
+        const SkyWindow w = r.window ? *r.window : SkyWindow{};
+        drawAllOutlines(r.view, drawn ? 0 : 1, r.longitudeDeg, r.latitudeDeg, r.viewDirectionDeg, r.dayNumber,
+                        r.greenwichHours, w.raLeft, w.raRight, w.decTop, w.decBottom, r.enlargedStars);
+    }
+    if (drawn) {
+        delete[] under.image;
+        under.image = nullptr;
+    }
     drawn = !drawn;
     showPickCursor();
 }
@@ -321,6 +347,7 @@ PickChoice choosePick(double catalogueDistance, double bodyDistance, double come
 
 int16_t runPickMode(const PickRequest& r) {
     bool outlinesDrawn = false;
+    OutlineUnderlay underlay;
     dropMouseMotion();
     showPickCursor();
     playCue(1, SoundCue::Success);
@@ -340,7 +367,7 @@ int16_t runPickMode(const PickRequest& r) {
                 break;
             case 'o':
             case 'h':
-                if (skyView(r.view)) toggleOutlines(r, outlinesDrawn);
+                if (skyView(r.view)) toggleOutlines(r, outlinesDrawn, underlay);
                 break;
             case 'l':
             case 'L':
@@ -349,12 +376,15 @@ int16_t runPickMode(const PickRequest& r) {
                 showMessages = true;
                 break;
             case kEscape:
-                showPickMessages(r.view, 0);
-                hidePickCursor();
-                if (!outlinesDrawn) return 1;
-                toggleOutlines(r, outlinesDrawn);
-                hidePickCursor();
-                return 0;
+                // The outlines go first: the screen put back under them
+                // still holds the messages, which are then erased.
+                {
+                    const bool erased = outlinesDrawn;
+                    if (erased) toggleOutlines(r, outlinesDrawn, underlay);
+                    showPickMessages(r.view, 0);
+                    hidePickCursor();
+                    return erased ? 0 : 1;
+                }
             default:
                 break;
         }
