@@ -82,10 +82,32 @@ std::string randomEvent(std::mt19937& random) {
     }
 }
 
+// Now and then a user's whole errand from the main menu (Escape first, and
+// "n" for the exit question that Escape may have opened): a Menu Save and a
+// Restore under a few names, and a search in a sky display, so that the
+// screens behind several keys are reached too.
+std::string randomErrand(std::mt19937& random) {
+    static const char* const names[] = {"", "sky1", "sky2"};
+    const std::string name = names[random() % 3];
+    const std::string typedName = name.empty() ? "" : "type " + name + "\n";
+    const std::string back = "key Esc 6\nkey n\n";
+    switch (random() % 3) {
+        case 0:
+            return back + "key Tab 9\nkey Enter\n" + typedName +
+                   "key Enter\ntype saved by the monkey\nkey Enter\n";
+        case 1:
+            return back + "key Tab 10\nkey Enter\n" + typedName + "key Enter\n";
+        default:
+            return back + "key " + std::to_string(1 + random() % 3) + "\nwait 20\nkey f\ntype " +
+                   (random() % 2 ? "sirius" : "*a?") + "\nkey Enter\n";
+    }
+}
+
 std::string monkeyScript(uint32_t seed) {
     std::mt19937 random(seed);
     std::string script = "# monkey, seed " + std::to_string(seed) + "\n";
-    for (int i = 0; i < kEventsPerSeed; ++i) script += randomEvent(random) + "\n";
+    for (int i = 0; i < kEventsPerSeed; ++i)
+        script += (random() % 60 == 0 ? randomErrand(random) : randomEvent(random) + "\n");
     // Escape from wherever the run stands: back at the main menu, or at its
     // exit question, which a further Escape answers with no.
     script += "key Esc 40\nwait 50\ndump final.txt\nquit\n";
