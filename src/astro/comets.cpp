@@ -3,7 +3,6 @@
 #include "astro/comets.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
@@ -12,8 +11,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kRadPerDeg = kPi / 180.0;
 constexpr double kTropicalYearDays = 365.2422;
 constexpr double kParabolicMotion = 0.0364911624;
 constexpr double kConvergence = 1e-10;
@@ -29,16 +26,6 @@ constexpr double kEarthEccentricity = 0.016718;
 constexpr double kEarthSemiLatus = 0.999720508476;
 constexpr double kEarthCentreFactor = 1.9157416837994206;
 
-double sinDeg(double degrees) {
-    return std::sin(degrees * kRadPerDeg);
-}
-double cosDeg(double degrees) {
-    return std::cos(degrees * kRadPerDeg);
-}
-double atanDeg(double x) {
-    return std::atan(x) / kRadPerDeg;
-}
-
 struct EarthPlace {
     double longitudeDeg;
     double radiusAu;
@@ -49,18 +36,19 @@ struct EarthPlace {
 EarthPlace earthPlace(DayNumber d) {
     const double n = reduceRange(360.0 * d / kEarthPeriodDays + 720.0, 360.0);
     const double m = n + kEarthEpsilon - kEarthPerihelion;
-    const double l = reduceRange(n + kEarthEpsilon + kEarthCentreFactor * sinDeg(m) + 360.0, 360.0);
-    const double r = kEarthSemiLatus / (1.0 + kEarthEccentricity * cosDeg(l - kEarthPerihelion));
+    const double l = reduceRange(n + kEarthEpsilon + kEarthCentreFactor * sinDegrees(m) + 360.0, 360.0);
+    const double r = kEarthSemiLatus / (1.0 + kEarthEccentricity * cosDegrees(l - kEarthPerihelion));
     return {l, r};
 }
 
 // True anomaly (degrees) and radius vector (AU) of a periodic comet t days after perihelion.
 void periodicAnomaly(double t, const CometRecord& c, double& nuDeg, double& r) {
     const double e = c.eccentricity;
-    const double m = reduceRange(t * 360.0 / (c.period * kTropicalYearDays) + 720.0, 360.0) * kRadPerDeg;
+    const double m =
+        reduceRange(t * 360.0 / (c.period * kTropicalYearDays) + 720.0, 360.0) * kRadiansPerDegree;
     const double anomaly = solveKepler(e, m);
-    nuDeg = 2.0 * atanDeg(std::sqrt((1.0 + e) / (1.0 - e)) * std::tan(anomaly / 2.0));
-    r = c.semiMajorAxis * (1.0 - e * e) / (1.0 + e * cosDeg(nuDeg));
+    nuDeg = 2.0 * atanDegrees(std::sqrt((1.0 + e) / (1.0 - e)) * std::tan(anomaly / 2.0));
+    r = c.semiMajorAxis * (1.0 - e * e) / (1.0 + e * cosDegrees(nuDeg));
 }
 
 // The same for a parabolic comet.
@@ -69,7 +57,7 @@ void parabolicAnomaly(double t, const CometRecord& c, double& nuDeg, double& r) 
     double w = kParabolicMotion * t / (q * std::sqrt(q));
     if (!std::isfinite(w)) w = 0;
     const double s = solveBarker(w);
-    nuDeg = 2.0 * atanDeg(s);
+    nuDeg = 2.0 * atanDegrees(s);
     r = q * (1.0 + s * s);
 }
 
@@ -128,11 +116,11 @@ CometHeliocentric cometHeliocentric(DayNumber d, const CometRecord& comet) {
     const double l = comet.perihelionLongitude + nuDeg;
     const double fromNode = l - comet.nodeLongitude;
     CometHeliocentric h;
-    h.latitudeDeg = std::asin(sinDeg(fromNode) * sinDeg(comet.inclination)) / kRadPerDeg;
-    h.radiusAu = r * cosDeg(h.latitudeDeg);
-    h.heightAu = r * sinDeg(h.latitudeDeg);
+    h.latitudeDeg = asinDegrees(sinDegrees(fromNode) * sinDegrees(comet.inclination));
+    h.radiusAu = r * cosDegrees(h.latitudeDeg);
+    h.heightAu = r * sinDegrees(h.latitudeDeg);
     const double inOrbit =
-        std::atan2(sinDeg(fromNode) * cosDeg(comet.inclination), cosDeg(fromNode)) / kRadPerDeg;
+        atan2Degrees(sinDegrees(fromNode) * cosDegrees(comet.inclination), cosDegrees(fromNode));
     h.longitudeDeg = reduceRange(reduceRange(inOrbit + 360.0, 360.0) + comet.nodeLongitude, 360.0);
     return h;
 }
@@ -150,17 +138,17 @@ CometGeocentric cometPosition(DayNumber d, const CometRecord& comet) {
     const double bigR = earth.radiusAu;
     double lambda = 0;
     if (rp < bigR) {
-        lambda = atanDeg(rp * sinDeg(bigL - lp) / (bigR - rp * cosDeg(bigL - lp))) + 180.0 + bigL;
+        lambda = atanDegrees(rp * sinDegrees(bigL - lp) / (bigR - rp * cosDegrees(bigL - lp))) + 180.0 + bigL;
     } else {
-        lambda = atanDeg(bigR * sinDeg(lp - bigL) / (rp - bigR * cosDeg(lp - bigL))) + lp;
+        lambda = atanDegrees(bigR * sinDegrees(lp - bigL) / (rp - bigR * cosDegrees(lp - bigL))) + lp;
     }
     if (std::isnan(lambda)) lambda = lp;
     if (lambda < 0) lambda = reduceRange(lambda + 720.0, 360.0);
     const double quotient =
-        rp * std::tan(h.latitudeDeg * kRadPerDeg) * sinDeg(lambda - lp) / (bigR * sinDeg(lp - bigL));
+        rp * tanDegrees(h.latitudeDeg) * sinDegrees(lambda - lp) / (bigR * sinDegrees(lp - bigL));
     CometGeocentric g;
     g.longitudeDeg = lambda;
-    g.latitudeDeg = std::isnan(quotient) ? 0.0 : atanDeg(quotient);
+    g.latitudeDeg = std::isnan(quotient) ? 0.0 : atanDegrees(quotient);
     double phase = lambda - lp;
     while (phase < 0) phase += 360.0;
     g.phaseAngleDeg = reduceRange(phase, 360.0);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
 #include "devices/graphics.h"
 #include "shell/settings.h"
@@ -66,9 +67,9 @@ ScreenPoint projectHorizon(double alt, double az, double vd, int16_t kind, int16
                            int16_t symbolArgument, int16_t enlargedStars, double magnitude) {
     if (!(alt >= 0) || !inHorizonView(az, vd)) return kNotDrawn;
     const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
-    const double altRad = alt * kDegreesToRadians;
+    const double altRad = alt * kRadiansPerDegree;
     const double x =
-        (maxX - 20) * std::cos(altRad) * std::cos((vd + 90 - az) * kDegreesToRadians) / 2 + maxX / 2;
+        (maxX - 20) * std::cos(altRad) * std::cos((vd + 90 - az) * kRadiansPerDegree) / 2 + maxX / 2;
     const double y = maxY - ((maxY - 40) * std::sin(altRad) + 30);
     ScreenPoint p;
     if (!makePoint(x, y, p)) return kNotDrawn;
@@ -79,11 +80,11 @@ ScreenPoint projectZenith(double alt, double az, int16_t kind, int16_t trails, i
                           int16_t enlargedStars, double magnitude) {
     const double viewAngle = settings.zenithViewAngle;
     if (!(alt >= viewAngle)) return kNotDrawn;
-    const double r = std::cos(alt * kDegreesToRadians) / std::cos(viewAngle * kDegreesToRadians);
+    const double r = std::cos(alt * kRadiansPerDegree) / std::cos(viewAngle * kRadiansPerDegree);
     double theta = az - 90;
     if (theta < 0) theta += 360;
-    const double u = -r * std::cos(theta * kDegreesToRadians);
-    const double v = r * std::sin(theta * kDegreesToRadians);
+    const double u = -r * std::cos(theta * kRadiansPerDegree);
+    const double v = r * std::sin(theta * kRadiansPerDegree);
     const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
     ScreenPoint p;
     if (!makePoint((maxY * graphicsState.pixelAspect - 40) * u / 2 + maxX / 2, (maxY - 40) * v / 2 + maxY / 2,
@@ -117,7 +118,7 @@ ScreenPoint projectSkyMap(double ra, double dec, int16_t kind, int16_t trails, i
 ScreenPoint projectOrbitTop(double angleDeg, double d, int16_t kind, int16_t scale, int16_t trails) {
     if (scale <= 0) return kNotDrawn;
     const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
-    const double a = angleDeg * kDegreesToRadians;
+    const double a = angleDeg * kRadiansPerDegree;
     ScreenPoint p;
     if (!makePoint(maxY / scale * d * std::cos(a) + maxX / 2,
                    maxY - (maxY / scale * d * std::sin(a) + maxY / 2), p))
@@ -130,7 +131,7 @@ ScreenPoint projectOrbitEdge(double angleDeg, double d, double h, int16_t kind, 
                              int16_t trails) {
     if (scale <= 0) return kNotDrawn;
     const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
-    const double a = angleDeg * kDegreesToRadians;
+    const double a = angleDeg * kRadiansPerDegree;
     ScreenPoint p;
     if (!makePoint(maxX / scale * d * std::cos(a) + maxX / 2, maxY / 2 - maxX * h / scale, p))
         return kNotDrawn;

@@ -37,5 +37,3 @@ void replotAt(ScreenPoint point, int16_t kind, int16_t trails, int16_t symbolArg
 int16_t magnitudeShade(double magnitude);
 // Forgets magnitudeShade's remembered result (for tests).
 void resetMagnitudeShade();
-
-constexpr double kDegreesToRadians = 0.017453292519943295;
