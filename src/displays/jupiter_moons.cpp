@@ -91,7 +91,7 @@ void drawLabels() {
 }
 
 void setTrailsFlag(JupiterLoop& s) {
-    if (s.request.trails) s.firstPass = true;
+    if (s.request.trails) s.timeLine.firstLine = true;
 }
 
 // The zoom keys: a change of the field width redraws, and the pass ends.
@@ -109,20 +109,16 @@ void changeTilt(JupiterLoop& s, double step) {
     drawJupiterFrame(s);
 }
 
-void readMoment(JupiterLoop& s) {
+// Reads or keeps the moment and shows its time line; true on the first line
+// after the frame was drawn.
+bool readMoment(JupiterLoop& s) {
     DateTime& m = s.request.moment;
     if (s.request.updateMode == 0) readClock(s.request.timeZone, m);
     s.dayNumber = dayNumber(m);
     int16_t month = 1, day = 1, year = 1980, hour = 0;
     const double hours = greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second,
                                           s.request.timeZone, month, day, year, hour);
-    int16_t place = 2;
-    if (s.request.trails) {
-        place = s.firstPass ? 1 : 3;
-        s.firstPass = false;
-    }
-    if (!s.timeLineShown || timeLineDiffers(month, day, year, hours, place))
-        showTimeLine(month, day, year, hours, place);
+    return showPlacedTimeLine(s.timeLine, s.request.trails != 0, month, day, year, hours);
 }
 
 // Half the diamond's size: the moon's diameter at the field's scale, plus 7 pixels.
@@ -196,7 +192,7 @@ void drawJupiterFrame(JupiterLoop& s) {
         s.moonDrawn[moon] = false;
     }
     drawLabels();
-    s.timeLineShown = false;
+    s.timeLine.shown = false;
     setTrailsFlag(s);
 }
 
@@ -252,12 +248,11 @@ bool actOnJupiterInput(JupiterLoop& s, int code) {
 void runJupiterPass(JupiterLoop& s) {
     plat::waitForFrame();
     if (!readInput(s)) return;
-    readMoment(s);
+    const bool freshFrame = readMoment(s);
     for (int moon = 0; moon < kJupiterMoonCount; ++moon) moveMoon(s, moon);
     // The update mode does not change while the display runs: its line is
     // drawn once on each new frame.
-    if (!s.timeLineShown) showUpdatingLine(s.request.updateMode, s.request.updateRate);
-    s.timeLineShown = true;
+    if (freshFrame) showUpdatingLine(s.request.updateMode, s.request.updateRate);
     if (s.request.updateMode != 0) stepClock(s.request.moment, s.request.updateMode, s.request.updateRate);
 }
 

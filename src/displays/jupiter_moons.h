@@ -9,6 +9,7 @@
 #include "astro/date_time.h"
 #include "displays/jupiter_moon_table.h"
 #include "sky/screen_point.h"
+#include "sky/status_lines.h"
 
 // The view, kept from one use of the display to the next: the field width in
 // Jupiter diameters, the tilt of the orbits 0..1, and whether the orbits show.
@@ -31,8 +32,7 @@ struct JupiterLoop {
     explicit JupiterLoop(const JupiterMoonsRequest& r) : request(r) {}
     JupiterMoonsRequest request;
     bool leaving = false;
-    bool firstPass = false;      // the next time line goes to place 1 (trails on)
-    bool timeLineShown = false;  // the status lines are on the screen since the last frame
+    TimeLinePlacing timeLine;  // the time line's place and whether the status lines are on the screen
     ScreenPoint moonPoints[kJupiterMoonCount];
     bool moonDrawn[kJupiterMoonCount] = {};
     DayNumber dayNumber = 0;

@@ -139,17 +139,10 @@ void showTime(OrbitLoop& s) {
     int16_t month = 1, day = 1, year = 1980;
     double hours = 0;
     readMoment(s, month, day, year, hours);
-    int16_t place = 2;
-    if (s.request.trails) {
-        place = s.firstPass ? 1 : 3;
-        s.firstPass = false;
-    }
-    if (!s.timeLineShown || timeLineDiffers(month, day, year, hours, place))
-        showTimeLine(month, day, year, hours, place);
     // The update mode does not change while the display runs: its line is
     // drawn once on each cleared screen.
-    if (!s.timeLineShown) showUpdatingLine(s.request.updateMode, s.request.updateRate);
-    s.timeLineShown = true;
+    if (showPlacedTimeLine(s.timeLine, s.request.trails != 0, month, day, year, hours))
+        showUpdatingLine(s.request.updateMode, s.request.updateRate);
 }
 
 ScreenPoint project(const OrbitLoop& s, double angleDeg, double distanceAu, double heightAu, int16_t kind) {
@@ -233,8 +226,8 @@ void forgetPoints(OrbitLoop& s) {
 void redrawOrbitScreen(OrbitLoop& s) {
     clearGraphics();
     forgetPoints(s);
-    s.timeLineShown = false;
-    if (s.request.trails) s.firstPass = true;
+    s.timeLine.shown = false;
+    if (s.request.trails) s.timeLine.firstLine = true;
     drawScaleLabel(*s.scale);
 }
 

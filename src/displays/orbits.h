@@ -8,6 +8,7 @@
 
 #include "astro/date_time.h"
 #include "sky/screen_point.h"
+#include "sky/status_lines.h"
 
 // What the main loop hands to either view, taken by value: the display keeps
 // its own moment and trails switch.
@@ -36,8 +37,7 @@ struct OrbitLoop {
     bool edge = false;
     int16_t* scale = nullptr;  // settings.orbitScale or edgeOrbitScale
     bool leaving = false;
-    bool firstPass = false;      // the next time line goes to place 1 (trails on)
-    bool timeLineShown = false;  // the status lines are on the screen since the last redraw
+    TimeLinePlacing timeLine;  // the time line's place and whether the status lines are on the screen
     bool pickPending = false;
     // Where each body 0..9 and each comet (in list order) was drawn.
     ScreenPoint bodyPoints[10];

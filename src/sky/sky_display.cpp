@@ -88,7 +88,7 @@ void forgetPoints(SkyLoop& s) {
 
 void requestRedraw(SkyLoop& s) {
     s.redraw = true;
-    s.firstTime = true;
+    s.timeLine.firstLine = true;
 }
 
 void showPending(const char* first) {
@@ -137,7 +137,7 @@ void drawFrame(SkyLoop& s) {
 void redrawIfRequested(SkyLoop& s) {
     if (!s.redraw) return;
     s.redraw = false;
-    s.timeLineShown = false;
+    s.timeLine.shown = false;
     if (s.request.view == SkyMapView) eraseSymbolsAtTheMapEdge(s);
     s.drawnWithTrails = s.request.trails != 0;
     forgetPoints(s);
@@ -166,16 +166,9 @@ void readMoment(SkyLoop& s) {
 
 // The time line at its place. Between redraws a line that would come out
 // exactly as it stands is left alone rather than erased and drawn again.
-void showTime(SkyLoop& s, bool keepFirstTime) {
-    int16_t place = 2;
-    if (s.request.trails) {
-        place = s.firstTime ? 1 : 3;
-        if (!keepFirstTime) s.firstTime = false;
-    }
-    if (s.timeLineShown && !timeLineDiffers(s.localMonth, s.localDay, s.localYear, s.displayHours, place))
-        return;
-    showTimeLine(s.localMonth, s.localDay, s.localYear, s.displayHours, place);
-    s.timeLineShown = true;
+void showTime(SkyLoop& s, bool keepFirstLine) {
+    showPlacedTimeLine(s.timeLine, s.request.trails != 0, s.localMonth, s.localDay, s.localYear,
+                       s.displayHours, keepFirstLine);
 }
 
 void changeViewDirection(SkyLoop& s, double step) {

@@ -6,6 +6,7 @@
 
 #include "sky/screen_point.h"
 #include "sky/sky_display.h"
+#include "sky/status_lines.h"
 
 constexpr int kSkyBodySlots = 17;
 
@@ -13,11 +14,10 @@ struct SkyLoop {
     explicit SkyLoop(SkyDisplayRequest& r) : request(r) {}
     SkyDisplayRequest& request;
     bool redraw = true;
-    bool firstTime = true;
     bool pickPending = false;
     bool printPending = false;
     bool leaving = false;          // Escape: the screen is cleared and the loop ends
-    bool timeLineShown = false;    // the time line is on the screen since the last redraw
+    TimeLinePlacing timeLine;      // the time line's place and whether it is on the screen
     bool drawnWithTrails = false;  // the trails switch the symbols on the screen were drawn under
     int16_t mouseSign = 1;
     ScreenPoint bodyPoints[kSkyBodySlots];

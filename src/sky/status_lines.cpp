@@ -53,6 +53,20 @@ bool timeLineDiffers(int16_t localMonth, int16_t localDay, int16_t localYear, do
     return std::strcmp(text, timeLine.text) != 0 || placeX(place) != timeLine.x || place != timeLine.place;
 }
 
+bool showPlacedTimeLine(TimeLinePlacing& placing, bool trails, int16_t localMonth, int16_t localDay,
+                        int16_t localYear, double displayHours, bool keepFirstLine) {
+    int16_t place = 2;
+    if (trails) {
+        place = placing.firstLine ? 1 : 3;
+        if (!keepFirstLine) placing.firstLine = false;
+    }
+    const bool fresh = !placing.shown;
+    if (fresh || timeLineDiffers(localMonth, localDay, localYear, displayHours, place))
+        showTimeLine(localMonth, localDay, localYear, displayHours, place);
+    placing.shown = true;
+    return fresh;
+}
+
 void showTimeLine(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
                   int16_t place) {
     if (timeLine.text[0] != '\0' && timeLine.place != 1)

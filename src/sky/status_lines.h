@@ -15,6 +15,19 @@ void showTimeLine(int16_t localMonth, int16_t localDay, int16_t localYear, doubl
 // what the stored line already shows at the same x.
 bool timeLineDiffers(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
                      int16_t place);
+// Where the next time line of a display goes and whether one is on the
+// screen: place 2, or with trails place 1 for the first line after the
+// screen was drawn afresh and place 3 after it.
+struct TimeLinePlacing {
+    bool firstLine = true;  // with trails, the next line goes to place 1
+    bool shown = false;     // a time line is on the screen since it was cleared
+};
+// Shows the time line at the place that placing and trails give, unless the
+// line there would come out exactly as it stands. keepFirstLine leaves
+// firstLine set (a redraw of the same line). Returns true when no time line
+// was on the screen before, that is, on the first line after a clear.
+bool showPlacedTimeLine(TimeLinePlacing& placing, bool trails, int16_t localMonth, int16_t localDay,
+                        int16_t localYear, double displayHours, bool keepFirstLine = false);
 // "Updating: Real Time" or "Updating: N Unit[s]".
 void showUpdatingLine(int16_t updateMode, int16_t updateRate);
 // A message on line 1 (left of centre) or 2 (right of centre); colour 0
