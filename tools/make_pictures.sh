@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Makes the README's pictures: the title screen and the three sky views, each
-# snapped by the program itself, run headless with a fixed clock in the
-# default place (45.05 N, 93.21 W), so that the pictures follow the program.
+# Makes the README's pictures: the title screen, the three sky views, the
+# solar orbits (from above and edge on), Jupiter's moons, the size comparison,
+# and the tour's screens (the main menu, a setup form, the three reports, a help
+# page and the program information). Each is snapped by the program itself,
+# run headless with a fixed clock in the default place (45.05 N, 93.21 W), so
+# that the pictures follow the program.
 #
 #   tools/make_pictures.sh [PROGRAM]     (default: build/celovine)
 set -euo pipefail
@@ -49,8 +52,79 @@ quit
 SCRIPT
 run views.txt -w
 
+# Menu choices 4 and 6 open their forms first: the orbit type form takes 1
+# (from above) or 2 (edge on); the size form takes object A, Enter, object B.
+cat > "$work/displays.txt" <<'SCRIPT'
+type 4
+type 1
+key Esc
+wait 300
+type ++++++++++
+wait 300
+snap orbit_top.png
+type r
+key Esc
+wait 200
+type 4
+type 2
+key Esc
+wait 300
+type ----------------
+wait 300
+snap orbit_edge.png
+key Esc
+wait 200
+type 5
+wait 300
+snap jupiter_moons.png
+key Esc
+wait 200
+type 6
+type 5
+key Enter
+type 3
+key Esc
+wait 300
+snap object_sizes.png
+key Esc
+wait 200
+quit
+SCRIPT
+run displays.txt -w
+
+# The tour: the main menu, and the Location form of the setup grid.
+cat > "$work/tour.txt" <<'SCRIPT'
+# The main menu, and the Location form of the setup grid.
+snap menu.png
+key Tab 4
+key Enter
+snap location_form.png
+key Esc
+# The three reports.
+type 7
+snap distances.png
+key Esc
+type 8
+snap rise_set.png
+key Esc
+type 9
+snap positions.png
+key Esc
+# The help page of the horizon view, and the program information.
+type 0
+key Space
+snap help.png
+key Esc
+type i
+snap program_info.png
+key Esc
+quit
+SCRIPT
+run tour.txt -w
+
 mkdir -p "$out"
-for picture in title horizon zenith sky_map; do
+for picture in title horizon zenith sky_map orbit_top orbit_edge jupiter_moons object_sizes \
+    menu location_form distances rise_set positions help program_info; do
     cp "$work/$picture.png" "$out/$picture.png"
 done
 echo "pictures written to $out"
