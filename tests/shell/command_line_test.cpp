@@ -183,6 +183,17 @@ struct NumberCase {
     double value;  // when Whole
 };
 
+template <typename Number, std::size_t N>
+void expectReadings(const NumberCase (&cases)[N], NumberText (*read)(const char*, Number&)) {
+    for (const NumberCase& c : cases) {
+        Number value = 0;
+        EXPECT_EQ(read(c.text, value), c.reading) << c.text;
+        if (c.reading == NumberText::Whole) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
 TEST(CommandLineTest, NumbersAreReadWhole) {
     const NumberCase integers[] = {
         {"-32768", NumberText::Whole, -32768}, {"+12", NumberText::Whole, 12},
@@ -190,26 +201,14 @@ TEST(CommandLineTest, NumbersAreReadWhole) {
         {"12abc", NumberText::NotANumber, 0},  {" 12", NumberText::NotANumber, 0},
         {"", NumberText::NotANumber, 0},       {"-", NumberText::NotANumber, 0},
     };
-    for (const NumberCase& c : integers) {
-        int16_t value = 0;
-        EXPECT_EQ(readIntegerValue(c.text, value), c.reading) << c.text;
-        if (c.reading == NumberText::Whole) {
-            EXPECT_EQ(value, c.value) << c.text;
-        }
-    }
+    expectReadings(integers, readIntegerValue);
     const NumberCase reals[] = {
         {"2.5e1", NumberText::Whole, 25.0},   {".5", NumberText::Whole, 0.5},
         {"1e999", NumberText::AboveRange, 0}, {"-1e999", NumberText::BelowRange, 0},
         {"inf", NumberText::NotANumber, 0},   {"nan", NumberText::NotANumber, 0},
         {"1.3x", NumberText::NotANumber, 0},  {".", NumberText::NotANumber, 0},
     };
-    for (const NumberCase& c : reals) {
-        double value = 0;
-        EXPECT_EQ(readRealValue(c.text, value), c.reading) << c.text;
-        if (c.reading == NumberText::Whole) {
-            EXPECT_EQ(value, c.value) << c.text;
-        }
-    }
+    expectReadings(reals, readRealValue);
 }
 
 }  // namespace
