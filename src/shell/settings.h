@@ -58,7 +58,7 @@ struct Settings {
     int16_t menuBackground = 1;
 };
 
-// The one instance, reachable by every Part.
+// The one instance of the run, filled at start-up and edited by the menus.
 extern Settings settings;
 
 // The summer-time rule that the three start-up switches make.
