@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "astro/body_id.h"
-#include "astro/date_time.h"
-#include "devices/forced_graphics_mode.h"
+#include "core/body_id.h"
+#include "core/date_time.h"
+#include "core/forced_graphics_mode.h"
 
 struct Settings {
     // Start-up options (command line only; not in the save file).
