@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/timer.h"
 #include "devices/voice_file.h"
@@ -14,7 +15,6 @@
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
-#include "shell/settings.h"
 
 int16_t voiceReady = 0;
 
