@@ -13,9 +13,9 @@
 
 #include <cmath>
 
-#include "astro/body_id.h"
 #include "astro/delta_t.h"
 #include "astro/solar_system.h"
+#include "core/body_id.h"
 
 namespace {
 

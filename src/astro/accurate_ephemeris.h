@@ -6,7 +6,7 @@
 // aberration. Nothing here is used unless the accurate model is chosen.
 #pragma once
 
-#include "astro/date_time.h"
+#include "core/date_time.h"
 
 // Julian date of DayNumber 0 (1980 January 0.0, 1979 December 31 at 0h).
 constexpr double kDayNumberEpochJulian = 2444238.5;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "astro/accurate_ephemeris.h"
-#include "astro/body_id.h"
 #include "astro/calendar.h"
+#include "core/body_id.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // stands at the horizon with the standard refraction of 34 minutes of arc.
 #pragma once
 
-#include "astro/date_time.h"
 #include "astro/rise_set.h"
+#include "core/date_time.h"
 
 // Altitude (degrees) of the body's centre at its rise or set: -34' of
 // refraction, less the semi-diameter for the Sun (16') and the Moon (from its

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "astro/accurate_rise_set.h"
-#include "astro/body_id.h"
 #include "astro/coordinates.h"
 #include "astro/delta_t.h"
 #include "astro/solar_system.h"
+#include "core/body_id.h"
 
 namespace {
 
