@@ -4,8 +4,8 @@
 // Results come back through out-references in the order listed.
 #pragma once
 
-#include "astro/body_id.h"
-#include "astro/date_time.h"
+#include "core/body_id.h"
+#include "core/date_time.h"
 
 constexpr double kSunDailyMotion = 0.9856473320990837;  // degrees per day, 360/365.2422
 constexpr double kSunPerigeeLongitude = 282.596403;

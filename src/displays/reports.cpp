@@ -7,12 +7,12 @@
 #include "astro/coordinates.h"
 #include "astro/rise_set.h"
 #include "astro/solar_system.h"
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/mouse.h"
 #include "devices/object_colours.h"
 #include "displays/report_formatters.h"
 #include "platform/text_screen.h"
-#include "shell/settings.h"
 
 namespace {
 

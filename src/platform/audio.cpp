@@ -57,6 +57,17 @@ Mixer& mixer() {
     return m;
 }
 
+// The backend's opener, until it has been tried. Called only from the
+// program's thread, outside the mixer's lock (the opener takes it).
+bool (*deviceOpener)() = nullptr;
+
+void openOfferedDevice() {
+    if (deviceOpener == nullptr) return;
+    bool (*open)() = deviceOpener;
+    deviceOpener = nullptr;
+    open();
+}
+
 // Sets the speaker: the tone in force is closed with the time it lasted.
 void setSpeaker(Mixer& m, unsigned hz) {
     const double now = nowSeconds();
@@ -119,7 +130,16 @@ bool deviceAvailable() {
     return m.available;
 }
 
+bool deviceOffered() {
+    return deviceOpener != nullptr || deviceAvailable();
+}
+
+void offerDevice(bool (*open)()) {
+    deviceOpener = open;
+}
+
 void speakerOn(unsigned frequencyHz) {
+    if (frequencyHz != 0) openOfferedDevice();
     Mixer& m = mixer();
     std::lock_guard<std::mutex> guard(m.lock);
     setSpeaker(m, frequencyHz);
@@ -132,6 +152,7 @@ void speakerOff() {
 }
 
 bool playPcm(const uint8_t* samples, size_t count, unsigned sampleRateHz) {
+    openOfferedDevice();
     Mixer& m = mixer();
     std::lock_guard<std::mutex> guard(m.lock);
     if (!m.available) return false;

@@ -17,7 +17,7 @@ CivilTime localTime();
 // Parses a CELOVINE_CLOCK value; false when malformed or out of range.
 bool parseClockSetting(const char* text, CivilTime& out);
 
-double monotonicMs();       // milliseconds since an arbitrary start, sub-ms resolution
+double monotonicMs();                 // milliseconds since an arbitrary start, sub-ms resolution
 void delayMs(unsigned milliseconds);  // polls input (and the break hook) while it waits
 
 }  // namespace plat::clock

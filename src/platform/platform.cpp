@@ -44,7 +44,9 @@ const backend::Backend* chooseBackend() {
     if (name == "headless") return &backend::headless();
     if (name == "sdl") {
         if (backend::window() == nullptr)
-            std::fprintf(stderr, "CELOVINE_DISPLAY=sdl: this build has no window (SDL2 was not found)\n");
+            std::fprintf(stderr,
+                         "CELOVINE_DISPLAY=sdl: this program was built without a window (SDL2 was not "
+                         "found when it was built)\n");
         return backend::window();
     }
     if (name == "terminal") {
@@ -61,9 +63,14 @@ const backend::Backend* chooseBackend() {
     if (displaySet() && backend::window() != nullptr && backend::windowDisplayAvailable())
         return backend::window();
     if (terminalBackend() != nullptr && onATerminal()) return terminalBackend();
-    std::fprintf(
-        stderr,
-        "Celovine: no display to open a window on; set CELOVINE_DISPLAY=headless to run with a script\n");
+    if (backend::window() == nullptr)
+        std::fprintf(stderr,
+                     "Celovine: this program was built without a window, and standard input and output are "
+                     "not a terminal; set CELOVINE_DISPLAY=headless to run with a script\n");
+    else
+        std::fprintf(stderr,
+                     "Celovine: no display to open a window on; set CELOVINE_DISPLAY=headless to run with a "
+                     "script\n");
     return nullptr;
 }
 

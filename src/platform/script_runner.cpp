@@ -239,12 +239,14 @@ bool scriptRunning() {
     return runner.running;
 }
 
+// While the program ends with a status already fixed, the script gives no
+// more input: its quit or its end could only ask for another status.
 void onPoll(bool keyQueueEmpty) {
-    if (runner.running) step(keyQueueEmpty, false);
+    if (runner.running && !process::exitBegun()) step(keyQueueEmpty, false);
 }
 
 unsigned onWait(bool keyQueueEmpty, unsigned timeoutMs) {
-    if (!runner.running) return timeoutMs;
+    if (!runner.running || process::exitBegun()) return timeoutMs;
     if (step(keyQueueEmpty, true)) return 0;
     if (runner.clickLooksLeft > 0) return 0;
     if (runner.waitUntilMs > 0) {

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/sound.h"
 #include "shell/program_exit.h"
-#include "shell/settings.h"
 #include "shell/text_output.h"
 #include "shell/usage_text.h"
 

@@ -35,6 +35,8 @@ void waitAfterFirstBreak() {
 }  // namespace
 
 void exitProgram(int16_t status) {
+    // The status is decided here; input taken while the cue plays cannot change it.
+    plat::process::beginExit(status);
     if (status != 0) playCue(5, SoundCue::Failure);
     plat::process::exitProcess(status);
 }

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/settings.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
 #include "devices/timer.h"
 #include "platform/clock.h"
 #include "platform/graphics_device.h"
-#include "shell/settings.h"
 
 namespace {
 

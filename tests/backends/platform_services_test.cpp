@@ -146,6 +146,26 @@ TEST(ProcessServicesTest, BreakWithoutAHookEndsTheProcess) {
         testing::ExitedWithCode(130), "");
 }
 
+// Once an end has begun with its status, what happens while it finishes (a
+// script's quit, the window closed, a break) cannot turn it into another.
+TEST(ProcessServicesTest, EndWithStatusDecidedKeepsIt) {
+    EXPECT_EXIT(
+        {
+            plat::process::beginExit(-1);
+            plat::process::beginExit(0);  // a later decision does not count
+            plat::process::exitProcess(0);
+        },
+        testing::ExitedWithCode(255), "");
+    EXPECT_EXIT(
+        {
+            plat::process::setBreakHook([] { plat::process::exitProcess(0); });
+            plat::process::beginExit(-999);
+            plat::process::requestBreak();
+            plat::process::pollBreak();
+        },
+        testing::ExitedWithCode(25), "");
+}
+
 TEST(TraceTest, OneLinePerEventWithUtf8TextAndEscapedControls) {
     ScopedEnvironment env;
     const std::filesystem::path folder = backendtest::scratchFolder("trace");

@@ -20,6 +20,9 @@ export CELOVINE_TRACE=trace.txt
 export CELOVINE_CLOCK="1994-06-15 21:30:00"
 export HOME="$work"
 unset CELOVINE_PRINTER CELOVINE_PACE
+# Set before the case's env file, so that a case can run with no script
+# (CELOVINE_SCRIPT=) or another one.
+export CELOVINE_SCRIPT="$case_dir/script.txt"
 if [[ -f "$case_dir/env" ]]; then
     while IFS= read -r line || [[ -n "$line" ]]; do
         [[ -z "$line" || "$line" == \#* ]] && continue
@@ -28,7 +31,6 @@ if [[ -f "$case_dir/env" ]]; then
         export "${line?}"
     done < "$case_dir/env"
 fi
-export CELOVINE_SCRIPT="$case_dir/script.txt"
 
 args=()
 if [[ -f "$case_dir/args" ]]; then
