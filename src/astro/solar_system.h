@@ -44,6 +44,11 @@ void bodyDistances(int body, DayNumber d, double& fromSunAu, double& fromEarthAu
 // A planet at a phase angle of 180, unlit, gets a finite faint value.
 double bodyMagnitude(int body, DayNumber d);
 
+// The brightness formulas behind bodyMagnitude, for any model's geometry:
+// distances from the Sun and the Earth (AU) and the symbol argument (the
+// Moon's elongation, a planet's phase angle, degrees).
+double magnitudeFromGeometry(int body, double fromSunAu, double fromEarthAu, double phaseDegrees);
+
 // The ecliptic position of any body other than the Earth, with the symbol
 // argument of the displays: the Moon's elongation, a planet's phase angle,
 // 0 for the Sun.

@@ -9,10 +9,11 @@
 #include "platform/audio.h"
 
 #include <algorithm>
-#include <chrono>
 #include <deque>
 #include <mutex>
 #include <vector>
+
+#include "platform/clock.h"
 
 namespace plat::audio {
 
@@ -22,13 +23,12 @@ constexpr int kSpeakerLevel = 6000;     // square wave amplitude, of 32767
 constexpr int kPcmScale = 160;          // 8-bit sample offset from 128 to 16-bit
 constexpr size_t kMaxQueuedTones = 64;  // beyond this the output has stalled: the oldest go
 
-// Seconds on the steady clock, or on the clock a test put in its place.
+// Seconds on the program's clock, or on the clock a test put in its place.
 double (*clockOverride)() = nullptr;
 
 double nowSeconds() {
     if (clockOverride != nullptr) return clockOverride();
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
+    return clock::monotonicMs() / 1000.0;
 }
 
 // One speaker setting: its frequency (0 off), how long it was in force (open

@@ -4,12 +4,11 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "platform/backends/backend.h"
+#include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "platform/script_runner.h"
@@ -93,13 +92,17 @@ bool startPlatform() {
     const backend::Backend* chosen = chooseBackend();
     if (chosen == nullptr) return false;
     std::string failure;
+    // Headless, the script's waits and the program's run on simulated time.
+    clock::useSimulatedTime(chosen->kind == BackendKind::Headless);
     if (!script::openScript(chosen->kind == BackendKind::Headless, failure)) {
         std::fprintf(stderr, "%s\n", failure.c_str());
+        clock::useSimulatedTime(false);
         return false;
     }
     if (!chosen->start(failure)) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         script::closeScript();
+        clock::useSimulatedTime(false);
         return false;
     }
     running = chosen;
@@ -114,6 +117,7 @@ void stopPlatform() {
     running = nullptr;
     stopping->stop();
     script::closeScript();
+    clock::useSimulatedTime(false);
 }
 
 bool platformRunning() {
@@ -132,6 +136,7 @@ void pollInput() {
         if (script::scriptRunning()) script::onPoll(keyQueueEmpty());
     }
     inPoll = false;
+    clock::notePoll();
     process::pollBreak();
 }
 
@@ -139,7 +144,7 @@ void waitForInput(unsigned timeoutMs) {
     if (inPoll) return;
     pollInput();
     if (running == nullptr) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+        clock::sleepMs(timeoutMs);
         return;
     }
     unsigned sleepMs = timeoutMs;

@@ -7,8 +7,15 @@ set -u
 program=$1
 case_dir=$2
 repo=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# E2E_WORK names the working folder to use (made when missing) and keep; by
+# default a fresh one is made and removed afterwards.
+if [[ -n "${E2E_WORK:-}" ]]; then
+    work=$E2E_WORK
+    mkdir -p "$work"
+else
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+fi
 
 export CELOVINE_DISPLAY=headless
 # The data folder is a private copy of the shipped one (links to its files), so

@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -17,6 +16,7 @@
 #include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_keys.h"
 #include "platform/backends/sdl/sdl_window.h"
+#include "platform/clock.h"
 #include "platform/graphics_device.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -63,12 +63,11 @@ struct Window {
 };
 
 Window win;
-double (*clockOverrideMs)() = nullptr;  // a test's clock in place of the steady one
+double (*clockOverrideMs)() = nullptr;  // a test's clock in place of the wall clock
 
 double nowMs() {
     if (clockOverrideMs != nullptr) return clockOverrideMs();
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+    return clock::wallMs();
 }
 
 // The picture's size: the framebuffer while graphics are open, else the text
@@ -428,7 +427,7 @@ bool pacedWindow() {
 // Paced passes: sleep until the next frame is due, then show it.
 void waitWindowFrame() {
     const double now = nowMs();
-    if (win.nextFrameMs > now) SDL_Delay(static_cast<Uint32>(win.nextFrameMs - now));
+    if (win.nextFrameMs > now) clock::sleepWallMs(static_cast<unsigned>(win.nextFrameMs - now));
     const double shown = nowMs();
     win.nextFrameMs = std::max(win.nextFrameMs + kFrameMs, shown);
     takeEvents();
