@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "devices/console.h"
-#include "shell/text_output.h"
+#include "devices/text_output.h"
 
 namespace {
 

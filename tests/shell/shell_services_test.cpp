@@ -8,12 +8,12 @@
 #include <numbers>
 #include <string>
 
+#include "devices/text_output.h"
 #include "devices/timer.h"
 #include "platform/process.h"
 #include "shell/data_directory.h"
 #include "shell/math_errors.h"
 #include "shell/sky_map_window.h"
-#include "shell/text_output.h"
 #include "shell_test_support.h"
 
 namespace {
