@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "sky/screen_point.h"
+#include "core/screen_point.h"
 
 struct CatalogueObject;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "sky/screen_point.h"
+#include "core/screen_point.h"
 #include "sky/shown_objects.h"
 #include "sky/sky_display.h"
 #include "sky/status_lines.h"
