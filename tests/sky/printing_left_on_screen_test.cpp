@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "astro/body_id.h"
 #include "catalogue/catalogue_files.h"
+#include "core/body_id.h"
 #include "devices/printer.h"
 #include "platform/graphics_device.h"
 #include "platform/keyboard.h"
