@@ -13,6 +13,7 @@
 #include "platform/text_screen.h"
 #include "shell/command_line.h"
 #include "shell/data_directory.h"
+#include "shell/ephemeris_choice.h"
 #include "shell/math_errors.h"
 #include "shell/program_exit.h"
 #include "shell/title_screen.h"
@@ -51,6 +52,7 @@ void readMoment() {
 
 void startProgram(int argumentCount, char** arguments) {
     installMathErrorHandler();
+    settings.ephemeris = chooseEphemeris();
     multitaskerPresent = multitaskerVersion();
     plat::process::setBreakHook(ctrlBreakHook);
     plat::process::setEnv("TZ", "");
