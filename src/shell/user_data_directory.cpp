@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "devices/text_output.h"
 #include "platform/printable_text.h"
 #include "platform/process.h"
-#include "shell/text_output.h"
 
 namespace fs = std::filesystem;
 
