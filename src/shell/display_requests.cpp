@@ -1,0 +1,45 @@
+#include "shell/display_requests.h"
+
+#include "catalogue/catalogue_files.h"
+#include "shell/settings.h"
+
+SkyDisplayRequest skyRequestFromSettings(int16_t view) {
+    Settings& s = settings;
+    SkyDisplayRequest request;
+    request.view = view;
+    request.catalogueList = &catalogueList;
+    request.showBody = s.showBody;
+    request.longitude = s.longitude;
+    request.latitude = s.latitude;
+    request.viewDirection = &s.viewDirection;
+    request.trails = s.trails;
+    request.timeZone = s.timeZone;
+    request.moment = s.moment;
+    request.updateMode = s.updateMode;
+    request.updateRate = s.updateRate;
+    request.enlargedStars = s.enlargedStars;
+    return request;
+}
+
+OrbitDisplayRequest orbitRequestFromSettings() {
+    const Settings& s = settings;
+    OrbitDisplayRequest request;
+    request.showBody = s.showBody;
+    request.trails = s.trails;
+    request.timeZone = s.timeZone;
+    request.moment = s.moment;
+    request.updateMode = s.updateMode;
+    request.updateRate = s.updateRate;
+    return request;
+}
+
+JupiterMoonsRequest jupiterRequestFromSettings() {
+    const Settings& s = settings;
+    JupiterMoonsRequest request;
+    request.trails = s.trails;
+    request.timeZone = s.timeZone;
+    request.moment = s.moment;
+    request.updateMode = s.updateMode;
+    request.updateRate = s.updateRate;
+    return request;
+}
