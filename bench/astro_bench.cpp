@@ -3,13 +3,13 @@
 // report drawn to the text screen.
 #include <benchmark/benchmark.h>
 
-#include "astro/body_id.h"
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "astro/solar_system.h"
+#include "core/body_id.h"
+#include "core/settings.h"
 #include "displays/reports.h"
 #include "platform/text_screen.h"
-#include "shell/settings.h"
 
 namespace {
 

@@ -1,12 +1,70 @@
 #!/usr/bin/env bash
-# Fails when SDL or terminal headers are included outside the platform backends.
+# The include rules between the program's modules:
+# - SDL and terminal headers only inside src/platform/backends;
+# - each module under src/ includes only itself and the modules below it, as the
+#   table `allowed` says (the layers of docs/ARCHITECTURE.md);
+# - the back-edges listed in tests/include_exceptions.txt are the known ones
+#   still to be taken out; a new one fails, and so does a listed one that is
+#   gone (delete its line).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+status=0
+
 bad=$(grep -rnE '#\s*include\s*[<"](SDL[^>"]*|termios\.h|sys/ioctl\.h|curses\.h|ncurses\.h|term\.h)[>"]' \
       src tests bench fuzz tools 2>/dev/null | grep -v '^src/platform/backends/' || true)
 if [[ -n "$bad" ]]; then
     echo "SDL or terminal headers outside src/platform/backends:"
     echo "$bad"
-    exit 1
+    status=1
 fi
-echo "include check: ok"
+
+# Module -> the modules it may include besides itself, bottom layer first.
+declare -A allowed=(
+    [platform]=""
+    [core]=""
+    [astro]="core"
+    [catalogue]="core platform astro"
+    [devices]="core platform"
+    [sky]="core platform astro catalogue devices"
+    [displays]="core platform astro catalogue devices sky"
+    [menus]="core platform astro catalogue devices"
+    [shell]="core platform astro catalogue devices sky displays menus"
+    [sky_tool]="core platform astro catalogue devices sky displays menus shell"
+)
+
+exceptions_file=tests/include_exceptions.txt
+declare -A excepted=()
+while read -r file header; do
+    [[ -z "$file" || "$file" == \#* ]] && continue
+    excepted["$file $header"]=0
+done < "$exceptions_file"
+
+while IFS=: read -r file _ header; do
+    module=${file#src/}
+    module=${module%%/*}
+    target=${header%%/*}
+    [[ "$target" == "$module" ]] && continue
+    if [[ -z ${allowed[$module]+set} ]]; then
+        echo "$file: module '$module' is not in the table of tests/check_includes.sh"
+        status=1
+        continue
+    fi
+    [[ " ${allowed[$module]} " == *" $target "* ]] && continue
+    if [[ -n ${excepted["$file $header"]+set} ]]; then
+        excepted["$file $header"]=1
+        continue
+    fi
+    echo "$file includes $header: $module may include only: ${allowed[$module]:-nothing outside itself}"
+    status=1
+done < <(grep -rnoE '^#\s*include\s*"[a-z_]+/[a-z_/]+\.h"' src --include='*.h' --include='*.cpp' |
+         sed -E 's/#\s*include\s*"([^"]+)"/\1/')
+
+for key in "${!excepted[@]}"; do
+    if [[ ${excepted[$key]} -eq 0 ]]; then
+        echo "$exceptions_file: '$key' is no longer included; delete the line"
+        status=1
+    fi
+done
+
+if [[ $status -eq 0 ]]; then echo "include check: ok"; fi
+exit $status

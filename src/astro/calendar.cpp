@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/settings.h"
+#include "core/settings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "astro/date_time.h"
+#include "core/date_time.h"
 
 // The years the calendar supports. The day count is exact from 1901 to 2099;
 // outside that it keeps the four-year leap rule of the model. Four-digit years

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "astro/calendar.h"
+#include "core/settings.h"
 #include "platform/clock.h"
-#include "shell/settings.h"
 
 double readClock(int zone, int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute,
                  int16_t& second) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "astro/date_time.h"
+#include "core/date_time.h"
 
 // Applies one step and leaves every field in range. A two-digit year is first
 // read as one of the 1900s. The moment is held inside the calendar's years:

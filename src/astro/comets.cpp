@@ -78,9 +78,13 @@ double solveKepler(double e, double meanAnomalyRad) {
 
 // Newton's iteration on s^3 + 3s = W from s = W/3, to a residual of 1e-10.
 // For a large W the residual cannot reach 1e-10 in double precision; the
-// iteration then stops once s no longer changes.
+// iteration then stops once s no longer changes. Beyond |W| = 1e6 the start
+// is the cube root of W instead: from W/3 the iteration would need more
+// steps than the cap allows, and W/3 cubed overflows once W passes 1e103.
+// Both starts lead to the same root.
 double solveBarker(double w) {
-    double s = w / 3.0;
+    constexpr double kCubeRootStart = 1e6;
+    double s = std::fabs(w) > kCubeRootStart ? std::cbrt(w) : w / 3.0;
     for (int i = 0; i < kMaxIterations; ++i) {
         const double f = s * s * s + 3.0 * s - w;
         if (std::fabs(f) <= kConvergence) break;

@@ -2,7 +2,7 @@
 // periodic comets, Barker's equation for parabolic ones.
 #pragma once
 
-#include "astro/date_time.h"
+#include "core/date_time.h"
 
 struct CometRecord;
 

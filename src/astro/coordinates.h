@@ -4,7 +4,7 @@
 // North through East. Results come back through out-references.
 #pragma once
 
-#include "astro/date_time.h"
+#include "core/date_time.h"
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kDegreesPerRadian = 57.29577951308232;

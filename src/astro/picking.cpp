@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "astro/body_id.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
+#include "core/body_id.h"
+#include "core/settings.h"
 #include "devices/graphics.h"
-#include "shell/settings.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "astro/date_time.h"
-#include "sky/sky_window.h"
+#include "core/date_time.h"
+#include "core/sky_window.h"
 
 struct CatalogueObject;
 struct CometRecord;

@@ -3,7 +3,7 @@
 // magnitude formula.
 #pragma once
 
-#include "astro/body_id.h"
+#include "core/body_id.h"
 
 struct PlanetElements {
     double periodYears;          // Tp, tropical years

@@ -1,9 +1,9 @@
 #include "astro/rise_set.h"
 
-#include "astro/body_id.h"
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "astro/solar_system.h"
+#include "core/body_id.h"
 
 void riseSet(double raHours, double decDegrees, double latitudeDegrees, double longitudeDegrees, DayNumber d0,
              double& riseHours, double& setHours) {

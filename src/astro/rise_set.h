@@ -2,7 +2,7 @@
 // rise, set and time above the horizon that the rise/set report shows.
 #pragma once
 
-#include "astro/date_time.h"
+#include "core/date_time.h"
 
 constexpr double kNeverRises = -99.9;
 constexpr double kNeverSets = 99.9;

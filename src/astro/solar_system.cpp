@@ -154,24 +154,30 @@ void bodyDistances(int body, DayNumber d, double& fromSunAu, double& fromEarthAu
     fromEarthAu = std::sqrt((px - ex) * (px - ex) + (py - ey) * (py - ey));
 }
 
-double bodyMagnitude(int body, DayNumber d) {
+double magnitudeFromGeometry(int body, double fromSunAu, double fromEarthAu, double phaseDegrees) {
     if (body == Sun) return -26.74;
     if (body == Moon) {
-        double lambda, beta, elongation;
-        moonPosition(d, lambda, beta, elongation);
-        const double f = (1.0 - cosDegrees(elongation)) / 2.0;
+        const double f = (1.0 - cosDegrees(phaseDegrees)) / 2.0;
         return -14.73 * f + 2.0;
     }
     if (!isPlanet(body)) return kNoMagnitude;
-    double r, delta;
-    bodyDistances(body, d, r, delta);
-    double lambda, beta, phase, height;
-    planetPosition(d, body, lambda, beta, phase, height);
-    double f = (1.0 + cosDegrees(phase)) / 2.0;
+    double f = (1.0 + cosDegrees(phaseDegrees)) / 2.0;
     if (!(f >= kSmallestLitFraction)) f = kSmallestLitFraction;
-    double magnitude = 5.0 * checkedLog10(r * delta / (std::sqrt(f) * brightnessFactors[body])) - 26.7;
+    double magnitude =
+        5.0 * checkedLog10(fromSunAu * fromEarthAu / (std::sqrt(f) * brightnessFactors[body])) - 26.7;
     if (body > Earth) magnitude -= 0.8;
     return magnitude;
+}
+
+double bodyMagnitude(int body, DayNumber d) {
+    double r = 0, delta = 0, lambda, beta, phase = 0, height;
+    if (body == Moon)
+        moonPosition(d, lambda, beta, phase);
+    else if (isPlanet(body)) {
+        bodyDistances(body, d, r, delta);
+        planetPosition(d, body, lambda, beta, phase, height);
+    }
+    return magnitudeFromGeometry(body, r, delta, phase);
 }
 
 void bodyEclipticPosition(int body, DayNumber d, double& lambdaDegrees, double& betaDegrees,

@@ -4,8 +4,8 @@
 // Results come back through out-references in the order listed.
 #pragma once
 
-#include "astro/body_id.h"
-#include "astro/date_time.h"
+#include "core/body_id.h"
+#include "core/date_time.h"
 
 constexpr double kSunDailyMotion = 0.9856473320990837;  // degrees per day, 360/365.2422
 constexpr double kSunPerigeeLongitude = 282.596403;
@@ -43,6 +43,11 @@ void bodyDistances(int body, DayNumber d, double& fromSunAu, double& fromEarthAu
 // Apparent magnitude of body 0..10: -26.74 for the Sun, 999 for the Earth.
 // A planet at a phase angle of 180, unlit, gets a finite faint value.
 double bodyMagnitude(int body, DayNumber d);
+
+// The brightness formulas behind bodyMagnitude, for any model's geometry:
+// distances from the Sun and the Earth (AU) and the symbol argument (the
+// Moon's elongation, a planet's phase angle, degrees).
+double magnitudeFromGeometry(int body, double fromSunAu, double fromEarthAu, double phaseDegrees);
 
 // The ecliptic position of any body other than the Earth, with the symbol
 // argument of the displays: the Moon's elongation, a planet's phase angle,

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "sky/screen_point.h"
+#include "core/screen_point.h"
 
 // Catalogue file layout: a 4-byte float revision, then 58-byte records.
 constexpr int kStarFileHeaderBytes = 4;

@@ -38,9 +38,16 @@ bool plausibleSize(double value, double largest) {
     return std::isfinite(value) && value > 0 && value <= largest;
 }
 
+// The closest perihelion a parabolic comet may have, in AU (about 150 km,
+// far inside the Sun). Below it the motion term t / q^1.5 of the parabolic
+// solution grows past what a double holds at dates a display can reach, and
+// the position stops being a number.
+constexpr double kSmallestPerihelionAu = 1e-6;
+
 // Elements a comet's position can be computed from: finite values, a
 // positive period, axis and perihelion distance where its kind uses them
-// (no division by zero), and a non-negative eccentricity.
+// (no division by zero), a perihelion distance no smaller than
+// kSmallestPerihelionAu, and a non-negative eccentricity.
 bool usableElements(const CometRecord& c) {
     const bool angles = plausibleAngle(c.perihelionLongitude) && plausibleAngle(c.nodeLongitude) &&
                         plausibleAngle(c.inclination);
@@ -49,7 +56,7 @@ bool usableElements(const CometRecord& c) {
     if (c.kind == kKindPeriodicComet) {
         return plausibleSize(c.period, 1e10) && plausibleSize(c.semiMajorAxis, 1e6) && c.eccentricity >= 0;
     }
-    return plausibleSize(c.perihelionDistance, 1e6);
+    return plausibleSize(c.perihelionDistance, 1e6) && c.perihelionDistance >= kSmallestPerihelionAu;
 }
 
 // Parses one line into comet; the elements the line does not supply stay 0

@@ -6,9 +6,9 @@
 #include "astro/coordinates.h"
 #include "catalogue/constellation_tables.h"
 #include "catalogue/constellations.h"
+#include "core/sky_window.h"
 #include "devices/graphics.h"
 #include "sky/projections.h"
-#include "sky/sky_window.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "astro/date_time.h"
+#include "core/date_time.h"
 
 // The English meaning of a Latin constellation name exactly as the catalogue
 // spells it (case matters), or nullptr when the table lacks it.

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <new>
 
+#include "core/settings.h"
 #include "devices/timer.h"
 #include "platform/graphics_device.h"
-#include "shell/settings.h"
 #include "shell/text_output.h"
 
 namespace gfx = plat::gfx;

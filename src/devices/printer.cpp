@@ -6,13 +6,13 @@
 
 #include <vector>
 
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "devices/sound.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
-#include "shell/settings.h"
 #include "sky/status_lines.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/timer.h"
 #include "devices/voice_file.h"
@@ -14,7 +15,6 @@
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
-#include "shell/settings.h"
 
 int16_t voiceReady = 0;
 
@@ -73,7 +73,8 @@ int16_t initSound() {
     if (voiceReady == 1) return 0;
     // Option s keeps the voice output off whatever the caller does.
     if (!settings.soundEnabled) return -1;
-    if (!plat::audio::deviceAvailable()) return -1;
+    // The device itself is opened when the first sound plays.
+    if (!plat::audio::deviceOffered()) return -1;
     voiceReady = 1;
     return 0;
 }
@@ -122,6 +123,8 @@ int16_t playVoice(const char* fileName) {
     if (!sound.samples.empty() &&
         !plat::audio::playPcm(sound.samples.data(), sound.samples.size(), sound.sampleRateHz)) {
         voiceBuffer.clear();
+        // The device could not be opened after all: later cues take the speaker.
+        if (!plat::audio::deviceOffered()) voiceReady = 0;
         return -2;
     }
     if (sound.sampleRateHz > 0) voiceLengthMs = 1000.0 * sound.samples.size() / sound.sampleRateHz;

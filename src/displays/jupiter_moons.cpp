@@ -10,6 +10,7 @@
 
 #include "astro/calendar.h"
 #include "astro/clock_stepping.h"
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
@@ -18,7 +19,6 @@
 #include "displays/report_formatters.h"
 #include "displays/size_objects.h"
 #include "platform/platform.h"
-#include "shell/settings.h"
 #include "sky/status_lines.h"
 
 double moonZoom = kMoonZoomStart;

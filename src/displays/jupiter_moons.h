@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "astro/date_time.h"
+#include "core/date_time.h"
+#include "core/screen_point.h"
 #include "displays/jupiter_moon_table.h"
-#include "sky/screen_point.h"
 #include "sky/status_lines.h"
 
 // The view, kept from one use of the display to the next: the field width in

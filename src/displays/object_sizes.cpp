@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "devices/object_colours.h"
 #include "displays/report_formatters.h"
 #include "displays/size_objects.h"
-#include "shell/settings.h"
 
 namespace {
 

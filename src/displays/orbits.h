@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "astro/date_time.h"
-#include "sky/screen_point.h"
+#include "core/date_time.h"
+#include "core/screen_point.h"
 #include "sky/status_lines.h"
 
 // What the main loop hands to either view, taken by value: the display keeps

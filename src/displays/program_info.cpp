@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "catalogue/catalogue_files.h"
+#include "core/settings.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
 #include "menus/field_editors.h"
 #include "menus/form_cycle.h"
 #include "platform/keyboard.h"
-#include "shell/settings.h"
 
 namespace {
 

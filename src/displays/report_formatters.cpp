@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "astro/body_names.h"
 #include "astro/calendar.h"
+#include "core/body_names.h"
 #include "platform/text_screen.h"
 
 namespace {

@@ -7,12 +7,13 @@
 #include "astro/coordinates.h"
 #include "astro/rise_set.h"
 #include "astro/solar_system.h"
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/mouse.h"
 #include "devices/object_colours.h"
 #include "displays/report_formatters.h"
+#include "platform/platform.h"
 #include "platform/text_screen.h"
-#include "shell/settings.h"
 
 namespace {
 
@@ -241,6 +242,8 @@ void runReport(ReportKind kind, ReportRequest request) {
     setTextCursor(0);
     bool autoUpdate = false;
     for (;;) {
+        // Auto update runs one refresh a shown frame, as the displays do.
+        if (autoUpdate) plat::waitForFrame();
         refreshReport(kind, request);
         if (autoUpdate && autoUpdateStopped()) autoUpdate = false;
         if (autoUpdate) continue;

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "astro/body_id.h"
-#include "astro/date_time.h"
+#include "core/body_id.h"
+#include "core/date_time.h"
 
 // What a report takes from the settings when it starts; the moment is the
 // report's own copy, read from the clock or stepped on every refresh.

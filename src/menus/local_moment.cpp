@@ -2,7 +2,7 @@
 #include "menus/local_moment.h"
 
 #include "astro/calendar.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 void applyLocalTimeToMoment() {
     Settings& s = settings;

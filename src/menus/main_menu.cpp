@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <string>
 
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/timer.h"
 #include "menus/main_menu_entries.h"
 #include "menus/menu_windows.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
-#include "shell/settings.h"
 
 int16_t setupSelection = -1;
 int16_t viewDirectionIndex = 0;

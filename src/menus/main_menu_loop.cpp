@@ -3,6 +3,7 @@
 // a display.
 #include <cstdio>
 
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
@@ -17,7 +18,6 @@
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/text_screen.h"
-#include "shell/settings.h"
 #include "shell/text_output.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <new>
 
+#include "core/settings.h"
 #include "devices/console.h"
 #include "shell/program_exit.h"
-#include "shell/settings.h"
 #include "shell/text_output.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/sound.h"
 #include "menus/field_editors.h"
@@ -21,7 +22,6 @@
 #include "platform/text_screen.h"
 #include "shell/data_directory.h"
 #include "shell/program_exit.h"
-#include "shell/settings.h"
 #include "shell/text_output.h"
 
 char saveBaseName[kSaveBaseNameChars + 1] = "celovine";

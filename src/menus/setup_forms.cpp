@@ -4,11 +4,11 @@
 #include "menus/setup_forms.h"
 
 #include "catalogue/catalogue_files.h"
+#include "core/settings.h"
 #include "menus/field_editors.h"
 #include "menus/form_cycle.h"
 #include "menus/local_moment.h"
 #include "menus/menu_windows.h"
-#include "shell/settings.h"
 
 namespace {
 

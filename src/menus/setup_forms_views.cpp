@@ -2,6 +2,7 @@
 // forms shown before a display: the orbit type and the objects to compare.
 #include <cstdlib>
 
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/sound.h"
 #include "menus/field_editors.h"
@@ -10,7 +11,6 @@
 #include "menus/setup_forms.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
-#include "shell/settings.h"
 
 namespace {
 

@@ -9,10 +9,11 @@
 #include "platform/audio.h"
 
 #include <algorithm>
-#include <chrono>
 #include <deque>
 #include <mutex>
 #include <vector>
+
+#include "platform/clock.h"
 
 namespace plat::audio {
 
@@ -22,13 +23,12 @@ constexpr int kSpeakerLevel = 6000;     // square wave amplitude, of 32767
 constexpr int kPcmScale = 160;          // 8-bit sample offset from 128 to 16-bit
 constexpr size_t kMaxQueuedTones = 64;  // beyond this the output has stalled: the oldest go
 
-// Seconds on the steady clock, or on the clock a test put in its place.
+// Seconds on the program's clock, or on the clock a test put in its place.
 double (*clockOverride)() = nullptr;
 
 double nowSeconds() {
     if (clockOverride != nullptr) return clockOverride();
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
+    return clock::monotonicMs() / 1000.0;
 }
 
 // One speaker setting: its frequency (0 off), how long it was in force (open
@@ -55,6 +55,17 @@ struct Mixer {
 Mixer& mixer() {
     static Mixer m;
     return m;
+}
+
+// The backend's opener, until it has been tried. Called only from the
+// program's thread, outside the mixer's lock (the opener takes it).
+bool (*deviceOpener)() = nullptr;
+
+void openOfferedDevice() {
+    if (deviceOpener == nullptr) return;
+    bool (*open)() = deviceOpener;
+    deviceOpener = nullptr;
+    open();
 }
 
 // Sets the speaker: the tone in force is closed with the time it lasted.
@@ -119,7 +130,16 @@ bool deviceAvailable() {
     return m.available;
 }
 
+bool deviceOffered() {
+    return deviceOpener != nullptr || deviceAvailable();
+}
+
+void offerDevice(bool (*open)()) {
+    deviceOpener = open;
+}
+
 void speakerOn(unsigned frequencyHz) {
+    if (frequencyHz != 0) openOfferedDevice();
     Mixer& m = mixer();
     std::lock_guard<std::mutex> guard(m.lock);
     setSpeaker(m, frequencyHz);
@@ -132,6 +152,7 @@ void speakerOff() {
 }
 
 bool playPcm(const uint8_t* samples, size_t count, unsigned sampleRateHz) {
+    openOfferedDevice();
     Mixer& m = mixer();
     std::lock_guard<std::mutex> guard(m.lock);
     if (!m.available) return false;

@@ -1,9 +1,11 @@
 // The clocks: local civil time from the system (or frozen by CELOVINE_CLOCK),
-// a monotonic millisecond timer, and delays that keep polling input.
+// a monotonic millisecond timer, real or simulated, and delays that keep
+// polling input.
 #include "platform/clock.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -19,6 +21,16 @@ namespace {
 
 // Longest sleep inside a delay between two input polls.
 constexpr unsigned kDelaySliceMs = 10;
+
+// Simulated time, counted in whole nanoseconds so that equal steps add up
+// exactly (60 frames of 1/60 s make a second) on every machine.
+struct Simulation {
+    bool on = false;
+    int64_t elapsedNs = 0;
+    int pollsWithoutWait = 0;
+    timespec civilStart{};  // the system's time when it was switched on
+};
+Simulation simulation;
 
 bool leapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -83,9 +95,23 @@ std::tm startZoneLocalTime(time_t seconds) {
     return local;
 }
 
-CivilTime systemLocalTime() {
+// The system's time now, or on simulated time the system's time at the
+// switch plus the simulated time elapsed.
+timespec civilNow() {
     timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
+    if (!simulation.on) {
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return now;
+    }
+    constexpr int64_t kNsPerSecond = 1000000000;
+    const int64_t ns = simulation.civilStart.tv_nsec + simulation.elapsedNs;
+    now.tv_sec = simulation.civilStart.tv_sec + static_cast<time_t>(ns / kNsPerSecond);
+    now.tv_nsec = static_cast<long>(ns % kNsPerSecond);
+    return now;
+}
+
+CivilTime systemLocalTime() {
+    const timespec now = civilNow();
     std::tm local = startZoneLocalTime(now.tv_sec);
     CivilTime t;
     t.year = local.tm_year + 1900, t.month = local.tm_mon + 1, t.day = local.tm_mday;
@@ -133,10 +159,47 @@ CivilTime localTime() {
     return systemLocalTime();
 }
 
-double monotonicMs() {
+double wallMs() {
     using namespace std::chrono;
-    static const steady_clock::time_point start = steady_clock::now();
-    return duration<double, std::milli>(steady_clock::now() - start).count();
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+void sleepWallMs(unsigned milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+double monotonicMs() {
+    if (simulation.on) return static_cast<double>(simulation.elapsedNs) / 1e6;
+    static const double startMs = wallMs();
+    return wallMs() - startMs;
+}
+
+void useSimulatedTime(bool on) {
+    simulation = Simulation{};
+    simulation.on = on;
+    if (on) ::clock_gettime(CLOCK_REALTIME, &simulation.civilStart);
+}
+
+bool simulatedTime() {
+    return simulation.on;
+}
+
+void advanceMs(double milliseconds) {
+    if (!simulation.on || !(milliseconds > 0)) return;
+    simulation.elapsedNs += std::llround(milliseconds * 1e6);
+    simulation.pollsWithoutWait = 0;
+}
+
+void notePoll() {
+    if (!simulation.on) return;
+    if (++simulation.pollsWithoutWait >= kPollsPerSpinMs) advanceMs(1.0);
+}
+
+void sleepMs(unsigned milliseconds) {
+    if (simulation.on)
+        advanceMs(milliseconds);
+    else
+        sleepWallMs(milliseconds);
 }
 
 void delayMs(unsigned milliseconds) {
@@ -148,7 +211,7 @@ void delayMs(unsigned milliseconds) {
         // input that has arrived), so the delay then sleeps its slices
         // itself, polling between them, instead of spinning.
         if (keys::keyWaiting())
-            std::this_thread::sleep_for(std::chrono::milliseconds(slice));
+            sleepMs(slice);
         else
             plat::waitForInput(slice);
         plat::pollInput();

@@ -1,5 +1,11 @@
 // Clocks: the local civil date and time (CELOVINE_CLOCK freezes it at a given
 // value for reproducible runs), a monotonic timer and delays.
+//
+// Headless, the monotonic timer is simulated: it starts at 0 and moves only
+// when the program waits (a delay, a wait for input) and by one frame for
+// each display pass, never with the wall clock. So a headless run does the
+// same things, in the same order, on any machine and at any load, and its
+// waits cost no wall time. The window and the terminal keep real time.
 #pragma once
 
 #include <cstdint>
@@ -12,12 +18,31 @@ struct CivilTime {
     int hundredths = 0;
 };
 
-// The local civil time; frozen at CELOVINE_CLOCK ("YYYY-MM-DD HH:MM:SS") when set.
+// The local civil time; frozen at CELOVINE_CLOCK ("YYYY-MM-DD HH:MM:SS") when
+// set, else the system's; on simulated time the system's time at the switch
+// to it plus the simulated time elapsed since.
 CivilTime localTime();
 // Parses a CELOVINE_CLOCK value; false when malformed or out of range.
 bool parseClockSetting(const char* text, CivilTime& out);
 
-double monotonicMs();       // milliseconds since an arbitrary start, sub-ms resolution
+double monotonicMs();                 // milliseconds since an arbitrary start, sub-ms resolution
 void delayMs(unsigned milliseconds);  // polls input (and the break hook) while it waits
+void sleepMs(unsigned milliseconds);  // waits without polling input
+
+// Simulated time (the headless backend's): switching it on starts the
+// monotonic clock at 0; switching it off returns to the wall clock.
+void useSimulatedTime(bool on);
+bool simulatedTime();
+// Moves simulated time on (nothing on real time).
+void advanceMs(double milliseconds);
+// Called at every input poll. A loop that polls on and on without ever
+// waiting would stop simulated time, and a script's wait with it; each run
+// of kPollsPerSpinMs such polls therefore counts as one millisecond.
+void notePoll();
+constexpr int kPollsPerSpinMs = 1000;
+
+// The wall clock, for backends that pace what a person sees and hears.
+double wallMs();
+void sleepWallMs(unsigned milliseconds);
 
 }  // namespace plat::clock

@@ -151,10 +151,10 @@ int16_t textHeight(const char* text);
 // For the backends: the framebuffer as it stands and its palette.
 struct Surface {
     int width = 0, height = 0;
-    const uint8_t* pixels = nullptr;     // width * height bytes, row by row
-    const uint8_t* paletteRgb = nullptr; // 256 entries of r, g, b in 0..255
-    int colours = 0;                     // entries in use
-    uint64_t generation = 0;             // grows with every change of pixels or palette
+    const uint8_t* pixels = nullptr;      // width * height bytes, row by row
+    const uint8_t* paletteRgb = nullptr;  // 256 entries of r, g, b in 0..255
+    int colours = 0;                      // entries in use
+    uint64_t generation = 0;              // grows with every change of pixels or palette
 };
 Surface surface();
 

@@ -29,7 +29,7 @@ void call(Registers& registers);
 void setPresent(bool present, int buttons);
 void buttonDown(int button);  // 0 left, 1 right, 2 centre
 void buttonUp(int button);
-void moveTo(int x, int y);    // absolute, clamped to the limits
+void moveTo(int x, int y);  // absolute, clamped to the limits
 void addMotion(int dxMickeys, int dyMickeys);
 bool cursorShown();
 void position(int& x, int& y);

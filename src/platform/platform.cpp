@@ -4,12 +4,11 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "platform/backends/backend.h"
+#include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "platform/script_runner.h"
@@ -44,7 +43,9 @@ const backend::Backend* chooseBackend() {
     if (name == "headless") return &backend::headless();
     if (name == "sdl") {
         if (backend::window() == nullptr)
-            std::fprintf(stderr, "CELOVINE_DISPLAY=sdl: this build has no window (SDL2 was not found)\n");
+            std::fprintf(stderr,
+                         "CELOVINE_DISPLAY=sdl: this program was built without a window (SDL2 was not "
+                         "found when it was built)\n");
         return backend::window();
     }
     if (name == "terminal") {
@@ -61,9 +62,14 @@ const backend::Backend* chooseBackend() {
     if (displaySet() && backend::window() != nullptr && backend::windowDisplayAvailable())
         return backend::window();
     if (terminalBackend() != nullptr && onATerminal()) return terminalBackend();
-    std::fprintf(
-        stderr,
-        "Celovine: no display to open a window on; set CELOVINE_DISPLAY=headless to run with a script\n");
+    if (backend::window() == nullptr)
+        std::fprintf(stderr,
+                     "Celovine: this program was built without a window, and standard input and output are "
+                     "not a terminal; set CELOVINE_DISPLAY=headless to run with a script\n");
+    else
+        std::fprintf(stderr,
+                     "Celovine: no display to open a window on; set CELOVINE_DISPLAY=headless to run with a "
+                     "script\n");
     return nullptr;
 }
 
@@ -86,13 +92,17 @@ bool startPlatform() {
     const backend::Backend* chosen = chooseBackend();
     if (chosen == nullptr) return false;
     std::string failure;
+    // Headless, the script's waits and the program's run on simulated time.
+    clock::useSimulatedTime(chosen->kind == BackendKind::Headless);
     if (!script::openScript(chosen->kind == BackendKind::Headless, failure)) {
         std::fprintf(stderr, "%s\n", failure.c_str());
+        clock::useSimulatedTime(false);
         return false;
     }
     if (!chosen->start(failure)) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         script::closeScript();
+        clock::useSimulatedTime(false);
         return false;
     }
     running = chosen;
@@ -107,6 +117,7 @@ void stopPlatform() {
     running = nullptr;
     stopping->stop();
     script::closeScript();
+    clock::useSimulatedTime(false);
 }
 
 bool platformRunning() {
@@ -125,6 +136,7 @@ void pollInput() {
         if (script::scriptRunning()) script::onPoll(keyQueueEmpty());
     }
     inPoll = false;
+    clock::notePoll();
     process::pollBreak();
 }
 
@@ -132,7 +144,7 @@ void waitForInput(unsigned timeoutMs) {
     if (inPoll) return;
     pollInput();
     if (running == nullptr) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+        clock::sleepMs(timeoutMs);
         return;
     }
     unsigned sleepMs = timeoutMs;

@@ -15,6 +15,6 @@ constexpr uint8_t kNotBusy = 0x80;
 
 uint8_t sendByte(uint8_t byte);  // returns the status after the byte
 uint8_t status();
-void endJob();                    // closes the current job (the next byte starts a new one)
+void endJob();  // closes the current job (the next byte starts a new one)
 
 }  // namespace plat::printer

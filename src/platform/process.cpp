@@ -25,6 +25,10 @@ namespace {
 std::atomic<int> pendingBreaks{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 BreakHook breakHook = nullptr;
+ExitHook exitHook = nullptr;
+// Set once an end has begun with its status decided (beginExit).
+bool exitStatusFixed = false;
+int fixedExitStatus = 0;
 
 constexpr int kStatusOnBreakWithoutHook = 130;  // the shell's convention for SIGINT
 
@@ -99,6 +103,7 @@ void pollBreak() {
     while (pending > 0 && !pendingBreaks.compare_exchange_weak(pending, pending - 1)) {
     }
     if (pending <= 0) return;
+    if (exitStatusFixed) exitProcess(fixedExitStatus);  // a break while ending only hastens the end
     if (breakHook == nullptr) exitProcess(kStatusOnBreakWithoutHook);
     breakHook();
 }
@@ -107,8 +112,14 @@ void installBreakSignal() {
     backend::installInterruptHandler(requestBreak);
 }
 
-namespace {
-ExitHook exitHook = nullptr;
+void beginExit(int status) {
+    if (exitStatusFixed) return;  // the first decision stands
+    exitStatusFixed = true;
+    fixedExitStatus = status;
+}
+
+bool exitBegun() {
+    return exitStatusFixed;
 }
 
 void setExitHookForTest(ExitHook hook) {
@@ -116,7 +127,11 @@ void setExitHookForTest(ExitHook hook) {
 }
 
 void exitProcess(int status) {
-    if (exitHook != nullptr) exitHook(status);
+    if (exitStatusFixed) status = fixedExitStatus;
+    if (exitHook != nullptr) {
+        exitStatusFixed = false;  // the caught end is over: the next run decides afresh
+        exitHook(status);
+    }
     stopPlatform();
     std::fflush(nullptr);
     std::exit(status & 0xFF);

@@ -37,6 +37,13 @@ void installBreakSignal();  // SIGINT requests a break (called by startPlatform)
 // Ends the process: shuts the platform down (window closed, terminal
 // restored) and exits with the low eight bits of status.
 [[noreturn]] void exitProcess(int status);
+// Fixes the status of an end that has begun but still has work to do (the
+// failure cue of a fatal end). From then on no script input is given, a
+// break ends the process at once, and every exitProcess (a script's quit,
+// a used-up script, a closed window, the break) ends with this status
+// instead of its own.
+void beginExit(int status);
+bool exitBegun();
 // For tests and fuzzing: a hook that exitProcess calls first with the status,
 // before anything is shut down; a hook that does not return (it throws or
 // jumps back to its caller) keeps the process running. nullptr: none.

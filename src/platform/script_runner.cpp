@@ -1,12 +1,13 @@
 #include "platform/script_runner.h"
 
-#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/process.h"
@@ -46,9 +47,10 @@ struct Runner {
 
 Runner runner;
 
+// The program's clock: simulated headless, so that a wait there is the same
+// stretch of the program's time on every machine.
 double nowMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+    return clock::monotonicMs();
 }
 
 [[noreturn]] void stopOnBadLine(int line, const std::string& error) {
@@ -239,18 +241,20 @@ bool scriptRunning() {
     return runner.running;
 }
 
+// While the program ends with a status already fixed, the script gives no
+// more input: its quit or its end could only ask for another status.
 void onPoll(bool keyQueueEmpty) {
-    if (runner.running) step(keyQueueEmpty, false);
+    if (runner.running && !process::exitBegun()) step(keyQueueEmpty, false);
 }
 
 unsigned onWait(bool keyQueueEmpty, unsigned timeoutMs) {
-    if (!runner.running) return timeoutMs;
+    if (!runner.running || process::exitBegun()) return timeoutMs;
     if (step(keyQueueEmpty, true)) return 0;
     if (runner.clickLooksLeft > 0) return 0;
     if (runner.waitUntilMs > 0) {
         const double left = runner.waitUntilMs - nowMs();
         if (left <= 0) return 0;
-        return left < timeoutMs ? static_cast<unsigned>(left) + 1 : timeoutMs;
+        return left < timeoutMs ? static_cast<unsigned>(std::ceil(left)) : timeoutMs;
     }
     return timeoutMs;
 }

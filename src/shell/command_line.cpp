@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/sound.h"
 #include "shell/program_exit.h"
-#include "shell/settings.h"
 #include "shell/text_output.h"
 #include "shell/usage_text.h"
 
@@ -73,25 +73,39 @@ int nextOption(int argumentCount, char** arguments, const char* optionString) {
     return letter;
 }
 
-bool readIntegerValue(const char* text, int16_t& value) {
-    // atol's reading: blanks, a sign, then digits up to the first other character.
-    while (std::isspace(static_cast<unsigned char>(*text))) ++text;
+NumberText readIntegerValue(const char* text, int16_t& value) {
+    // The whole text: an optional sign, then one digit or more, nothing after.
     const bool negative = *text == '-';
     if (*text == '-' || *text == '+') ++text;
+    if (!std::isdigit(static_cast<unsigned char>(*text))) return NumberText::NotANumber;
     long long magnitude = 0;
+    bool beyond = false;
     for (; std::isdigit(static_cast<unsigned char>(*text)); ++text) {
         magnitude = magnitude * 10 + (*text - '0');
-        if (magnitude > 32768) return false;
+        if (magnitude > 32768) {
+            beyond = true;
+            magnitude = 32768;  // stays within long long whatever the length
+        }
     }
+    if (*text != '\0') return NumberText::NotANumber;
     const long long signedValue = negative ? -magnitude : magnitude;
-    if (signedValue > 32767 || signedValue < -32768) return false;
+    if (signedValue < -32768 || (beyond && negative)) return NumberText::BelowRange;
+    if (signedValue > 32767) return NumberText::AboveRange;
     value = static_cast<int16_t>(signedValue);
-    return true;
+    return NumberText::Whole;
 }
 
-bool readRealValue(const char* text, double& value) {
-    value = std::strtod(text, nullptr);
-    return std::isfinite(value);
+NumberText readRealValue(const char* text, double& value) {
+    // A decimal number, whole: digits, a point, an exponent; no "nan", "inf"
+    // or hexadecimal forms.
+    if (*text == '\0' || std::strspn(text, "0123456789+-.eE") != std::strlen(text))
+        return NumberText::NotANumber;
+    char* end = nullptr;
+    const double read = std::strtod(text, &end);
+    if (end == text || *end != '\0') return NumberText::NotANumber;
+    if (std::isinf(read)) return read > 0 ? NumberText::AboveRange : NumberText::BelowRange;
+    value = read;
+    return NumberText::Whole;
 }
 
 namespace {
@@ -125,7 +139,7 @@ void forceMode(LineState& line, ForcedGraphicsMode mode) {
 void superVgaOption(LineState& line, const char* text) {
     if (line.modeForced) refuse("Only ONE graphics mode can be forced at a time\n");
     int16_t mode = 0;
-    if (!readIntegerValue(text, mode) || mode < 0 || mode > 4) {
+    if (readIntegerValue(text, mode) != NumberText::Whole || mode < 0 || mode > 4) {
         writeStandardError(kSuperVgaListHeading);
         for (const char* modeLine : kSuperVgaModeLines) writeStandardError(modeLine);
         exitProgram(-1);
@@ -136,26 +150,27 @@ void superVgaOption(LineState& line, const char* text) {
         mode == 0 ? ForcedGraphicsMode::SuperVga16 : ForcedGraphicsMode::SuperVga256;
 }
 
+// A value that is not wholly a number is refused with the option's first
+// message, one beyond the number's range with the message of that end.
 void magnitudeOption(const char* text) {
+    constexpr const char* kBelow = "Invalid magnitude limit ( must be >= -1.0 )\n";
+    constexpr const char* kAbove = "Invalid magnitude limit ( must be <= 50.0 )\n";
     double limit = 0.0;
-    const bool finite = readRealValue(text, limit);
-    if (!finite && !(limit > 0)) refuse("Invalid magnitude limit ( must be >= -1.0 )\n");
-    if (!finite) refuse("Invalid magnitude limit ( must be <= 50.0 )\n");
-    if (limit < -1.0) refuse("Invalid magnitude limit ( must be >= -1.0 )\n");
-    if (limit > 50.0) refuse("Invalid magnitude limit ( must be <= 50.0 )\n");
+    const NumberText reading = readRealValue(text, limit);
+    if (reading == NumberText::AboveRange) refuse(kAbove);
+    if (reading != NumberText::Whole) refuse(kBelow);
+    if (limit < -1.0) refuse(kBelow);
+    if (limit > 50.0) refuse(kAbove);
     settings.magnitudeLimit = limit;
 }
 
-// An integer option within low..high; a value that does not fit reads as out of range.
+// An integer option within low..high.
 int16_t rangedInteger(const char* text, int16_t low, int16_t high, const char* belowMessage,
                       const char* aboveMessage) {
     int16_t value = 0;
-    if (!readIntegerValue(text, value)) {
-        // Which end it overflowed: a minus sign after any blanks.
-        const char* p = text;
-        while (std::isspace(static_cast<unsigned char>(*p))) ++p;
-        refuse(*p == '-' ? belowMessage : aboveMessage);
-    }
+    const NumberText reading = readIntegerValue(text, value);
+    if (reading == NumberText::AboveRange) refuse(aboveMessage);
+    if (reading != NumberText::Whole) refuse(belowMessage);
     if (value < low) refuse(belowMessage);
     if (value > high) refuse(aboveMessage);
     return value;
@@ -163,7 +178,7 @@ int16_t rangedInteger(const char* text, int16_t low, int16_t high, const char* b
 
 void symbolSetOption(const char* text) {
     int16_t set = 0;
-    if (!readIntegerValue(text, set) || set < 0 || set > 2) {
+    if (readIntegerValue(text, set) != NumberText::Whole || set < 0 || set > 2) {
         writeStandardError(kSymbolSetListHeading);
         for (const char* setLine : kSymbolSetLines) writeStandardError(setLine);
         exitProgram(-1);
@@ -171,13 +186,15 @@ void symbolSetOption(const char* text) {
     settings.symbolSet = set;
 }
 
+// The value is the one letter, read whole as the numbers are.
 void memoryOption(const char* text) {
-    if (text[0] != 'e' && text[0] != 'x') refuse("Only 'e' or 'x' valid with -X#\n");
+    if ((text[0] != 'e' && text[0] != 'x') || text[1] != '\0') refuse("Only 'e' or 'x' valid with -X#\n");
 }
 
 // Applies one option letter; false for a letter the table does not hold.
 bool applyOption(LineState& line, int letter, const char* value) {
-    constexpr const char* kStarCount = "Invalid star count limit ( must be >= 0 )\n";
+    constexpr const char* kStarCountBelow = "Invalid star count limit ( must be >= 0 )\n";
+    constexpr const char* kStarCountAbove = "Invalid star count limit ( must be <= 32767 )\n";
     constexpr const char* kBackground = " \nMenu Background Color must be between 0 and 6\n\n";
     switch (letter) {
         case 'n':
@@ -189,7 +206,7 @@ bool applyOption(LineState& line, int letter, const char* value) {
             magnitudeOption(value);
             break;
         case 'x':
-            settings.starCountLimit = rangedInteger(value, 0, 32767, kStarCount, kStarCount);
+            settings.starCountLimit = rangedInteger(value, 0, 32767, kStarCountBelow, kStarCountAbove);
             break;
         case 'V':
             superVgaOption(line, value);

@@ -24,7 +24,11 @@ int nextOption(int argumentCount, char** arguments, const char* optionString);
 // ends the program (status -1 after a refusal, 0 after the usage text).
 void readCommandLine(int argumentCount, char** arguments);
 
-// Number readers with the library's atol and atof reading (text that is not
-// a number reads as 0); false when the value does not fit or is not finite.
-bool readIntegerValue(const char* text, int16_t& value);
-bool readRealValue(const char* text, double& value);
+// How an option's value text reads as a number: wholly a number (set in
+// value), not a number at all or with anything after it, or a number beyond
+// what the type holds (16-bit integers; finite doubles) below or above.
+enum class NumberText { Whole, NotANumber, BelowRange, AboveRange };
+// An optional sign and decimal digits.
+NumberText readIntegerValue(const char* text, int16_t& value);
+// A decimal real: sign, digits, point and exponent.
+NumberText readRealValue(const char* text, double& value);

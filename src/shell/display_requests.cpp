@@ -1,7 +1,7 @@
 #include "shell/display_requests.h"
 
 #include "catalogue/catalogue_files.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 SkyDisplayRequest skyRequestFromSettings(int16_t view) {
     Settings& s = settings;

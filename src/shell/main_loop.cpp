@@ -1,6 +1,7 @@
 // The main loop: menu, settings check, display, and the menu again.
 #include "astro/catalogue_preparation.h"
 #include "catalogue/catalogue_files.h"
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "displays/help_pages.h"
@@ -11,7 +12,6 @@
 #include "menus/main_menu.h"
 #include "shell/display_requests.h"
 #include "shell/program_exit.h"
-#include "shell/settings.h"
 #include "shell/settings_validation.h"
 #include "shell/sky_map_window.h"
 #include "shell/startup.h"

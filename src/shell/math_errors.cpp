@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "devices/console.h"
+#include "platform/keyboard.h"
 #include "platform/text_screen.h"
 #include "shell/text_output.h"
 
@@ -56,7 +57,9 @@ int onMathError(MathErrorRecord& record) {
     writeStandardOutput("\n CELOVINE has encountered an internal Math error.\n");
     writeStandardOutput(" If problem is reproducable, please send me the details.\n");
     writeStandardOutput("\n\nPress a key\n");
-    waitKeyOrButton();
+    // Escape closes the message and still reaches the screen behind it, so
+    // that a display whose every pass fails can always be left.
+    if (waitKeyOrButton() == plat::keys::kEscape) plat::keys::pushKey(plat::keys::kEscape);
     setTextCursor(1);
     return 0;
 }

@@ -7,7 +7,6 @@
 #include "devices/timer.h"
 #include "menus/menu_windows.h"
 #include "platform/clock.h"
-#include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/text_screen.h"
 
@@ -27,7 +26,9 @@ void waitAfterFirstBreak() {
     const double start = plat::clock::monotonicMs();
     while (plat::clock::monotonicMs() - start < kFirstBreakWaitMs) {
         if (breakCount > 1 || plat::process::breakPending()) return;
-        plat::waitForInput(kBreakPollMs);
+        // A delay, not an input wait: that one returns at once while a key
+        // waits unread, and the pause would spin.
+        plat::clock::delayMs(kBreakPollMs);
         plat::process::pollBreak();
     }
 }
@@ -35,6 +36,8 @@ void waitAfterFirstBreak() {
 }  // namespace
 
 void exitProgram(int16_t status) {
+    // The status is decided here; input taken while the cue plays cannot change it.
+    plat::process::beginExit(status);
     if (status != 0) playCue(5, SoundCue::Failure);
     plat::process::exitProcess(status);
 }

@@ -3,10 +3,10 @@
 #include "shell/settings_validation.h"
 
 #include "astro/calendar.h"
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/sound.h"
 #include "platform/text_screen.h"
-#include "shell/settings.h"
 #include "shell/text_output.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "shell/settings.h"
+#include "core/settings.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "astro/calendar.h"
 #include "catalogue/catalogue_files.h"
+#include "core/settings.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
@@ -13,7 +14,6 @@
 #include "shell/command_line.h"
 #include "shell/data_directory.h"
 #include "shell/program_exit.h"
-#include "shell/settings.h"
 #include "shell/title_screen.h"
 #include "sky/pick_cursor.h"
 

@@ -3,16 +3,17 @@
 #include "shell/title_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "core/settings.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
 #include "devices/timer.h"
 #include "platform/clock.h"
 #include "platform/graphics_device.h"
-#include "shell/settings.h"
 
 namespace {
 
@@ -41,6 +42,19 @@ void pauseMs(unsigned delayMs, int16_t skipPauses) {
     if (!skipPauses) plat::clock::delayMs(delayMs);
 }
 
+constexpr double kRampStepMs = 32.0;
+
+// Waits until stepMs have passed since begun by the fine timer. It sleeps for
+// what is left instead of spinning on the timer, so that the wait costs no
+// processor time and simulated time (headless) moves on.
+void waitUntilElapsed(FineTime begun, double stepMs) {
+    for (;;) {
+        const double leftMs = stepMs - elapsedMilliseconds(begun, readFineTimer());
+        if (leftMs <= 0) return;
+        plat::clock::delayMs(static_cast<unsigned>(std::ceil(leftMs)));
+    }
+}
+
 // The 256-colour name: the blue ramp from dark to bright, one pixel right and
 // down a step, each step lasting at least 32 ms by the fine timer.
 void drawRampedName(int16_t skipPauses) {
@@ -52,7 +66,7 @@ void drawRampedName(int16_t skipPauses) {
         drawText(x, y, "Celovine", 1, 1, 1, 0, 7, 2, colour);
         ++x;
         ++y;
-        while (!skipPauses && elapsedMilliseconds(begun, readFineTimer()) < 32.0) multitaskerPause();
+        if (!skipPauses) waitUntilElapsed(begun, kRampStepMs);
     }
     stopFineTimer();
     drawText(static_cast<int16_t>(x - 1), static_cast<int16_t>(y - 1), "Celovine", 1, 1, 1, 0, 7, 2, 15);

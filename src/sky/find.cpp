@@ -9,16 +9,16 @@
 #include <cstring>
 #include <string>
 
-#include "astro/body_id.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
+#include "core/body_id.h"
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
-#include "shell/settings.h"
 #include "sky/pick_cursor.h"
 #include "sky/projections.h"
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "astro/date_time.h"
-#include "sky/sky_window.h"
+#include "core/date_time.h"
+#include "core/sky_window.h"
 
 // 0 nothing to show (a message was shown, or an adjustment was refused);
 // 1 the pick cursor is on the object; 2 the view was changed first (the

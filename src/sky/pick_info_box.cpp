@@ -3,9 +3,9 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "astro/body_id.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/constellations.h"
+#include "core/body_id.h"
 #include "devices/graphics.h"
 #include "displays/report_formatters.h"
 #include "sky/pick_box.h"

@@ -5,8 +5,8 @@
 
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
+#include "core/settings.h"
 #include "devices/graphics.h"
-#include "shell/settings.h"
 #include "sky/symbols.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "sky/screen_point.h"
-#include "sky/sky_window.h"
+#include "core/screen_point.h"
+#include "core/sky_window.h"
 
 // A kind below 0 only computes the point. trails off: drawing is by
 // exclusive-or, and a catalogue object (kinds 11..14) whose pixel is already

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "sky/screen_point.h"
+#include "core/screen_point.h"
 #include "sky/sky_display.h"
 #include "sky/status_lines.h"
 

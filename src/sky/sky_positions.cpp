@@ -1,9 +1,9 @@
 // The solar-system positions and the clock step for the sky display.
 #include "sky/sky_positions.h"
 
-#include "astro/body_id.h"
 #include "astro/clock_stepping.h"
 #include "astro/solar_system.h"
+#include "core/body_id.h"
 
 bool bodyEcliptic(int index, DayNumber d, double& lambdaDeg, double& betaDeg, double& symbolValue) {
     lambdaDeg = betaDeg = symbolValue = 0;

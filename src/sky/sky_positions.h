@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "astro/date_time.h"
+#include "core/date_time.h"
 
 // Ecliptic longitude and latitude (degrees) of body index 0..10 (not 3) at D,
 // and the value its symbol takes (the Moon's elongation, the planets' phase

@@ -1,8 +1,8 @@
 // Object symbols as fixed lists of pixel writes.
 #include "sky/symbols.h"
 
+#include "core/settings.h"
 #include "devices/graphics.h"
-#include "shell/settings.h"
 #include "sky/symbol_patterns.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // it changed the window (the display then redraws) and false when refused.
 #pragma once
 
-#include "sky/sky_window.h"
+#include "core/sky_window.h"
 
 // The RA span of a window, allowing for one that straddles 0h.
 double raSpanHours(const SkyWindow& w);

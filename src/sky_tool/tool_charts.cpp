@@ -7,6 +7,7 @@
 #include "astro/catalogue_preparation.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/constellations.h"
+#include "core/settings.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "displays/jupiter_moons.h"
@@ -16,7 +17,6 @@
 #include "platform/script_runner.h"
 #include "shell/data_directory.h"
 #include "shell/display_requests.h"
-#include "shell/settings.h"
 #include "sky/sky_loop.h"
 #include "sky_tool/tool_settings.h"
 

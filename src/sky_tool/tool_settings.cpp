@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "astro/calendar.h"
+#include "core/settings.h"
 #include "menus/save_file.h"
 #include "shell/data_directory.h"
-#include "shell/settings.h"
 #include "shell/sky_map_window.h"
 #include "shell/user_data_directory.h"
 #include "sky_tool/tool_zone.h"

@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "astro/body_names.h"
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "astro/rise_set.h"
 #include "astro/solar_system.h"
+#include "core/body_names.h"
+#include "core/settings.h"
 #include "devices/console.h"
 #include "displays/reports.h"
 #include "platform/screen_capture.h"
-#include "shell/settings.h"
 
 namespace {
 

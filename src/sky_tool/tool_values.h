@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/forced_graphics_mode.h"
+#include "core/forced_graphics_mode.h"
 
 // A latitude "45.05N", "45.05S" or signed "-45.05"; degrees, positive north,
 // strictly inside -90..90.

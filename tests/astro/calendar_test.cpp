@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/settings.h"
+#include "core/settings.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "astro/coordinates.h"
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
+#include "core/settings.h"
 #include "devices/graphics.h"
-#include "shell/settings.h"
 #include "sky/projections.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "astro/body_id.h"
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
-#include "shell/settings.h"
+#include "core/body_id.h"
+#include "core/settings.h"
 
 namespace {
 

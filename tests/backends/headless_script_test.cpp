@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
-
 #include "backend_test_support.h"
+#include "platform/clock.h"
 #include "platform/graphics_device.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -108,14 +107,37 @@ TEST_F(HeadlessScriptTest, MoveGivesMotionCounters) {
     EXPECT_EQ(plat::keys::readKey(), 'x');
 }
 
-TEST_F(HeadlessScriptTest, WaitLetsTheProgramRunWithoutInput) {
-    startWith("wait 120\nkey x\n");
-    const auto start = std::chrono::steady_clock::now();
-    int polls = 0;
+// A wait is the program's own time, simulated headless: a key wait sleeps
+// through it at once, and a display that keeps drawing runs it as passes of
+// one frame each, however fast the machine is.
+TEST_F(HeadlessScriptTest, WaitRunsOnSimulatedTime) {
+    startWith("wait 1500\nkey x\n");
+    EXPECT_EQ(plat::clock::monotonicMs(), 0.0);
+    EXPECT_EQ(plat::keys::readKey(), 'x');
+    EXPECT_EQ(plat::clock::monotonicMs(), 1500.0) << "the key wait ends exactly where the wait does";
+}
+
+TEST_F(HeadlessScriptTest, WaitInADisplayRunsOnePassAFrame) {
+    startWith("wait 1500\nkey x\n");
+    int passes = 0;
+    while (!plat::keys::keyWaiting()) {
+        plat::waitForFrame();
+        ++passes;
+    }
+    // 90 frames of 1/60 s, and the pass or two before the script takes the wait.
+    EXPECT_GE(passes, 90);
+    EXPECT_LE(passes, 92);
+    EXPECT_EQ(plat::keys::readKey(), 'x');
+}
+
+// A loop that polls without ever waiting or presenting once stopped the
+// simulated clock, so a script's wait never ended and the run hung.
+TEST_F(HeadlessScriptTest, SpinningPollLoopDoesNotStopSimulatedTime) {
+    startWith("wait 5\nkey x\n");
+    long polls = 0;
     while (!plat::keys::keyWaiting()) ++polls;
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(elapsed, std::chrono::milliseconds(120));
-    EXPECT_GT(polls, 1);
+    EXPECT_GE(plat::clock::monotonicMs(), 5.0);
+    EXPECT_GE(polls, 5L * plat::clock::kPollsPerSpinMs);
     EXPECT_EQ(plat::keys::readKey(), 'x');
 }
 

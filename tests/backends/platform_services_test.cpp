@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "backend_test_support.h"
+#include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/trace.h"
@@ -49,11 +50,17 @@ TEST(BackendChoiceTest, HeadlessStartsAndStopsAgain) {
     ASSERT_TRUE(plat::startPlatform());
     EXPECT_TRUE(plat::platformRunning());
     EXPECT_EQ(plat::backendKind(), plat::BackendKind::Headless);
-    EXPECT_FALSE(plat::pacedDisplay());
+    // Headless runs on simulated time, and each display pass lasts a frame.
+    EXPECT_TRUE(plat::clock::simulatedTime());
+    EXPECT_TRUE(plat::pacedDisplay());
+    const double before = plat::clock::monotonicMs();
+    plat::waitForFrame();
+    EXPECT_NEAR(plat::clock::monotonicMs() - before, 1000.0 / 60.0, 1e-6);
     // A shell would wait on a terminal that nobody types at.
     EXPECT_FALSE(plat::process::runInteractiveShell());
     plat::stopPlatform();
     EXPECT_FALSE(plat::platformRunning());
+    EXPECT_FALSE(plat::clock::simulatedTime());
 }
 
 TEST(ProcessServicesTest, EnvironmentAndDirectories) {
@@ -144,6 +151,26 @@ TEST(ProcessServicesTest, BreakWithoutAHookEndsTheProcess) {
             plat::process::pollBreak();
         },
         testing::ExitedWithCode(130), "");
+}
+
+// Once an end has begun with its status, what happens while it finishes (a
+// script's quit, the window closed, a break) cannot turn it into another.
+TEST(ProcessServicesTest, EndWithStatusDecidedKeepsIt) {
+    EXPECT_EXIT(
+        {
+            plat::process::beginExit(-1);
+            plat::process::beginExit(0);  // a later decision does not count
+            plat::process::exitProcess(0);
+        },
+        testing::ExitedWithCode(255), "");
+    EXPECT_EXIT(
+        {
+            plat::process::setBreakHook([] { plat::process::exitProcess(0); });
+            plat::process::beginExit(-999);
+            plat::process::requestBreak();
+            plat::process::pollBreak();
+        },
+        testing::ExitedWithCode(25), "");
 }
 
 TEST(TraceTest, OneLinePerEventWithUtf8TextAndEscapedControls) {

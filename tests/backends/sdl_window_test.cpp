@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "backend_test_support.h"
 #include "platform/audio.h"
 #include "platform/graphics_device.h"
@@ -76,7 +79,52 @@ TEST_F(SdlWindowTest, WindowOpensAsTheBackendWithAMouseAndAudio) {
     plat::mouse::call(reset);
     EXPECT_EQ(reset.function, -1);
     EXPECT_EQ(reset.word1, 3);
+}
+
+TEST_F(SdlWindowTest, AudioOpensWhenTheFirstSoundPlaysNotAtStart) {
+    EXPECT_FALSE(plat::audio::deviceAvailable());
+    EXPECT_TRUE(plat::audio::deviceOffered());
+    plat::audio::speakerOn(440);
     EXPECT_TRUE(plat::audio::deviceAvailable());
+    plat::audio::speakerOff();
+}
+
+TEST(SdlFirstWindowTest, FirstWindowIsTheLargestWholeMultipleWithinTheDesktop) {
+    struct Case {
+        const char* label;
+        int usableWidth, usableHeight, width, height;
+    } cases[] = {
+        {"800x600 screen", 800, 600, 640, 480},
+        {"full HD less a panel", 1920, 1050, 640, 480},
+        {"1440p", 2560, 1400, 1280, 960},
+        {"4K", 3840, 2100, 1920, 1440},
+        {"smaller than the base", 600, 400, 640, 480},
+        {"unknown desktop", 0, 0, 640, 480},
+    };
+    for (const Case& c : cases) {
+        int width = 0, height = 0;
+        plat::sdl::firstWindowSize(c.usableWidth, c.usableHeight, width, height);
+        EXPECT_EQ(width, c.width) << c.label;
+        EXPECT_EQ(height, c.height) << c.label;
+    }
+}
+
+// SDL's offscreen driver, which SDL falls back to on its own where no display
+// answers, is no window unless SDL_VIDEODRIVER asks for it.
+TEST(SdlNoDisplayTest, OffscreenFallbackIsNoWindow) {
+    ScopedEnvironment env;
+    env.set("CELOVINE_DISPLAY", "sdl");
+    env.set("DISPLAY", ":97");  // no server there
+    env.unset("WAYLAND_DISPLAY");
+    env.unset("SDL_VIDEODRIVER");
+    env.unset("CELOVINE_SCRIPT");
+    testing::internal::CaptureStderr();
+    const bool started = plat::startPlatform();
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (started) plat::stopPlatform();
+    EXPECT_FALSE(started);
+    EXPECT_NE(said.find("CELOVINE_DISPLAY"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 TEST_F(SdlWindowTest, TextScreenIsPresentedScaledToTheWindow) {

@@ -8,10 +8,10 @@
 #include "../sky/sky_test_screen.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/constellations.h"
+#include "core/sky_window.h"
 #include "devices/graphics.h"
 #include "platform/graphics_device.h"
 #include "sky/projections.h"
-#include "sky/sky_window.h"
 
 namespace {
 

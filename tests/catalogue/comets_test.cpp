@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -154,6 +156,47 @@ TEST(CometPositionTest, ExtremeElementsStayFinite) {
             EXPECT_TRUE(std::isfinite(g.longitudeDeg) && std::isfinite(g.latitudeDeg)) << d;
             EXPECT_TRUE(std::isfinite(cometMagnitude(d, c))) << d;
         }
+    }
+}
+
+// A perihelion distance of 1e-150 AU made every pass of a sky display a
+// math error: the motion term overflowed and the solver went to NaN. Such a
+// comet is refused at load like any other unusable one; the closest accepted
+// perihelion stays finite at every date a display reaches.
+TEST(CometPositionTest, TinyPerihelionDistanceGaveNoPosition) {
+    const struct {
+        const char* line;
+        int32_t kept;
+    } lines[] = {{"c 1990.0 1e-150 10 20 10 Tiny\n", 0},  {"c 1990.0 1e-70 10 20 10 Tiny\n", 0},
+                 {"c 1990.0 1e-200 10 20 10 Tiny\n", 0},  {"c 1990.0 9e-7 10 20 10 BelowTheFloor\n", 0},
+                 {"c 1990.0 1e-6 10 20 10 Closest\n", 1}, {"c -9999.0 1e-6 10 20 90 ClosestLongAgo\n", 1}};
+    for (const auto& c : lines) {
+        SCOPED_TRACE(c.line);
+        std::FILE* file = fmemopen(const_cast<char*>(c.line), std::strlen(c.line), "r");
+        ASSERT_NE(file, nullptr);
+        CometRecord* first = nullptr;
+        int32_t count = 0, skipped = 0;
+        char unbound[kCometLineChars + 2];
+        EXPECT_EQ(readCometFile(file, first, count, skipped, unbound), CometFileStatus::Complete);
+        std::fclose(file);
+        EXPECT_EQ(count, c.kept);
+        EXPECT_EQ(skipped, 1 - c.kept);
+        for (const CometRecord* k = first; k != nullptr; k = k->next) {
+            for (DayNumber d : {-1e7, -3e6, 3654.0, 3654.5, 1e7}) {
+                const CometGeocentric g = cometPosition(d, *k);
+                EXPECT_TRUE(std::isfinite(g.longitudeDeg) && std::fabs(g.latitudeDeg) <= 90.0) << d;
+                EXPECT_TRUE(std::isfinite(cometMagnitude(d, *k))) << d;
+            }
+        }
+        freeCometList(first);
+    }
+}
+
+TEST(CometSolverTest, HugeArgumentsKeepAFiniteRoot) {
+    for (double w : {1e7, -1e7, 1e103, 1e200, -1e300}) {
+        const double s = solveBarker(w);
+        ASSERT_TRUE(std::isfinite(s)) << w;
+        EXPECT_NEAR((s * s * s + 3.0 * s) / w, 1.0, 1e-12) << w;
     }
 }
 

@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include "core/settings.h"
 #include "devices/sound.h"
 #include "platform/audio.h"
 #include "platform/keyboard.h"
-#include "shell/settings.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "../menus/menu_test_screen.h"
 #include "catalogue/catalogue_files.h"
+#include "core/settings.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
 #include "platform/mouse_driver.h"
-#include "shell/settings.h"
 
 namespace {
 

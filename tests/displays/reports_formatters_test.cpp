@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/settings.h"
 #include "displays/report_formatters.h"
 #include "platform/text_screen.h"
-#include "shell/settings.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
-#include "shell/settings.h"
 
 namespace {
 

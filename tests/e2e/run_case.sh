@@ -7,8 +7,15 @@ set -u
 program=$1
 case_dir=$2
 repo=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# E2E_WORK names the working folder to use (made when missing) and keep; by
+# default a fresh one is made and removed afterwards.
+if [[ -n "${E2E_WORK:-}" ]]; then
+    work=$E2E_WORK
+    mkdir -p "$work"
+else
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+fi
 
 export CELOVINE_DISPLAY=headless
 # The data folder is a private copy of the shipped one (links to its files), so
@@ -20,6 +27,9 @@ export CELOVINE_TRACE=trace.txt
 export CELOVINE_CLOCK="1994-06-15 21:30:00"
 export HOME="$work"
 unset CELOVINE_PRINTER CELOVINE_PACE
+# Set before the case's env file, so that a case can run with no script
+# (CELOVINE_SCRIPT=) or another one.
+export CELOVINE_SCRIPT="$case_dir/script.txt"
 if [[ -f "$case_dir/env" ]]; then
     while IFS= read -r line || [[ -n "$line" ]]; do
         [[ -z "$line" || "$line" == \#* ]] && continue
@@ -28,7 +38,6 @@ if [[ -f "$case_dir/env" ]]; then
         export "${line?}"
     done < "$case_dir/env"
 fi
-export CELOVINE_SCRIPT="$case_dir/script.txt"
 
 args=()
 if [[ -f "$case_dir/args" ]]; then

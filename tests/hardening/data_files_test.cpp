@@ -31,6 +31,8 @@ std::string oldSaveFile() {
 constexpr const char* kSaveScript =
     "key Tab 9\nkey Enter\nkey Enter\nwait 10\ndump asked.txt\ntype new\nkey Enter\nwait 10\n"
     "dump saved.txt\nkey Space\nkey Esc\nwait 10\ndump menu.txt\nquit\n";
+// The horizon view, left with one Escape.
+constexpr const char* kViewScript = "key 1\nwait 300\nkey Esc\nwait 10\ndump menu.txt\nquit\n";
 // The program information, which counts what was loaded.
 constexpr const char* kInfoScript = "key i\nwait 10\ndump info.txt\nkey Esc\nquit\n";
 
@@ -80,6 +82,11 @@ const FileCase kFileCases[] = {
          replaceWith(d / "cometfil", [&] { sparseFile(d / "cometfil", "", 200u << 20); });
      },
      kInfoScript, 0, "Comets Loaded         :0 ", "info.txt", nullptr, nullptr, true},
+    {"comet with a tiny perihelion distance: refused, so the horizon view is left with one Escape",
+     [](const fs::path& d) {
+         replaceWith(d / "cometfil", [&] { writeFile(d / "cometfil", "c 1990.0 1e-150 10 20 10 Tiny\n"); });
+     },
+     kViewScript, 0, "Press one of these keys", "menu.txt", nullptr, nullptr, true},
     {"save file that is a folder",
      [](const fs::path& d) {
          fs::remove(d / "celovine.mnu");

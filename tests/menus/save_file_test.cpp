@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "menu_test_screen.h"
 #include "shell/data_directory.h"
-#include "shell/settings.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/catalogue_files.h"
+#include "core/settings.h"
 #include "menu_test_screen.h"
-#include "shell/settings.h"
 
 namespace {
 

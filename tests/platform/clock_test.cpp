@@ -62,6 +62,60 @@ TEST(ClockDelayTest, DelayLastsAtLeastItsTime) {
     EXPECT_GE(elapsed, 20.0);
 }
 
+// Simulated time (headless) moves only when the program waits, so a delay
+// ends at exactly its length; the civil clock follows it from the system's
+// time at the switch, unless CELOVINE_CLOCK freezes it.
+class SimulatedClockTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ::unsetenv("CELOVINE_CLOCK");
+        clk::useSimulatedTime(true);
+    }
+    void TearDown() override {
+        clk::useSimulatedTime(false);
+        ::unsetenv("CELOVINE_CLOCK");
+    }
+};
+
+int secondOfDay(const clk::CivilTime& t) {
+    return (t.hour * 60 + t.minute) * 60 + t.second;
+}
+
+TEST_F(SimulatedClockTest, DelaysAndStepsAddUpExactly) {
+    EXPECT_EQ(clk::monotonicMs(), 0.0);
+    clk::delayMs(20);
+    EXPECT_EQ(clk::monotonicMs(), 20.0);
+    clk::sleepMs(5);
+    EXPECT_EQ(clk::monotonicMs(), 25.0);
+    for (int frame = 0; frame < 60; ++frame) clk::advanceMs(1000.0 / 60.0);
+    EXPECT_NEAR(clk::monotonicMs(), 1025.0, 1e-4) << "60 frames make a second";
+    clk::advanceMs(-3.0);
+    EXPECT_NEAR(clk::monotonicMs(), 1025.0, 1e-4) << "time never runs back";
+}
+
+TEST_F(SimulatedClockTest, CivilTimeFollowsSimulatedTime) {
+    const clk::CivilTime start = clk::localTime();
+    clk::advanceMs(65 * 1000.0);
+    const clk::CivilTime later = clk::localTime();
+    EXPECT_EQ((secondOfDay(later) - secondOfDay(start) + 86400) % 86400, 65);
+}
+
+TEST_F(SimulatedClockTest, FrozenCivilTimeStaysFrozen) {
+    ::setenv("CELOVINE_CLOCK", "1994-06-21 22:30:05", 1);
+    clk::advanceMs(3 * 3600 * 1000.0);
+    const clk::CivilTime t = clk::localTime();
+    EXPECT_EQ(t.hour, 22);
+    EXPECT_EQ(t.minute, 30);
+    EXPECT_EQ(t.second, 5);
+}
+
+TEST_F(SimulatedClockTest, SwitchingOffGoesBackToTheWallClock) {
+    clk::advanceMs(1e9);
+    clk::useSimulatedTime(false);
+    EXPECT_FALSE(clk::simulatedTime());
+    EXPECT_LT(clk::monotonicMs(), 1e9);
+}
+
 }  // namespace
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "platform/keyboard.h"
-#include "shell/settings.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ TEST(CommandLineTest, AcceptedOptionsSetTheirMembers) {
              return s.forcedGraphicsMode == ForcedGraphicsMode::SuperVga256 && s.superVgaMode == 3;
          }},
         {"-l-1", {"-l-1"}, [](const Settings& s) { return s.magnitudeLimit == -1.0; }},
-        {"-lfoo reads as 0", {"-lfoo"}, [](const Settings& s) { return s.magnitudeLimit == 0.0; }},
+        {"-l+2.5e-1", {"-l+2.5e-1"}, [](const Settings& s) { return s.magnitudeLimit == 0.25; }},
+        {"-x32767", {"-x32767"}, [](const Settings& s) { return s.starCountLimit == 32767; }},
         {"-P1000", {"-P1000"}, [](const Settings& s) { return s.printerPasses == 1000; }},
         {"-C0", {"-C0"}, [](const Settings& s) { return s.menuBackground == 0; }},
         {"-Xe -Xx",
@@ -142,7 +143,21 @@ const RefusalCase kRefusals[] = {
     {"l nan", {"-lnan"}, 255, "must be >= -1.0"},
     {"l 1e999", {"-l1e999"}, 255, "must be <= 50.0"},
     {"x-1", {"-x-1"}, 255, "Invalid star count limit"},
-    {"x too large for the count", {"-x40000"}, 255, "Invalid star count limit"},
+    {"x too large for the count", {"-x40000"}, 255, "Invalid star count limit \\( must be <= 32767 \\)"},
+    {"x99999", {"-x99999"}, 255, "Invalid star count limit \\( must be <= 32767 \\)"},
+    {"x far below", {"-x-99999999999999999999"}, 255, "Invalid star count limit \\( must be >= 0 \\)"},
+    {"x12abc", {"-x12abc"}, 255, "Invalid star count limit \\( must be >= 0 \\)"},
+    {"x with a blank", {"-x 12"}, 255, "Invalid star count limit \\( must be >= 0 \\)"},
+    {"x empty in the next argument", {"-x", ""}, 255, "Invalid star count limit \\( must be >= 0 \\)"},
+    {"lfoo", {"-lfoo"}, 255, "must be >= -1.0"},
+    {"l1.3x", {"-l1.3x"}, 255, "must be >= -1.0"},
+    {"l hexadecimal", {"-l0x10"}, 255, "must be >= -1.0"},
+    {"l exponent without digits", {"-l1e"}, 255, "must be >= -1.0"},
+    {"P2x", {"-P2x"}, 255, "must be >= 1 \\)"},
+    {"C1a", {"-C1a"}, 255, "Menu Background Color must be between 0 and 6"},
+    {"V2a", {"-V2a"}, 255, "Invalid SVGA mode selected"},
+    {"S1a", {"-S1a"}, 255, "Invalid Symbol Set selected"},
+    {"Xex", {"-Xex"}, 255, "Only 'e' or 'x' valid with -X#"},
     {"P0", {"-P0"}, 255, "must be >= 1 \\)"},
     {"P1001", {"-P1001"}, 255, "must be <= 1000"},
     {"P beyond 16 bits", {"-P99999999999"}, 255, "must be <= 1000"},
@@ -162,18 +177,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRefusalTest, ::testing::ValuesIn(kRef
     return name;
 });
 
-TEST(CommandLineTest, NumbersThatDoNotFitAreRefused) {
-    int16_t integer = 0;
-    EXPECT_TRUE(readIntegerValue(" -32768x", integer));
-    EXPECT_EQ(integer, -32768);
-    EXPECT_FALSE(readIntegerValue("32768", integer));
-    EXPECT_TRUE(readIntegerValue("abc", integer));
-    EXPECT_EQ(integer, 0);
-    double real = 0;
-    EXPECT_FALSE(readRealValue("inf", real));
-    EXPECT_FALSE(readRealValue("-1e999", real));
-    EXPECT_TRUE(readRealValue("2.5e1", real));
-    EXPECT_EQ(real, 25.0);
+struct NumberCase {
+    const char* text;
+    NumberText reading;
+    double value;  // when Whole
+};
+
+template <typename Number, std::size_t N>
+void expectReadings(const NumberCase (&cases)[N], NumberText (*read)(const char*, Number&)) {
+    for (const NumberCase& c : cases) {
+        Number value = 0;
+        EXPECT_EQ(read(c.text, value), c.reading) << c.text;
+        if (c.reading == NumberText::Whole) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
+TEST(CommandLineTest, NumbersAreReadWhole) {
+    const NumberCase integers[] = {
+        {"-32768", NumberText::Whole, -32768}, {"+12", NumberText::Whole, 12},
+        {"32768", NumberText::AboveRange, 0},  {"-32769", NumberText::BelowRange, 0},
+        {"12abc", NumberText::NotANumber, 0},  {" 12", NumberText::NotANumber, 0},
+        {"", NumberText::NotANumber, 0},       {"-", NumberText::NotANumber, 0},
+    };
+    expectReadings(integers, readIntegerValue);
+    const NumberCase reals[] = {
+        {"2.5e1", NumberText::Whole, 25.0},   {".5", NumberText::Whole, 0.5},
+        {"1e999", NumberText::AboveRange, 0}, {"-1e999", NumberText::BelowRange, 0},
+        {"inf", NumberText::NotANumber, 0},   {"nan", NumberText::NotANumber, 0},
+        {"1.3x", NumberText::NotANumber, 0},  {".", NumberText::NotANumber, 0},
+    };
+    expectReadings(reals, readRealValue);
 }
 
 }  // namespace

@@ -65,6 +65,17 @@ TEST(MathErrorTest, OtherDomainErrorsReportAndStayFinite) {
     }
 }
 
+// A display whose every pass fails showed the message again after each key,
+// Escape included, so the user could never leave it.
+TEST(MathErrorTest, EscapeAtTheMessageStillReachesTheDisplay) {
+    resetShellState();
+    plat::keys::pushKey(plat::keys::kEscape);
+    checkedAsin(2.0);
+    ASSERT_TRUE(plat::keys::keyWaiting());
+    EXPECT_EQ(plat::keys::readKey(), plat::keys::kEscape);
+    EXPECT_FALSE(plat::keys::keyWaiting());
+}
+
 TEST(SkyMapWindowTest, ReduceKeepsTheUpperEnd) {
     EXPECT_EQ(reduceRange(24.0, 24.0), 24.0);
     EXPECT_EQ(reduceRange(25.0, 24.0), 1.0);

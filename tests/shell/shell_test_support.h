@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "core/settings.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
-#include "shell/settings.h"
 
 namespace shell_test {
 

@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "astro/body_id.h"
 #include "astro/coordinates.h"
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
+#include "core/body_id.h"
 #include "pick_test_catalogue.h"
 #include "platform/keyboard.h"
 #include "sky/pick_cursor.h"

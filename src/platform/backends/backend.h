@@ -47,6 +47,11 @@ void installInterruptHandler(void (*onInterrupt)());
 // they were; the backend's suspend and resume run around it. False when
 // there is no controlling terminal.
 bool runShellOnTerminal(const char* shellPath, const Backend* running);
+// Sends what the process writes to standard error to nowhere until
+// restoreStandardError gets the saved stream back (-1: nothing was saved):
+// for library calls that print their own chatter there.
+int silenceStandardError();
+void restoreStandardError(int saved);
 
 }  // namespace plat::backend
 

@@ -51,6 +51,21 @@ void runShellOn(int tty, const char* shell) {
 
 }  // namespace
 
+int silenceStandardError() {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) return -1;
+    const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    if (saved >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+    return saved;
+}
+
+void restoreStandardError(int saved) {
+    if (saved < 0) return;
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+}
+
 void installInterruptHandler(void (*onInterrupt)()) {
     interruptCallback = onInterrupt;
     struct sigaction action {};

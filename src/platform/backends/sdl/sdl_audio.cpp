@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "platform/audio.h"
+#include "platform/backends/backend.h"
 
 namespace plat::sdl {
 
@@ -21,26 +22,38 @@ void SDLCALL fillBuffer(void*, Uint8* stream, int lengthBytes) {
                          static_cast<size_t>(lengthBytes) / sizeof(int16_t), deviceRateHz.load());
 }
 
+// Opens the device with standard error silenced; 0 when there is none.
+SDL_AudioDeviceID openQuietly() {
+    const int savedError = backend::silenceStandardError();
+    SDL_AudioDeviceID opened = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec wanted{}, obtained{};
+        wanted.freq = kWantedRateHz;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 1;
+        wanted.samples = kBufferFrames;
+        wanted.callback = fillBuffer;
+        // The device may run at another rate; the mixer is told the one it got.
+        opened = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (opened == 0)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        else
+            deviceRateHz.store(static_cast<unsigned>(obtained.freq));
+    }
+    backend::restoreStandardError(savedError);
+    return opened;
+}
+
 }  // namespace
 
-void openAudioDevice() {
+bool openAudioDevice() {
+    if (device != 0) return true;
     audio::setDeviceAvailable(false);
-    if (device != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    SDL_AudioSpec wanted{}, obtained{};
-    wanted.freq = kWantedRateHz;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 1;
-    wanted.samples = kBufferFrames;
-    wanted.callback = fillBuffer;
-    // The device may run at another rate; the mixer is told the one it got.
-    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    deviceRateHz.store(static_cast<unsigned>(obtained.freq));
+    device = openQuietly();
+    if (device == 0) return false;
     audio::setDeviceAvailable(true);
     SDL_PauseAudioDevice(device, 0);
+    return true;
 }
 
 void closeAudioDevice() {

@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -17,6 +16,7 @@
 #include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_keys.h"
 #include "platform/backends/sdl/sdl_window.h"
+#include "platform/clock.h"
 #include "platform/graphics_device.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -29,7 +29,8 @@ namespace plat::sdl {
 
 namespace {
 
-constexpr int kInitialWidth = 960, kInitialHeight = 720;
+constexpr int kBaseWidth = 640, kBaseHeight = 480;  // the first window is a whole multiple of this
+constexpr double kDesktopShare = 0.8;               // of the usable desktop, at most
 constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr double kPumpIntervalMs = 2.0;   // events are taken at most this often from polls
 constexpr double kCursorBlinkMs = 250.0;  // half period of the text cursor's blink
@@ -62,12 +63,11 @@ struct Window {
 };
 
 Window win;
-double (*clockOverrideMs)() = nullptr;  // a test's clock in place of the steady one
+double (*clockOverrideMs)() = nullptr;  // a test's clock in place of the wall clock
 
 double nowMs() {
     if (clockOverrideMs != nullptr) return clockOverrideMs();
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+    return clock::wallMs();
 }
 
 // The picture's size: the framebuffer while graphics are open, else the text
@@ -313,20 +313,57 @@ void takeEvents() {
     syncPointer();
 }
 
+// Starts SDL's video with the display libraries' own messages (Wayland's
+// about XDG_RUNTIME_DIR) kept off the terminal; SDL's error says why it failed.
+bool startVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT is the program's break
+    const int savedError = backend::silenceStandardError();
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    backend::restoreStandardError(savedError);
+    return started;
+}
+
+// SDL's offscreen and dummy drivers, which SDL falls back to when no display
+// answers, show nothing to anyone: they count as a display only when
+// SDL_VIDEODRIVER asks for them by name (as the tests do).
+bool realDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = process::getEnv("SDL_VIDEODRIVER");
+    return asked != nullptr && name == asked;
+}
+
+// The first window's size on the desktop SDL reports for the first screen.
+void firstWindowSizeOnDesktop(int& width, int& height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+    firstWindowSize(usable.w, usable.h, width, height);
+}
+
 bool startWindow(std::string& failure) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // sharp pixels
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");          // a present never blocks the program
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");    // SIGINT is the program's break
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        failure = std::string("Celovine: the window cannot be opened: ") + SDL_GetError();
+    if (!startVideo()) {
+        failure = std::string("CELOVINE_DISPLAY=sdl: the window cannot be opened: ") + SDL_GetError();
+        return false;
+    }
+    if (!realDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        failure =
+            "CELOVINE_DISPLAY=sdl: there is no display to open the window on (DISPLAY or "
+            "WAYLAND_DISPLAY names none that answers); use CELOVINE_DISPLAY=terminal or headless";
         return false;
     }
     win = Window{};
-    win.window = SDL_CreateWindow("Celovine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWidth,
-                                  kInitialHeight, SDL_WINDOW_RESIZABLE);
+    int width = kBaseWidth, height = kBaseHeight;
+    firstWindowSizeOnDesktop(width, height);
+    win.window = SDL_CreateWindow("Celovine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE);
     if (win.window != nullptr) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
     if (win.window == nullptr || win.renderer == nullptr) {
-        failure = std::string("Celovine: the window cannot be opened: ") + SDL_GetError();
+        failure = std::string("CELOVINE_DISPLAY=sdl: the window cannot be opened: ") + SDL_GetError();
         if (win.window != nullptr) SDL_DestroyWindow(win.window);
         win = Window{};
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -336,12 +373,13 @@ bool startWindow(std::string& failure) {
     win.paced = !(pace != nullptr && std::string(pace) == "0");
     SDL_StartTextInput();
     mouse::setPresent(true, kMouseButtons);
-    openAudioDevice();
+    audio::offerDevice(openAudioDevice);  // opened when the first sound plays
     presentPicture(nowMs());
     return true;
 }
 
 void stopWindow() {
+    audio::offerDevice(nullptr);
     closeAudioDevice();
     if (win.texture != nullptr) SDL_DestroyTexture(win.texture);
     if (win.renderer != nullptr) SDL_DestroyRenderer(win.renderer);
@@ -389,7 +427,7 @@ bool pacedWindow() {
 // Paced passes: sleep until the next frame is due, then show it.
 void waitWindowFrame() {
     const double now = nowMs();
-    if (win.nextFrameMs > now) SDL_Delay(static_cast<Uint32>(win.nextFrameMs - now));
+    if (win.nextFrameMs > now) clock::sleepWallMs(static_cast<unsigned>(win.nextFrameMs - now));
     const double shown = nowMs();
     win.nextFrameMs = std::max(win.nextFrameMs + kFrameMs, shown);
     takeEvents();
@@ -415,6 +453,14 @@ bool windowOpen() {
 }
 
 }  // namespace
+
+void firstWindowSize(int usableWidth, int usableHeight, int& width, int& height) {
+    const int across = static_cast<int>(usableWidth * kDesktopShare) / kBaseWidth;
+    const int down = static_cast<int>(usableHeight * kDesktopShare) / kBaseHeight;
+    const int scale = std::max(1, std::min(across, down));
+    width = kBaseWidth * scale;
+    height = kBaseHeight * scale;
+}
 
 bool injectKey(const char* keyName, bool ctrl, bool alt, bool shift) {
     const SDL_Keycode key = SDL_GetKeyFromName(keyName);
@@ -543,11 +589,13 @@ const Backend* window() {
     return &sdl::kWindowBackend;
 }
 
-// A display is there when SDL's video starts on it; it is left started for
-// the backend's start.
+// A display is there when SDL's video starts on a driver that shows
+// something; it is left started for the backend's start.
 bool windowDisplayAvailable() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!sdl::startVideo()) return false;
+    if (sdl::realDisplay()) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
 }
 
 }  // namespace plat::backend

@@ -8,6 +8,10 @@
 
 namespace plat::sdl {
 
+// The first window: the largest whole multiple of 640x480 within 80% of the
+// usable desktop (width x height in pixels; 0 when unknown), at least 640x480.
+void firstWindowSize(int usableWidth, int usableHeight, int& width, int& height);
+
 // A key press by its SDL key name ("Up", "F11", "A", "Return"...), with
 // modifiers; false when the name is unknown or no window is open.
 bool injectKey(const char* keyName, bool ctrl, bool alt, bool shift);

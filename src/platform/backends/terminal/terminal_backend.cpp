@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "platform/backends/terminal/terminal_modes.h"
 #include "platform/backends/terminal/terminal_picture.h"
 #include "platform/backends/terminal/terminal_text_painter.h"
+#include "platform/clock.h"
 #include "platform/graphics_device.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -71,8 +71,7 @@ struct Terminal {
 Terminal term;
 
 double nowMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+    return clock::wallMs();
 }
 
 bool graphicsShown() {

@@ -1,5 +1,5 @@
-// The time types shared by every Part: a date and clock time, the day number
-// that every formula takes, and the summer-time rule.
+// The time types of the whole program: a date and clock time, the day number
+// that every astronomical formula takes, and the summer-time rule.
 #pragma once
 
 #include <cstdint>

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "astro/body_id.h"
-#include "astro/date_time.h"
-#include "devices/forced_graphics_mode.h"
+#include "core/body_id.h"
+#include "core/date_time.h"
+#include "core/forced_graphics_mode.h"
 
 struct Settings {
     // Start-up options (command line only; not in the save file).
@@ -58,7 +58,7 @@ struct Settings {
     int16_t menuBackground = 1;
 };
 
-// The one instance, reachable by every Part.
+// The one instance of the run, filled at start-up and edited by the menus.
 extern Settings settings;
 
 // The summer-time rule that the three start-up switches make.

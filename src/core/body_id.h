@@ -19,4 +19,4 @@ enum BodyId : int16_t {
 
 constexpr int kBodyCount = 11;
 
-#include "astro/body_names.h"  // shortBodyName, fullBodyName
+#include "core/body_names.h"  // shortBodyName, fullBodyName

@@ -1,0 +1,178 @@
+#include "astro/accurate_ephemeris.h"
+
+#include <erfa.h>
+#include <erfam.h>
+#include <libnova/jupiter.h>
+#include <libnova/mars.h>
+#include <libnova/mercury.h>
+#include <libnova/neptune.h>
+#include <libnova/pluto.h>
+#include <libnova/saturn.h>
+#include <libnova/uranus.h>
+#include <libnova/venus.h>
+
+#include <cmath>
+
+#include "astro/delta_t.h"
+#include "astro/solar_system.h"
+#include "core/body_id.h"
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+constexpr double kLightDaysPerAu = ERFA_AULT / ERFA_DAYSEC;
+constexpr double kJ2000Julian = 2451545.0;
+constexpr int kLightTimePasses = 2;  // the second pass leaves under a millisecond of light time
+
+using HelioFunction = void (*)(double, ln_helio_posn*);
+
+// libnova's theories by BodyId 1..9: VSOP87 for Mercury to Neptune (the
+// Earth's slot unused), its Pluto theory for Pluto. Both give the mean
+// ecliptic and equinox of J2000.
+constexpr HelioFunction kHelioTheory[] = {
+    nullptr,
+    ln_get_mercury_helio_coords,
+    ln_get_venus_helio_coords,
+    nullptr,
+    ln_get_mars_helio_coords,
+    ln_get_jupiter_helio_coords,
+    ln_get_saturn_helio_coords,
+    ln_get_uranus_helio_coords,
+    ln_get_neptune_helio_coords,
+    ln_get_pluto_helio_coords,
+};
+
+// Heliocentric position (AU, J2000 equator) of planet 1..9 at TT (Julian date).
+void planetHeliocentric(int body, double tt, double position[3]) {
+    ln_helio_posn helio{};
+    kHelioTheory[body](tt, &helio);
+    double ecliptic[3];
+    eraS2p(helio.L * ERFA_DD2R, helio.B * ERFA_DD2R, helio.R, ecliptic);
+    double toEcliptic[3][3];
+    eraIr(toEcliptic);
+    eraRx(eraObl06(kJ2000Julian, 0.0), toEcliptic);
+    eraTrxp(toEcliptic, ecliptic, position);
+}
+
+// Geocentric position (AU, J2000 equator) of body 0..10 where it was when the
+// light seen at the sky's moment left it; heliocentric gets the body's own
+// distance from the Sun at that time (0 for the Sun, the Moon's through the Earth's).
+void geocentricAstrometric(const AccurateSky& sky, int body, double position[3], double heliocentric[3]) {
+    double earth[3];
+    eraCp(const_cast<double*>(sky.earthHelioAu), earth);
+    if (body == Sun) {
+        eraSxp(-1.0, earth, position);
+        eraZp(heliocentric);
+        return;
+    }
+    double lightDays = 0;
+    for (int pass = 0; pass < kLightTimePasses; ++pass) {
+        if (body == Moon) {
+            double pv[2][3];
+            eraMoon98(sky.tt1, sky.tt2 - lightDays, pv);
+            eraCp(pv[0], position);
+            eraPpp(earth, position, heliocentric);
+        } else {
+            planetHeliocentric(body, sky.tt1 + sky.tt2 - lightDays, heliocentric);
+            eraPmp(heliocentric, earth, position);
+        }
+        lightDays = eraPm(position) * kLightDaysPerAu;
+    }
+}
+
+// Ecliptic longitude of date (degrees, 0..360) of a J2000-equator vector.
+double eclipticLongitude(const AccurateSky& sky, const double vector[3]) {
+    double ecliptic[3], longitude, latitude;
+    eraRxp(const_cast<double(*)[3]>(sky.toEclipticOfDate), const_cast<double*>(vector), ecliptic);
+    eraC2s(ecliptic, &longitude, &latitude);
+    return eraAnp(longitude) * ERFA_DR2D;
+}
+
+// The symbol argument in the classic model's conventions.
+double phaseOf(const AccurateSky& sky, int body, const double geocentric[3], const double heliocentric[3]) {
+    if (body == Sun) return 0.0;
+    const double lambda = eclipticLongitude(sky, geocentric);
+    if (body == Moon) {
+        double sun[3];
+        eraSxp(-1.0, const_cast<double*>(sky.earthHelioAu), sun);
+        return std::fmod(eclipticLongitude(sky, sun) - lambda + 360.0, 360.0);
+    }
+    return std::fmod(lambda - eclipticLongitude(sky, heliocentric) + 360.0, 360.0);
+}
+
+}  // namespace
+
+AccurateSky accurateSky(DayNumber dUt, double latitudeDegrees, double longitudeDegrees) {
+    AccurateSky sky;
+    sky.ut1 = sky.tt1 = kDayNumberEpochJulian;
+    sky.ut2 = dUt;
+    sky.tt2 = dUt + deltaTSeconds(kDayNumberEpochJulian + dUt) / kSecondsPerDay;
+    sky.latitudeDegrees = latitudeDegrees;
+    sky.longitudeDegrees = longitudeDegrees;
+
+    double helio[2][3], bary[2][3];
+    eraEpv00(sky.tt1, sky.tt2, helio, bary);
+    eraCp(helio[0], sky.earthHelioAu);
+    eraSxp(kLightDaysPerAu, bary[1], sky.earthVelocityC);
+
+    eraPnm00b(sky.tt1, sky.tt2, sky.toDate);
+    eraEcm06(sky.tt1, sky.tt2, sky.toEclipticOfDate);
+    const double gastRadians = eraGst00b(sky.ut1, sky.ut2);
+    sky.apparentSiderealHours = gastRadians * ERFA_DR2D / 15.0;
+
+    // The observer on the WGS84 ellipsoid, turned from the Earth's frame by
+    // the apparent sidereal time (polar motion neglected).
+    double itrsMetres[3], metres[3], spin[3][3];
+    eraGd2gc(ERFA_WGS84, -longitudeDegrees * ERFA_DD2R, latitudeDegrees * ERFA_DD2R, 0.0, itrsMetres);
+    eraIr(spin);
+    eraRz(-gastRadians, spin);
+    eraRxp(spin, itrsMetres, metres);
+    eraSxp(1.0 / ERFA_DAU, metres, sky.observerAu);
+    return sky;
+}
+
+AccuratePlace accuratePlace(const AccurateSky& sky, int body) {
+    if (body < Sun || body > Moon || body == Earth) return {};
+    double geocentric[3], heliocentric[3];
+    geocentricAstrometric(sky, body, geocentric, heliocentric);
+
+    double earthDistance, direction[3], apparent[3];
+    eraPn(geocentric, &earthDistance, direction);
+    if (body == Moon) {
+        eraCp(direction, apparent);
+    } else {
+        double velocity[3];
+        eraCp(const_cast<double*>(sky.earthVelocityC), velocity);
+        const double bm1 = std::sqrt(1.0 - eraPm(velocity) * eraPm(velocity));
+        eraAb(direction, velocity, eraPm(const_cast<double*>(sky.earthHelioAu)), bm1, apparent);
+    }
+    double ofDate[3], topocentric[3];
+    eraRxp(const_cast<double(*)[3]>(sky.toDate), apparent, ofDate);
+    eraSxp(earthDistance, ofDate, ofDate);
+    eraPmp(ofDate, const_cast<double*>(sky.observerAu), topocentric);
+
+    AccuratePlace place;
+    double raRadians, decRadians;
+    eraC2s(topocentric, &raRadians, &decRadians);
+    place.raHours = eraAnp(raRadians) * ERFA_DR2D / 15.0;
+    place.decDegrees = decRadians * ERFA_DR2D;
+    place.distanceAu = eraPm(topocentric);
+    place.earthDistanceAu = earthDistance;
+    place.sunDistanceAu = eraPm(heliocentric);
+    place.phaseDegrees = phaseOf(sky, body, geocentric, heliocentric);
+    return place;
+}
+
+double accurateAltitude(const AccurateSky& sky, const AccuratePlace& place) {
+    const double hourAngleRadians =
+        (sky.apparentSiderealHours - sky.longitudeDegrees / 15.0 - place.raHours) * 15.0 * ERFA_DD2R;
+    const double latitude = sky.latitudeDegrees * ERFA_DD2R, dec = place.decDegrees * ERFA_DD2R;
+    const double sinAltitude =
+        std::sin(latitude) * std::sin(dec) + std::cos(latitude) * std::cos(dec) * std::cos(hourAngleRadians);
+    return std::asin(sinAltitude) * ERFA_DR2D;
+}
+
+double accurateMagnitude(const AccurateSky& sky, int body) {
+    const AccuratePlace place = accuratePlace(sky, body);
+    return magnitudeFromGeometry(body, place.sunDistanceAu, place.earthDistanceAu, place.phaseDegrees);
+}

@@ -1,0 +1,56 @@
+// The accurate ephemeris: apparent places of the Sun, the Moon and the
+// planets as a naked-eye observer sees them, offered beside the classic
+// model. The Earth comes from ERFA's EPV00, the Moon from ERFA's MOON98,
+// Mercury to Neptune from libnova's VSOP87 and Pluto from libnova's Pluto
+// theory; ERFA gives precession-nutation (IAU 2000B), sidereal time and
+// aberration. Nothing here is used unless the accurate model is chosen.
+#pragma once
+
+#include "core/date_time.h"
+
+// Julian date of DayNumber 0 (1980 January 0.0, 1979 December 31 at 0h).
+constexpr double kDayNumberEpochJulian = 2444238.5;
+
+// What one moment and one observer share for every body: the times, the
+// Earth's place and motion, the matrix to the true equator of date, and the
+// observer's place. Made once a pass by `accurateSky`.
+struct AccurateSky {
+    double ut1 = 0, ut2 = 0;  // UT and TT as two-part Julian dates
+    double tt1 = 0, tt2 = 0;
+    double earthHelioAu[3] = {};    // heliocentric Earth, ICRS axes
+    double earthVelocityC[3] = {};  // barycentric velocity of the Earth, units of c
+    double toDate[3][3] = {};       // ICRS to true equator and equinox of date
+    double toEclipticOfDate[3][3] = {};
+    double observerAu[3] = {};         // geocentric observer, true equator of date
+    double apparentSiderealHours = 0;  // Greenwich apparent sidereal time, 0..24
+    double latitudeDegrees = 0;
+    double longitudeDegrees = 0;  // west positive
+};
+
+struct AccuratePlace {
+    double raHours = 0;          // topocentric, true equator and equinox of date, 0..24
+    double decDegrees = 0;       // -90..90
+    double distanceAu = 0;       // from the observer
+    double sunDistanceAu = 0;    // from the Sun (0 for the Sun)
+    double earthDistanceAu = 0;  // from the Earth's centre
+    double phaseDegrees = 0;     // the symbol argument: the Moon's elongation lambdaSun - lambda,
+                                 // a planet's lambda - l, both 0..360; 0 for the Sun
+};
+
+// The shared terms for the Greenwich moment dUt (DayNumber, taken as UT) and
+// an observer at sea level at latitudeDegrees (north positive) and
+// longitudeDegrees (west positive, the program's convention).
+AccurateSky accurateSky(DayNumber dUt, double latitudeDegrees, double longitudeDegrees);
+
+// Topocentric apparent place of body 0..10 (BodyId; the Earth gives a zero
+// place): light time, annual aberration (not for the Moon, which shares the
+// Earth's motion), precession and nutation of date, and the observer's
+// parallax. No refraction.
+AccuratePlace accuratePlace(const AccurateSky& sky, int body);
+
+// Altitude (degrees) of an apparent place for the sky's observer, without refraction.
+double accurateAltitude(const AccurateSky& sky, const AccuratePlace& place);
+
+// Apparent magnitude of body 0..10 by the classic brightness formulas, fed
+// with the accurate distances and phase angles: -26.74 for the Sun, 999 for the Earth.
+double accurateMagnitude(const AccurateSky& sky, int body);

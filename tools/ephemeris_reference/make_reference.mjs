@@ -1,0 +1,77 @@
+// Writes the reference tables that the accurate ephemeris is tested against:
+// apparent places and rise/set times from astronomy-engine, an independent
+// modern ephemeris (VSOP87 planets, a truncated ELP Moon, TOP2013 Pluto),
+// for a fixed spread of moments from 1900 to 2100 and places on every
+// continent.
+//
+//   cd tools/ephemeris_reference && npm install astronomy-engine@2
+//   node make_reference.mjs positions > ../../tests/astro/data/ephemeris_positions.txt
+//   node make_reference.mjs riseset   > ../../tests/astro/data/ephemeris_riseset.txt
+import * as Astronomy from 'astronomy-engine';
+
+const bodies = ['Sun', 'Mercury', 'Venus', 'Mars', 'Jupiter', 'Saturn', 'Uranus', 'Neptune', 'Pluto', 'Moon'];
+// name, latitude (north positive), longitude (east positive), zone (hours west)
+const places = [
+    ['Minneapolis', 45.05, -93.21, 6], ['Greenwich', 51.48, 0.0, 0], ['Sydney', -33.87, 151.21, -10],
+    ['Tromso', 69.65, 18.96, -1], ['Quito', -0.18, -78.47, 5], ['CapeTown', -33.92, 18.42, -2],
+];
+
+// A fixed linear congruential sequence, so that every run writes the same table.
+let seed = 19800101;
+function nextUnit() {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return seed / 2147483648;
+}
+
+function moments(count) {
+    const start = Date.UTC(1900, 0, 1), end = Date.UTC(2100, 11, 31);
+    const list = [];
+    for (let k = 0; k < count; ++k) {
+        const ms = start + Math.floor(nextUnit() * (end - start) / 1000) * 1000;
+        list.push([new Date(ms), places[k % places.length]]);
+    }
+    return list;
+}
+
+const iso = (date) => date.toISOString().replace('.000Z', 'Z');
+
+function positions() {
+    console.log('# Apparent places, true equator and equinox of date, with light time and aberration, no');
+    console.log('# refraction: topocentric (observer at sea level) and geocentric. From astronomy-engine (npm)');
+    console.log('# with its default Delta T, by tools/ephemeris_reference/make_reference.mjs.');
+    console.log('# moment_utc place latitude longitude_east body ra_hours dec_degrees geo_ra_hours geo_dec_degrees');
+    for (const [date, [name, lat, lon]] of moments(150)) {
+        const observer = new Astronomy.Observer(lat, lon, 0);
+        for (const body of bodies) {
+            const equ = Astronomy.Equator(body, date, observer, true, true);
+            const geo = Astronomy.EquatorFromVector(
+                Astronomy.RotateVector(Astronomy.Rotation_EQJ_EQD(date), Astronomy.GeoVector(body, date, true)));
+            console.log(`${iso(date)} ${name} ${lat} ${lon} ${body} ${equ.ra.toFixed(7)} ${equ.dec.toFixed(6)} ` +
+                        `${geo.ra.toFixed(7)} ${geo.dec.toFixed(6)}`);
+        }
+    }
+}
+
+function riseSet() {
+    console.log('# Rise and set times (UTC) within the 24 hours from local standard midnight of the date,');
+    console.log('# with the standard refraction and the upper limb for the Sun and the Moon, as almanacs');
+    console.log('# give them; "-" where there is none. From astronomy-engine (npm) with its default');
+    console.log('# Delta T, by tools/ephemeris_reference/make_reference.mjs.');
+    console.log('# local_date place latitude longitude_east zone_hours_west body rise_utc set_utc');
+    for (const [date, [name, lat, lon, zone]] of moments(60)) {
+        const observer = new Astronomy.Observer(lat, lon, 0);
+        const midnight = new Date(Date.UTC(date.getUTCFullYear(), date.getUTCMonth(), date.getUTCDate()) +
+                                  zone * 3600000);
+        const day = date.toISOString().slice(0, 10);
+        for (const body of bodies) {
+            const events = [+1, -1].map((direction) => {
+                const t = Astronomy.SearchRiseSet(body, observer, direction, midnight, 1);
+                return t && t.date - midnight < 86400000 ? iso(new Date(Math.round(t.date / 1000) * 1000)) : '-';
+            });
+            console.log(`${day} ${name} ${lat} ${lon} ${zone} ${body} ${events[0]} ${events[1]}`);
+        }
+    }
+}
+
+if (process.argv[2] === 'riseset') riseSet();
+else positions();
