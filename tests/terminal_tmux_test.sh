@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Celovine in a terminal, end to end: the program runs in a tmux pane with the
-# terminal display; keys are sent and the pane is read. Three runs, each
+# terminal display; keys are sent and the pane is read. Four runs, each
 # checking that the terminal's modes (stty -g) afterwards are those before:
 #   1. the main menu, a report by key and one by mouse, the request of a too
-#      small terminal, the horizon display in cells, the command shell (run
-#      with the terminal's own modes), the exit by the menu;
-#   2. Ctrl-C: the break message, then the end;
-#   3. a crash (SIGSEGV sent to the program) while the menu waits.
+#      small terminal (keys meanwhile dropped), the menu at 80x24, the horizon
+#      display in cells, the command shell (run with the terminal's own
+#      modes), the exit by the menu;
+#   2. Ctrl-C: the break message, then the end, the message still there;
+#   3. a crash (SIGSEGV sent to the program) while the menu waits;
+#   4. a refused option (-lnan) at 80x24: its message readable after the end.
+# Then, outside tmux, TERM=dumb and a terminal that answers no query: one
+# line naming CELOVINE_DISPLAY, no control sequences sent, status 1.
 # Usage: terminal_tmux_test.sh PROGRAM REPO. Exit 77 (skipped) without tmux.
 set -uo pipefail
 export LC_ALL=C.UTF-8
@@ -77,10 +81,10 @@ cd "$work"
 export CELOVINE="$repo/data" CELOVINE_DISPLAY=terminal CELOVINE_CLOCK="1994-06-15 21:30:00" HOME="$work"
 export CELOVINE_TERMINAL_GRAPHICS=cells TERM=xterm-256color SHELL=/bin/sh PS1='$ ' 
 unset DISPLAY WAYLAND_DISPLAY
-for run in 1 2 3; do
+for run in 1 2 3 4; do
     while [ ! -e go.\$run ]; do sleep 0.1; done
     stty -g > before.\$run
-    sh -c 'echo \$\$ > pid; exec "\$0"' "$program"
+    sh -c 'echo \$\$ > pid; exec "\$0" \$(cat args.'\$run' 2> /dev/null)' "$program"
     echo \$? > status.\$run
     stty -g > after.\$run
     echo "run \$run ended"
@@ -139,9 +143,22 @@ if at_menu; then
     mouse 0 m 1 1
     mouse 2 m 1 1
     wait_for "Press one of these keys to select a display"
-    # Too small a terminal gets a one-line request; the screen comes back.
+    # Too small a terminal gets a one-line request; a key pressed meanwhile is
+    # not acted on unseen; the screen comes back.
     tmux -S "$socket" resize-window -t celovine -x 70 -y 20
-    wait_for "please enlarge the terminal to at least 80x25 (it is 70x20)"
+    wait_for "please enlarge the terminal to at least 80x24 (it is 70x20)"
+    keys 7
+    sleep 0.5
+    tmux -S "$socket" resize-window -t celovine -x 100 -y 30
+    wait_for "Press one of these keys to select a display"
+    sleep 0.5
+    pane | grep -qF "Distance (AU)" && fail "a key pressed under the enlarge request was acted on"
+    # 80x24: the whole menu, its frame from top to bottom, one blank row fewer.
+    tmux -S "$socket" resize-window -t celovine -x 80 -y 24
+    wait_for "Use Arrow Keys to Select a Setup Menu Listed Below"
+    [[ $(pane | head -1) == *"╔"* && $(pane | sed -n 24p) == *"╚"* ]] ||
+        fail "the menu at 80x24 lost its frame's top or bottom"
+    pane | grep -qF "C E L O V I N E" || fail "the menu at 80x24 lost its title"
     tmux -S "$socket" resize-window -t celovine -x 100 -y 30
     wait_for "Press one of these keys to select a display"
     keys 1
@@ -171,6 +188,9 @@ if at_menu; then
     wait_for "Ctrl-Break Terminated Program at Your Request."
 fi
 check_modes 2 0
+wait_for "run 2 ended"
+pane | grep -qF "Ctrl-Break Terminated Program at Your Request." ||
+    fail "the break's message did not stay after the end"
 
 # Run 3: a crash while the menu waits.
 start_run 3
@@ -178,6 +198,34 @@ if at_menu; then
     kill -SEGV "$(cat "$work/pid")"
 fi
 check_modes 3 crash
+
+# Run 4: a refusal at 80x24; its message stays readable after the end.
+tmux -S "$socket" resize-window -t celovine -x 80 -y 24
+echo "-lnan" > "$work/args.4"
+start_run 4
+check_modes 4 255
+wait_for "run 4 ended"
+pane | grep -qF "Invalid magnitude limit ( must be >= -1.0 )" ||
+    fail "the refusal's message was not readable after the end"
+
+# A terminal that cannot show the program: TERM=dumb, and (through script,
+# whose terminal no one answers) one that answers no query.
+if command -v script > /dev/null; then
+    for case in dumb silent; do
+        term=xterm-256color
+        [[ $case == dumb ]] && term=dumb
+        (cd "$work" && CELOVINE="$repo/data" CELOVINE_DISPLAY=terminal TERM=$term \
+            script -qec "$program" /dev/null < /dev/null > "$work/out.$case" 2>&1)
+        status=$?
+        said=$(tr -d '\r' < "$work/out.$case")
+        [[ $status == 1 ]] || fail "TERM=$term ($case): status $status, expected 1"
+        [[ $(grep -c CELOVINE_DISPLAY <<< "$said") == 1 ]] ||
+            fail "TERM=$term ($case): no one line naming CELOVINE_DISPLAY: $said"
+        if [[ $case == dumb ]] && grep -q $'\e' "$work/out.$case"; then
+            fail "TERM=dumb: control sequences were sent"
+        fi
+    done
+fi
 
 if ((failures > 0)); then
     echo "terminal end-to-end: $failures failed"

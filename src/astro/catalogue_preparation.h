@@ -1,5 +1,5 @@
 // The pass over the catalogue before each sky display: magnitude classes from
-// the three cut-offs, and every object marked as not drawn.
+// the three cut-offs.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,6 @@
 struct CatalogueObject;
 
 // Gives every object after the sentinel `list` its drawing kind (11, 12, 13 by
-// magnitude below c1, c2, c3; else 14; 14 for all when displayStars is 0) and
-// sets its screen x to -1. Shows " Stand By ..." on the text screen first.
+// magnitude below c1, c2, c3; else 14; 14 for all when displayStars is 0).
+// Shows " Stand By ..." on the text screen first.
 void prepareCatalogue(CatalogueObject& list, double c1, double c2, double c3, int16_t displayStars);

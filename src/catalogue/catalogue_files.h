@@ -8,8 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "core/screen_point.h"
-
 // Catalogue file layout: a 4-byte float revision, then 58-byte records.
 constexpr int kStarFileHeaderBytes = 4;
 constexpr int kStarRecordBytes = 58;
@@ -36,7 +34,6 @@ struct CatalogueObject {
     float rightAscension = 0;    // hours, 0..24
     float declination = 0;       // degrees, -90..90
     float magnitude = 0;
-    ScreenPoint screenPoint{};  // where it was last drawn; x = -1 when not drawn
     CatalogueObject* next = nullptr;
 };
 
@@ -52,7 +49,6 @@ struct CometRecord {
     double inclination = 0;             // degrees
     double perihelionDistance = 0;      // AU (parabolic; 0 otherwise)
     char name[kCometNameChars + 1] = {};
-    ScreenPoint screenPoint{};
     CometRecord* next = nullptr;
 };
 

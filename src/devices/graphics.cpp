@@ -5,9 +5,9 @@
 #include <new>
 
 #include "core/settings.h"
+#include "devices/text_output.h"
 #include "devices/timer.h"
 #include "platform/graphics_device.h"
-#include "shell/text_output.h"
 
 namespace gfx = plat::gfx;
 

@@ -16,9 +16,9 @@
 #include "devices/mouse.h"
 #include "devices/object_colours.h"
 #include "devices/printer.h"
-#include "displays/report_formatters.h"
 #include "displays/size_objects.h"
 #include "platform/platform.h"
+#include "sky/report_formatters.h"
 #include "sky/status_lines.h"
 
 double moonZoom = kMoonZoomStart;

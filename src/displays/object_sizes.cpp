@@ -8,8 +8,8 @@
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "devices/object_colours.h"
-#include "displays/report_formatters.h"
 #include "displays/size_objects.h"
+#include "sky/report_formatters.h"
 
 namespace {
 

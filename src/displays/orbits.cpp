@@ -179,10 +179,10 @@ void plotPlanets(OrbitLoop& s) {
 void plotComets(OrbitLoop& s) {
     if (!settings.showComets) return;
     size_t index = 0;
-    for (CometRecord* c = cometList; c && index < s.cometDrawn.size(); c = c->next, ++index) {
+    for (const CometRecord* c = cometList; c && index < s.cometDrawn.size(); c = c->next, ++index) {
         const CometHeliocentric h = cometHeliocentric(s.dayNumber, *c);
         bool drawn = s.cometDrawn[index];
-        moveSymbol(s, c->screenPoint, drawn, c->kind, h.longitudeDeg, h.radiusAu, h.heightAu);
+        moveSymbol(s, s.cometPoints[index], drawn, c->kind, h.longitudeDeg, h.radiusAu, h.heightAu);
         s.cometDrawn[index] = drawn;
     }
 }
@@ -219,8 +219,8 @@ void forgetPoints(OrbitLoop& s) {
         s.bodyPoints[body] = ScreenPoint{};
         s.bodyDrawn[body] = false;
     }
+    s.cometPoints.assign(static_cast<size_t>(cometsLoaded()), ScreenPoint{});
     s.cometDrawn.assign(static_cast<size_t>(cometsLoaded()), false);
-    for (CometRecord* c = cometList; c; c = c->next) c->screenPoint = ScreenPoint{};
 }
 
 void redrawOrbitScreen(OrbitLoop& s) {

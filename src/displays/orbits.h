@@ -42,6 +42,7 @@ struct OrbitLoop {
     // Where each body 0..9 and each comet (in list order) was drawn.
     ScreenPoint bodyPoints[10];
     bool bodyDrawn[10] = {};
+    std::vector<ScreenPoint> cometPoints;
     std::vector<bool> cometDrawn;
     // The moment of the pass.
     DayNumber dayNumber = 0;

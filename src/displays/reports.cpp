@@ -11,9 +11,9 @@
 #include "devices/console.h"
 #include "devices/mouse.h"
 #include "devices/object_colours.h"
-#include "displays/report_formatters.h"
 #include "platform/platform.h"
 #include "platform/text_screen.h"
+#include "sky/report_formatters.h"
 
 namespace {
 

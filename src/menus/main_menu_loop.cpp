@@ -7,6 +7,7 @@
 #include "devices/console.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
+#include "devices/text_output.h"
 #include "devices/timer.h"
 #include "displays/program_info.h"
 #include "menus/main_menu.h"
@@ -18,7 +19,6 @@
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/text_screen.h"
-#include "shell/text_output.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include "core/settings.h"
 #include "devices/console.h"
 #include "devices/sound.h"
+#include "devices/text_output.h"
 #include "menus/field_editors.h"
 #include "menus/form_cycle.h"
 #include "menus/local_moment.h"
 #include "platform/text_screen.h"
 #include "shell/data_directory.h"
 #include "shell/program_exit.h"
-#include "shell/text_output.h"
 
 char saveBaseName[kSaveBaseNameChars + 1] = "celovine";
 

@@ -206,7 +206,7 @@ void delayMs(unsigned milliseconds) {
     double end = monotonicMs() + milliseconds;
     plat::pollInput();
     for (double now = monotonicMs(); now < end; now = monotonicMs()) {
-        const unsigned slice = std::min(unsigned(end - now) + 1, kDelaySliceMs);
+        const unsigned slice = std::min(static_cast<unsigned>(std::ceil(end - now)), kDelaySliceMs);
         // The input wait returns at once while a key waits unread (it is
         // input that has arrived), so the delay then sleeps its slices
         // itself, polling between them, instead of spinning.

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "devices/console.h"
+#include "devices/text_output.h"
 #include "platform/process.h"
-#include "shell/text_output.h"
 #include "shell/user_data_directory.h"
 
 std::string dataDirectory;

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "devices/console.h"
+#include "devices/text_output.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
-#include "shell/text_output.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/settings.h"
 #include "devices/console.h"
 #include "devices/sound.h"
+#include "devices/text_output.h"
 #include "platform/text_screen.h"
-#include "shell/text_output.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "devices/console.h"
-#include "shell/text_output.h"
+#include "devices/text_output.h"
 
 namespace {
 

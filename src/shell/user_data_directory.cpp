@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "devices/text_output.h"
 #include "platform/process.h"
-#include "shell/text_output.h"
 
 namespace fs = std::filesystem;
 

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "devices/graphics.h"
-#include "displays/report_formatters.h"
 #include "sky/projections.h"
+#include "sky/report_formatters.h"
 #include "sky/status_lines.h"
 
 namespace {

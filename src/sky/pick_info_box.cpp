@@ -7,9 +7,9 @@
 #include "catalogue/constellations.h"
 #include "core/body_id.h"
 #include "devices/graphics.h"
-#include "displays/report_formatters.h"
 #include "sky/pick_box.h"
 #include "sky/pick_mode.h"
+#include "sky/report_formatters.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "sky/pick_box.h"
 #include "sky/pick_cursor.h"
 #include "sky/projections.h"
+#include "sky/shown_objects.h"
 #include "sky/status_lines.h"
 
 namespace {
@@ -167,8 +168,8 @@ int16_t chosenKind(const PickedObject& p) {
 }
 
 // Draws the chosen object plainly (not by exclusive-or) through the view's
-// projection and returns its exact screen point; a catalogue object keeps
-// the point as its own.
+// projection and returns its exact screen point; the sky display keeps it
+// as a catalogue object's drawn point, so the next pass erases it there.
 ScreenPoint drawChosen(const PickRequest& r, PickedObject& p) {
     const int16_t kind = chosenKind(p);
     const bool catalogue = p.choice == PickChoice::Catalogue;
@@ -187,7 +188,7 @@ ScreenPoint drawChosen(const PickRequest& r, PickedObject& p) {
                                      r.enlargedStars, magnitude)
                     : projectZenith(p.altitudeDeg, p.azimuthDeg, kind, 1, symbol, r.enlargedStars, magnitude);
     }
-    if (catalogue) p.object->screenPoint = point;
+    if (catalogue && r.shown) keepDrawnPoint(*r.shown, p.object, point);
     return point;
 }
 

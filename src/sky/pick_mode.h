@@ -12,6 +12,7 @@
 
 struct CatalogueObject;
 struct CometRecord;
+struct ShownObjects;
 
 // What the caller hands to pick mode. view: 0 horizon, 1 zenith, 2 sky map,
 // 3 the orbit display seen from above; 4 is treated as 3 where it matters
@@ -25,6 +26,8 @@ struct PickRequest {
     const int16_t* showBody = nullptr;               // 11 switches; any non-zero entry may be picked
     const SkyWindow* window = nullptr;               // sky map
     const CatalogueObject* catalogueList = nullptr;  // the list's sentinel head
+    ShownObjects* shown =
+        nullptr;  // the sky display's shown objects: a chosen one's drawn point is kept there
     int16_t enlargedStars = 0;
     int16_t orbitScale = 21;  // view 3: AU across the screen height
 };

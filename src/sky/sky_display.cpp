@@ -78,12 +78,13 @@ void moveSymbol(const SkyLoop& s, ScreenPoint& stored, ScreenPoint next, int16_t
     stored = plotProjected(next, kind, r.trails, newSymbol, r.enlargedStars, magnitude);
 }
 
+// A fresh frame: nothing is drawn yet. The shown catalogue objects are
+// gathered again, so the pass walks only those.
 void forgetPoints(SkyLoop& s) {
     for (ScreenPoint& p : s.bodyPoints) p = ScreenPoint{};
-    for (CatalogueObject* o = s.request.catalogueList ? s.request.catalogueList->next : nullptr; o;
-         o = o->next)
-        o->screenPoint.x = -1;
-    for (CometRecord* c = cometList; c; c = c->next) c->screenPoint.x = -1;
+    gatherShownObjects(s.shown, s.request.catalogueList);
+    s.cometPoints.clear();
+    for (const CometRecord* c = cometList; c; c = c->next) s.cometPoints.push_back(ScreenPoint{});
 }
 
 void requestRedraw(SkyLoop& s) {
@@ -114,10 +115,11 @@ void eraseSymbolsAtTheMapEdge(SkyLoop& s) {
         if (atEdge(s.bodyPoints[index]))
             replotAt(s.bodyPoints[index], static_cast<int16_t>(index), 0,
                      static_cast<int16_t>(bodySymbolValues[index]), r.enlargedStars, 0);
-    for (CatalogueObject* o = r.catalogueList ? r.catalogueList->next : nullptr; o; o = o->next)
-        if (atEdge(o->screenPoint)) replotAt(o->screenPoint, o->kind, 0, 0, r.enlargedStars, o->magnitude);
-    for (CometRecord* c = cometList; c; c = c->next)
-        if (atEdge(c->screenPoint)) replotAt(c->screenPoint, c->kind, 0, 0, r.enlargedStars, 0);
+    for (const ShownObject& o : s.shown.objects)
+        if (atEdge(o.point)) replotAt(o.point, o.object->kind, 0, 0, r.enlargedStars, o.object->magnitude);
+    size_t index = 0;
+    for (const CometRecord* c = cometList; c && index < s.cometPoints.size(); c = c->next, ++index)
+        if (atEdge(s.cometPoints[index])) replotAt(s.cometPoints[index], c->kind, 0, 0, r.enlargedStars, 0);
 }
 
 void drawFrame(SkyLoop& s) {
@@ -320,36 +322,37 @@ void plotCatalogue(SkyLoop& s) {
     const bool horizontal = r.view != SkyMapView;
     const double lowest = r.latitude - 90, highest = r.latitude + 90;
     int sincePoll = kObjectsPerPoll - 1;  // the first shown object polls
-    for (CatalogueObject* o = r.catalogueList ? r.catalogueList->next : nullptr; o && !s.redraw;
-         o = o->next) {
-        if (o->kind == kKindHidden) continue;
+    for (ShownObject& shown : s.shown.objects) {
+        if (s.redraw) return;
         if (++sincePoll >= kObjectsPerPoll) {
             sincePoll = 0;
             pollInput(s);
             if (s.leaving || s.redraw) return;
         }
+        const CatalogueObject* o = shown.object;
         double first = o->rightAscension, second = o->declination;
         if (horizontal) {
             if (o->declination < lowest || o->declination > highest) continue;
             viewCoordinates(s, o->rightAscension, o->declination, first, second);
         }
-        moveSymbol(s, o->screenPoint, pointInView(s, first, second), o->kind, 0, 0, o->magnitude);
+        moveSymbol(s, shown.point, pointInView(s, first, second), o->kind, 0, 0, o->magnitude);
     }
 }
 
 void plotComets(SkyLoop& s) {
     if (s.redraw || !settings.showComets) return;
-    for (CometRecord* c = cometList; c; c = c->next) {
+    size_t index = 0;
+    for (const CometRecord* c = cometList; c && index < s.cometPoints.size(); c = c->next, ++index) {
         const CometGeocentric g = cometPosition(s.dayNumber, *c);
         double ra = 0, dec = 0, first = 0, second = 0;
         eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);
         viewCoordinates(s, ra, dec, first, second);
-        moveSymbol(s, c->screenPoint, pointInView(s, first, second), c->kind, 0, 0, 0);
+        moveSymbol(s, s.cometPoints[index], pointInView(s, first, second), c->kind, 0, 0, 0);
     }
 }
 
 // Pick mode over the frozen display, with the pass's moment.
-void runPick(const SkyLoop& s) {
+void runPick(SkyLoop& s) {
     const SkyDisplayRequest& r = s.request;
     PickRequest pick;
     pick.view = r.view;
@@ -361,6 +364,7 @@ void runPick(const SkyLoop& s) {
     pick.showBody = r.showBody;
     pick.window = r.window;
     pick.catalogueList = r.catalogueList;
+    pick.shown = &s.shown;
     pick.enlargedStars = r.enlargedStars;
     runPickMode(pick);
 }

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "devices/graphics.h"
-#include "displays/report_formatters.h"
+#include "sky/report_formatters.h"
 
 namespace {
 

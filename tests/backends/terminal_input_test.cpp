@@ -160,6 +160,17 @@ TEST(TerminalInputTest, PixelSizeAnswer) {
     EXPECT_EQ(got[0].height, 600);
 }
 
+TEST(TerminalInputTest, SixelGeometryAnswer) {
+    std::vector<InputEvent> got = decodeAll("\x1b[?2;0;1000;1000S");
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].kind, InputKind::SixelLimit);
+    EXPECT_EQ(got[0].width, 1000);
+    EXPECT_EQ(got[0].height, 1000);
+    // A failure status, or the answer about another item, gives no limit.
+    EXPECT_TRUE(decodeAll("\x1b[?2;3;0S").empty());
+    EXPECT_TRUE(decodeAll("\x1b[?1;0;256S").empty());
+}
+
 // Every split of a byte string across two reads gives the same events as
 // the string in one read.
 TEST(TerminalInputTest, SequencesSplitAcrossReads) {

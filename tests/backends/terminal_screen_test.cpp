@@ -93,10 +93,50 @@ TEST(TerminalTextPaintTest, CursorShownWhereTheScreenHasIt) {
     EXPECT_EQ(hidden, "\x1b[?25l");
 }
 
+// A screen of 25 rows on a terminal of 24: the row left out is one that
+// holds nothing of its own, so that everything written stays in view.
+TEST(TerminalTextPaintTest, RowLeftOutOnA24RowTerminalLosesLeast) {
+    const auto line = [](std::vector<Cell>& cells, int row, const char* text, uint8_t attribute) {
+        for (int column = 0; column < plat::text::kColumns; ++column) {
+            const char c = column < int(std::strlen(text)) ? text[column] : ' ';
+            cells[size_t(row) * plat::text::kColumns + column] = Cell{uint8_t(c), attribute};
+        }
+    };
+    const auto full = [&](std::vector<Cell>& cells) {
+        for (int row = 0; row < plat::text::kRows; ++row)
+            line(cells, row, ("row " + std::to_string(row)).c_str(), 0x07);
+    };
+    std::vector<Cell> cells = blankScreen();
+    full(cells);
+    EXPECT_EQ(rowToLeaveOut(cells.data(), -1, -1), plat::text::kRows - 1) << "every row its own: the last";
+    EXPECT_EQ(rowToLeaveOut(cells.data(), -1, plat::text::kRows - 1), 0)
+        << "the cursor on the last: the first";
+    line(cells, 10, "", 0x17);  // a blank row, blue
+    EXPECT_EQ(rowToLeaveOut(cells.data(), -1, -1), 10) << "a blank row";
+    EXPECT_EQ(rowToLeaveOut(cells.data(), -1, 10), plat::text::kRows - 1) << "not the cursor's row";
+    line(cells, 5, "| inside a frame |", 0x1F);
+    line(cells, 6, "| inside a frame |", 0x1F);
+    line(cells, 20, "| inside a frame |", 0x1F);
+    line(cells, 21, "| inside a frame |", 0x1F);
+    EXPECT_EQ(rowToLeaveOut(cells.data(), -1, -1), 21) << "the lowest row like the one above";
+    EXPECT_EQ(rowToLeaveOut(cells.data(), 6, -1), 6) << "the row left out before, while it still can be";
+    line(cells, 6, "| now with text |", 0x1F);
+    EXPECT_EQ(rowToLeaveOut(cells.data(), 6, -1), 21) << "the row left out before, now with text";
+
+    // Painted, the rows below the left-out one move up one.
+    TextPainter painter;
+    painter.leftOutRow = 21;
+    std::string out;
+    paintText(painter, cells.data(), TextCursorLook{true, 1, 25, false}, out);
+    EXPECT_NE(out.find("\x1b[23;1Hrow 23"), std::string::npos);
+    EXPECT_EQ(out.find("\x1b[25;1H"), std::string::npos) << "nothing below the terminal's last row";
+    EXPECT_NE(out.find("\x1b[24;1H\x1b[3 q"), std::string::npos) << "the cursor on the last row shown";
+}
+
 TEST(TerminalTextPaintTest, EnlargeRequestFitsOneLine) {
-    EXPECT_EQ(enlargeRequest(79, 20, 80, 25),
-              "Celovine: please enlarge the terminal to at least 80x25 (it is 79x20).");
-    EXPECT_EQ(enlargeRequest(30, 40, 80, 25).size(), 30u);
+    EXPECT_EQ(enlargeRequest(79, 20, 80, 24),
+              "Celovine: please enlarge the terminal to at least 80x24 (it is 79x20).");
+    EXPECT_EQ(enlargeRequest(30, 40, 80, 24).size(), 30u);
 }
 
 TEST(TerminalCellsTest, LayoutKeepsTheShapeAndRoomForText) {

@@ -19,6 +19,7 @@
 #include "core/settings.h"
 #include "devices/sound.h"
 #include "platform/audio.h"
+#include "platform/clock.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -213,4 +214,16 @@ TEST_F(SoundCueTest, WithoutVoiceEachCueIsTheArpeggioCountTimes) {
     EXPECT_EQ(notesHeard(heard), twice);
     // The speaker is off once the cue has been heard.
     for (size_t i = heard.size() - 100; i < heard.size(); ++i) EXPECT_EQ(heard[i], 0);
+}
+
+// Headless, the speaker's notes once slept their 25 ms each on the wall
+// clock, so a failing run waited the five-fold cue out in real time. They
+// now pass on the simulated clock: exactly count times three notes.
+TEST_F(SoundCueTest, HeadlessFailureBeepsTakeSimulatedTimeNotWallTime) {
+    settings.soundEnabled = 0;
+    plat::clock::useSimulatedTime(true);
+    playCue(5, SoundCue::Failure);
+    const double simulatedMs = plat::clock::monotonicMs();
+    plat::clock::useSimulatedTime(false);
+    EXPECT_EQ(simulatedMs, 5 * 3 * 25.0);
 }

@@ -32,8 +32,14 @@ constexpr double kTextFrameMs = 15.0;    // the text screen is shown at most thi
 constexpr double kCellFrameMs = 40.0;    // graphics in cells
 constexpr double kSixelFrameMs = 120.0;  // graphics as sixel images, which are large
 constexpr double kEscapeQuietMs = 40.0;  // a lone Escape is the key after this much quiet
-constexpr int kAnswerWaitMs = 250;       // for the terminal's answer about sixel
+constexpr int kAnswerWaitMs = 250;       // for the terminal's answers to the start-up queries
 constexpr double kPacedFrameMs = 1000.0 / 30.0;
+// The largest sixel image where the terminal does not tell its limit
+// (xterm's default is 1000x1000 and shows nothing of a larger one).
+constexpr int kDefaultSixelLimit = 999;
+// The smallest terminal that shows the text screen: 80x24, one row short of
+// the screen's 25, shows all but one row that holds nothing of its own.
+constexpr int kLeastRows = text::kRows - 1;
 
 enum class Shown { Nothing, Request, Text, Cells, Sixel };
 enum class GraphicsStyle { Cells, Sixel };
@@ -47,6 +53,8 @@ struct Terminal {
     int columns = 80, rows = 25, pixelWidth = 0, pixelHeight = 0;
     int reportedPixelWidth = 0, reportedPixelHeight = 0;  // from the terminal's answer
     bool answered = false, sixelCapable = false;
+    bool anyAnswer = false;  // the terminal answered at least one query
+    int sixelLimitWidth = kDefaultSixelLimit, sixelLimitHeight = kDefaultSixelLimit;
     GraphicsStyle style = GraphicsStyle::Cells;
     bool paced = true;
 
@@ -81,7 +89,7 @@ bool graphicsShown() {
 }
 
 bool tooSmall() {
-    return term.columns < text::kColumns || term.rows < text::kRows;
+    return term.columns < text::kColumns || term.rows < kLeastRows;
 }
 
 void readSize() {
@@ -125,23 +133,31 @@ void startOver(std::string& out) {
 
 void showRequest(std::string& out) {
     out += "\x1b[1;1H\x1b[0;97;40m";
-    out += enlargeRequest(term.columns, term.rows, text::kColumns, text::kRows);
+    out += enlargeRequest(term.columns, term.rows, text::kColumns, kLeastRows);
     out += "\x1b[?25l";
 }
 
 void showText(std::string& out) {
+    const int shownRows = std::min(term.rows, int(text::kRows));
     term.text.originColumn = (term.columns - text::kColumns) / 2 + 1;
-    term.text.originRow = (term.rows - text::kRows) / 2 + 1;
+    term.text.originRow = (term.rows - shownRows) / 2 + 1;
     TextCursorLook cursor;
     int startLine = 0, endLine = 0;
     text::cursorShape(startLine, endLine);
     cursor.visible = text::cursorVisible();
     cursor.block = startLine <= 4 && endLine - startLine >= 3;
     text::cursorPosition(cursor.column, cursor.row);
+    int leftOut = -1;
+    if (shownRows < text::kRows)
+        leftOut = rowToLeaveOut(text::cells(), term.text.leftOutRow, cursor.visible ? cursor.row - 1 : -1);
+    if (leftOut != term.text.leftOutRow) {
+        invalidateText(term.text);  // the rows below the left-out one move
+        term.text.leftOutRow = leftOut;
+    }
     paintText(term.text, text::cells(), cursor, out);
     term.shownTextGeneration = text::generation();
     term.place = PicturePlace{double(term.text.originColumn - 1), double(term.text.originRow - 1),
-                              double(text::kColumns), double(text::kRows)};
+                              double(text::kColumns), double(shownRows)};
 }
 
 Picture currentPicture() {
@@ -166,9 +182,10 @@ void showSixel(std::string& out) {
     const double cellWidth = double(term.pixelWidth) / term.columns;
     const double cellHeight = double(term.pixelHeight) / term.rows;
     const int areaWidth = term.pixelWidth, areaHeight = int((term.rows - 1) * cellHeight);
-    int width = areaWidth, height = width * 3 / 4;
-    if (height > areaHeight) {
-        height = areaHeight;
+    int width = std::min(areaWidth, term.sixelLimitWidth), height = width * 3 / 4;
+    const int highest = std::min(areaHeight, term.sixelLimitHeight);
+    if (height > highest) {
+        height = highest;
         width = height * 4 / 3;
     }
     height -= height % 6;
@@ -233,8 +250,11 @@ void driverPosition(int column, int row, int& x, int& y) {
         x = std::clamp(int(fx * s.width), 0, s.width - 1);
         y = std::clamp(int(fy * s.height), 0, s.height - 1);
     } else {
+        const int shownRows = int(p.height);
+        int textRow = std::clamp(int(fy * shownRows), 0, shownRows - 1);
+        if (term.text.leftOutRow >= 0 && textRow >= term.text.leftOutRow) ++textRow;
         x = std::clamp(int(fx * text::kColumns), 0, text::kColumns - 1) * 8;
-        y = std::clamp(int(fy * text::kRows), 0, text::kRows - 1) * 8;
+        y = std::clamp(textRow, 0, text::kRows - 1) * 8;
     }
 }
 
@@ -254,7 +274,16 @@ void mouseAt(int column, int row) {
     mouse::moveTo(x, y);
 }
 
+// Keys and the mouse while the request to enlarge the terminal shows act
+// on a screen the user cannot see: they are dropped.
+bool unseenInput(const InputEvent& e) {
+    const bool input =
+        e.kind == InputKind::Key || e.kind == InputKind::ExtendedKey || e.kind == InputKind::MouseButton;
+    return input && (term.shown == Shown::Request || tooSmall());
+}
+
 void handleEvent(const InputEvent& e) {
+    if (unseenInput(e)) return;
     switch (e.kind) {
         case InputKind::Key:
             keys::pushKey(e.code);
@@ -276,12 +305,18 @@ void handleEvent(const InputEvent& e) {
                 mouse::buttonUp(e.button);
             break;
         case InputKind::Attributes:
-            term.answered = true;
+            term.answered = term.anyAnswer = true;
             term.sixelCapable = e.sixel;
             break;
         case InputKind::PixelSize:
+            term.anyAnswer = true;
             term.reportedPixelWidth = e.width;
             term.reportedPixelHeight = e.height;
+            break;
+        case InputKind::SixelLimit:
+            term.anyAnswer = true;
+            if (e.width > 0) term.sixelLimitWidth = e.width;
+            if (e.height > 0) term.sixelLimitHeight = e.height;
             break;
     }
 }
@@ -301,17 +336,33 @@ void takeInput(double now) {
     term.events.clear();
 }
 
-// Asks the terminal whether it draws sixel images (and, when the size in
-// pixels is not known, how large its text area is) and waits a moment for
-// the answer; keys typed meanwhile are kept.
-void askTerminal() {
-    writeTerminal(term.pixelWidth == 0 ? "\x1b[14t\x1b[c" : "\x1b[c");
+// Sends queries ended by the primary device attributes, which nearly every
+// terminal answers, and waits a moment for that answer; keys typed meanwhile
+// are kept.
+void askAndWait(const char* queries) {
+    term.answered = false;
+    writeTerminal(queries);
     const double until = nowMs() + kAnswerWaitMs;
     while (!term.answered) {
         const double left = until - nowMs();
         if (left <= 0) break;
         if (waitForTerminalInput(int(left) + 1)) takeInput(nowMs());
     }
+}
+
+// Asks the terminal whether it draws sixel images (and, when the size in
+// pixels is not known, how large its text area is); one that draws them is
+// asked the largest image it draws (a query sent to it alone, since others
+// may take it for a scroll).
+void askTerminal() {
+    askAndWait(term.pixelWidth == 0 ? "\x1b[14t\x1b[c" : "\x1b[c");
+    if (term.sixelCapable) askAndWait("\x1b[?2;1;0S\x1b[c");
+}
+
+// TERM=dumb says that the terminal takes no control sequences at all.
+bool dumbTerminal() {
+    const char* name = process::getEnv("TERM");
+    return name != nullptr && std::string(name) == "dumb";
 }
 
 GraphicsStyle chooseStyle() {
@@ -335,9 +386,23 @@ ColourDepth chooseDepth() {
 
 bool startTerminal(std::string& failure) {
     term = Terminal{};
+    if (dumbTerminal()) {
+        failure =
+            "Celovine: this terminal (TERM=dumb) cannot show Celovine; run it in a terminal such as xterm, "
+            "or set CELOVINE_DISPLAY=headless to run it with a script";
+        return false;
+    }
     if (!takeTerminal(STDIN_FILENO, STDOUT_FILENO, failure)) return false;
     readSize();
     askTerminal();
+    if (!term.anyAnswer) {
+        giveBackTerminal();
+        failure =
+            "Celovine: this terminal answers none of Celovine's queries and cannot show it; run it in a "
+            "terminal such as xterm, or set CELOVINE_DISPLAY=headless to run it with a script";
+        return false;
+    }
+    enterTerminalScreen();
     readSize();
     term.style = chooseStyle();
     term.cells.depth = chooseDepth();
@@ -349,8 +414,25 @@ bool startTerminal(std::string& failure) {
     return true;
 }
 
+// The text screen's lines without the blank ones around them.
+std::string screenLines() {
+    std::string lines = capture::textScreenUtf8();
+    const size_t first = lines.find_first_not_of('\n');
+    if (first == std::string::npos) return {};
+    lines.erase(0, first);
+    while (lines.size() >= 2 && lines[lines.size() - 1] == '\n' && lines[lines.size() - 2] == '\n')
+        lines.pop_back();
+    return lines;
+}
+
+// At the end the terminal is given back (with what the program wrote to
+// standard error meanwhile); when the program said nothing there, what its
+// last text screen says stays on the terminal (the break's message, a
+// refusal), as it would on the PC's screen after the program.
 void stopTerminal() {
+    const bool textShown = !graphicsShown();
     giveBackTerminal();
+    if (textShown && !standardErrorWasGiven()) writeTerminal(screenLines());
 }
 
 void pollTerminal() {

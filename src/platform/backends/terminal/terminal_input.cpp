@@ -132,6 +132,16 @@ void controlSequence(const ControlSequence& seq, std::vector<InputEvent>& events
         if (seq.final == 'M' || seq.final == 'm') mouseReport(seq, events);
         return;
     }
+    if (seq.prefix == '?' && seq.final == 'S') {
+        // The graphics attributes: item 2 (sixel geometry), status 0 (done), width, height.
+        if (seq.count < 4 || seq.parameters[0] != 2 || seq.parameters[1] != 0) return;
+        InputEvent e;
+        e.kind = InputKind::SixelLimit;
+        e.width = seq.parameters[2];
+        e.height = seq.parameters[3];
+        events.push_back(e);
+        return;
+    }
     if (seq.prefix == '?') {
         if (seq.final != 'c') return;
         InputEvent e;

@@ -20,6 +20,7 @@ enum class InputKind {
     MouseMove,    // column, row
     Attributes,   // the terminal's primary device attributes; sixel says whether it draws sixel
     PixelSize,    // the text area in pixels: width, height
+    SixelLimit,   // the largest sixel image the terminal draws: width, height
 };
 
 struct InputEvent {

@@ -3,9 +3,12 @@
 // calls (write, tcsetattr, sigaction, raise) on state prepared beforehand.
 #include "platform/backends/terminal/terminal_modes.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -31,6 +34,13 @@ int inputFd = -1, outputFd = -1;
 termios savedModes{};
 termios rawModes{};
 std::atomic<bool> taken{false};
+std::atomic<bool> screenEntered{false};  // the take sequence was sent and not undone
+// Standard error while it is the terminal: held in a memory file while the
+// terminal is taken (its lines would break into the screen and vanish with
+// the alternate screen) and written out when the terminal is given back.
+int heldErrorFd = -1, terminalErrorFd = -1;
+std::atomic<bool> errorHeld{false};
+std::atomic<bool> heldBytesWritten{false};  // something held was written out since the start
 std::atomic<bool> redrawRequested{false};
 bool handlersInstalled = false;
 struct sigaction previousActions[NSIG];
@@ -45,17 +55,51 @@ void writeRaw(const char* bytes, size_t count) {
     }
 }
 
+void holdStandardError() {
+    if (heldErrorFd < 0 || errorHeld.exchange(true)) return;
+    dup2(heldErrorFd, STDERR_FILENO);
+}
+
+// Standard error back on the terminal, with what it was given meanwhile.
+void releaseStandardError() {
+    if (!errorHeld.exchange(false)) return;
+    dup2(terminalErrorFd, STDERR_FILENO);
+    char buffer[4096];
+    off_t at = 0;
+    ssize_t got = 0;
+    while ((got = pread(heldErrorFd, buffer, sizeof buffer, at)) > 0) {
+        at += got;
+        const char* p = buffer;
+        while (got > 0) {
+            const ssize_t written = ::write(STDERR_FILENO, p, static_cast<size_t>(got));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) break;
+            p += written;
+            got -= written;
+        }
+    }
+    if (at > 0) heldBytesWritten.store(true);
+    const int emptied = ftruncate(heldErrorFd, 0);
+    (void)emptied;  // a file that keeps its lines only repeats them later
+}
+
 // The terminal as it was: safe from a signal handler.
 void restoreModes() {
     if (!taken.exchange(false)) return;
-    writeRaw(kGiveBackSequence, sizeof kGiveBackSequence - 1);
+    if (screenEntered.exchange(false)) writeRaw(kGiveBackSequence, sizeof kGiveBackSequence - 1);
     tcsetattr(inputFd, TCSANOW, &savedModes);
+    releaseStandardError();
 }
 
 void applyRawModes() {
     tcsetattr(inputFd, TCSANOW, &rawModes);
-    writeRaw(kTakeSequence, sizeof kTakeSequence - 1);
     taken.store(true);
+    holdStandardError();
+}
+
+void enterScreen() {
+    writeRaw(kTakeSequence, sizeof kTakeSequence - 1);
+    screenEntered.store(true);
 }
 
 // A fault: the terminal back, then the handler that was there before gets
@@ -89,7 +133,10 @@ void onStop(int) {
     again.sa_handler = onStop;
     sigemptyset(&again.sa_mask);
     sigaction(SIGTSTP, &again, nullptr);
-    if (wasTaken) applyRawModes();
+    if (wasTaken) {
+        applyRawModes();
+        enterScreen();
+    }
     redrawRequested.store(true);
 }
 
@@ -127,6 +174,22 @@ void installHandlers() {
     std::atexit(restoreAtExit);
 }
 
+// Standard error is held only when it is the same terminal as the output.
+void prepareErrorHolding(int outFd) {
+    struct stat error {
+    }, output{};
+    if (heldErrorFd >= 0 || fstat(STDERR_FILENO, &error) != 0 || fstat(outFd, &output) != 0) return;
+    if (!S_ISCHR(error.st_mode) || error.st_rdev != output.st_rdev) return;
+    const int held = memfd_create("celovine-stderr", MFD_CLOEXEC);
+    if (held < 0) return;
+    terminalErrorFd = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    if (terminalErrorFd < 0) {
+        close(held);
+        return;
+    }
+    heldErrorFd = held;
+}
+
 }  // namespace
 
 bool takeTerminal(int inFd, int outFd, std::string& failure) {
@@ -145,8 +208,13 @@ bool takeTerminal(int inFd, int outFd, std::string& failure) {
     rawModes.c_cc[VMIN] = 0;  // reads return at once with what there is
     rawModes.c_cc[VTIME] = 0;
     installHandlers();
+    prepareErrorHolding(outFd);
     applyRawModes();
     return true;
+}
+
+void enterTerminalScreen() {
+    if (taken.load() && !screenEntered.load()) enterScreen();
 }
 
 void giveBackTerminal() {
@@ -157,6 +225,11 @@ void retakeTerminal() {
     // The modes to give back stay those from before the program took the terminal.
     if (inputFd < 0 || taken.load()) return;
     applyRawModes();
+    enterScreen();
+}
+
+bool standardErrorWasGiven() {
+    return heldBytesWritten.load();
 }
 
 bool terminalTaken() {

@@ -8,14 +8,21 @@
 
 namespace plat::term {
 
-// Saves the modes of the terminal on inFd and outFd and takes it; false
-// with the reason when they are not a terminal.
+// Saves the modes of the terminal on inFd and outFd and takes it raw, with
+// nothing written to it yet; false with the reason when they are not a
+// terminal. While it is taken, standard error (when it is the same terminal)
+// is held back and written out after the terminal is given back.
 bool takeTerminal(int inFd, int outFd, std::string& failure);
+// Switches to the program's own screen (alternate screen, no cursor, mouse
+// reports), undone when the terminal is given back.
+void enterTerminalScreen();
 // Gives the terminal back with the modes it had; nothing when not taken.
 void giveBackTerminal();
 // Takes the terminal again after giveBackTerminal (after a shell).
 void retakeTerminal();
 bool terminalTaken();
+// Whether anything held back from standard error has been written out.
+bool standardErrorWasGiven();
 
 // The terminal's size in cells and, where it tells, in pixels (0 otherwise).
 bool terminalSize(int& columns, int& rows, int& pixelWidth, int& pixelHeight);

@@ -25,7 +25,49 @@ void appendCursorState(TextPainter& painter, const TextCursorLook& cursor, std::
     painter.cursorState = state;
 }
 
+const text::Cell* rowCells(const text::Cell* cells, int row) {
+    return cells + static_cast<size_t>(row) * text::kColumns;
+}
+
+// A row of spaces on one background.
+bool blankRow(const text::Cell* cells, int row) {
+    const text::Cell* r = rowCells(cells, row);
+    for (int column = 0; column < text::kColumns; ++column) {
+        const uint8_t c = r[column].character;
+        if (c != 0 && c != ' ' && c != 0xFF) return false;
+        if (((r[column].attribute ^ r[0].attribute) & 0x70) != 0) return false;
+    }
+    return true;
+}
+
+bool sameAsAbove(const text::Cell* cells, int row) {
+    if (row <= 0) return false;
+    const text::Cell* above = rowCells(cells, row - 1);
+    const text::Cell* r = rowCells(cells, row);
+    for (int column = 0; column < text::kColumns; ++column)
+        if (r[column].character != above[column].character || r[column].attribute != above[column].attribute)
+            return false;
+    return true;
+}
+
+bool holdsNothingOfItsOwn(const text::Cell* cells, int row, int cursorRow) {
+    return row != cursorRow && (blankRow(cells, row) || sameAsAbove(cells, row));
+}
+
+// The screen row of a row of the terminal's rows from the origin.
+int shownOffset(const TextPainter& painter, int row) {
+    return painter.leftOutRow >= 0 && row > painter.leftOutRow ? row - 1 : row;
+}
+
 }  // namespace
+
+int rowToLeaveOut(const text::Cell* cells, int previous, int cursorRow) {
+    if (previous >= 0 && previous < text::kRows && holdsNothingOfItsOwn(cells, previous, cursorRow))
+        return previous;
+    for (int row = text::kRows - 1; row >= 0; --row)
+        if (holdsNothingOfItsOwn(cells, row, cursorRow)) return row;
+    return cursorRow == text::kRows - 1 ? 0 : text::kRows - 1;
+}
 
 void invalidateText(TextPainter& painter) {
     painter.shown.clear();
@@ -55,6 +97,7 @@ void paintText(TextPainter& painter, const text::Cell* cells, const TextCursorLo
     if (full) painter.shown.assign(kCount, text::Cell{});
     bool wroteAny = false;
     for (int row = 0; row < text::kRows; ++row) {
+        if (row == painter.leftOutRow) continue;
         for (int column = 0; column < text::kColumns; ++column) {
             const size_t i = static_cast<size_t>(row) * text::kColumns + column;
             const text::Cell& cell = cells[i];
@@ -65,7 +108,8 @@ void paintText(TextPainter& painter, const text::Cell* cells, const TextCursorLo
                 painter.cursorState = 0;
             }
             wroteAny = true;
-            const int termColumn = painter.originColumn + column, termRow = painter.originRow + row;
+            const int termColumn = painter.originColumn + column;
+            const int termRow = painter.originRow + shownOffset(painter, row);
             if (termColumn != painter.cursorColumn || termRow != painter.cursorRow)
                 appendMoveTo(out, termColumn, termRow);
             if (cell.attribute != painter.shownAttribute) appendAttributeSgr(out, cell.attribute);
@@ -82,7 +126,7 @@ void paintText(TextPainter& painter, const text::Cell* cells, const TextCursorLo
     }
     if (cursor.visible) {
         const int termColumn = painter.originColumn + cursor.column - 1;
-        const int termRow = painter.originRow + cursor.row - 1;
+        const int termRow = painter.originRow + shownOffset(painter, cursor.row - 1);
         if (termColumn != painter.cursorColumn || termRow != painter.cursorRow) {
             appendMoveTo(out, termColumn, termRow);
             painter.cursorColumn = termColumn;

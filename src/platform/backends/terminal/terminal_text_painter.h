@@ -23,6 +23,7 @@ struct TextPainter {
     int shownAttribute = -1;                // the SGR state the terminal is in; -1 unknown
     int cursorColumn = -1, cursorRow = -1;  // the terminal's cursor; -1 unknown
     int cursorState = -1;                   // 0 hidden, 1 underline, 2 block; -1 unknown
+    int leftOutRow = -1;                    // screen row (0-based) not shown; -1 all are
 };
 
 // Forgets what the terminal shows (after a clear, a resize or a shell): the
@@ -30,6 +31,12 @@ struct TextPainter {
 void invalidateText(TextPainter& painter);
 // Appends the output that brings the terminal from what it shows to cells.
 void paintText(TextPainter& painter, const text::Cell* cells, const TextCursorLook& cursor, std::string& out);
+// The row (0-based) that a terminal one row shorter than the screen leaves
+// out, losing least: the one left out before while it still holds nothing of
+// its own, else the lowest row that is blank or the same as the row above it
+// (a blank line inside a frame), else the last row, or the first when the
+// cursor (cursorRow 0-based, -1 hidden) is on the last.
+int rowToLeaveOut(const text::Cell* cells, int previous, int cursorRow);
 // The SGR sequence of a text attribute.
 void appendAttributeSgr(std::string& out, int attribute);
 // A one-line request to enlarge a terminal smaller than the screen, cut to its width.

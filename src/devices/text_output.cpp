@@ -1,5 +1,5 @@
 // Standard output and standard error on the text screen (and the real stderr).
-#include "shell/text_output.h"
+#include "devices/text_output.h"
 
 #include <cstdio>
 #include <string>

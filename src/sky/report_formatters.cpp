@@ -1,4 +1,4 @@
-#include "displays/report_formatters.h"
+#include "sky/report_formatters.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/settings.h"
-#include "displays/report_formatters.h"
 #include "platform/text_screen.h"
+#include "sky/report_formatters.h"
 
 namespace {
 
