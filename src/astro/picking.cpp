@@ -140,13 +140,13 @@ CatalogueObject* nearestCatalogueObject(const CatalogueObject* list, double raHo
 
 // The body nearest (raHours, decDeg) at D among those whose switch is on
 // (any non-zero entry), the Earth never.
-BodyPick nearestBody(const int16_t* showBody, DayNumber d, double raHours, double decDeg) {
+BodyPick nearestBody(const int16_t* showBody, DayNumber d, double raHours, double decDeg,
+                     EphemerisModel model, const Observer& observer) {
     BodyPick best;
     for (int16_t body = 0; body < kBodyCount; ++body) {
         if (body == Earth || !showBody || showBody[body] == 0) continue;
-        double lambda = 0, beta = 0, phase = 0, ra = 0, dec = 0;
-        bodyEclipticPosition(body, d, lambda, beta, phase);
-        eclipticToEquatorial(lambda, beta, ra, dec);
+        const BodySkyPlace place = bodySkyPlace(model, body, d, observer);
+        const double ra = place.raHours, dec = place.decDegrees, phase = place.phaseDegrees;
         const double dist = skyPickDistance(ra, dec, raHours, decDeg);
         if (!nearer(dist, best.distance)) continue;
         best = BodyPick{body, dist, ra, dec, body == Sun ? 180.0 : phase};

@@ -18,6 +18,7 @@ SkyDisplayRequest skyRequestFromSettings(int16_t view) {
     request.updateMode = s.updateMode;
     request.updateRate = s.updateRate;
     request.enlargedStars = s.enlargedStars;
+    request.ephemeris = s.ephemeris;
     return request;
 }
 

@@ -38,7 +38,7 @@ std::string productList() {
 // The texts as CLI11 leaves them; each is read after parsing.
 struct RawOptions {
     std::string product, output, format, at, utc, lat, lon, zone, rule, tz, settings, direction, angle,
-        window, cutoffs, symbols, mode, size, data;
+        window, cutoffs, symbols, mode, size, data, ephemeris;
 };
 
 void refuse(const std::string& option, const std::string& text, const std::string& accepted) {
@@ -151,6 +151,14 @@ std::vector<ValueCheck> valueChecks(const RawOptions& raw, ToolOptions& o) {
          "0, 1 or 2"},
         {"--mode", raw.mode, [&o](const std::string& t) { return (o.mode = findModeByName(t)) != nullptr; },
          modes},
+        {"--ephemeris", raw.ephemeris,
+         into<bool>(o.accurateEphemeris,
+                    [](const std::string& t, bool& v) {
+                        if (t != "classic" && t != "accurate") return false;
+                        v = t == "accurate";
+                        return true;
+                    }),
+         "classic or accurate"},
         {"--size", raw.size, [&o](const std::string& t) { return (o.mode = findModeBySize(t)) != nullptr; },
          "one of " + modeSizeList()},
     };
@@ -221,6 +229,8 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     app.add_option("--mode", raw.mode, "display mode: " + modeNameList());
     app.add_option("--size", raw.size, "display size: " + modeSizeList());
     app.add_option("--data", raw.data, "the folder of starfile and cometfil");
+    app.add_option("--ephemeris", raw.ephemeris,
+                   "classic (the program's own model, default) or accurate (apparent places of date)");
 }
 
 // CLI11's own refusal (an unknown option, a missing value) as one line.

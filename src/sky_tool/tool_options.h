@@ -43,6 +43,7 @@ struct ToolOptions {
     std::optional<int> symbolSet;
     const ToolMode* mode = nullptr;  // nullptr: the mode the graphics layer detects
     std::string dataFolder;
+    std::optional<bool> accurateEphemeris;  // --ephemeris; unset: CELOVINE_EPHEMERIS as the program reads it
 };
 
 bool isChart(ToolProduct product);

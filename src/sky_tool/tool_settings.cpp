@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "menus/save_file.h"
 #include "shell/data_directory.h"
+#include "shell/ephemeris_choice.h"
 #include "shell/sky_map_window.h"
 #include "shell/user_data_directory.h"
 #include "sky_tool/tool_zone.h"
@@ -113,6 +114,8 @@ void applyDisplayOptions(const ToolOptions& o) {
     if (o.zenithAngleDeg) s.zenithViewAngle = *o.zenithAngleDeg;
     if (o.cutoffs)
         for (int i = 0; i < 3; ++i) s.magnitudeCutoffs[i] = (*o.cutoffs)[i];
+    if (o.accurateEphemeris)
+        s.ephemeris = *o.accurateEphemeris ? EphemerisModel::Accurate : EphemerisModel::Classic;
     if (o.symbolSet) s.symbolSet = static_cast<int16_t>(*o.symbolSet);
     if (o.mode) {
         s.forcedGraphicsMode = o.mode->forced;
@@ -166,6 +169,7 @@ bool chooseDataFolder(const ToolOptions& o, std::string& error) {
 
 bool applyToolSettings(const ToolOptions& options, std::string& error) {
     settings = Settings{};
+    settings.ephemeris = chooseEphemeris();
     if (!chooseDataFolder(options, error)) return false;
     if (!options.settingsPath.empty() && !readSettingsFile(options.settingsPath, error)) return false;
     if (!applyPlaceAndMoment(options, error)) return false;

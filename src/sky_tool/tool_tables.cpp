@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "astro/body_places.h"
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "astro/rise_set.h"
-#include "astro/solar_system.h"
 #include "core/body_names.h"
 #include "core/settings.h"
 #include "devices/console.h"
@@ -31,15 +31,19 @@ std::string momentText(const DateTime& m) {
     return momentText(CivilMoment{m.year, m.month, m.day, m.hour, m.minute, m.second});
 }
 
+Observer observerOf(const ReportRequest& r) {
+    return {r.latitude, r.longitude};
+}
+
 void positionRows(ReportTable& t, const ReportRequest& r) {
     t.columns = {"body", "ra_hours", "dec_degrees", "altitude_degrees", "azimuth_degrees"};
     const DayNumber d = dayNumber(r.moment);
     const double hours = decimalHours(r.moment.hour, r.moment.minute, r.moment.second);
     for (int body = Sun; body <= Moon; ++body) {
         if (body == Earth || r.showBody[body] != 1) continue;
-        double lambda, beta, phase, ra, dec, altitude, azimuth;
-        bodyEclipticPosition(body, d, lambda, beta, phase);
-        eclipticToEquatorial(lambda, beta, ra, dec);
+        const BodySkyPlace place = bodySkyPlace(r.ephemeris, body, d, observerOf(r));
+        const double ra = place.raHours, dec = place.decDegrees;
+        double altitude, azimuth;
         equatorialToHorizontal(ra, dec, r.latitude, r.longitude, d, hours, altitude, azimuth);
         t.rows.push_back(
             {fullBodyName(body), rounded(ra), rounded(dec), rounded(altitude), rounded(azimuth)});
@@ -52,19 +56,18 @@ void distanceRows(ReportTable& t, const ReportRequest& r) {
     for (int body = Sun; body <= Pluto; ++body) {
         if (r.showBody[body] != 1) continue;
         double fromSun, fromEarth;
-        bodyDistances(body, d, fromSun, fromEarth);
+        bodyDistancesBy(r.ephemeris, body, d, observerOf(r), fromSun, fromEarth);
         t.rows.push_back({fullBodyName(body), rounded(fromSun), rounded(fromEarth)});
     }
 }
 
 std::vector<TableCell> riseSetRow(const ReportRequest& r, int body, DayNumber d) {
-    double phase = kSunPhaseDeg;
-    if (body != Sun) {
-        double lambda, beta;
-        bodyEclipticPosition(body, d, lambda, beta, phase);
-    }
-    const DailyRiseSet day = dailyRiseSet(body, r.moment, r.timeZone, r.latitude, r.longitude);
-    std::vector<TableCell> row = {fullBodyName(body), rounded(phase), rounded(bodyMagnitude(body, d))};
+    const Observer observer = observerOf(r);
+    const double phase =
+        body == Sun ? kSunPhaseDeg : bodySkyPlace(r.ephemeris, body, d, observer).phaseDegrees;
+    const DailyRiseSet day = dailyRiseSetBy(r.ephemeris, body, r.moment, r.timeZone, observer);
+    std::vector<TableCell> row = {fullBodyName(body), rounded(phase),
+                                  rounded(bodyMagnitudeBy(r.ephemeris, body, d, observer))};
     if (day.kind == RiseSetKind::Crosses) {
         row.push_back(rounded(day.localRiseHours * kMinutesPerHour));
         row.push_back(rounded(day.localSetHours * kMinutesPerHour));
@@ -143,7 +146,8 @@ nlohmann::json tableMoment() {
             {"summer_time_rule", ruleName(s)},
             {"latitude_degrees", s.latitude},
             {"longitude_degrees_east", s.longitude == 0.0 ? 0.0 : -s.longitude},
-            {"day_number", rounded(dayNumber(m))}};
+            {"day_number", rounded(dayNumber(m))},
+            {"ephemeris", s.ephemeris == EphemerisModel::Accurate ? "accurate" : "classic"}};
 }
 
 }  // namespace
