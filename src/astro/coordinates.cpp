@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/math_errors.h"
+#include "astro/checked_math.h"
 
 namespace {
 

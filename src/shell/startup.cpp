@@ -14,6 +14,7 @@
 #include "shell/command_line.h"
 #include "shell/data_directory.h"
 #include "shell/ephemeris_choice.h"
+#include "shell/math_errors.h"
 #include "shell/program_exit.h"
 #include "shell/title_screen.h"
 #include "sky/pick_cursor.h"
@@ -50,6 +51,7 @@ void readMoment() {
 }  // namespace
 
 void startProgram(int argumentCount, char** arguments) {
+    installMathErrorHandler();
     settings.ephemeris = chooseEphemeris();
     multitaskerPresent = multitaskerVersion();
     plat::process::setBreakHook(ctrlBreakHook);
