@@ -26,6 +26,7 @@ OrbitDisplayRequest orbitRequestFromSettings() {
     const Settings& s = settings;
     OrbitDisplayRequest request;
     request.showBody = s.showBody;
+    request.ephemeris = s.ephemeris;
     request.trails = s.trails;
     request.timeZone = s.timeZone;
     request.moment = s.moment;
