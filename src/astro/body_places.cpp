@@ -51,3 +51,19 @@ DailyRiseSet dailyRiseSetBy(EphemerisModel model, int body, const DateTime& gree
                                     observer.longitudeDegrees);
     return dailyRiseSet(body, greenwich, zone, observer.latitudeDegrees, observer.longitudeDegrees);
 }
+
+void bodyOrbitPlaceBy(EphemerisModel model, int body, DayNumber d, bool withHeight, double& lDegrees,
+                      double& rAu, double& heightAu) {
+    if (model == EphemerisModel::Accurate) {
+        accurateOrbitPlace(body, d, lDegrees, rAu, heightAu);
+        if (!withHeight || body == Earth) heightAu = 0;
+        return;
+    }
+    heightAu = 0;
+    if (withHeight && body != Earth) {
+        double lambda = 0, beta = 0, phase = 0;
+        planetPosition(d, body, lambda, beta, phase, heightAu);
+    }
+    lDegrees = rAu = 0;
+    planetOrbitPosition(d, body, lDegrees, rAu);
+}

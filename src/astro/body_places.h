@@ -33,6 +33,12 @@ double bodyMagnitudeBy(EphemerisModel model, int body, DayNumber d, const Observ
 void bodyDistancesBy(EphemerisModel model, int body, DayNumber d, const Observer& observer, double& fromSunAu,
                      double& fromEarthAu);
 
+// Heliocentric place of body 1..9 for the orbit views: longitude (degrees,
+// 0..360) and radius vector (AU) in the orbit plane, and, when withHeight,
+// the height above the ecliptic (AU; 0 for the Earth).
+void bodyOrbitPlaceBy(EphemerisModel model, int body, DayNumber d, bool withHeight, double& lDegrees,
+                      double& rAu, double& heightAu);
+
 // The rise/set report's values for body 0..10 (the Earth excepted) on the
 // observer's local date of the Greenwich moment. Zone in hours positive west.
 DailyRiseSet dailyRiseSetBy(EphemerisModel model, int body, const DateTime& greenwich, int zone,

@@ -55,6 +55,7 @@ void runOrbitView() {
     const Settings& s = settings;
     OrbitDisplayRequest request;
     request.showBody = s.showBody;
+    request.ephemeris = s.ephemeris;
     request.trails = s.trails;
     request.timeZone = s.timeZone;
     request.moment = s.moment;

@@ -144,7 +144,7 @@ void chooseSky(const PickRequest& r, PickedObject& p) {
 // the point's.
 void chooseOrbit(const PickRequest& r, PickedObject& p) {
     const OrbitBodyPick body =
-        nearestOrbitBody(r.showBody, r.orbitScale, r.dayNumber, p.angleDeg, p.radiusAu);
+        nearestOrbitBody(r.showBody, r.orbitScale, r.dayNumber, p.angleDeg, p.radiusAu, r.ephemeris);
     const CometPick comet = nearestOrbitComet(r.orbitScale, p.angleDeg, p.radiusAu, r.dayNumber);
     switch (choosePick(kNoPickDistance, body.distance, comet.distance)) {
         case PickChoice::Body:
