@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "astro/checked_math.h"
 #include "astro/horizontal_frame.h"
-#include "shell/math_errors.h"
 
 namespace {
 

@@ -140,13 +140,13 @@ CatalogueObject* nearestCatalogueObject(const CatalogueObject* list, double raHo
 
 // The body nearest (raHours, decDeg) at D among those whose switch is on
 // (any non-zero entry), the Earth never.
-BodyPick nearestBody(const int16_t* showBody, DayNumber d, double raHours, double decDeg) {
+BodyPick nearestBody(const int16_t* showBody, DayNumber d, double raHours, double decDeg,
+                     EphemerisModel model, const Observer& observer) {
     BodyPick best;
     for (int16_t body = 0; body < kBodyCount; ++body) {
         if (body == Earth || !showBody || showBody[body] == 0) continue;
-        double lambda = 0, beta = 0, phase = 0, ra = 0, dec = 0;
-        bodyEclipticPosition(body, d, lambda, beta, phase);
-        eclipticToEquatorial(lambda, beta, ra, dec);
+        const BodySkyPlace place = bodySkyPlace(model, body, d, observer);
+        const double ra = place.raHours, dec = place.decDegrees, phase = place.phaseDegrees;
         const double dist = skyPickDistance(ra, dec, raHours, decDeg);
         if (!nearer(dist, best.distance)) continue;
         best = BodyPick{body, dist, ra, dec, body == Sun ? 180.0 : phase};
@@ -159,12 +159,12 @@ BodyPick nearestBody(const int16_t* showBody, DayNumber d, double raHours, doubl
 // (0, 0, phase 0); the Sun sits at the centre, its sky place taken at
 // ecliptic longitude and latitude 0.
 OrbitBodyPick nearestOrbitBody(const int16_t* showBody, int16_t orbitScale, DayNumber d, double angleDeg,
-                               double radiusAu) {
+                               double radiusAu, EphemerisModel model) {
     OrbitBodyPick best;
     for (int16_t body = 0; body <= Pluto; ++body) {
         if (!showBody || showBody[body] == 0) continue;
-        double l = 0, r = 0;
-        if (body != Sun) planetOrbitPosition(d, body, l, r);
+        double l = 0, r = 0, height = 0;
+        if (body != Sun) bodyOrbitPlaceBy(model, body, d, false, l, r, height);
         const double dist = orbitPickDistance(l, r, angleDeg, radiusAu, orbitScale);
         if (!nearer(dist, best.distance)) continue;
         best.body = body;
@@ -173,6 +173,13 @@ OrbitBodyPick nearestOrbitBody(const int16_t* showBody, int16_t orbitScale, DayN
         best.radiusAu = r;
     }
     if (best.body < 0 || best.body == Earth) return best;
+    if (model == EphemerisModel::Accurate) {
+        const BodySkyPlace place = bodySkyPlace(model, best.body, d, {});
+        best.raHours = place.raHours;
+        best.decDeg = place.decDegrees;
+        best.phaseDeg = place.phaseDegrees;
+        return best;
+    }
     double lambda = 0, beta = 0, height = 0;
     best.phaseDeg = 0;
     if (best.body != Sun) planetPosition(d, best.body, lambda, beta, best.phaseDeg, height);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "astro/body_places.h"
 #include "core/date_time.h"
 #include "core/sky_window.h"
 
@@ -63,10 +64,11 @@ struct CometPick {
 CatalogueObject* nearestCatalogueObject(const CatalogueObject* list, double raHours, double decDeg,
                                         double& distance);
 // Bodies 0..10 but the Earth whose switch is not 0.
-BodyPick nearestBody(const int16_t* showBody, DayNumber d, double raHours, double decDeg);
+BodyPick nearestBody(const int16_t* showBody, DayNumber d, double raHours, double decDeg,
+                     EphemerisModel model = EphemerisModel::Classic, const Observer& observer = {});
 // Bodies 0..9 whose switch is not 0, by their place in the orbit plane.
 OrbitBodyPick nearestOrbitBody(const int16_t* showBody, int16_t orbitScale, DayNumber d, double angleDeg,
-                               double radiusAu);
+                               double radiusAu, EphemerisModel model = EphemerisModel::Classic);
 // The loaded comets, only while the settings show comets.
 CometPick nearestComet(double raHours, double decDeg, DayNumber d);
 CometPick nearestOrbitComet(int16_t orbitScale, double angleDeg, double radiusAu, DayNumber d);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "astro/body_places.h"
 #include "astro/calendar.h"
 #include "astro/clock_stepping.h"
 #include "astro/comets.h"
@@ -165,13 +166,8 @@ void plotPlanets(OrbitLoop& s) {
     if (showBody[Sun] == 1) projectOrbitTop(0, 0, Sun, 1, 1);
     for (int body = Mercury; body < kPlanetCount; ++body) {
         if (showBody[body] != 1) continue;
-        double heightAu = 0;
-        if (s.edge && body != Earth) {
-            double lambda = 0, beta = 0, phase = 0;
-            planetPosition(s.dayNumber, body, lambda, beta, phase, heightAu);
-        }
-        double l = 0, r = 0;
-        planetOrbitPosition(s.dayNumber, body, l, r);
+        double l = 0, r = 0, heightAu = 0;
+        bodyOrbitPlaceBy(s.request.ephemeris, body, s.dayNumber, s.edge, l, r, heightAu);
         moveSymbol(s, s.bodyPoints[body], s.bodyDrawn[body], static_cast<int16_t>(body), l, r, heightAu);
     }
 }
@@ -196,6 +192,7 @@ void runPendingPick(OrbitLoop& s) {
     pick.greenwichHours = s.greenwichHours;
     pick.showBody = s.request.showBody;
     pick.orbitScale = *s.scale;
+    pick.ephemeris = s.request.ephemeris;
     runPickMode(pick);
     s.pickPending = false;
 }

@@ -198,7 +198,7 @@ bool takeCommands() {
 // the next command is taken as soon as the last input was taken.
 bool step(bool keyQueueEmpty, bool atWait) {
     if (runner.waitUntilMs > 0) {
-        if (nowMs() < runner.waitUntilMs) return false;
+        if (runner.waitUntilMs - nowMs() > clock::kResolutionMs) return false;
         runner.waitUntilMs = 0;
     }
     if (runner.clickLooksLeft > 0) {
@@ -252,7 +252,7 @@ unsigned onWait(bool keyQueueEmpty, unsigned timeoutMs) {
     if (step(keyQueueEmpty, true)) return 0;
     if (runner.clickLooksLeft > 0) return 0;
     if (runner.waitUntilMs > 0) {
-        const double left = runner.waitUntilMs - nowMs();
+        const double left = runner.waitUntilMs - nowMs() - clock::kResolutionMs;
         if (left <= 0) return 0;
         return left < timeoutMs ? static_cast<unsigned>(std::ceil(left)) : timeoutMs;
     }

@@ -35,6 +35,7 @@ void runSkyView(int16_t view) {
     request.updateMode = s.updateMode;
     request.updateRate = s.updateRate;
     request.enlargedStars = s.enlargedStars;
+    request.ephemeris = s.ephemeris;
     startGraphics();
     // The map's height follows the pixel aspect of the mode just started.
     SkyWindow window;
@@ -54,6 +55,7 @@ void runOrbitView() {
     const Settings& s = settings;
     OrbitDisplayRequest request;
     request.showBody = s.showBody;
+    request.ephemeris = s.ephemeris;
     request.trails = s.trails;
     request.timeZone = s.timeZone;
     request.moment = s.moment;

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "astro/body_places.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
 #include "astro/picking.h"
@@ -97,12 +98,11 @@ void takeBody(int16_t body, double ra, double dec, double phase, const PickReque
     p.decDeg = dec;
     p.phaseDeg = phase;
     p.positionKnown = true;
-    if (body == Moon) {
-        double lambda = 0, beta = 0;
-        moonPosition(r.dayNumber, lambda, beta, p.phaseDeg);
-    }
-    p.magnitude = bodyMagnitude(body, r.dayNumber);
-    if (body != Moon) bodyDistances(body, r.dayNumber, p.sunDistanceAu, p.earthDistanceAu);
+    const Observer observer{r.latitudeDeg, r.longitudeDeg};
+    if (body == Moon) p.phaseDeg = bodySkyPlace(r.ephemeris, Moon, r.dayNumber, observer).phaseDegrees;
+    p.magnitude = bodyMagnitudeBy(r.ephemeris, body, r.dayNumber, observer);
+    if (body != Moon)
+        bodyDistancesBy(r.ephemeris, body, r.dayNumber, observer, p.sunDistanceAu, p.earthDistanceAu);
 }
 
 void takeComet(const CometPick& c, const PickRequest& r, PickedObject& p) {
@@ -122,7 +122,8 @@ void takeComet(const CometPick& c, const PickRequest& r, PickedObject& p) {
 void chooseSky(const PickRequest& r, PickedObject& p) {
     double catalogueDistance = kNoPickDistance;
     CatalogueObject* object = nearestCatalogueObject(r.catalogueList, p.raHours, p.decDeg, catalogueDistance);
-    const BodyPick body = nearestBody(r.showBody, r.dayNumber, p.raHours, p.decDeg);
+    const BodyPick body = nearestBody(r.showBody, r.dayNumber, p.raHours, p.decDeg, r.ephemeris,
+                                      {r.latitudeDeg, r.longitudeDeg});
     const CometPick comet = nearestComet(p.raHours, p.decDeg, r.dayNumber);
     switch (choosePick(catalogueDistance, body.distance, comet.distance)) {
         case PickChoice::Catalogue:
@@ -143,7 +144,7 @@ void chooseSky(const PickRequest& r, PickedObject& p) {
 // the point's.
 void chooseOrbit(const PickRequest& r, PickedObject& p) {
     const OrbitBodyPick body =
-        nearestOrbitBody(r.showBody, r.orbitScale, r.dayNumber, p.angleDeg, p.radiusAu);
+        nearestOrbitBody(r.showBody, r.orbitScale, r.dayNumber, p.angleDeg, p.radiusAu, r.ephemeris);
     const CometPick comet = nearestOrbitComet(r.orbitScale, p.angleDeg, p.radiusAu, r.dayNumber);
     switch (choosePick(kNoPickDistance, body.distance, comet.distance)) {
         case PickChoice::Body:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/date_time.h"
+#include "core/ephemeris_model.h"
 #include "core/sky_window.h"
 
 struct CatalogueObject;
@@ -30,6 +31,7 @@ struct PickRequest {
         nullptr;  // the sky display's shown objects: a chosen one's drawn point is kept there
     int16_t enlargedStars = 0;
     int16_t orbitScale = 21;  // view 3: AU across the screen height
+    EphemerisModel ephemeris = EphemerisModel::Classic;
 };
 
 // Runs until Escape (or the right button). 0 when the outlines were drawn

@@ -4,6 +4,7 @@
 // the input between catalogue objects so that keys act at once.
 #include "sky/sky_display.h"
 
+#include "astro/body_places.h"
 #include "astro/calendar.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
@@ -199,8 +200,8 @@ void toggleSidereal(SkyLoop& s) {
 // object; an unchanged one goes into pick mode at the end of the pass.
 void findAndPick(SkyLoop& s) {
     SkyDisplayRequest& r = s.request;
-    const int16_t result =
-        findObject(r.view, s.dayNumber, r.window, r.longitude, r.latitude, s.greenwichHours, r.viewDirection);
+    const int16_t result = findObject(r.view, s.dayNumber, r.window, r.longitude, r.latitude,
+                                      s.greenwichHours, r.viewDirection, r.ephemeris);
     if (result == 2) {
         requestRedraw(s);
         s.pickPending = true;
@@ -307,10 +308,10 @@ void plotBodies(SkyLoop& s) {
     const SkyDisplayRequest& r = s.request;
     for (int index = 0; index < kBodyCount; ++index) {
         if (index == Earth || !r.showBody || r.showBody[index] != 1) continue;
-        double lambda = 0, beta = 0, symbol = 0, ra = 0, dec = 0, first = 0, second = 0;
-        if (!bodyEcliptic(index, s.dayNumber, lambda, beta, symbol)) continue;
-        eclipticToEquatorial(lambda, beta, ra, dec);
-        viewCoordinates(s, ra, dec, first, second);
+        const BodySkyPlace place = bodySkyPlace(r.ephemeris, index, s.dayNumber, {r.latitude, r.longitude});
+        const double symbol = place.phaseDegrees;
+        double first = 0, second = 0;
+        viewCoordinates(s, place.raHours, place.decDegrees, first, second);
         const int16_t oldSymbol = static_cast<int16_t>(bodySymbolValues[index]);
         bodySymbolValues[index] = symbol;
         const ScreenPoint next = pointInView(s, first, second);
@@ -363,6 +364,7 @@ void runPick(SkyLoop& s) {
     pick.catalogueList = r.catalogueList;
     pick.shown = &s.shown;
     pick.enlargedStars = r.enlargedStars;
+    pick.ephemeris = r.ephemeris;
     runPickMode(pick);
 }
 
