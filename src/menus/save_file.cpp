@@ -4,7 +4,6 @@
 // previous file as it was.
 #include "menus/save_file.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -20,6 +19,8 @@
 #include "menus/field_editors.h"
 #include "menus/form_cycle.h"
 #include "menus/local_moment.h"
+#include "platform/printable_text.h"
+#include "platform/regular_file.h"
 #include "platform/text_screen.h"
 #include "shell/data_directory.h"
 #include "shell/program_exit.h"
@@ -148,9 +149,7 @@ double realValue(const char* text) {
 
 // Opens the file for reading only when it is a regular file.
 std::FILE* openForRestore(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
-    return std::fopen(path.c_str(), "r");
+    return plat::openRegularFile(path.c_str(), "r");
 }
 
 void readValues(std::FILE* file, const std::string& path, char* comment) {
@@ -222,7 +221,7 @@ void readSaveLine(std::FILE* file, char* text, const std::string& path) {
     if (c == EOF) {
         printStandardError("The MENU SAVE file has changed format sinced the last\n");
         printStandardError("release of CELOVINE.  You will need to delete the file\n");
-        printStandardError("file  ( del %s )  and set \n", path.c_str());
+        printStandardError("file  ( del %s )  and set \n", plat::printableText(path).c_str());
         printStandardError("up your defaults again.\n");
         std::fclose(file);
         exitProgram(-1);
