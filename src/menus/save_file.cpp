@@ -150,19 +150,44 @@ std::FILE* openForRestore(const std::string& path) {
     return plat::openRegularFile(path.c_str(), "r");
 }
 
-void readValues(std::FILE* file, const std::string& path, char* comment) {
+// Reads one line as readSaveLine does; false at the end of the file.
+bool nextSaveLine(std::FILE* file, char* text) {
+    int length = 0;
+    int c = std::fgetc(file);
+    if (c == EOF) return false;
+    // Characters past the line's limit are dropped up to its end, so that a
+    // long line never spills into the next value.
+    for (; c != EOF && c != '\n'; c = std::fgetc(file))
+        if (length < kSaveLineChars) text[length++] = static_cast<char>(c);
+    // A line ended by carriage return and line feed reads like one ended by
+    // a line feed alone.
+    if (length > 0 && text[length - 1] == '\r') --length;
+    text[length] = 0;
+    return true;
+}
+
+// A line for readValues: the strict reader ends the program at the end of
+// the file, the lenient one reports false.
+bool valueLine(std::FILE* file, char* text, const std::string& path, bool lenient) {
+    if (lenient) return nextSaveLine(file, text);
+    readSaveLine(file, text, path);
+    return true;
+}
+
+bool readValues(std::FILE* file, const std::string& path, char* comment, bool lenient = false) {
     char text[kSaveLineChars + 1];
-    readSaveLine(file, comment, path);
+    if (!valueLine(file, comment, path, lenient)) return false;
     SaveLine lines[kValueLines];
     valueLines(lines);
     for (int i = 0; i < kValueLines; ++i) {
-        readSaveLine(file, text, path);
+        if (!valueLine(file, text, path, lenient)) return false;
         if (lines[i].integer != nullptr)
             *lines[i].integer = integerValue(text);
         else
             *lines[i].real = realValue(text);
         if (i == kLineBeforeLocalTime) applyLocalTimeToMoment();
     }
+    return true;
 }
 
 }  // namespace
@@ -219,10 +244,20 @@ void restoreMenu(int silent) {
     waitAnyKey();
 }
 
+SaveFileRead readSaveFile(const std::string& path) {
+    std::FILE* file = openForRestore(path);
+    if (file == nullptr) return SaveFileRead::NotOpened;
+    const Settings before = settings;
+    char comment[kSaveLineChars + 1] = {};
+    const bool whole = readValues(file, path, comment, true);
+    std::fclose(file);
+    if (whole) return SaveFileRead::Read;
+    settings = before;
+    return SaveFileRead::Short;
+}
+
 void readSaveLine(std::FILE* file, char* text, const std::string& path) {
-    int length = 0;
-    int c = std::fgetc(file);
-    if (c == EOF) {
+    if (!nextSaveLine(file, text)) {
         printStandardError("The MENU SAVE file has changed format sinced the last\n");
         printStandardError("release of CELOVINE.  You will need to delete the file\n");
         printStandardError("file  ( del %s )  and set \n", plat::printableText(path).c_str());
@@ -230,12 +265,4 @@ void readSaveLine(std::FILE* file, char* text, const std::string& path) {
         std::fclose(file);
         exitProgram(-1);
     }
-    // Characters past the line's limit are dropped up to its end, so that a
-    // long line never spills into the next value.
-    for (; c != EOF && c != '\n'; c = std::fgetc(file))
-        if (length < kSaveLineChars) text[length++] = static_cast<char>(c);
-    // A line ended by carriage return and line feed reads like one ended by
-    // a line feed alone.
-    if (length > 0 && text[length - 1] == '\r') --length;
-    text[length] = 0;
 }
