@@ -13,6 +13,11 @@ constexpr int kStarFileHeaderBytes = 4;
 constexpr int kStarRecordBytes = 58;
 constexpr double kOldestStarFileRevision = 5.3;
 constexpr double kNewestStarFileRevision = 1000.0;
+// The most records the loader reads: a generous multiple of the most objects
+// the list may hold (starCountLimit is at most 32767), so that records
+// skipped by the magnitude limit still leave room, while a giant file is not
+// read for minutes, and the record counter stays far from its range's end.
+constexpr int32_t kStarRecordsReadLimit = 64 * 32768;
 // The magnitude limit that means "no limit" (the heading then omits it).
 constexpr double kNoMagnitudeLimit = -32767.0;
 // Longest comet line read as one line, and the longest comet name kept.

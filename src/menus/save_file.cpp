@@ -4,7 +4,6 @@
 // previous file as it was.
 #include "menus/save_file.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -20,6 +19,8 @@
 #include "menus/field_editors.h"
 #include "menus/form_cycle.h"
 #include "menus/local_moment.h"
+#include "platform/printable_text.h"
+#include "platform/regular_file.h"
 #include "platform/text_screen.h"
 #include "shell/data_directory.h"
 #include "shell/program_exit.h"
@@ -148,24 +149,47 @@ double realValue(const char* text) {
 
 // Opens the file for reading only when it is a regular file.
 std::FILE* openForRestore(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
-    return std::fopen(path.c_str(), "r");
+    return plat::openRegularFile(path.c_str(), "r");
 }
 
-void readValues(std::FILE* file, const std::string& path, char* comment) {
+// Reads one line as readSaveLine does; false at the end of the file.
+bool nextSaveLine(std::FILE* file, char* text) {
+    int length = 0;
+    int c = std::fgetc(file);
+    if (c == EOF) return false;
+    // Characters past the line's limit are dropped up to its end, so that a
+    // long line never spills into the next value.
+    for (; c != EOF && c != '\n'; c = std::fgetc(file))
+        if (length < kSaveLineChars) text[length++] = static_cast<char>(c);
+    // A line ended by carriage return and line feed reads like one ended by
+    // a line feed alone.
+    if (length > 0 && text[length - 1] == '\r') --length;
+    text[length] = 0;
+    return true;
+}
+
+// A line for readValues: the strict reader ends the program at the end of
+// the file, the lenient one reports false.
+bool valueLine(std::FILE* file, char* text, const std::string& path, bool lenient) {
+    if (lenient) return nextSaveLine(file, text);
+    readSaveLine(file, text, path);
+    return true;
+}
+
+bool readValues(std::FILE* file, const std::string& path, char* comment, bool lenient = false) {
     char text[kSaveLineChars + 1];
-    readSaveLine(file, comment, path);
+    if (!valueLine(file, comment, path, lenient)) return false;
     SaveLine lines[kValueLines];
     valueLines(lines);
     for (int i = 0; i < kValueLines; ++i) {
-        readSaveLine(file, text, path);
+        if (!valueLine(file, text, path, lenient)) return false;
         if (lines[i].integer != nullptr)
             *lines[i].integer = integerValue(text);
         else
             *lines[i].real = realValue(text);
         if (i == kLineBeforeLocalTime) applyLocalTimeToMoment();
     }
+    return true;
 }
 
 }  // namespace
@@ -216,23 +240,25 @@ void restoreMenu(int silent) {
     waitAnyKey();
 }
 
+SaveFileRead readSaveFile(const std::string& path) {
+    std::FILE* file = openForRestore(path);
+    if (file == nullptr) return SaveFileRead::NotOpened;
+    const Settings before = settings;
+    char comment[kSaveLineChars + 1] = {};
+    const bool whole = readValues(file, path, comment, true);
+    std::fclose(file);
+    if (whole) return SaveFileRead::Read;
+    settings = before;
+    return SaveFileRead::Short;
+}
+
 void readSaveLine(std::FILE* file, char* text, const std::string& path) {
-    int length = 0;
-    int c = std::fgetc(file);
-    if (c == EOF) {
+    if (!nextSaveLine(file, text)) {
         printStandardError("The MENU SAVE file has changed format sinced the last\n");
         printStandardError("release of CELOVINE.  You will need to delete the file\n");
-        printStandardError("file  ( del %s )  and set \n", path.c_str());
+        printStandardError("file  ( del %s )  and set \n", plat::printableText(path).c_str());
         printStandardError("up your defaults again.\n");
         std::fclose(file);
         exitProgram(-1);
     }
-    // Characters past the line's limit are dropped up to its end, so that a
-    // long line never spills into the next value.
-    for (; c != EOF && c != '\n'; c = std::fgetc(file))
-        if (length < kSaveLineChars) text[length++] = static_cast<char>(c);
-    // A line ended by carriage return and line feed reads like one ended by
-    // a line feed alone.
-    if (length > 0 && text[length - 1] == '\r') --length;
-    text[length] = 0;
 }

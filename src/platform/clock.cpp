@@ -14,6 +14,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "platform/printable_text.h"
 
 namespace plat::clock {
 
@@ -154,7 +155,7 @@ CivilTime localTime() {
     if (setting && !warned) {
         warned = true;
         std::fprintf(stderr, "CELOVINE_CLOCK=\"%s\" is not YYYY-MM-DD HH:MM:SS; the system clock is used\n",
-                     setting);
+                     printableText(setting, kShownSettingBytes).c_str());
     }
     return systemLocalTime();
 }

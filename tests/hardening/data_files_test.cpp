@@ -152,10 +152,7 @@ TEST_P(DataFileTest, EndsAsItShouldAndKeepsTheOldSave) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DataFileTest, testing::ValuesIn(kFileCases),
                          [](const testing::TestParamInfo<FileCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.label; *p != 0 && *p != ':'; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
+                             return caseName(info.param.label);
                          });
 
 TEST(DataFolderTest, MissingFolderIsNamedAndTheProgramGoesOn) {

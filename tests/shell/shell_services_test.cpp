@@ -194,6 +194,27 @@ TEST_F(DataDirectoryTest, NamedDirectoryWithOrWithoutSeparator) {
     }
 }
 
+// CELOVINE=sub/data loaded nothing: the program changed into the folder and
+// then opened the relative paths from inside it.
+TEST_F(DataDirectoryTest, RelativeNameOpenedAgainAfterTheChange) {
+    std::filesystem::create_directories(scratch / "sub" / "data");
+    for (const std::string value : {"sub/data", "sub/data/", "./sub/data", "."}) {
+        SCOPED_TRACE(value);
+        std::filesystem::current_path(scratch);
+        const std::string path = find("CELOVINE=" + value);
+        const std::filesystem::path expected = value == "." ? scratch : scratch / "sub" / "data";
+        EXPECT_EQ(std::filesystem::current_path(), expected);
+        EXPECT_TRUE(std::filesystem::equivalent(path, expected)) << path;
+        EXPECT_EQ(path.back(), '/');
+    }
+    // A relative folder that cannot be entered keeps its name, still valid
+    // from the unchanged folder.
+    std::filesystem::current_path(scratch);
+    plat::keys::pushKey(13);
+    EXPECT_EQ(find("CELOVINE=missing"), "missing/");
+    EXPECT_EQ(std::filesystem::current_path(), scratch);
+}
+
 TEST_F(DataDirectoryTest, WithoutTheVariableTheCurrentDirectory) {
     std::filesystem::current_path(scratch);
     EXPECT_EQ(find("CELOVINEX=/nowhere"), scratch.string() + "/");
