@@ -9,7 +9,6 @@
 #include <cstdio>
 
 #include "astro/calendar.h"
-#include "astro/clock_stepping.h"
 #include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
@@ -19,6 +18,7 @@
 #include "displays/size_objects.h"
 #include "platform/platform.h"
 #include "sky/report_formatters.h"
+#include "sky/sky_positions.h"
 #include "sky/status_lines.h"
 
 double moonZoom = kMoonZoomStart;
@@ -253,7 +253,7 @@ void runJupiterPass(JupiterLoop& s) {
     // The update mode does not change while the display runs: its line is
     // drawn once on each new frame.
     if (freshFrame) showUpdatingLine(s.request.updateMode, s.request.updateRate);
-    if (s.request.updateMode != 0) stepClock(s.request.moment, s.request.updateMode, s.request.updateRate);
+    if (s.request.updateMode != 0) stepSkyClock(s.request.moment, s.request.updateMode, s.request.updateRate);
 }
 
 int16_t jupiterMoonsDisplay(JupiterMoonsRequest request) {

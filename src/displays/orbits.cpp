@@ -8,7 +8,6 @@
 
 #include "astro/body_places.h"
 #include "astro/calendar.h"
-#include "astro/clock_stepping.h"
 #include "astro/comets.h"
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
@@ -20,6 +19,7 @@
 #include "platform/platform.h"
 #include "sky/pick_mode.h"
 #include "sky/projections.h"
+#include "sky/sky_positions.h"
 #include "sky/status_lines.h"
 
 int16_t edgeOrbitScale = kEdgeOrbitScaleStart;
@@ -235,7 +235,7 @@ void runOrbitPass(OrbitLoop& s) {
     plotPlanets(s);
     plotComets(s);
     if (s.pickPending && !s.edge) runPendingPick(s);
-    if (s.request.updateMode != 0) stepClock(s.request.moment, s.request.updateMode, s.request.updateRate);
+    if (s.request.updateMode != 0) stepSkyClock(s.request.moment, s.request.updateMode, s.request.updateRate);
 }
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include "astro/body_places.h"
 #include "astro/calendar.h"
-#include "astro/clock_stepping.h"
 #include "astro/coordinates.h"
 #include "astro/rise_set.h"
 #include "astro/solar_system.h"
@@ -15,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/text_screen.h"
 #include "sky/report_formatters.h"
+#include "sky/sky_positions.h"
 
 namespace {
 
@@ -239,7 +239,7 @@ void refreshReport(ReportKind kind, ReportRequest& r) {
             break;
     }
     setTextColour(kReportText);
-    if (r.updateMode != 0) stepClock(r.moment, r.updateMode, r.updateRate);
+    if (r.updateMode != 0) stepSkyClock(r.moment, r.updateMode, r.updateRate);
 }
 
 void runReport(ReportKind kind, ReportRequest request) {

@@ -5,8 +5,17 @@
 
 void gatherShownObjects(ShownObjects& shown, const CatalogueObject* head) {
     shown.objects.clear();
-    for (const CatalogueObject* o = head ? head->next : nullptr; o; o = o->next)
-        if (o->kind != kKindHidden) shown.objects.push_back(ShownObject{o, ScreenPoint{}});
+    for (const CatalogueObject* o = head ? head->next : nullptr; o; o = o->next) {
+        if (o->kind == kKindHidden) continue;
+        ShownObject s;
+        s.raHours = o->rightAscension;
+        s.decDeg = o->declination;
+        s.direction = equatorialDirection(s.raHours, s.decDeg);
+        s.magnitude = o->magnitude;
+        s.kind = o->kind;
+        s.object = o;
+        shown.objects.push_back(s);
+    }
 }
 
 namespace {

@@ -64,8 +64,7 @@ void viewCoordinates(const SkyLoop& s, double ra, double dec, double& first, dou
         second = dec;
         return;
     }
-    equatorialToHorizontal(ra, dec, s.request.latitude, s.request.longitude, s.dayNumber, s.greenwichHours,
-                           first, second);
+    equatorialToHorizontal(s.frame.observer, ra, dec, first, second);
 }
 
 // Erases an object's symbol at its stored point and draws it at the next,
@@ -165,6 +164,9 @@ void readMoment(SkyLoop& s) {
     s.localHours = greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, r.timeZone,
                                     s.localMonth, s.localDay, s.localYear, localHour);
     computeDisplayTime(s);
+    s.frame = viewFrame(r.view, r.latitude, r.longitude, s.dayNumber, s.greenwichHours,
+                        r.viewDirection ? *r.viewDirection : 180.0, settings.zenithViewAngle,
+                        r.window ? *r.window : SkyWindow{});
 }
 
 // The time line at its place. Between redraws a line that would come out
@@ -318,10 +320,9 @@ void plotBodies(SkyLoop& s) {
     }
 }
 
+// The shown objects in list order, polling the input before every 64th.
+// An object that neither moved nor was refused stays as it is on the screen.
 void plotCatalogue(SkyLoop& s) {
-    const SkyDisplayRequest& r = s.request;
-    const bool horizontal = r.view != SkyMapView;
-    const double lowest = r.latitude - 90, highest = r.latitude + 90;
     int sincePoll = kObjectsPerPoll - 1;  // the first shown object polls
     for (ShownObject& shown : s.shown.objects) {
         if (s.redraw) return;
@@ -330,13 +331,9 @@ void plotCatalogue(SkyLoop& s) {
             pollInput(s);
             if (s.leaving || s.redraw) return;
         }
-        const CatalogueObject* o = shown.object;
-        double first = o->rightAscension, second = o->declination;
-        if (horizontal) {
-            if (o->declination < lowest || o->declination > highest) continue;
-            viewCoordinates(s, o->rightAscension, o->declination, first, second);
-        }
-        moveSymbol(s, shown.point, pointInView(s, first, second), o->kind, 0, 0, o->magnitude);
+        const ScreenPoint next = placeShownObject(s.frame, shown);
+        if (next.x == -1 && next.y == -1 && shown.point.x == -1) continue;
+        moveSymbol(s, shown.point, next, shown.kind, 0, 0, shown.magnitude);
     }
 }
 

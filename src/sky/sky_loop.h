@@ -9,6 +9,7 @@
 #include "sky/shown_objects.h"
 #include "sky/sky_display.h"
 #include "sky/status_lines.h"
+#include "sky/view_frame.h"
 
 constexpr int kSkyBodySlots = 17;
 
@@ -29,6 +30,7 @@ struct SkyLoop {
     std::vector<ScreenPoint> cometPoints;
     // The moment of the pass.
     DayNumber dayNumber = 0;
+    ViewFrame frame;  // the view's constants for the pass
     double greenwichHours = 0;
     int16_t localMonth = 1, localDay = 1, localYear = 1980;
     double localHours = 0;

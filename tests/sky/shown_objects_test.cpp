@@ -18,7 +18,10 @@ TEST(ShownObjectsTest, GathersTheObjectsNotHiddenInListOrderUndrawn) {
         last = &objects[i];
     }
     ShownObjects shown;
-    shown.objects.push_back(ShownObject{&objects[1], ScreenPoint{5, 5}});  // left from an earlier gathering
+    ShownObject earlier;
+    earlier.object = &objects[1];
+    earlier.point = ScreenPoint{5, 5};
+    shown.objects.push_back(earlier);  // left from an earlier gathering
     gatherShownObjects(shown, &head);
     ASSERT_EQ(shown.objects.size(), 3u);
     EXPECT_EQ(shown.objects[0].object, &objects[0]);
