@@ -10,10 +10,10 @@
 #include <string>
 
 #include "astro/calendar.h"
-#include "astro/catalogue_preparation.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
+#include "catalogue/catalogue_preparation.h"
 #include "core/settings.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"

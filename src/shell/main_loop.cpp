@@ -1,6 +1,6 @@
 // The main loop: menu, settings check, display, and the menu again.
-#include "astro/catalogue_preparation.h"
 #include "catalogue/catalogue_files.h"
+#include "catalogue/catalogue_preparation.h"
 #include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "astro/catalogue_preparation.h"
 #include "catalogue/catalogue_files.h"
+#include "catalogue/catalogue_preparation.h"
 #include "catalogue/constellations.h"
 #include "core/settings.h"
 #include "devices/graphics.h"

@@ -1,5 +1,5 @@
 // The magnitude classes given before a sky display.
-#include "astro/catalogue_preparation.h"
+#include "catalogue/catalogue_preparation.h"
 
 #include <gtest/gtest.h>
 

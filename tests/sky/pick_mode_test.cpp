@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "../backends/backend_test_support.h"
-#include "astro/picking.h"
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
 #include "core/body_id.h"
@@ -13,6 +12,7 @@
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "sky/pick_cursor.h"
+#include "sky/picking.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
 #include "sky_test_screen.h"

@@ -1,6 +1,6 @@
 // Screen-to-sky inverses of the sky and orbit projections, and the
 // nearest-object searches of pick mode.
-#include "astro/picking.h"
+#include "sky/picking.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The screen-to-sky inverses at named pixels, the pick distances with their
 // radius and ties, and the searches' switches.
-#include "astro/picking.h"
+#include "sky/picking.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The catalogue pass before a sky display.
-#include "astro/catalogue_preparation.h"
+#include "catalogue/catalogue_preparation.h"
 
 #include "catalogue/catalogue_files.h"
 #include "catalogue/loader_screen.h"
