@@ -1,10 +1,8 @@
 // The menu save file: 40 text lines, one value per line, in the data
-// directory. A save writes a new file beside the old one and renames it over
-// the old one only when every line was written, so a failed save leaves the
-// previous file as it was.
+// directory. A save writes a new file of a unique name beside the old one and
+// renames it over the old one only when every line was written and synced,
+// so a failed save leaves the previous file as it was.
 #include "menus/save_file.h"
-
-#include <unistd.h>
 
 #include <climits>
 #include <cmath>
@@ -22,6 +20,7 @@
 #include "platform/printable_text.h"
 #include "platform/regular_file.h"
 #include "platform/text_screen.h"
+#include "platform/whole_file.h"
 #include "shell/data_directory.h"
 #include "shell/program_exit.h"
 
@@ -33,7 +32,6 @@ constexpr int kCommentChars = 40;
 constexpr int kShownCommentChars = 41;
 constexpr int kErrorColour = 4;
 constexpr const char* kSaveSuffix = ".mnu";
-constexpr const char* kNewFileSuffix = ".new";
 
 // Waits for a key or a button; an extended key's second code is taken too,
 // so that it does not reach the menu.
@@ -128,7 +126,7 @@ bool writeLines(std::FILE* file, const char* comment) {
         else
             ok = ok && std::fprintf(file, "%1.3lf\n", *line.real) >= 0;
     }
-    return ok && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    return ok;
 }
 
 // The value of an integer line: leading blanks, a sign and digits, as atol
@@ -198,22 +196,28 @@ std::string saveFilePath() {
     return dataDirectory + saveBaseName + kSaveSuffix;
 }
 
+// The save: the comment is asked first, then the file is written whole
+// beside the old one under a name of its own and renamed over it, so that
+// another instance saving to the same folder, a full disk or a link planted
+// in the folder can never leave a mixed, cut or misdirected file. A folder
+// that takes no new file is refused before the comment is asked.
 void saveMenu() {
     if (!askSaveName()) return;
     const std::string path = saveFilePath();
-    const std::string newPath = path + kNewFileSuffix;
-    std::FILE* file = std::fopen(newPath.c_str(), "w");
-    if (file == nullptr) {
+    if (!plat::canCreateBeside(path)) {
         showOpenError(path, "      Press any Key ... ");
         return;
     }
     char comment[kCommentChars + 1] = {};
     askComment(comment);
-    bool ok = writeLines(file, comment);
-    ok = std::fclose(file) == 0 && ok;
-    ok = ok && std::rename(newPath.c_str(), path.c_str()) == 0;
+    plat::Replacement replacement;
+    bool ok = plat::beginReplacement(path, replacement);
+    if (ok && !writeLines(replacement.file, comment)) {
+        plat::abandonReplacement(replacement);
+        ok = false;
+    }
+    ok = ok && plat::commitReplacement(replacement);
     if (!ok) {
-        std::remove(newPath.c_str());
         showOpenError(path, "      Press any Key ... ");
         return;
     }

@@ -101,9 +101,9 @@ const FileCase kFileCases[] = {
          writeFile(d / "celovine.mnu", std::string(50u << 20, 'c') + old.substr(old.find('\n')));
      },
      kInfoScript, 0, "Program Information", "info.txt", nullptr, nullptr, false},
-    {"full data folder: the new save file cannot be written",
+    {"link planted at the old temporary name: not followed, the save lands",
      [](const fs::path& d) { fs::create_symlink("/dev/full", d / "celovine.mnu.new"); }, kSaveScript, 0,
-     "Error opening", "saved.txt", nullptr, nullptr, true},
+     "Menu Setup Saved", "saved.txt", nullptr, nullptr, false},
 };
 
 void PrintTo(const FileCase& c, std::ostream* os) {
@@ -145,8 +145,7 @@ TEST_P(DataFileTest, EndsAsItShouldAndKeepsTheOldSave) {
     if (c.oldSaveKept) {
         EXPECT_EQ(readFile(data / "celovine.mnu"), oldSaveFile());
     }
-    EXPECT_FALSE(fs::exists(data / "celovine.mnu.new") && !fs::is_symlink(data / "celovine.mnu.new"))
-        << "a half-written save file was left";
+    EXPECT_EQ(temporarySaveFiles(data), "") << "a half-written save file was left";
     if (!HasFailure()) fs::remove_all(work);
 }
 

@@ -152,6 +152,17 @@ inline bool waitForFile(const fs::path& path, double seconds) {
     return false;
 }
 
+// The names of the temporary files a save leaves beside celovine.mnu (none
+// when it ended as it should), links excepted.
+inline std::string temporarySaveFiles(const fs::path& data) {
+    std::string names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("celovine.mnu.", 0) == 0 && !entry.is_symlink()) names += name + " ";
+    }
+    return names;
+}
+
 // A test name made of a case label up to its first colon.
 inline std::string caseName(const char* label) {
     std::string name;

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "devices/text_output.h"
 #include "devices/timer.h"
 #include "platform/process.h"
 #include "shell/data_directory.h"
@@ -20,6 +21,17 @@ namespace {
 
 using shell_test::resetShellState;
 using shell_test::screenText;
+
+// The usage text's tabs (the SuperVGA list) reach the screen as blanks to the
+// next stop of eight, not as the code page's symbol for character 9.
+TEST(TextStreamTest, TabsMoveOnToTheNextStopInBlanks) {
+    resetShellState();
+    plat::text::gotoXY(1, 1);
+    writeStandardOutput("\tValid\n\t\t1 - 640x400\nabcdefgh\tx\n");
+    EXPECT_EQ(shell_test::screenRow(1), "        Valid");
+    EXPECT_EQ(shell_test::screenRow(2), "                1 - 640x400");
+    EXPECT_EQ(shell_test::screenRow(3), "abcdefgh        x");
+}
 
 TEST(FineTimerTest, IntervalsSurviveTheCounterWrap) {
     const FineTime tenMs = static_cast<FineTime>(std::lround(11931.81667));
