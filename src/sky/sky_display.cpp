@@ -16,6 +16,7 @@
 #include "devices/printer.h"
 #include "devices/sound.h"
 #include "platform/platform.h"
+#include "sky/clock_reading.h"
 #include "sky/find.h"
 #include "sky/frames.h"
 #include "sky/pick_mode.h"
