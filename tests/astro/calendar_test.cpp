@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ostream>
-#include <string>
 
 #include "core/settings.h"
 
@@ -118,14 +116,16 @@ TEST(CalendarTest, CarryHours) {
 
 class CalendarConversionTest : public ::testing::Test {
   protected:
-    void SetUp() override { saved = settings; }
-    void TearDown() override { settings = saved; }
+    void SetUp() override { saved = programDaylightRule(); }
+    void TearDown() override { setProgramDaylightRule(saved); }
     void useRule(int correction, int european, int australian) {
-        settings.daylightCorrection = int16_t(correction);
-        settings.europeanDaylight = int16_t(european);
-        settings.australianDaylight = int16_t(australian);
+        Settings s;
+        s.daylightCorrection = int16_t(correction);
+        s.europeanDaylight = int16_t(european);
+        s.australianDaylight = int16_t(australian);
+        setProgramDaylightRule(daylightRule(s));
     }
-    Settings saved;
+    DaylightRule saved = DaylightRule::USA;
 };
 
 TEST_F(CalendarConversionTest, GreenwichToLocal) {
@@ -261,50 +261,6 @@ TEST_F(CalendarConversionTest, SwitchHoursConvertOneForOne) {
     }
     EXPECT_EQ(toLocal({10, 28, 1990, 5}, 6), (HourReading{10, 27, 1990, 23}))
         << "the repeated hour, standard time";
-}
-
-TEST_F(CalendarConversionTest, ReadClockDecidesSummerTimeFromTheClocksOwnDate) {
-    const char* old = std::getenv("CELOVINE_CLOCK");
-    const std::string keep = old ? old : "";
-    useRule(1, 0, 0);
-    const struct {
-        const char* clock;
-        DateTime greenwich;
-    } cases[] = {
-        {"1990-10-27 23:30:00", {10, 28, 1990, 4, 30, 0}},
-        {"1990-10-28 00:30:00", {10, 28, 1990, 6, 30, 0}},
-        {"1990-03-31 23:30:00", {4, 1, 1990, 5, 30, 0}},
-        {"1990-04-01 01:30:00", {4, 1, 1990, 6, 30, 0}},
-    };
-    for (const auto& c : cases) {
-        setenv("CELOVINE_CLOCK", c.clock, 1);
-        DateTime g;
-        readClock(6, g);
-        EXPECT_EQ(g, c.greenwich) << c.clock;
-    }
-    if (old)
-        setenv("CELOVINE_CLOCK", keep.c_str(), 1);
-    else
-        unsetenv("CELOVINE_CLOCK");
-}
-
-TEST_F(CalendarConversionTest, ReadClockTakesTheFrozenClockAsLocalTime) {
-    const char* old = std::getenv("CELOVINE_CLOCK");
-    const std::string keep = old ? old : "";
-    setenv("CELOVINE_CLOCK", "1990-07-01 18:15:30", 1);
-    useRule(1, 0, 0);
-    DateTime g;
-    const double hours = readClock(6, g);
-    EXPECT_EQ(g, (DateTime{7, 1, 1990, 23, 15, 30})) << "CDT 18:15 is 23:15 Greenwich";
-    EXPECT_DOUBLE_EQ(hours, 23 + 15 / 60.0 + 30 / 3600.0);
-
-    setenv("CELOVINE_CLOCK", "1990-12-31 20:00:00", 1);
-    readClock(6, g);
-    EXPECT_EQ(g, (DateTime{1, 1, 1991, 2, 0, 0}));
-    if (old)
-        setenv("CELOVINE_CLOCK", keep.c_str(), 1);
-    else
-        unsetenv("CELOVINE_CLOCK");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// Reading the present moment from the system clock. Kept apart from the
-// calendar arithmetic so that the pure functions link without the platform.
+// Reading the present moment from the system clock, apart from the calendar
+// arithmetic so that the astronomy links without the platform.
+#include "sky/clock_reading.h"
+
 #include <algorithm>
 
 #include "astro/calendar.h"
