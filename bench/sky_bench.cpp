@@ -1,16 +1,19 @@
-// One pass of each sky view over the shipped catalogue, beside a bare loop
-// that does only the same coordinate conversions and projections for the
-// same objects, with no drawing and no input polls.
+// One pass of each sky view over the shipped catalogue, at the default
+// cut-offs and with every object shown, beside a bare loop that does only
+// today's coordinate conversions and projections (equatorialToHorizontal
+// and the projections' own trigonometry) for the same objects, with no
+// drawing and no input polls: the baseline the pass is measured against.
+// Each pass steps the moment by a second, as a live display moves.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "astro/calendar.h"
-#include "astro/catalogue_preparation.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
+#include "catalogue/catalogue_preparation.h"
 #include "core/settings.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
@@ -57,8 +60,27 @@ void prepareSky() {
     startGraphics();
     int32_t count = 0;
     loadCatalogue(dataFile("cometfil"), dataFile("starfile"), count, true, kNoMagnitudeLimit, 32767);
+}
+
+// The magnitude classes for the benchmark's argument: 0 the default
+// cut-offs, 1 every object shown (all three cut-offs at 99.9). Returns the
+// number of shown objects.
+int useCutoffs(int64_t everyObject) {
+    const Settings defaults;
+    for (int i = 0; i < 3; ++i)
+        settings.magnitudeCutoffs[i] = everyObject ? 99.9 : defaults.magnitudeCutoffs[i];
     prepareCatalogue(catalogueList, settings.magnitudeCutoffs[0], settings.magnitudeCutoffs[1],
                      settings.magnitudeCutoffs[2], settings.displayStars);
+    int shown = 0;
+    for (const CatalogueObject* o = catalogueList.next; o; o = o->next) shown += o->kind != kKindHidden;
+    return shown;
+}
+
+// Time per shown object, as a counter.
+void countPerObject(benchmark::State& state, int shown) {
+    state.counters["shown"] = shown;
+    state.counters["perObject"] = benchmark::Counter(
+        shown, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 SkyWindow benchWindow{11, 23, 90, -90};
@@ -73,7 +95,7 @@ SkyDisplayRequest benchRequest(int16_t view) {
     r.viewDirection = &settings.viewDirection;
     r.timeZone = settings.timeZone;
     r.moment = DateTime{6, 15, 1994, 3, 30, 0};
-    r.updateMode = 2;  // a minute a pass: everything moves
+    r.updateMode = 1;  // a second a pass
     r.updateRate = 1;
     r.window = view == SkyMapView ? &benchWindow : nullptr;
     return r;
@@ -81,12 +103,13 @@ SkyDisplayRequest benchRequest(int16_t view) {
 
 void skyPass(benchmark::State& state, int16_t view) {
     prepareSky();
+    const int shown = useCutoffs(state.range(0));
     SkyDisplayRequest request = benchRequest(view);
     SkyLoop loop{request};
     startSkyLoop(loop);
     runSkyPass(loop);  // the frame and the first drawing
     for (auto _ : state) runSkyPass(loop);
-    state.counters["objects"] = catalogueCount;
+    countPerObject(state, shown);
 }
 
 // Plots a position through the view's projection, computing the point only.
@@ -100,6 +123,7 @@ ScreenPoint projectOnly(const SkyDisplayRequest& r, double ra, double dec, DayNu
 
 void bareLoop(benchmark::State& state, int16_t view) {
     prepareSky();
+    const int shown = useCutoffs(state.range(0));
     SkyDisplayRequest r = benchRequest(view);
     const double lowest = r.latitude - 90, highest = r.latitude + 90;
     for (auto _ : state) {
@@ -127,6 +151,7 @@ void bareLoop(benchmark::State& state, int16_t view) {
         benchmark::DoNotOptimize(sum);
         stepSkyClock(r.moment, r.updateMode, r.updateRate);
     }
+    countPerObject(state, shown);
 }
 
 void BM_HorizonPass(benchmark::State& s) {
@@ -148,11 +173,12 @@ void BM_SkyMapBareLoop(benchmark::State& s) {
     bareLoop(s, SkyMapView);
 }
 
-BENCHMARK(BM_HorizonPass)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HorizonBareLoop)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ZenithPass)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ZenithBareLoop)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SkyMapPass)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SkyMapBareLoop)->Unit(benchmark::kMicrosecond);
+// Argument 0: the default cut-offs; 1: every object shown.
+BENCHMARK(BM_HorizonPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HorizonBareLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZenithPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZenithBareLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkyMapPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkyMapBareLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

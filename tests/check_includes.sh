@@ -29,6 +29,7 @@ declare -A allowed=(
     [displays]="core platform astro catalogue devices sky"
     [menus]="core platform astro catalogue devices"
     [shell]="core platform astro catalogue devices sky displays menus"
+    [sky_tool]="core platform astro catalogue devices sky displays menus shell"
 )
 
 exceptions_file=tests/include_exceptions.txt

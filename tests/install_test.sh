@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*"; [[ -f $work/run/stderr.txt ]] && head -20 "$work/run/s
 
 "$cmake" --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1 || { cat "$work/install.log"; fail "install"; }
 
-for file in bin/celovine share/celovine/starfile share/celovine/cometfil share/celovine/celovine.voc \
+for file in bin/celovine bin/celovine-sky share/man/man1/celovine-sky.1 share/celovine/starfile share/celovine/cometfil share/celovine/celovine.voc \
             share/man/man1/celovine.1 share/applications/celovine.desktop \
             share/icons/hicolor/128x128/apps/celovine.png share/doc/celovine/SOURCES.md; do
     [[ -f $prefix/$file ]] || fail "not installed: $file"
@@ -26,7 +26,7 @@ if command -v desktop-file-validate > /dev/null; then
     desktop-file-validate "$prefix/share/applications/celovine.desktop" || fail "desktop entry invalid"
 fi
 if command -v groff > /dev/null; then
-    warnings=$(groff -man -ww -z "$prefix/share/man/man1/celovine.1" 2>&1)
+    warnings=$(groff -man -ww -z "$prefix/share/man/man1/celovine.1" "$prefix/share/man/man1/celovine-sky.1" 2>&1)
     [[ -z $warnings ]] || fail "manual page: $warnings"
 fi
 

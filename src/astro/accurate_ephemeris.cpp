@@ -2,6 +2,7 @@
 
 #include <erfa.h>
 #include <erfam.h>
+#include <libnova/earth.h>
 #include <libnova/jupiter.h>
 #include <libnova/mars.h>
 #include <libnova/mercury.h>
@@ -27,13 +28,14 @@ constexpr int kLightTimePasses = 2;  // the second pass leaves under a milliseco
 using HelioFunction = void (*)(double, ln_helio_posn*);
 
 // libnova's theories by BodyId 1..9: VSOP87 for Mercury to Neptune (the
-// Earth's slot unused), its Pluto theory for Pluto. Both give the mean
+// Earth's used only by the orbit views; the sky takes ERFA's), its Pluto
+// theory for Pluto. Both give the mean
 // ecliptic and equinox of J2000.
 constexpr HelioFunction kHelioTheory[] = {
     nullptr,
     ln_get_mercury_helio_coords,
     ln_get_venus_helio_coords,
-    nullptr,
+    ln_get_earth_helio_coords,
     ln_get_mars_helio_coords,
     ln_get_jupiter_helio_coords,
     ln_get_saturn_helio_coords,
@@ -175,4 +177,15 @@ double accurateAltitude(const AccurateSky& sky, const AccuratePlace& place) {
 double accurateMagnitude(const AccurateSky& sky, int body) {
     const AccuratePlace place = accuratePlace(sky, body);
     return magnitudeFromGeometry(body, place.sunDistanceAu, place.earthDistanceAu, place.phaseDegrees);
+}
+
+void accurateOrbitPlace(int body, DayNumber dUt, double& lDegrees, double& rAu, double& heightAu) {
+    lDegrees = rAu = heightAu = 0;
+    if (body < Mercury || body > Pluto) return;
+    const double julianUt = kDayNumberEpochJulian + dUt;
+    ln_helio_posn helio{};
+    kHelioTheory[body](julianUt + deltaTSeconds(julianUt) / kSecondsPerDay, &helio);
+    lDegrees = std::fmod(helio.L + 360.0, 360.0);
+    rAu = helio.R;
+    heightAu = helio.R * std::tan(helio.B * ERFA_DD2R);
 }

@@ -51,6 +51,12 @@ AccuratePlace accuratePlace(const AccurateSky& sky, int body);
 // Altitude (degrees) of an apparent place for the sky's observer, without refraction.
 double accurateAltitude(const AccurateSky& sky, const AccuratePlace& place);
 
+// Heliocentric place of body 1..9 (the Earth included) for the orbit views,
+// in the mean ecliptic and equinox of J2000: longitude (degrees, 0..360),
+// radius vector (AU) and height above the ecliptic, r tan(latitude) (AU),
+// as the classic model gives them. Other bodies give zeros.
+void accurateOrbitPlace(int body, DayNumber dUt, double& lDegrees, double& rAu, double& heightAu);
+
 // Apparent magnitude of body 0..10 by the classic brightness formulas, fed
 // with the accurate distances and phase angles: -26.74 for the Sun, 999 for the Earth.
 double accurateMagnitude(const AccurateSky& sky, int body);

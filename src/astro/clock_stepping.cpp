@@ -1,7 +1,6 @@
 #include "astro/clock_stepping.h"
 
 #include "astro/calendar.h"
-#include "platform/text_screen.h"
 
 namespace {
 
@@ -17,7 +16,8 @@ struct Fields {
     int month, day, year, hour, minute, second;
 };
 
-void addIncrement(Fields& f, int mode, int rate) {
+// False for a mode outside 1..8, which adds nothing.
+bool addIncrement(Fields& f, int mode, int rate) {
     switch (mode) {
         case 1:
             f.second += rate;
@@ -48,9 +48,9 @@ void addIncrement(Fields& f, int mode, int rate) {
             f.second += 30 * rate;
             break;
         default:
-            plat::text::printFormatted("INTERNAL ERROR - UPDATE MODE IS ILLEGAL <%d>\n", mode);
-            break;
+            return false;
     }
+    return true;
 }
 
 void carryDays(Fields& f) {
@@ -91,10 +91,10 @@ void holdInsideCalendar(Fields& f) {
 
 }  // namespace
 
-void stepClock(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute, int16_t& second,
+bool stepClock(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute, int16_t& second,
                int mode, int rate) {
     Fields f{month, day, fullYear(year), hour, minute, second};
-    addIncrement(f, mode, rate);
+    const bool legal = addIncrement(f, mode, rate);
     f.minute += carryFloor(f.second, 60);
     f.hour += carryFloor(f.minute, 60);
     f.day += carryFloor(f.hour, 24);
@@ -109,8 +109,10 @@ void stepClock(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16
     hour = int16_t(f.hour);
     minute = int16_t(f.minute);
     second = int16_t(f.second);
+    return legal;
 }
 
-void stepClock(DateTime& moment, int mode, int rate) {
-    stepClock(moment.month, moment.day, moment.year, moment.hour, moment.minute, moment.second, mode, rate);
+bool stepClock(DateTime& moment, int mode, int rate) {
+    return stepClock(moment.month, moment.day, moment.year, moment.hour, moment.minute, moment.second, mode,
+                     rate);
 }

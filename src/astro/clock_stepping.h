@@ -11,7 +11,8 @@
 // a step past 9999 December 31 10:59:59 stops there, one before 1000
 // January 1 12:00:00 stops there, so that a long run keeps a valid moment
 // whose local date, in any zone, is inside the calendar too.
-// An illegal mode prints the console message, adds nothing and normalises.
-void stepClock(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute, int16_t& second,
+// An illegal mode adds nothing, normalises, and returns false (the caller
+// reports it); a legal one returns true.
+bool stepClock(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute, int16_t& second,
                int mode, int rate);
-void stepClock(DateTime& moment, int mode, int rate);
+bool stepClock(DateTime& moment, int mode, int rate);

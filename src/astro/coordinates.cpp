@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "shell/math_errors.h"
+#include "astro/checked_math.h"
+#include "astro/horizontal_frame.h"
 
 namespace {
 
@@ -104,18 +105,46 @@ double rightAscensionFromHourAngle(double hourAngleHours, double longitudeDegree
 void equatorialToHorizontal(double raHours, double decDegrees, double latitudeDegrees,
                             double longitudeDegrees, DayNumber d, double greenwichHours,
                             double& altitudeDegrees, double& azimuthDegrees) {
-    const double h = hourAngle(raHours, longitudeDegrees, greenwichHours, d) * 15.0;
+    equatorialToHorizontal(horizontalFrame(latitudeDegrees, longitudeDegrees, d, greenwichHours), raHours,
+                           decDegrees, altitudeDegrees, azimuthDegrees);
+}
+
+HorizontalFrame horizontalFrame(double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours) {
+    HorizontalFrame f;
+    f.localSiderealHours = localSiderealTime(greenwichSiderealTime(greenwichHours, d), longitudeDeg);
+    f.sinLatitude = sinDegrees(latitudeDeg);
+    f.cosLatitude = cosDegrees(latitudeDeg);
+    f.sinSidereal = sinDegrees(f.localSiderealHours * 15.0);
+    f.cosSidereal = cosDegrees(f.localSiderealHours * 15.0);
+    return f;
+}
+
+// Altitude a = arcsin(cos H cos dec cos lat + sin dec sin lat); azimuth from
+// arccos((sin dec - sin a sin lat) / (cos a cos lat)), 360 minus it west of
+// the meridian (sin H >= 0). In the zenith, where the quotient is undefined,
+// the azimuth is 180.
+void equatorialToHorizontal(const HorizontalFrame& f, double raHours, double decDegrees,
+                            double& altitudeDegrees, double& azimuthDegrees) {
+    const double h = wrapHoursOnce(f.localSiderealHours - raHours) * 15.0;
     const double sinDec = sinDegrees(decDegrees);
-    const double sinLat = sinDegrees(latitudeDegrees);
-    const double cosLat = cosDegrees(latitudeDegrees);
-    altitudeDegrees = asinDegrees(cosDegrees(h) * cosDegrees(decDegrees) * cosLat + sinDec * sinLat);
-    const double denominator = cosDegrees(altitudeDegrees) * cosLat;
+    altitudeDegrees =
+        asinDegrees(cosDegrees(h) * cosDegrees(decDegrees) * f.cosLatitude + sinDec * f.sinLatitude);
+    const double denominator = cosDegrees(altitudeDegrees) * f.cosLatitude;
     if (std::fabs(denominator) < 1e-12) {
         azimuthDegrees = 180.0;
         return;
     }
-    const double a = acosDegrees((sinDec - sinDegrees(altitudeDegrees) * sinLat) / denominator);
+    const double a = acosDegrees((sinDec - sinDegrees(altitudeDegrees) * f.sinLatitude) / denominator);
     azimuthDegrees = sinDegrees(h) >= 0 ? 360.0 - a : a;
+}
+
+EquatorialDirection equatorialDirection(double raHours, double decDegrees) {
+    EquatorialDirection e;
+    e.sinRa = sinDegrees(raHours * 15.0);
+    e.cosRa = cosDegrees(raHours * 15.0);
+    e.sinDec = sinDegrees(decDegrees);
+    e.cosDec = cosDegrees(decDegrees);
+    return e;
 }
 
 void horizontalToEquatorial(double altitudeDegrees, double azimuthDegrees, double latitudeDegrees,

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "astro/checked_math.h"
 #include "astro/coordinates.h"
 #include "astro/planet_elements.h"
-#include "shell/math_errors.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 // and the later reads of single catalogue records by their number.
 #include "catalogue/catalogue_files.h"
 
-#include <sys/stat.h>
-
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +10,8 @@
 #include <new>
 
 #include "catalogue/loader_screen.h"
+#include "platform/printable_text.h"
+#include "platform/regular_file.h"
 
 CatalogueObject catalogueList;
 CometRecord* cometList = nullptr;
@@ -27,6 +27,13 @@ namespace {
 std::string starPath;
 
 constexpr int kReserveBytes = 32000;
+// How often a long read shows its progress and looks at the input, in
+// records (about 4 MB, a few milliseconds of reading); a catalogue of
+// ordinary size is read before the first look.
+constexpr int32_t kProgressRecords = 65536;
+// The note under the count when the read stopped at its bound.
+constexpr const char* kRecordLimitFormat = "Records past %d not read";
+constexpr int kLimitLineOffset = 25;
 
 uint32_t readLittleEndian32(const uint8_t* bytes) {
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
@@ -75,18 +82,13 @@ void freeObjects() {
     brightestMagnitude = 99.0f;
 }
 
-// Opens the catalogue file and reads its revision; false when the file
-// cannot be opened. revision is NaN when the header is incomplete. A folder
-// of that name opens, but holds no catalogue: it counts as not found, not
-// as a catalogue of an unknown revision.
-std::FILE* openStarFile(const std::string& path, float& revision) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+// Opens the catalogue file and reads its revision; nullptr when the file
+// cannot be opened, with opened telling why. revision is NaN when the header
+// is incomplete. Only a regular file is a catalogue: a folder, a FIFO or a
+// device of that name counts as not found.
+std::FILE* openStarFile(const std::string& path, float& revision, plat::OpenResult& opened) {
+    std::FILE* file = plat::openRegularFile(path.c_str(), "rb", &opened);
     if (file == nullptr) return nullptr;
-    struct stat status {};
-    if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) {
-        std::fclose(file);
-        return nullptr;
-    }
     uint8_t header[kStarFileHeaderBytes];
     revision = std::fread(header, 1, sizeof header, file) == sizeof header ? readFloat(header) : NAN;
     return file;
@@ -100,7 +102,7 @@ bool compatibleRevision(float revision) {
 [[noreturn]] void refuseStarFile(std::FILE* file, const std::string& path, float revision) {
     std::fclose(file);
     leaveLoaderGraphics();
-    std::fprintf(stderr, "%s NOT compatible with this version\n", path.c_str());
+    std::fprintf(stderr, "%s NOT compatible with this version\n", plat::printableText(path).c_str());
     std::fprintf(stderr, "Your version:%1.2f  You need:%1.2f\n", std::isfinite(revision) ? revision : 0.0,
                  kOldestStarFileRevision);
     std::fflush(stderr);
@@ -121,36 +123,70 @@ void showHeading(double magnitudeLimit, float revision) {
     showLoaderText(text, layout.baseY - 10, true, 10);
 }
 
+// Shows how many records have been read, over the previous count (erased by
+// drawing it again in black) on the line the final count takes later.
+void showRecordsRead(int32_t records, char (&shown)[48]) {
+    const LoaderLayout layout = loaderLayout();
+    if (shown[0] != '\0') showLoaderText(shown, layout.lastLineY, false, 0);
+    if (records < 0) {
+        shown[0] = '\0';
+        return;
+    }
+    std::snprintf(shown, sizeof shown, "%d Records Read", int(records));
+    showLoaderText(shown, layout.lastLineY, false, 10);
+}
+
+// Appends one record to the list as the object of file position n.
+bool appendObject(CatalogueObject*& last, const StarRecord& record, int32_t n) {
+    auto* object = new (std::nothrow) CatalogueObject;
+    if (object == nullptr) return false;
+    object->index = n;
+    object->rightAscension = record.rightAscension;
+    object->declination = record.declination;
+    object->magnitude = record.magnitude;
+    last->next = object;
+    last = object;
+    if (object->magnitude > faintestMagnitude) faintestMagnitude = object->magnitude;
+    if (object->magnitude < brightestMagnitude) brightestMagnitude = object->magnitude;
+    ++catalogueCount;
+    return true;
+}
+
 // Reads the records after the header into the list, counting every whole
-// record read in n. When memory runs out the reserve is released at once.
+// record read in n, and at most kStarRecordsReadLimit of them. When memory
+// runs out the reserve is released at once. A long read shows its progress
+// and looks at the input now and then, so that a break is seen.
 void readObjects(std::FILE* file, double magnitudeLimit, int32_t starCountLimit, void*& reserve) {
     CatalogueObject* last = &catalogueList;
     uint8_t bytes[kStarRecordBytes];
-    for (int32_t n = 0; std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes; ++n) {
+    char shown[48] = "";
+    int32_t n = 0;
+    for (; std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes; ++n) {
         if (catalogueCount >= starCountLimit) break;
+        if (n == kStarRecordsReadLimit) {
+            char text[48];
+            std::snprintf(text, sizeof text, kRecordLimitFormat, int(kStarRecordsReadLimit));
+            showLoaderText(text, loaderLayout().lastLineY + kLimitLineOffset, false, 12);
+            break;
+        }
+        if (n % kProgressRecords == 0 && n > 0) {
+            showRecordsRead(n, shown);
+            loaderPoll();
+        }
         const StarRecord record = decodeStarRecord(bytes);
         if (!usableRecord(record)) {
             ++skippedRecordCount;
             continue;
         }
         if (double(record.magnitude) < magnitudeLimit) continue;
-        auto* object = new (std::nothrow) CatalogueObject;
-        if (object == nullptr) {
+        if (!appendObject(last, record, n)) {
             std::free(reserve);
             reserve = nullptr;
             loaderFailureCue(3);
             break;
         }
-        object->index = n;
-        object->rightAscension = record.rightAscension;
-        object->declination = record.declination;
-        object->magnitude = record.magnitude;
-        last->next = object;
-        last = object;
-        if (object->magnitude > faintestMagnitude) faintestMagnitude = object->magnitude;
-        if (object->magnitude < brightestMagnitude) brightestMagnitude = object->magnitude;
-        ++catalogueCount;
     }
+    showRecordsRead(-1, shown);
 }
 
 }  // namespace
@@ -187,9 +223,12 @@ CatalogueObject* loadCatalogue(const std::string& cometPath, const std::string& 
     void* reserve = std::malloc(kReserveBytes);
     const LoaderLayout layout = loaderLayout();
     float revision = 0;
-    std::FILE* file = openStarFile(starFile, revision);
+    plat::OpenResult opened = plat::OpenResult::Missing;
+    std::FILE* file = openStarFile(starFile, revision, opened);
     if (file == nullptr) {
-        showLoaderText("STARFILE. not found", layout.baseY, false, 12);
+        showLoaderText(
+            opened == plat::OpenResult::Unreadable ? "STARFILE. cannot be read" : "STARFILE. not found",
+            layout.baseY, false, 12);
         loaderFailureCue(5);
         if (!skipPauses) loaderPause(3000);
         std::free(reserve);
@@ -211,7 +250,7 @@ CatalogueObject* loadCatalogue(const std::string& cometPath, const std::string& 
 
 int readStarRecord(int32_t index, StarRecord& out, uint8_t* raw) {
     if (index < 0) return -1;
-    std::FILE* file = std::fopen(starPath.c_str(), "rb");
+    std::FILE* file = plat::openRegularFile(starPath.c_str(), "rb");
     if (file == nullptr) return -1;
     uint8_t bytes[kStarRecordBytes];
     const long offset = long(kStarFileHeaderBytes) + long(kStarRecordBytes) * long(index);
@@ -226,7 +265,8 @@ int readStarRecord(int32_t index, StarRecord& out, uint8_t* raw) {
 
 int scanStarRecords(const std::function<bool(int32_t index, const StarRecord& record)>& visit) {
     float revision = 0;
-    std::FILE* file = openStarFile(starPath, revision);
+    plat::OpenResult opened = plat::OpenResult::Missing;
+    std::FILE* file = openStarFile(starPath, revision, opened);
     if (file == nullptr) return -1;
     if (!compatibleRevision(revision)) {
         std::fclose(file);

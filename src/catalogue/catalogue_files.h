@@ -8,13 +8,16 @@
 #include <functional>
 #include <string>
 
-#include "core/screen_point.h"
-
 // Catalogue file layout: a 4-byte float revision, then 58-byte records.
 constexpr int kStarFileHeaderBytes = 4;
 constexpr int kStarRecordBytes = 58;
 constexpr double kOldestStarFileRevision = 5.3;
 constexpr double kNewestStarFileRevision = 1000.0;
+// The most records the loader reads: a generous multiple of the most objects
+// the list may hold (starCountLimit is at most 32767), so that records
+// skipped by the magnitude limit still leave room, while a giant file is not
+// read for minutes, and the record counter stays far from its range's end.
+constexpr int32_t kStarRecordsReadLimit = 64 * 32768;
 // The magnitude limit that means "no limit" (the heading then omits it).
 constexpr double kNoMagnitudeLimit = -32767.0;
 // Longest comet line read as one line, and the longest comet name kept.
@@ -36,7 +39,6 @@ struct CatalogueObject {
     float rightAscension = 0;    // hours, 0..24
     float declination = 0;       // degrees, -90..90
     float magnitude = 0;
-    ScreenPoint screenPoint{};  // where it was last drawn; x = -1 when not drawn
     CatalogueObject* next = nullptr;
 };
 
@@ -52,7 +54,6 @@ struct CometRecord {
     double inclination = 0;             // degrees
     double perihelionDistance = 0;      // AU (parabolic; 0 otherwise)
     char name[kCometNameChars + 1] = {};
-    ScreenPoint screenPoint{};
     CometRecord* next = nullptr;
 };
 

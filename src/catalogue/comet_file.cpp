@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 #include "catalogue/catalogue_files.h"
 #include "catalogue/loader_screen.h"
+#include "platform/printable_text.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -129,13 +132,17 @@ CometRecord* loadComets(const std::string& path, int32_t& count) {
     cometCount = 0;
     skippedCometCount = 0;
     count = 0;
-    std::FILE* file = std::fopen(path.c_str(), "r");
+    std::FILE* file = plat::openRegularFile(path.c_str(), "r");
     if (file == nullptr) return nullptr;
     char unboundLine[kCometLineChars + 2];
     const CometFileStatus status = readCometFile(file, cometList, cometCount, skippedCometCount, unboundLine);
     std::fclose(file);
     if (status == CometFileStatus::Unbound) {
-        std::printf("%s", unboundLine);
+        // The line is data: its control characters are shown escaped, never
+        // sent to the terminal as they are.
+        std::string_view text(unboundLine);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+        std::printf("%s\n", plat::printableText(text).c_str());
         std::printf("Eccentricity must be less 1.0\n");
         std::fflush(stdout);
         endLoaderProgramQuietly(-1);

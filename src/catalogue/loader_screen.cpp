@@ -4,6 +4,7 @@
 #include "devices/graphics.h"
 #include "devices/sound.h"
 #include "platform/clock.h"
+#include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/text_screen.h"
 #include "shell/program_exit.h"
@@ -40,6 +41,10 @@ void loaderFailureCue(int count) {
 
 void loaderPause(unsigned delayMs) {
     plat::clock::delayMs(delayMs);
+}
+
+void loaderPoll() {
+    plat::pollInput();
 }
 
 void leaveLoaderGraphics() {

@@ -15,6 +15,8 @@ LoaderLayout loaderLayout();
 void showLoaderText(const char* text, int y, bool bottomAligned, int colour);
 void loaderFailureCue(int count);
 void loaderPause(unsigned delayMs);
+// An input poll during a long read: a pending break is acted on.
+void loaderPoll();
 void leaveLoaderGraphics();
 [[noreturn]] void endLoaderProgram(int status);
 // " Stand By ..." at column 35, row 12 of the text screen, while the

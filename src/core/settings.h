@@ -6,6 +6,7 @@
 
 #include "core/body_id.h"
 #include "core/date_time.h"
+#include "core/ephemeris_model.h"
 #include "core/forced_graphics_mode.h"
 
 struct Settings {
@@ -22,6 +23,7 @@ struct Settings {
     int16_t symbolSet = 0;
     int16_t printerPasses = 1;
     int16_t reverseSubmenus = 1;
+    EphemerisModel ephemeris = EphemerisModel::Classic;  // CELOVINE_EPHEMERIS
 
     // Observer and time.
     double longitude = 93.21;  // degrees, positive west

@@ -284,6 +284,12 @@ void closeTextBox() {
 }
 
 void useScreenViewport() {
+    // Without a box the screen viewport is the whole screen; the viewport
+    // saved by an earlier box may belong to another mode.
+    if (!textBox.savedImage) {
+        gfx::setViewport(0, 0, gfx::maxX(), gfx::maxY(), true);
+        return;
+    }
     const gfx::Viewport& p = textBox.previous;
     gfx::setViewport(p.left, p.top, p.right, p.bottom, true);
 }
@@ -331,6 +337,11 @@ void clearCurrentViewport() {
 
 int16_t readPixel(int16_t x, int16_t y) {
     return gfx::getPixel(x, y);
+}
+
+int16_t readScreenPixel(int16_t x, int16_t y) {
+    const gfx::Viewport v = gfx::viewport();
+    return gfx::getPixel(static_cast<int16_t>(x - v.left), static_cast<int16_t>(y - v.top));
 }
 
 uint32_t imageBytes(int16_t left, int16_t top, int16_t right, int16_t bottom) {

@@ -74,6 +74,8 @@ int16_t openTextBox(int16_t x, int16_t y, int16_t width, int16_t height, int16_t
 // Puts the saved area back; the box's viewport must be in force. Nothing
 // happens when no box is open.
 void closeTextBox();
+// The viewport that was in force when the box opened (the whole screen when
+// no box is open), and the box's own.
 void useScreenViewport();
 void useBoxViewport();
 bool textBoxOpen();
@@ -87,6 +89,8 @@ void setDeviceColour(int16_t colour);                   // the colour as given, 
 void setClipViewport(int16_t left, int16_t top, int16_t right, int16_t bottom);
 void clearCurrentViewport();
 int16_t readPixel(int16_t x, int16_t y);
+// The pixel at screen coordinates, whatever viewport is in force.
+int16_t readScreenPixel(int16_t x, int16_t y);
 // Saved screen areas: bytes needed, save, and put back with an operation
 // (0 copy, 1 exclusive-or).
 uint32_t imageBytes(int16_t left, int16_t top, int16_t right, int16_t bottom);

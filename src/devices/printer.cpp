@@ -77,7 +77,8 @@ void readBand(int x0, int16_t maxY, Band& band) {
         uint8_t bits[kLayers] = {0, 0, 0};
         for (int k = 0; k < kBandColumns; ++k) {
             const int x = x0 - k;
-            const int16_t colour = x >= 0 ? readPixel(static_cast<int16_t>(x), static_cast<int16_t>(y)) : 0;
+            const int16_t colour =
+                x >= 0 ? readScreenPixel(static_cast<int16_t>(x), static_cast<int16_t>(y)) : 0;
             for (int l = 0; l < kLayers; ++l) {
                 if (k > 0) bits[l] = static_cast<uint8_t>(bits[l] << 1);
                 if (inLayer(l, colour)) bits[l] |= 1;
@@ -158,13 +159,12 @@ void printScreen() {
         plat::printer::endJob();
         return;
     }
-    // Pixels are read in screen coordinates, also when the text box is open.
-    const bool boxOpen = textBoxOpen();
-    useScreenViewport();
+    // Pixels are read in screen coordinates; the viewport in force is left
+    // as it is, so that the caller's next drawing (the erase of its
+    // "Printing" message) lands where it expects.
     const int passes = settings.printerPasses < 1 ? 1 : settings.printerPasses;
     Job job;
     const bool complete = printBands(job, maxX, maxY, passes);
-    if (boxOpen) useBoxViewport();
     job.send(kFormFeed);
     plat::printer::endJob();
     if (complete) {

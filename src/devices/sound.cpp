@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "platform/regular_file.h"
 #include "platform/trace.h"
 
 int16_t voiceReady = 0;
@@ -82,7 +83,8 @@ int16_t initSound() {
 int16_t loadVoiceFile(const char* fileName, std::vector<uint8_t>& buffer) {
     buffer.clear();
     if (fileName == nullptr) return 1;
-    std::FILE* file = std::fopen(fileName, "rb");
+    // Only a regular file: a FIFO or a device would hold the open or the reads.
+    std::FILE* file = plat::openRegularFile(fileName, "rb");
     if (file == nullptr) return 1;
     long length = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);

@@ -20,11 +20,26 @@ std::string formatV(const char* format, va_list args) {
     return text;
 }
 
-// The streams are text streams: a line feed ends the line, so it reaches the
-// screen as a carriage return and a line feed.
+constexpr int kTabStop = 8;
+
+// The blanks from the cursor to the next tab stop (columns 9, 17, ...).
+std::string blanksToTabStop() {
+    int column = 1, row = 1;
+    plat::text::cursorPosition(column, row);
+    return std::string(static_cast<size_t>(kTabStop - (column - 1) % kTabStop), ' ');
+}
+
+// The streams are text streams, as the console shows them: a line feed ends
+// the line, so it reaches the screen as a carriage return and a line feed,
+// and a tab moves on to the next tab stop in blanks.
 void writeTextStream(const char* text) {
     std::string screenText;
     for (const char* p = text; *p != '\0'; ++p) {
+        if (*p == '\t') {
+            plat::text::writeTeletype(screenText.c_str());
+            screenText = blanksToTabStop();
+            continue;
+        }
         if (*p == '\n') screenText += '\r';
         screenText += *p;
     }

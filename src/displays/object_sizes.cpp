@@ -71,7 +71,7 @@ std::string sizeRatioText(int16_t a, int16_t b) {
     return da >= db ? grouped + " : 1.0" : "1.0 : " + grouped;
 }
 
-int16_t showSizes(int16_t a, int16_t b) {
+void drawSizes(int16_t a, int16_t b) {
     a = clampSizeObject(a);
     b = clampSizeObject(b);
     const int16_t maxX = graphicsState.maxX, maxY = graphicsState.maxY;
@@ -94,7 +94,10 @@ int16_t showSizes(int16_t a, int16_t b) {
     const int16_t nameY = static_cast<int16_t>(maxY - 10);
     drawText(xA, nameY, sizeObjects[a].name, 1, 0, 1, 0, 1, 1, colourA);
     drawText(xB, nameY, sizeObjects[b].name, 1, 0, 1, 0, 1, 1, colourB);
+}
 
+int16_t showSizes(int16_t a, int16_t b) {
+    drawSizes(a, b);
     const int16_t code = waitKeyOrButton();
     if (code == 0) readKeyCode();  // the scan code of an extended key
     return code;

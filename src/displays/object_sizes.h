@@ -20,7 +20,8 @@ std::string sizeMilesText(int16_t index);
 // "109.1 : 1.0" when A is at least as large as B, else "1.0 : 2,011.5".
 std::string sizeRatioText(int16_t a, int16_t b);
 
-// Draws the comparison of objects a and b on the started graphics screen and
-// waits for a key or mouse chord, whose code it returns (an extended key's
+// Draws the comparison of objects a and b on the started graphics screen.
+void drawSizes(int16_t a, int16_t b);
+// Draws the comparison and waits for a key or mouse chord, whose code it returns (an extended key's
 // scan code is read too, and 0 returned).
 int16_t showSizes(int16_t a, int16_t b);

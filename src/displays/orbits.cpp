@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
+#include "astro/body_places.h"
 #include "astro/calendar.h"
-#include "astro/clock_stepping.h"
 #include "astro/comets.h"
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "sky/pick_mode.h"
 #include "sky/projections.h"
+#include "sky/sky_positions.h"
 #include "sky/status_lines.h"
 
 int16_t edgeOrbitScale = kEdgeOrbitScaleStart;
@@ -165,13 +166,8 @@ void plotPlanets(OrbitLoop& s) {
     if (showBody[Sun] == 1) projectOrbitTop(0, 0, Sun, 1, 1);
     for (int body = Mercury; body < kPlanetCount; ++body) {
         if (showBody[body] != 1) continue;
-        double heightAu = 0;
-        if (s.edge && body != Earth) {
-            double lambda = 0, beta = 0, phase = 0;
-            planetPosition(s.dayNumber, body, lambda, beta, phase, heightAu);
-        }
-        double l = 0, r = 0;
-        planetOrbitPosition(s.dayNumber, body, l, r);
+        double l = 0, r = 0, heightAu = 0;
+        bodyOrbitPlaceBy(s.request.ephemeris, body, s.dayNumber, s.edge, l, r, heightAu);
         moveSymbol(s, s.bodyPoints[body], s.bodyDrawn[body], static_cast<int16_t>(body), l, r, heightAu);
     }
 }
@@ -179,10 +175,10 @@ void plotPlanets(OrbitLoop& s) {
 void plotComets(OrbitLoop& s) {
     if (!settings.showComets) return;
     size_t index = 0;
-    for (CometRecord* c = cometList; c && index < s.cometDrawn.size(); c = c->next, ++index) {
+    for (const CometRecord* c = cometList; c && index < s.cometDrawn.size(); c = c->next, ++index) {
         const CometHeliocentric h = cometHeliocentric(s.dayNumber, *c);
         bool drawn = s.cometDrawn[index];
-        moveSymbol(s, c->screenPoint, drawn, c->kind, h.longitudeDeg, h.radiusAu, h.heightAu);
+        moveSymbol(s, s.cometPoints[index], drawn, c->kind, h.longitudeDeg, h.radiusAu, h.heightAu);
         s.cometDrawn[index] = drawn;
     }
 }
@@ -196,6 +192,7 @@ void runPendingPick(OrbitLoop& s) {
     pick.greenwichHours = s.greenwichHours;
     pick.showBody = s.request.showBody;
     pick.orbitScale = *s.scale;
+    pick.ephemeris = s.request.ephemeris;
     runPickMode(pick);
     s.pickPending = false;
 }
@@ -219,8 +216,8 @@ void forgetPoints(OrbitLoop& s) {
         s.bodyPoints[body] = ScreenPoint{};
         s.bodyDrawn[body] = false;
     }
+    s.cometPoints.assign(static_cast<size_t>(cometsLoaded()), ScreenPoint{});
     s.cometDrawn.assign(static_cast<size_t>(cometsLoaded()), false);
-    for (CometRecord* c = cometList; c; c = c->next) c->screenPoint = ScreenPoint{};
 }
 
 void redrawOrbitScreen(OrbitLoop& s) {
@@ -238,7 +235,7 @@ void runOrbitPass(OrbitLoop& s) {
     plotPlanets(s);
     plotComets(s);
     if (s.pickPending && !s.edge) runPendingPick(s);
-    if (s.request.updateMode != 0) stepClock(s.request.moment, s.request.updateMode, s.request.updateRate);
+    if (s.request.updateMode != 0) stepSkyClock(s.request.moment, s.request.updateMode, s.request.updateRate);
 }
 
 namespace {

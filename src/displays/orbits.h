@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/date_time.h"
+#include "core/ephemeris_model.h"
 #include "core/screen_point.h"
 #include "sky/status_lines.h"
 
@@ -19,6 +20,7 @@ struct OrbitDisplayRequest {
     DateTime moment{};     // Greenwich
     int16_t updateMode = 0;
     int16_t updateRate = 1;
+    EphemerisModel ephemeris = EphemerisModel::Classic;
 };
 
 // Scales: the distance in AU that spans the screen's height.
@@ -42,6 +44,7 @@ struct OrbitLoop {
     // Where each body 0..9 and each comet (in list order) was drawn.
     ScreenPoint bodyPoints[10];
     bool bodyDrawn[10] = {};
+    std::vector<ScreenPoint> cometPoints;
     std::vector<bool> cometDrawn;
     // The moment of the pass.
     DayNumber dayNumber = 0;

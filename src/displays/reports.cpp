@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "astro/body_places.h"
 #include "astro/calendar.h"
-#include "astro/clock_stepping.h"
 #include "astro/coordinates.h"
 #include "astro/rise_set.h"
 #include "astro/solar_system.h"
@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/text_screen.h"
 #include "sky/report_formatters.h"
+#include "sky/sky_positions.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ void writeHeader(ReportKind kind, const ReportRequest& r, const ReportTime& t) {
                    updateModeText(r.updateMode, r.updateRate).c_str());
 }
 
+Observer observerOf(const ReportRequest& r) {
+    return {r.latitude, r.longitude};
+}
+
 void useBodyColour(const ReportRequest& r, int body) {
     setTextColour(objectColour(r.symbolSet, body));
 }
@@ -75,7 +80,7 @@ void writeDistanceRows(const ReportRequest& r, const ReportTime& t) {
         useBodyColour(r, body);
         printShortName(body);
         double fromSun, fromEarth;
-        bodyDistances(body, t.d, fromSun, fromEarth);
+        bodyDistancesBy(r.ephemeris, body, t.d, observerOf(r), fromSun, fromEarth);
         char sunMiles[64], earthMiles[64];
         std::snprintf(sunMiles, sizeof sunMiles, "%8.3lf", fromSun * kMillionMilesPerAu);
         std::snprintf(earthMiles, sizeof earthMiles, "%8.3lf", fromEarth * kMillionMilesPerAu);
@@ -92,9 +97,9 @@ void writePositionRows(const ReportRequest& r, const ReportTime& t) {
     for (int body = Sun; body <= Moon; ++body) {
         if (body == Earth || r.showBody[body] != 1) continue;
         useBodyColour(r, body);
-        double lambda, beta, phase, ra, dec, altitude, azimuth;
-        bodyEclipticPosition(body, t.d, lambda, beta, phase);
-        eclipticToEquatorial(lambda, beta, ra, dec);
+        const BodySkyPlace place = bodySkyPlace(r.ephemeris, body, t.d, observerOf(r));
+        const double ra = place.raHours, dec = place.decDegrees;
+        double altitude, azimuth;
         printShortName(body);
         writeText("        ");
         printRaHm(ra);
@@ -108,7 +113,7 @@ void writePositionRows(const ReportRequest& r, const ReportTime& t) {
 }
 
 void writeRiseSetTimes(const ReportRequest& r, int body) {
-    const DailyRiseSet day = dailyRiseSet(body, r.moment, r.timeZone, r.latitude, r.longitude);
+    const DailyRiseSet day = dailyRiseSetBy(r.ephemeris, body, r.moment, r.timeZone, observerOf(r));
     if (day.kind == RiseSetKind::NeverRises) {
         writeText("      Never Rises              ");
         printClockHm(0);
@@ -142,11 +147,9 @@ void writeRiseSetRows(const ReportRequest& r, const ReportTime& t) {
         if (body == Sun) {
             writeText("180.0\370");
         } else {
-            double lambda, beta, phase;
-            bodyEclipticPosition(body, t.d, lambda, beta, phase);
-            printFormatted("%5.1lf\370", phase);
+            printFormatted("%5.1lf\370", bodySkyPlace(r.ephemeris, body, t.d, observerOf(r)).phaseDegrees);
         }
-        printFormatted("  %5.1lf", bodyMagnitude(body, t.d));
+        printFormatted("  %5.1lf", bodyMagnitudeBy(r.ephemeris, body, t.d, observerOf(r)));
         writeRiseSetTimes(r, body);
     }
 }
@@ -206,6 +209,7 @@ ReportRequest reportRequestFromSettings() {
     r.latitude = settings.latitude;
     r.longitude = settings.longitude;
     r.symbolSet = settings.symbolSet;
+    r.ephemeris = settings.ephemeris;
     return r;
 }
 
@@ -235,7 +239,7 @@ void refreshReport(ReportKind kind, ReportRequest& r) {
             break;
     }
     setTextColour(kReportText);
-    if (r.updateMode != 0) stepClock(r.moment, r.updateMode, r.updateRate);
+    if (r.updateMode != 0) stepSkyClock(r.moment, r.updateMode, r.updateRate);
 }
 
 void runReport(ReportKind kind, ReportRequest request) {

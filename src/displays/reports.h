@@ -9,6 +9,7 @@
 
 #include "core/body_id.h"
 #include "core/date_time.h"
+#include "core/ephemeris_model.h"
 
 // What a report takes from the settings when it starts; the moment is the
 // report's own copy, read from the clock or stepped on every refresh.
@@ -21,6 +22,7 @@ struct ReportRequest {
     double latitude = 0;   // degrees, positive north
     double longitude = 0;  // degrees, positive west
     int16_t symbolSet = 0;
+    EphemerisModel ephemeris = EphemerisModel::Classic;
 };
 
 ReportRequest reportRequestFromSettings();

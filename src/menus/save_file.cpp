@@ -1,11 +1,8 @@
 // The menu save file: 40 text lines, one value per line, in the data
-// directory. A save writes a new file beside the old one and renames it over
-// the old one only when every line was written, so a failed save leaves the
-// previous file as it was.
+// directory. A save writes a new file of a unique name beside the old one and
+// renames it over the old one only when every line was written and synced,
+// so a failed save leaves the previous file as it was.
 #include "menus/save_file.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <climits>
 #include <cmath>
@@ -20,7 +17,10 @@
 #include "menus/field_editors.h"
 #include "menus/form_cycle.h"
 #include "menus/local_moment.h"
+#include "platform/printable_text.h"
+#include "platform/regular_file.h"
 #include "platform/text_screen.h"
+#include "platform/whole_file.h"
 #include "shell/data_directory.h"
 #include "shell/program_exit.h"
 
@@ -32,7 +32,6 @@ constexpr int kCommentChars = 40;
 constexpr int kShownCommentChars = 41;
 constexpr int kErrorColour = 4;
 constexpr const char* kSaveSuffix = ".mnu";
-constexpr const char* kNewFileSuffix = ".new";
 
 // Waits for a key or a button; an extended key's second code is taken too,
 // so that it does not reach the menu.
@@ -127,7 +126,7 @@ bool writeLines(std::FILE* file, const char* comment) {
         else
             ok = ok && std::fprintf(file, "%1.3lf\n", *line.real) >= 0;
     }
-    return ok && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    return ok;
 }
 
 // The value of an integer line: leading blanks, a sign and digits, as atol
@@ -148,24 +147,47 @@ double realValue(const char* text) {
 
 // Opens the file for reading only when it is a regular file.
 std::FILE* openForRestore(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
-    return std::fopen(path.c_str(), "r");
+    return plat::openRegularFile(path.c_str(), "r");
 }
 
-void readValues(std::FILE* file, const std::string& path, char* comment) {
+// Reads one line as readSaveLine does; false at the end of the file.
+bool nextSaveLine(std::FILE* file, char* text) {
+    int length = 0;
+    int c = std::fgetc(file);
+    if (c == EOF) return false;
+    // Characters past the line's limit are dropped up to its end, so that a
+    // long line never spills into the next value.
+    for (; c != EOF && c != '\n'; c = std::fgetc(file))
+        if (length < kSaveLineChars) text[length++] = static_cast<char>(c);
+    // A line ended by carriage return and line feed reads like one ended by
+    // a line feed alone.
+    if (length > 0 && text[length - 1] == '\r') --length;
+    text[length] = 0;
+    return true;
+}
+
+// A line for readValues: the strict reader ends the program at the end of
+// the file, the lenient one reports false.
+bool valueLine(std::FILE* file, char* text, const std::string& path, bool lenient) {
+    if (lenient) return nextSaveLine(file, text);
+    readSaveLine(file, text, path);
+    return true;
+}
+
+bool readValues(std::FILE* file, const std::string& path, char* comment, bool lenient = false) {
     char text[kSaveLineChars + 1];
-    readSaveLine(file, comment, path);
+    if (!valueLine(file, comment, path, lenient)) return false;
     SaveLine lines[kValueLines];
     valueLines(lines);
     for (int i = 0; i < kValueLines; ++i) {
-        readSaveLine(file, text, path);
+        if (!valueLine(file, text, path, lenient)) return false;
         if (lines[i].integer != nullptr)
             *lines[i].integer = integerValue(text);
         else
             *lines[i].real = realValue(text);
         if (i == kLineBeforeLocalTime) applyLocalTimeToMoment();
     }
+    return true;
 }
 
 }  // namespace
@@ -174,22 +196,28 @@ std::string saveFilePath() {
     return dataDirectory + saveBaseName + kSaveSuffix;
 }
 
+// The save: the comment is asked first, then the file is written whole
+// beside the old one under a name of its own and renamed over it, so that
+// another instance saving to the same folder, a full disk or a link planted
+// in the folder can never leave a mixed, cut or misdirected file. A folder
+// that takes no new file is refused before the comment is asked.
 void saveMenu() {
     if (!askSaveName()) return;
     const std::string path = saveFilePath();
-    const std::string newPath = path + kNewFileSuffix;
-    std::FILE* file = std::fopen(newPath.c_str(), "w");
-    if (file == nullptr) {
+    if (!plat::canCreateBeside(path)) {
         showOpenError(path, "      Press any Key ... ");
         return;
     }
     char comment[kCommentChars + 1] = {};
     askComment(comment);
-    bool ok = writeLines(file, comment);
-    ok = std::fclose(file) == 0 && ok;
-    ok = ok && std::rename(newPath.c_str(), path.c_str()) == 0;
+    plat::Replacement replacement;
+    bool ok = plat::beginReplacement(path, replacement);
+    if (ok && !writeLines(replacement.file, comment)) {
+        plat::abandonReplacement(replacement);
+        ok = false;
+    }
+    ok = ok && plat::commitReplacement(replacement);
     if (!ok) {
-        std::remove(newPath.c_str());
         showOpenError(path, "      Press any Key ... ");
         return;
     }
@@ -216,23 +244,25 @@ void restoreMenu(int silent) {
     waitAnyKey();
 }
 
+SaveFileRead readSaveFile(const std::string& path) {
+    std::FILE* file = openForRestore(path);
+    if (file == nullptr) return SaveFileRead::NotOpened;
+    const Settings before = settings;
+    char comment[kSaveLineChars + 1] = {};
+    const bool whole = readValues(file, path, comment, true);
+    std::fclose(file);
+    if (whole) return SaveFileRead::Read;
+    settings = before;
+    return SaveFileRead::Short;
+}
+
 void readSaveLine(std::FILE* file, char* text, const std::string& path) {
-    int length = 0;
-    int c = std::fgetc(file);
-    if (c == EOF) {
+    if (!nextSaveLine(file, text)) {
         printStandardError("The MENU SAVE file has changed format sinced the last\n");
         printStandardError("release of CELOVINE.  You will need to delete the file\n");
-        printStandardError("file  ( del %s )  and set \n", path.c_str());
+        printStandardError("file  ( del %s )  and set \n", plat::printableText(path).c_str());
         printStandardError("up your defaults again.\n");
         std::fclose(file);
         exitProgram(-1);
     }
-    // Characters past the line's limit are dropped up to its end, so that a
-    // long line never spills into the next value.
-    for (; c != EOF && c != '\n'; c = std::fgetc(file))
-        if (length < kSaveLineChars) text[length++] = static_cast<char>(c);
-    // A line ended by carriage return and line feed reads like one ended by
-    // a line feed alone.
-    if (length > 0 && text[length - 1] == '\r') --length;
-    text[length] = 0;
 }

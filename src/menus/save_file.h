@@ -21,6 +21,12 @@ void saveMenu();
 // silent 1 at start-up: no output, no prompts; 0 the "Restore" screen.
 void restoreMenu(int silent);
 
+// Reads a save file at any path into the settings, as the silent restore
+// does, without a word on any screen. A file that cannot be opened leaves the
+// settings alone; so does one that ends early (Short).
+enum class SaveFileRead { Read, NotOpened, Short };
+SaveFileRead readSaveFile(const std::string& path);
+
 // Reads one line (at most kSaveLineChars kept; the rest of a longer line is
 // dropped) into text, which holds kSaveLineChars + 1 characters. At the end
 // of the file, reports the outdated format naming path and ends the program.

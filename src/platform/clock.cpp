@@ -14,6 +14,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "platform/printable_text.h"
 
 namespace plat::clock {
 
@@ -154,7 +155,7 @@ CivilTime localTime() {
     if (setting && !warned) {
         warned = true;
         std::fprintf(stderr, "CELOVINE_CLOCK=\"%s\" is not YYYY-MM-DD HH:MM:SS; the system clock is used\n",
-                     setting);
+                     printableText(setting, kShownSettingBytes).c_str());
     }
     return systemLocalTime();
 }
@@ -203,10 +204,10 @@ void sleepMs(unsigned milliseconds) {
 }
 
 void delayMs(unsigned milliseconds) {
-    double end = monotonicMs() + milliseconds;
+    const double end = monotonicMs() + milliseconds;
     plat::pollInput();
-    for (double now = monotonicMs(); now < end; now = monotonicMs()) {
-        const unsigned slice = std::min(static_cast<unsigned>(std::ceil(end - now)), kDelaySliceMs);
+    for (double leftMs = end - monotonicMs(); leftMs > kResolutionMs; leftMs = end - monotonicMs()) {
+        const auto slice = std::min(static_cast<unsigned>(std::ceil(leftMs - kResolutionMs)), kDelaySliceMs);
         // The input wait returns at once while a key waits unread (it is
         // input that has arrived), so the delay then sleeps its slices
         // itself, polling between them, instead of spinning.

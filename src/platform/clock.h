@@ -25,7 +25,10 @@ CivilTime localTime();
 // Parses a CELOVINE_CLOCK value; false when malformed or out of range.
 bool parseClockSetting(const char* text, CivilTime& out);
 
-double monotonicMs();                 // milliseconds since an arbitrary start, sub-ms resolution
+double monotonicMs();  // milliseconds since an arbitrary start, sub-ms resolution
+// Readings closer than this are the same moment: the simulated clock's
+// nanosecond, which a reading in milliseconds may miss by a rounding.
+constexpr double kResolutionMs = 1e-6;
 void delayMs(unsigned milliseconds);  // polls input (and the break hook) while it waits
 void sleepMs(unsigned milliseconds);  // waits without polling input
 

@@ -10,6 +10,7 @@
 #include "platform/backends/backend.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "platform/printable_text.h"
 #include "platform/process.h"
 #include "platform/script_runner.h"
 #include "platform/trace.h"
@@ -56,7 +57,7 @@ const backend::Backend* chooseBackend() {
     }
     if (!name.empty()) {
         std::fprintf(stderr, "CELOVINE_DISPLAY=%s: unknown display (use sdl, headless or terminal)\n",
-                     name.c_str());
+                     printableText(name, kShownSettingBytes).c_str());
         return nullptr;
     }
     if (displaySet() && backend::window() != nullptr && backend::windowDisplayAvailable())

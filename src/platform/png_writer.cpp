@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/whole_file.h"
+
 namespace plat::png {
 
 namespace {
@@ -215,18 +217,8 @@ bool writeFile(const std::string& path, const IndexedImage& image, std::string& 
         error = "no picture to write";
         return false;
     }
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (out == nullptr) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    const bool closed = std::fclose(out) == 0;
-    if (!written || !closed) {
-        error = "write failed";
-        return false;
-    }
-    return true;
+    // Written whole or not at all: a failed write leaves no cut picture.
+    return writeWholeFile(path, bytes.data(), bytes.size(), error);
 }
 
 }  // namespace plat::png

@@ -79,6 +79,10 @@ std::string fromStartDirectory(const std::string& path) {
     return initialDirectory + "/" + path;
 }
 
+bool standardOutputIsTerminal() {
+    return isatty(STDOUT_FILENO) == 1;
+}
+
 bool runInteractiveShell() {
     const backend::Backend* running = backend::active();
     if (running != nullptr && !running->shellAllowed) return false;

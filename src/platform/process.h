@@ -19,6 +19,9 @@ const std::string& startDirectory();
 // path itself when absolute or empty, else startDirectory()/path.
 std::string fromStartDirectory(const std::string& path);
 
+// Whether standard output is a terminal (not a pipe or a file).
+bool standardOutputIsTerminal();
+
 // Runs the user's shell ($SHELL, else /bin/sh) on the controlling terminal.
 // Returns false (running nothing) when there is no terminal to run it on.
 bool runInteractiveShell();

@@ -11,6 +11,7 @@
 #include "platform/graphics_device.h"
 #include "platform/text_palette.h"
 #include "platform/text_screen.h"
+#include "platform/whole_file.h"
 
 namespace plat::capture {
 
@@ -51,17 +52,7 @@ void drawCursor(uint8_t* pixels) {
 }
 
 bool writeText(const std::string& path, const std::string& content, std::string& error) {
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (out == nullptr) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size();
-    if (std::fclose(out) != 0 || !written) {
-        error = "write failed";
-        return false;
-    }
-    return true;
+    return writeWholeFile(path, content.data(), content.size(), error);
 }
 
 }  // namespace

@@ -6,10 +6,20 @@
 #include <cstdlib>
 
 #include "platform/cp437_text.h"
+#include "platform/printable_text.h"
 
 namespace plat::script {
 
 namespace {
+
+// Longest piece of a script word that an error message quotes.
+constexpr size_t kQuotedBytes = 40;
+
+// A word of the script in an error message: quoted, cut to a short prefix,
+// its control characters escaped.
+std::string quoted(const std::string& word) {
+    return "\"" + printableText(word, kQuotedBytes) + "\"";
+}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -106,14 +116,15 @@ bool parseKey(const std::vector<std::string>& words, Command& out, std::string& 
     }
     KeyPress press;
     if (!keyFromName(words[1], press)) {
-        error = "unknown key name \"" + words[1] +
-                "\" (a printable character, Enter, Esc, Tab, Backspace, Space, Up, Down, Left, Right, Home, "
+        error = "unknown key name " + quoted(words[1]) +
+                " (a printable character, Enter, Esc, Tab, Backspace, Space, Up, Down, Left, Right, Home, "
                 "End, PgUp, PgDn, Ins, Del, F1..F12, Ctrl-A..Ctrl-Z or Ctrl-Break)";
         return false;
     }
     long count = 1;
     if (words.size() == 3 && !parseInteger(words[2], 1, kMaxCount, count)) {
-        error = "key count \"" + words[2] + "\" is not a whole number from 1 to " + std::to_string(kMaxCount);
+        error =
+            "key count " + quoted(words[2]) + " is not a whole number from 1 to " + std::to_string(kMaxCount);
         return false;
     }
     out.op = Op::Key;
@@ -128,14 +139,14 @@ bool parseClick(const std::vector<std::string>& words, Command& out, std::string
         return false;
     }
     if (!parseChord(words[1], out.chord)) {
-        error = "unknown buttons \"" + words[1] + "\" (L, R, C, L-R, L-C, C-R or L-C-R)";
+        error = "unknown buttons " + quoted(words[1]) + " (L, R, C, L-R, L-C, C-R or L-C-R)";
         return false;
     }
     if (words.size() == 4) {
         long x = 0, y = 0;
         if (!parseInteger(words[2], 0, SHRT_MAX, x) || !parseInteger(words[3], 0, SHRT_MAX, y)) {
-            error = "click position \"" + words[2] + " " + words[3] +
-                    "\" is not two whole numbers from 0 to 32767";
+            error = "click position " + quoted(words[2] + " " + words[3]) +
+                    " is not two whole numbers from 0 to 32767";
             return false;
         }
         out.atPosition = true;
@@ -184,7 +195,7 @@ bool parseFileCommand(const std::vector<std::string>& words, Op op, Command& out
         return false;
     }
     if (!endsWith(words[1], suffix)) {
-        error = std::string(name) + " file name \"" + words[1] + "\" must end in " + suffix;
+        error = std::string(name) + " file name " + quoted(words[1]) + " must end in " + suffix;
         return false;
     }
     out.op = op;
@@ -255,7 +266,7 @@ bool parseLine(const std::string& rawLine, Command& out, std::string& error) {
         error = "quit takes no arguments";
         return false;
     }
-    error = "unknown command \"" + verb + "\" (key, type, click, move, wait, snap, dump or quit)";
+    error = "unknown command " + quoted(verb) + " (key, type, click, move, wait, snap, dump or quit)";
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/printable_text.h"
 #include "platform/process.h"
 #include "platform/screen_capture.h"
 #include "platform/script.h"
@@ -58,16 +59,42 @@ double nowMs() {
     process::exitProcess(kBadScriptStatus);
 }
 
+// Longest script line taken, line end excluded; a longer one (a device such
+// as /dev/zero named as the script) stops the run instead of filling memory.
+constexpr size_t kMaxLineBytes = 4096;
+constexpr const char* kLongLineError = "the line is longer than 4096 bytes";
+
+enum class LineRead { Line, TooLong, End };
+
+// Reads one line without its line end, at most kMaxLineBytes of it.
+LineRead readLine(std::istream& in, std::string& text) {
+    text.clear();
+    std::streambuf* buffer = in.rdbuf();
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) return text.empty() ? LineRead::End : LineRead::Line;
+        if (c == '\n') return LineRead::Line;
+        if (text.size() == kMaxLineBytes) return LineRead::TooLong;
+        text += static_cast<char>(c);
+    }
+}
+
 bool readFile(const std::string& path, std::string& failure) {
     std::error_code ignored;
     std::ifstream in(path);
     if (!in || std::filesystem::is_directory(path, ignored)) {
-        failure = "CELOVINE_SCRIPT: cannot read \"" + path + "\"";
+        failure = "CELOVINE_SCRIPT: cannot read \"" + printableText(path, kShownSettingBytes) + "\"";
         return false;
     }
     std::string text, error;
-    for (int line = 1; std::getline(in, text); ++line) {
+    for (int line = 1;; ++line) {
+        const LineRead read = readLine(in, text);
+        if (read == LineRead::End) break;
         NumberedCommand entry{line, {}};
+        if (read == LineRead::TooLong) {
+            failure = "CELOVINE_SCRIPT line " + std::to_string(line) + ": " + kLongLineError;
+            return false;
+        }
         if (!parseLine(text, entry.command, error)) {
             failure = "CELOVINE_SCRIPT line " + std::to_string(line) + ": " + error;
             return false;
@@ -85,8 +112,9 @@ bool fetch(NumberedCommand& out) {
         return true;
     }
     std::string text, error;
-    while (std::getline(std::cin, text)) {
+    for (LineRead read; (read = readLine(std::cin, text)) != LineRead::End;) {
         ++runner.stdinLine;
+        if (read == LineRead::TooLong) stopOnBadLine(runner.stdinLine, kLongLineError);
         out = NumberedCommand{runner.stdinLine, {}};
         if (!parseLine(text, out.command, error)) stopOnBadLine(runner.stdinLine, error);
         if (out.command.op != Op::None) return true;
@@ -129,7 +157,9 @@ void saveScreen(const NumberedCommand& entry) {
     std::string error;
     const bool saved =
         entry.command.op == Op::Snap ? capture::writeSnap(path, error) : capture::writeDump(path, error);
-    if (!saved) stopOnBadLine(entry.line, "cannot write \"" + path + "\": " + error);
+    if (!saved)
+        stopOnBadLine(entry.line,
+                      "cannot write \"" + printableText(path, kShownSettingBytes) + "\": " + error);
 }
 
 // Gives the next press of a key or type command; the command is done after
@@ -198,7 +228,7 @@ bool takeCommands() {
 // the next command is taken as soon as the last input was taken.
 bool step(bool keyQueueEmpty, bool atWait) {
     if (runner.waitUntilMs > 0) {
-        if (nowMs() < runner.waitUntilMs) return false;
+        if (runner.waitUntilMs - nowMs() > clock::kResolutionMs) return false;
         runner.waitUntilMs = 0;
     }
     if (runner.clickLooksLeft > 0) {
@@ -252,7 +282,7 @@ unsigned onWait(bool keyQueueEmpty, unsigned timeoutMs) {
     if (step(keyQueueEmpty, true)) return 0;
     if (runner.clickLooksLeft > 0) return 0;
     if (runner.waitUntilMs > 0) {
-        const double left = runner.waitUntilMs - nowMs();
+        const double left = runner.waitUntilMs - nowMs() - clock::kResolutionMs;
         if (left <= 0) return 0;
         return left < timeoutMs ? static_cast<unsigned>(std::ceil(left)) : timeoutMs;
     }

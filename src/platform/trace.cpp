@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/cp437_text.h"
+#include "platform/printable_text.h"
 #include "platform/process.h"
 
 namespace plat::trace {
@@ -26,7 +27,8 @@ FILE* file() {
             const std::string path = process::fromStartDirectory(name);
             traceFile = std::fopen(path.c_str(), "w");
             if (traceFile == nullptr)
-                std::fprintf(stderr, "CELOVINE_TRACE: cannot write \"%s\"\n", path.c_str());
+                std::fprintf(stderr, "CELOVINE_TRACE: cannot write \"%s\"\n",
+                             printableText(path, kShownSettingBytes).c_str());
         }
     }
     return traceFile;
@@ -59,7 +61,9 @@ void open() {
     if (name == nullptr || *name == '\0') return;
     const std::string path = process::fromStartDirectory(name);
     traceFile = std::fopen(path.c_str(), "w");
-    if (traceFile == nullptr) std::fprintf(stderr, "CELOVINE_TRACE: cannot write \"%s\"\n", path.c_str());
+    if (traceFile == nullptr)
+        std::fprintf(stderr, "CELOVINE_TRACE: cannot write \"%s\"\n",
+                     printableText(path, kShownSettingBytes).c_str());
 }
 
 bool enabled() {

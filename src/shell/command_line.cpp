@@ -6,11 +6,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "core/settings.h"
 #include "devices/console.h"
 #include "devices/sound.h"
 #include "devices/text_output.h"
+#include "platform/process.h"
 #include "shell/program_exit.h"
 #include "shell/usage_text.h"
 
@@ -110,174 +113,247 @@ NumberText readRealValue(const char* text, double& value) {
 
 namespace {
 
+// The reading of one command line into target; refusal holds the lines of
+// the first refusal's message.
 struct LineState {
+    Settings& target;
     int recognised = 0;
     bool badSeen = false;
     bool daylightGiven = false;
     bool modeForced = false;
+    std::vector<const char*> refusal;
 };
 
-[[noreturn]] void refuse(const char* message) {
-    writeStandardError(message);
-    exitProgram(-1);
+// Records a refusal; false, so that an option's check can return it.
+bool refuse(LineState& line, const char* message) {
+    line.refusal.push_back(message);
+    return false;
 }
 
-void daylightOption(LineState& line, int letter) {
-    if (line.daylightGiven) refuse("'n'  'd' and 'A' options can not be set together\n");
+template <std::size_t N>
+bool refuseWithList(LineState& line, const char* heading, const char* const (&entries)[N]) {
+    line.refusal.push_back(heading);
+    line.refusal.insert(line.refusal.end(), std::begin(entries), std::end(entries));
+    return false;
+}
+
+bool daylightOption(LineState& line, int letter) {
+    if (line.daylightGiven) return refuse(line, "'n'  'd' and 'A' options can not be set together\n");
     line.daylightGiven = true;
-    if (letter == 'n') settings.daylightCorrection = 0;
-    if (letter == 'd') settings.europeanDaylight = 1;
-    if (letter == 'A') settings.australianDaylight = 1;
+    if (letter == 'n') line.target.daylightCorrection = 0;
+    if (letter == 'd') line.target.europeanDaylight = 1;
+    if (letter == 'A') line.target.australianDaylight = 1;
+    return true;
 }
 
-void forceMode(LineState& line, ForcedGraphicsMode mode) {
-    if (line.modeForced) refuse("Only ONE graphics mode can be forced at a time\n");
+constexpr const char* kOneModeOnly = "Only ONE graphics mode can be forced at a time\n";
+
+bool forceMode(LineState& line, ForcedGraphicsMode mode) {
+    if (line.modeForced) return refuse(line, kOneModeOnly);
     line.modeForced = true;
-    settings.forcedGraphicsMode = mode;
+    line.target.forcedGraphicsMode = mode;
+    return true;
 }
 
-void superVgaOption(LineState& line, const char* text) {
-    if (line.modeForced) refuse("Only ONE graphics mode can be forced at a time\n");
+bool superVgaOption(LineState& line, const char* text) {
+    if (line.modeForced) return refuse(line, kOneModeOnly);
     int16_t mode = 0;
-    if (readIntegerValue(text, mode) != NumberText::Whole || mode < 0 || mode > 4) {
-        writeStandardError(kSuperVgaListHeading);
-        for (const char* modeLine : kSuperVgaModeLines) writeStandardError(modeLine);
-        exitProgram(-1);
-    }
+    if (readIntegerValue(text, mode) != NumberText::Whole || mode < 0 || mode > 4)
+        return refuseWithList(line, kSuperVgaListHeading, kSuperVgaModeLines);
     line.modeForced = true;
-    settings.superVgaMode = mode;
-    settings.forcedGraphicsMode =
+    line.target.superVgaMode = mode;
+    line.target.forcedGraphicsMode =
         mode == 0 ? ForcedGraphicsMode::SuperVga16 : ForcedGraphicsMode::SuperVga256;
+    return true;
 }
 
 // A value that is not wholly a number is refused with the option's first
 // message, one beyond the number's range with the message of that end.
-void magnitudeOption(const char* text) {
+bool magnitudeOption(LineState& line, const char* text) {
     constexpr const char* kBelow = "Invalid magnitude limit ( must be >= -1.0 )\n";
     constexpr const char* kAbove = "Invalid magnitude limit ( must be <= 50.0 )\n";
     double limit = 0.0;
     const NumberText reading = readRealValue(text, limit);
-    if (reading == NumberText::AboveRange) refuse(kAbove);
-    if (reading != NumberText::Whole) refuse(kBelow);
-    if (limit < -1.0) refuse(kBelow);
-    if (limit > 50.0) refuse(kAbove);
-    settings.magnitudeLimit = limit;
+    if (reading == NumberText::AboveRange || (reading == NumberText::Whole && limit > 50.0))
+        return refuse(line, kAbove);
+    if (reading != NumberText::Whole || limit < -1.0) return refuse(line, kBelow);
+    line.target.magnitudeLimit = limit;
+    return true;
 }
 
-// An integer option within low..high.
-int16_t rangedInteger(const char* text, int16_t low, int16_t high, const char* belowMessage,
-                      const char* aboveMessage) {
+struct IntegerRange {
+    int16_t low;
+    int16_t high;
+    const char* belowMessage;
+    const char* aboveMessage;
+};
+
+// An integer option within its range, stored in member.
+bool rangedInteger(LineState& line, const char* text, const IntegerRange& range, int16_t& member) {
     int16_t value = 0;
     const NumberText reading = readIntegerValue(text, value);
-    if (reading == NumberText::AboveRange) refuse(aboveMessage);
-    if (reading != NumberText::Whole) refuse(belowMessage);
-    if (value < low) refuse(belowMessage);
-    if (value > high) refuse(aboveMessage);
-    return value;
+    if (reading == NumberText::AboveRange || (reading == NumberText::Whole && value > range.high))
+        return refuse(line, range.aboveMessage);
+    if (reading != NumberText::Whole || value < range.low) return refuse(line, range.belowMessage);
+    member = value;
+    return true;
 }
 
-void symbolSetOption(const char* text) {
+bool symbolSetOption(LineState& line, const char* text) {
     int16_t set = 0;
-    if (readIntegerValue(text, set) != NumberText::Whole || set < 0 || set > 2) {
-        writeStandardError(kSymbolSetListHeading);
-        for (const char* setLine : kSymbolSetLines) writeStandardError(setLine);
-        exitProgram(-1);
-    }
-    settings.symbolSet = set;
+    if (readIntegerValue(text, set) != NumberText::Whole || set < 0 || set > 2)
+        return refuseWithList(line, kSymbolSetListHeading, kSymbolSetLines);
+    line.target.symbolSet = set;
+    return true;
 }
 
 // The value is the one letter, read whole as the numbers are.
-void memoryOption(const char* text) {
-    if ((text[0] != 'e' && text[0] != 'x') || text[1] != '\0') refuse("Only 'e' or 'x' valid with -X#\n");
+bool memoryOption(LineState& line, const char* text) {
+    if ((text[0] != 'e' && text[0] != 'x') || text[1] != '\0')
+        return refuse(line, "Only 'e' or 'x' valid with -X#\n");
+    return true;
 }
 
-// Applies one option letter; false for a letter the table does not hold.
-bool applyOption(LineState& line, int letter, const char* value) {
-    constexpr const char* kStarCountBelow = "Invalid star count limit ( must be >= 0 )\n";
-    constexpr const char* kStarCountAbove = "Invalid star count limit ( must be <= 32767 )\n";
-    constexpr const char* kBackground = " \nMenu Background Color must be between 0 and 6\n\n";
+constexpr IntegerRange kStarCountRange{0, 32767, "Invalid star count limit ( must be >= 0 )\n",
+                                       "Invalid star count limit ( must be <= 32767 )\n"};
+constexpr const char* kBackground = " \nMenu Background Color must be between 0 and 6\n\n";
+constexpr IntegerRange kBackgroundRange{0, 6, kBackground, kBackground};
+constexpr IntegerRange kPassesRange{1, 1000, "Invalid Printer Pass Count ( must be >= 1 )\n",
+                                    "Invalid Printer Pass Count ( must be <= 1000 )\n"};
+
+// The forced mode of each mode letter.
+bool modeOfLetter(int letter, ForcedGraphicsMode& mode) {
+    switch (letter) {
+        case 'v':
+            mode = ForcedGraphicsMode::Vga;
+            return true;
+        case 'e':
+            mode = ForcedGraphicsMode::Ega;
+            return true;
+        case 'E':
+            mode = ForcedGraphicsMode::EgaMono;
+            return true;
+        case 'c':
+            mode = ForcedGraphicsMode::Cga;
+            return true;
+        case 'm':
+            mode = ForcedGraphicsMode::CgaMono;
+            return true;
+        case 'h':
+            mode = ForcedGraphicsMode::Hercules;
+            return true;
+        case 'i':
+            mode = ForcedGraphicsMode::Ibm8514Low;
+            return true;
+        case 'I':
+            mode = ForcedGraphicsMode::Ibm8514High;
+            return true;
+        default:
+            return false;
+    }
+}
+
+enum class OptionResult { Applied, Unknown, Refused };
+
+OptionResult applied(bool accepted) {
+    return accepted ? OptionResult::Applied : OptionResult::Refused;
+}
+
+// Applies one option letter with its checks.
+OptionResult applyOption(LineState& line, int letter, const char* value) {
+    Settings& s = line.target;
+    ForcedGraphicsMode mode = ForcedGraphicsMode::None;
+    if (modeOfLetter(letter, mode)) return applied(forceMode(line, mode));
     switch (letter) {
         case 'n':
         case 'd':
         case 'A':
-            daylightOption(line, letter);
-            break;
+            return applied(daylightOption(line, letter));
         case 'l':
-            magnitudeOption(value);
-            break;
+            return applied(magnitudeOption(line, value));
         case 'x':
-            settings.starCountLimit = rangedInteger(value, 0, 32767, kStarCountBelow, kStarCountAbove);
-            break;
+            return applied(rangedInteger(line, value, kStarCountRange, s.starCountLimit));
         case 'V':
-            superVgaOption(line, value);
-            break;
-        case 'v':
-            forceMode(line, ForcedGraphicsMode::Vga);
-            break;
-        case 'e':
-            forceMode(line, ForcedGraphicsMode::Ega);
-            break;
-        case 'E':
-            forceMode(line, ForcedGraphicsMode::EgaMono);
-            break;
-        case 'c':
-            forceMode(line, ForcedGraphicsMode::Cga);
-            break;
-        case 'm':
-            forceMode(line, ForcedGraphicsMode::CgaMono);
-            break;
-        case 'h':
-            forceMode(line, ForcedGraphicsMode::Hercules);
-            break;
-        case 'i':
-            forceMode(line, ForcedGraphicsMode::Ibm8514Low);
-            break;
-        case 'I':
-            forceMode(line, ForcedGraphicsMode::Ibm8514High);
-            break;
+            return applied(superVgaOption(line, value));
         case 'C':
-            settings.menuBackground = rangedInteger(value, 0, 6, kBackground, kBackground);
-            break;
+            return applied(rangedInteger(line, value, kBackgroundRange, s.menuBackground));
         case 'M':
-            settings.reverseSubmenus = 0;
-            break;
+            s.reverseSubmenus = 0;
+            return OptionResult::Applied;
         case 'P':
-            settings.printerPasses =
-                rangedInteger(value, 1, 1000, "Invalid Printer Pass Count ( must be >= 1 )\n",
-                              "Invalid Printer Pass Count ( must be <= 1000 )\n");
-            break;
+            return applied(rangedInteger(line, value, kPassesRange, s.printerPasses));
         case 'X':
-            memoryOption(value);
-            break;
+            return applied(memoryOption(line, value));
         case 'S':
-            symbolSetOption(value);
-            break;
+            return applied(symbolSetOption(line, value));
         case 's':
-            settings.soundEnabled = 0;
-            break;
+            s.soundEnabled = 0;
+            return OptionResult::Applied;
         case 'w':
-            settings.skipPauses = 1;
-            break;
+            s.skipPauses = 1;
+            return OptionResult::Applied;
         default:
-            return false;
+            return OptionResult::Unknown;
     }
-    return true;
 }
 
 }  // namespace
 
-void readCommandLine(int argumentCount, char** arguments) {
-    LineState line;
+CommandLineVerdict scanCommandLine(int argumentCount, char** arguments, Settings& target,
+                                   std::vector<const char*>& refusal) {
+    LineState line{target, 0, false, false, false, {}};
     for (;;) {
         const int letter = nextOption(argumentCount, arguments, kOptionLetters);
         if (letter == kOptionEnd) break;
-        if (letter != '?' && applyOption(line, letter, optionScanner.value))
+        const OptionResult result =
+            letter == '?' ? OptionResult::Unknown : applyOption(line, letter, optionScanner.value);
+        if (result == OptionResult::Refused) {
+            refusal = line.refusal;
+            return CommandLineVerdict::Refused;
+        }
+        if (result == OptionResult::Applied)
             ++line.recognised;
         else
             line.badSeen = true;
     }
-    if (!line.badSeen && argumentCount == line.recognised + 1) return;
-    playCue(5, SoundCue::Failure);
-    showUsageText();
-    exitProgram(0);
+    if (!line.badSeen && argumentCount == line.recognised + 1) return CommandLineVerdict::Accepted;
+    return CommandLineVerdict::Usage;
+}
+
+bool commandLineShowsUsage(int argumentCount, char** arguments) {
+    const OptionScanner kept = optionScanner;
+    optionScanner = OptionScanner{};
+    optionScanner.report = false;
+    Settings scratch = settings;
+    std::vector<const char*> refusal;
+    const CommandLineVerdict verdict = scanCommandLine(argumentCount, arguments, scratch, refusal);
+    optionScanner = kept;
+    return verdict == CommandLineVerdict::Usage;
+}
+
+bool writeUsageWithoutDisplay(int argumentCount, char** arguments) {
+    if (plat::process::standardOutputIsTerminal() || !commandLineShowsUsage(argumentCount, arguments))
+        return false;
+    // Read again with the scanner's reports, into settings that are thrown away.
+    optionScanner = OptionScanner{};
+    Settings scratch = settings;
+    std::vector<const char*> refusal;
+    scanCommandLine(argumentCount, arguments, scratch, refusal);
+    writePlainUsageText();
+    return true;
+}
+
+void readCommandLine(int argumentCount, char** arguments) {
+    std::vector<const char*> refusal;
+    switch (scanCommandLine(argumentCount, arguments, settings, refusal)) {
+        case CommandLineVerdict::Accepted:
+            return;
+        case CommandLineVerdict::Refused:
+            for (const char* line : refusal) writeStandardError(line);
+            exitProgram(-1);
+        case CommandLineVerdict::Usage:
+            playCue(5, SoundCue::Failure);
+            showUsageText();
+            exitProgram(0);
+    }
 }

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+struct Settings;
 
 constexpr const char* kOptionLetters = "X:sndveEcmhl:x:iIC:MAP:V:S:w";
 constexpr int kOptionEnd = -1;
@@ -19,6 +22,23 @@ extern OptionScanner optionScanner;
 
 // The next option letter, '?' for an error (reported), or kOptionEnd.
 int nextOption(int argumentCount, char** arguments, const char* optionString);
+
+// What a command line comes to: every argument one recognised option, the
+// first refusal of a value or a combination (its message lines are handed
+// out), or the usage text for anything not understood.
+enum class CommandLineVerdict { Accepted, Refused, Usage };
+// Applies the options to target, in order, until the first refusal. Reads
+// the arguments through the option scanner as it stands.
+CommandLineVerdict scanCommandLine(int argumentCount, char** arguments, Settings& target,
+                                   std::vector<const char*>& refusal);
+// Whether the command line would show the usage text; settings and the
+// scanner are left as they were, and nothing is reported.
+bool commandLineShowsUsage(int argumentCount, char** arguments);
+
+// With standard output not a terminal (a pipe, a file), a command line that
+// asks for the usage text gets it there as plain text, before any display is
+// opened: true when it was written and the program should end with status 0.
+bool writeUsageWithoutDisplay(int argumentCount, char** arguments);
 
 // Applies the options to the settings; returns when the line was good, else
 // ends the program (status -1 after a refusal, 0 after the usage text).

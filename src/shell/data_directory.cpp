@@ -26,15 +26,17 @@ const char* findVariable(char** environment) {
     return nullptr;
 }
 
-void enterDirectory(const std::string& path) {
+// True when the program is now in the folder.
+bool enterDirectory(const std::string& path) {
     // The root keeps its one separator; other paths lose the final one.
     const std::string directory = path.size() > 1 ? path.substr(0, path.size() - 1) : path;
     std::string errorText;
-    if (plat::process::changeDirectory(directory.c_str(), errorText)) return;
+    if (plat::process::changeDirectory(directory.c_str(), errorText)) return true;
     printStandardError("Directory Error: %s\n", errorText.c_str());
     writeStandardError("check your CELOVINE environment variable\n");
     writeStandardError("Press Return to continue CELOVINE\n");
     waitKeyOrButton();
+    return false;
 }
 
 }  // namespace
@@ -46,7 +48,10 @@ void findDataDirectory(char** environment, std::string& path) {
     path = named ? value : plat::process::currentDirectory();
     if (path.empty() || path.back() != kSeparator) path += kSeparator;
     if (named) {
-        enterDirectory(path);
+        // A relative name leads from the folder the program was in; once the
+        // program is inside that folder the same name would lead further
+        // down, so the data files are then named from the current folder.
+        if (enterDirectory(path) && path.front() != kSeparator) path = std::string(".") + kSeparator;
         return;
     }
     const std::string userPath = prepareUserDataDirectory(userDataPlaces(), path);

@@ -1,6 +1,6 @@
 // The main loop: menu, settings check, display, and the menu again.
-#include "astro/catalogue_preparation.h"
 #include "catalogue/catalogue_files.h"
+#include "catalogue/catalogue_preparation.h"
 #include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
@@ -10,6 +10,7 @@
 #include "displays/orbits.h"
 #include "displays/reports.h"
 #include "menus/main_menu.h"
+#include "shell/display_requests.h"
 #include "shell/program_exit.h"
 #include "shell/settings_validation.h"
 #include "shell/sky_map_window.h"
@@ -21,20 +22,7 @@ namespace {
 // The sky display with the settings' own members; the sky map's window is
 // made from the settings and turned back into them afterwards.
 void runSkyView(int16_t view) {
-    Settings& s = settings;
-    SkyDisplayRequest request;
-    request.view = view;
-    request.catalogueList = &catalogueList;
-    request.showBody = s.showBody;
-    request.longitude = s.longitude;
-    request.latitude = s.latitude;
-    request.viewDirection = &s.viewDirection;
-    request.trails = s.trails;
-    request.timeZone = s.timeZone;
-    request.moment = s.moment;
-    request.updateMode = s.updateMode;
-    request.updateRate = s.updateRate;
-    request.enlargedStars = s.enlargedStars;
+    SkyDisplayRequest request = skyRequestFromSettings(view);
     startGraphics();
     // The map's height follows the pixel aspect of the mode just started.
     SkyWindow window;
@@ -51,16 +39,9 @@ void runSkyView(int16_t view) {
 
 // The solar orbits seen from above (orbitView 1) or edge on.
 void runOrbitView() {
-    const Settings& s = settings;
-    OrbitDisplayRequest request;
-    request.showBody = s.showBody;
-    request.trails = s.trails;
-    request.timeZone = s.timeZone;
-    request.moment = s.moment;
-    request.updateMode = s.updateMode;
-    request.updateRate = s.updateRate;
+    const OrbitDisplayRequest request = orbitRequestFromSettings();
     startGraphics();
-    if (s.orbitView == 1)
+    if (settings.orbitView == 1)
         orbitTopDisplay(request);
     else
         orbitEdgeDisplay(request);
@@ -68,13 +49,7 @@ void runOrbitView() {
 }
 
 void runJupiterMoons() {
-    const Settings& s = settings;
-    JupiterMoonsRequest request;
-    request.trails = s.trails;
-    request.timeZone = s.timeZone;
-    request.moment = s.moment;
-    request.updateMode = s.updateMode;
-    request.updateRate = s.updateRate;
+    const JupiterMoonsRequest request = jupiterRequestFromSettings();
     startGraphics();
     jupiterMoonsDisplay(request);
     stopGraphics();

@@ -1,29 +1,13 @@
-// Checked forms of the inverse trigonometric functions, the logarithms and the
-// square root. An argument outside the function's domain goes to
-// onMathError, which supplies the result: an arc cosine pushed to -1 or below
-// by rounding gives pi, above 1 gives 0 (both silently); any other domain
-// error shows the fixed math-error message, waits for a key and returns a
-// finite stand-in, so no caller ever sees a NaN or an infinity.
+// The program's math-error handler, installed at start-up for the checked
+// math functions: an arc cosine pushed past -1 or 1 by rounding takes the end
+// angle silently; any other domain error shows the fixed math-error message,
+// waits for a key, and leaves the finite stand-in as the result.
 #pragma once
 
-enum class MathErrorKind { Domain, Singularity };
-
-// The failing call: its kind, the function's name, its arguments and the
-// result to return (filled by onMathError).
-struct MathErrorRecord {
-    MathErrorKind kind = MathErrorKind::Domain;
-    const char* name = "";
-    double argument1 = 0.0;
-    double argument2 = 0.0;
-    double result = 0.0;
-};
+#include "astro/checked_math.h"
 
 // Returns 1 when it supplied the result silently, 0 after the message.
 int onMathError(MathErrorRecord& record);
 
-double checkedAcos(double x);             // radians, 0..pi
-double checkedAsin(double x);             // radians, -pi/2..pi/2
-double checkedAtan2(double y, double x);  // radians, -pi..pi; 0 for two zeros
-double checkedLog(double x);              // natural logarithm
-double checkedLog10(double x);
-double checkedSqrt(double x);
+// Makes onMathError the handler of the checked math functions.
+void installMathErrorHandler();

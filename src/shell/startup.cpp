@@ -13,6 +13,8 @@
 #include "platform/text_screen.h"
 #include "shell/command_line.h"
 #include "shell/data_directory.h"
+#include "shell/ephemeris_choice.h"
+#include "shell/math_errors.h"
 #include "shell/program_exit.h"
 #include "shell/title_screen.h"
 #include "sky/pick_cursor.h"
@@ -49,6 +51,8 @@ void readMoment() {
 }  // namespace
 
 void startProgram(int argumentCount, char** arguments) {
+    installMathErrorHandler();
+    settings.ephemeris = chooseEphemeris();
     multitaskerPresent = multitaskerVersion();
     plat::process::setBreakHook(ctrlBreakHook);
     plat::process::setEnv("TZ", "");

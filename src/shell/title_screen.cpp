@@ -14,6 +14,7 @@
 #include "devices/timer.h"
 #include "platform/clock.h"
 #include "platform/graphics_device.h"
+#include "shell/ephemeris_choice.h"
 
 namespace {
 
@@ -145,6 +146,8 @@ void drawStatusLines() {
     drawText(x, static_cast<int16_t>(maxY - 45), modeLine, 1, 0, 0, 0, 1, 1, 12);
     drawText(x, static_cast<int16_t>(maxY - 60), mousePresent ? "Mouse Installed" : "Mouse NOT Installed", 1,
              0, 0, 0, 1, 1, 12);
+    if (const char* model = ephemerisStatusLine(settings.ephemeris))
+        drawText(x, static_cast<int16_t>(maxY - 75), model, 1, 0, 0, 0, 1, 1, 12);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "shell/usage_text.h"
 
 #include <cstddef>
+#include <cstdio>
 
 #include "devices/console.h"
 #include "devices/text_output.h"
@@ -57,9 +58,11 @@ constexpr const char* kPageThree[] = {
     "*** NOTE ***:  OPTIONS ARE CASE SENSITIVE.",
 };
 
+using LineWriter = void (*)(const char* text);
+
 template <std::size_t N>
-void writeLines(const char* const (&lines)[N]) {
-    for (const char* line : lines) writeStandardError(line);
+void writeLines(const char* const (&lines)[N], LineWriter write) {
+    for (const char* line : lines) write(line);
 }
 
 void pageBreak() {
@@ -68,14 +71,29 @@ void pageBreak() {
     writeStandardError("\n\n\n\n");
 }
 
+void writeToStandardOutput(const char* text) {
+    std::fputs(text, stdout);
+}
+
+// The three pages, with what comes between them.
+void writePages(LineWriter write, void (*betweenPages)()) {
+    writeLines(kPageOneHead, write);
+    writeLines(kSuperVgaModeLines, write);
+    writeLines(kPageOneTail, write);
+    betweenPages();
+    writeLines(kPageTwo, write);
+    betweenPages();
+    writeLines(kPageThree, write);
+}
+
 }  // namespace
 
 void showUsageText() {
-    writeLines(kPageOneHead);
-    writeLines(kSuperVgaModeLines);
-    writeLines(kPageOneTail);
-    pageBreak();
-    writeLines(kPageTwo);
-    pageBreak();
-    writeLines(kPageThree);
+    writePages(writeStandardError, pageBreak);
+}
+
+void writePlainUsageText() {
+    writePages(writeToStandardOutput, [] { std::fputs("\n", stdout); });
+    std::fputs("\n", stdout);  // the last page ends without a line end of its own
+    std::fflush(stdout);
 }

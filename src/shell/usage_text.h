@@ -20,3 +20,6 @@ constexpr const char* kSymbolSetLines[] = {
 // Writes the usage text on standard error, waiting for a key after each of
 // the first two pages.
 void showUsageText();
+// Writes the usage text on standard output as plain text: the three pages
+// one after the other, with no prompts and no key waits.
+void writePlainUsageText();

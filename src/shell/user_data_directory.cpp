@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "devices/text_output.h"
+#include "platform/printable_text.h"
 #include "platform/process.h"
 
 namespace fs = std::filesystem;
@@ -104,6 +105,7 @@ std::string prepareUserDataDirectory(const UserDataPlaces& places, const std::st
     else
         seed(places.installedData, path, failure);
     if (failure.empty()) return path;
-    printStandardError("Cannot prepare the data directory %s\n", failure.c_str());
+    printStandardError("Cannot prepare the data directory %s\n",
+                       plat::printableText(failure, plat::kShownSettingBytes).c_str());
     return "";
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "astro/body_places.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
 #include "astro/solar_system.h"
@@ -207,21 +208,19 @@ bool refuseChoice(const Found& f) {
     return true;
 }
 
-void positionOf(const Found& f, DayNumber d, double& ra, double& dec) {
+void positionOf(const Found& f, DayNumber d, EphemerisModel model, const Observer& observer, double& ra,
+                double& dec) {
     if (f.kind == kCatalogueKind) {
         ra = f.record.rightAscension;
         dec = f.record.declination;
-        return;
-    }
-    double lambda = 0, beta = 0, phase = 0;
-    if (f.comet) {
+    } else if (f.comet) {
         const CometGeocentric g = cometPosition(d, *f.comet);
-        lambda = g.longitudeDeg;
-        beta = g.latitudeDeg;
+        eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);
     } else {
-        bodyEclipticPosition(f.kind, d, lambda, beta, phase);
+        const BodySkyPlace place = bodySkyPlace(model, f.kind, d, observer);
+        ra = place.raHours;
+        dec = place.decDegrees;
     }
-    eclipticToEquatorial(lambda, beta, ra, dec);
 }
 
 void showBelowHorizon(double altitudeDeg) {
@@ -384,7 +383,7 @@ int16_t outsideViewSpan(double az, double dir, int16_t half) {
 }
 
 int16_t findObject(int16_t view, DayNumber d, SkyWindow* window, double longitudeDeg, double latitudeDeg,
-                   double greenwichHours, double* viewDirectionDeg) {
+                   double greenwichHours, double* viewDirectionDeg, EphemerisModel model) {
     placePickCursor(static_cast<int16_t>(graphicsState.maxX - 10), 150);
     if (mousePresent) {
         int16_t dx = 0, dy = 0;
@@ -406,7 +405,7 @@ int16_t findObject(int16_t view, DayNumber d, SkyWindow* window, double longitud
               0,      0,
               0,      found.kind == kCatalogueKind ? found.record.magnitude : 0.0,
               window, viewDirectionDeg};
-    positionOf(found, d, p.ra, p.dec);
+    positionOf(found, d, model, {latitudeDeg, longitudeDeg}, p.ra, p.dec);
     if (view != SkyMapView)
         equatorialToHorizontal(p.ra, p.dec, latitudeDeg, longitudeDeg, d, greenwichHours, p.altitude,
                                p.azimuth);

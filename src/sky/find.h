@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/date_time.h"
+#include "core/ephemeris_model.h"
 #include "core/sky_window.h"
 
 // 0 nothing to show (a message was shown, or an adjustment was refused);
@@ -15,8 +16,10 @@
 // caller redraws before pick mode). The window (sky map) and the view
 // direction (horizon view) may be changed, and so may the settings' zenith
 // view angle.
+// Bodies are placed by the given model.
 int16_t findObject(int16_t view, DayNumber dayNumber, SkyWindow* window, double longitudeDeg,
-                   double latitudeDeg, double greenwichHours, double* viewDirectionDeg);
+                   double latitudeDeg, double greenwichHours, double* viewDirectionDeg,
+                   EphemerisModel model = EphemerisModel::Classic);
 
 // The dialogue box at the top left of the graphics screen with up to three
 // lines (nullptr for none). maxLen 0: shows them; 1: waits for one key and

@@ -4,9 +4,9 @@
 
 #include <new>
 
+#include "astro/body_places.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
-#include "astro/picking.h"
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/constellations.h"
@@ -19,7 +19,9 @@
 #include "devices/sound.h"
 #include "sky/pick_box.h"
 #include "sky/pick_cursor.h"
+#include "sky/picking.h"
 #include "sky/projections.h"
+#include "sky/shown_objects.h"
 #include "sky/status_lines.h"
 
 namespace {
@@ -96,12 +98,11 @@ void takeBody(int16_t body, double ra, double dec, double phase, const PickReque
     p.decDeg = dec;
     p.phaseDeg = phase;
     p.positionKnown = true;
-    if (body == Moon) {
-        double lambda = 0, beta = 0;
-        moonPosition(r.dayNumber, lambda, beta, p.phaseDeg);
-    }
-    p.magnitude = bodyMagnitude(body, r.dayNumber);
-    if (body != Moon) bodyDistances(body, r.dayNumber, p.sunDistanceAu, p.earthDistanceAu);
+    const Observer observer{r.latitudeDeg, r.longitudeDeg};
+    if (body == Moon) p.phaseDeg = bodySkyPlace(r.ephemeris, Moon, r.dayNumber, observer).phaseDegrees;
+    p.magnitude = bodyMagnitudeBy(r.ephemeris, body, r.dayNumber, observer);
+    if (body != Moon)
+        bodyDistancesBy(r.ephemeris, body, r.dayNumber, observer, p.sunDistanceAu, p.earthDistanceAu);
 }
 
 void takeComet(const CometPick& c, const PickRequest& r, PickedObject& p) {
@@ -121,7 +122,8 @@ void takeComet(const CometPick& c, const PickRequest& r, PickedObject& p) {
 void chooseSky(const PickRequest& r, PickedObject& p) {
     double catalogueDistance = kNoPickDistance;
     CatalogueObject* object = nearestCatalogueObject(r.catalogueList, p.raHours, p.decDeg, catalogueDistance);
-    const BodyPick body = nearestBody(r.showBody, r.dayNumber, p.raHours, p.decDeg);
+    const BodyPick body = nearestBody(r.showBody, r.dayNumber, p.raHours, p.decDeg, r.ephemeris,
+                                      {r.latitudeDeg, r.longitudeDeg});
     const CometPick comet = nearestComet(p.raHours, p.decDeg, r.dayNumber);
     switch (choosePick(catalogueDistance, body.distance, comet.distance)) {
         case PickChoice::Catalogue:
@@ -142,7 +144,7 @@ void chooseSky(const PickRequest& r, PickedObject& p) {
 // the point's.
 void chooseOrbit(const PickRequest& r, PickedObject& p) {
     const OrbitBodyPick body =
-        nearestOrbitBody(r.showBody, r.orbitScale, r.dayNumber, p.angleDeg, p.radiusAu);
+        nearestOrbitBody(r.showBody, r.orbitScale, r.dayNumber, p.angleDeg, p.radiusAu, r.ephemeris);
     const CometPick comet = nearestOrbitComet(r.orbitScale, p.angleDeg, p.radiusAu, r.dayNumber);
     switch (choosePick(kNoPickDistance, body.distance, comet.distance)) {
         case PickChoice::Body:
@@ -167,8 +169,8 @@ int16_t chosenKind(const PickedObject& p) {
 }
 
 // Draws the chosen object plainly (not by exclusive-or) through the view's
-// projection and returns its exact screen point; a catalogue object keeps
-// the point as its own.
+// projection and returns its exact screen point; the sky display keeps it
+// as a catalogue object's drawn point, so the next pass erases it there.
 ScreenPoint drawChosen(const PickRequest& r, PickedObject& p) {
     const int16_t kind = chosenKind(p);
     const bool catalogue = p.choice == PickChoice::Catalogue;
@@ -187,7 +189,7 @@ ScreenPoint drawChosen(const PickRequest& r, PickedObject& p) {
                                      r.enlargedStars, magnitude)
                     : projectZenith(p.altitudeDeg, p.azimuthDeg, kind, 1, symbol, r.enlargedStars, magnitude);
     }
-    if (catalogue) p.object->screenPoint = point;
+    if (catalogue && r.shown) keepDrawnPoint(*r.shown, p.object, point);
     return point;
 }
 

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "core/date_time.h"
+#include "core/ephemeris_model.h"
 #include "core/sky_window.h"
 
 struct CatalogueObject;
 struct CometRecord;
+struct ShownObjects;
 
 // What the caller hands to pick mode. view: 0 horizon, 1 zenith, 2 sky map,
 // 3 the orbit display seen from above; 4 is treated as 3 where it matters
@@ -25,8 +27,11 @@ struct PickRequest {
     const int16_t* showBody = nullptr;               // 11 switches; any non-zero entry may be picked
     const SkyWindow* window = nullptr;               // sky map
     const CatalogueObject* catalogueList = nullptr;  // the list's sentinel head
+    ShownObjects* shown =
+        nullptr;  // the sky display's shown objects: a chosen one's drawn point is kept there
     int16_t enlargedStars = 0;
     int16_t orbitScale = 21;  // view 3: AU across the screen height
+    EphemerisModel ephemeris = EphemerisModel::Classic;
 };
 
 // Runs until Escape (or the right button). 0 when the outlines were drawn

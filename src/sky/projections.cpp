@@ -13,16 +13,6 @@ namespace {
 
 constexpr ScreenPoint kNotDrawn{-1, -1};
 
-// Truncation toward zero into the 16-bit range; false for a value that is
-// not a number.
-bool toPixel(double value, int16_t& out) {
-    if (!std::isfinite(value)) return false;
-    if (value > 32767.0) value = 32767.0;
-    if (value < -32768.0) value = -32768.0;
-    out = static_cast<int16_t>(value);
-    return true;
-}
-
 bool makePoint(double x, double y, ScreenPoint& point) {
     return toPixel(x, point.x) && toPixel(y, point.y);
 }

@@ -5,10 +5,21 @@
 // graphicsState's maxX, maxY and pixelAspect, so every mode is filled.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "core/screen_point.h"
 #include "core/sky_window.h"
+
+// A real pixel coordinate truncated toward zero into the 16-bit range; false
+// for a value that is not a number.
+inline bool toPixel(double value, int16_t& out) {
+    if (!std::isfinite(value)) return false;
+    if (value > 32767.0) value = 32767.0;
+    if (value < -32768.0) value = -32768.0;
+    out = static_cast<int16_t>(value);
+    return true;
+}
 
 // A kind below 0 only computes the point. trails off: drawing is by
 // exclusive-or, and a catalogue object (kinds 11..14) whose pixel is already

@@ -4,6 +4,7 @@
 // the input between catalogue objects so that keys act at once.
 #include "sky/sky_display.h"
 
+#include "astro/body_places.h"
 #include "astro/calendar.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
@@ -63,8 +64,7 @@ void viewCoordinates(const SkyLoop& s, double ra, double dec, double& first, dou
         second = dec;
         return;
     }
-    equatorialToHorizontal(ra, dec, s.request.latitude, s.request.longitude, s.dayNumber, s.greenwichHours,
-                           first, second);
+    equatorialToHorizontal(s.frame.observer, ra, dec, first, second);
 }
 
 // Erases an object's symbol at its stored point and draws it at the next,
@@ -78,12 +78,13 @@ void moveSymbol(const SkyLoop& s, ScreenPoint& stored, ScreenPoint next, int16_t
     stored = plotProjected(next, kind, r.trails, newSymbol, r.enlargedStars, magnitude);
 }
 
+// A fresh frame: nothing is drawn yet. The shown catalogue objects are
+// gathered again, so the pass walks only those.
 void forgetPoints(SkyLoop& s) {
     for (ScreenPoint& p : s.bodyPoints) p = ScreenPoint{};
-    for (CatalogueObject* o = s.request.catalogueList ? s.request.catalogueList->next : nullptr; o;
-         o = o->next)
-        o->screenPoint.x = -1;
-    for (CometRecord* c = cometList; c; c = c->next) c->screenPoint.x = -1;
+    gatherShownObjects(s.shown, s.request.catalogueList);
+    s.cometPoints.clear();
+    for (const CometRecord* c = cometList; c; c = c->next) s.cometPoints.push_back(ScreenPoint{});
 }
 
 void requestRedraw(SkyLoop& s) {
@@ -114,10 +115,11 @@ void eraseSymbolsAtTheMapEdge(SkyLoop& s) {
         if (atEdge(s.bodyPoints[index]))
             replotAt(s.bodyPoints[index], static_cast<int16_t>(index), 0,
                      static_cast<int16_t>(bodySymbolValues[index]), r.enlargedStars, 0);
-    for (CatalogueObject* o = r.catalogueList ? r.catalogueList->next : nullptr; o; o = o->next)
-        if (atEdge(o->screenPoint)) replotAt(o->screenPoint, o->kind, 0, 0, r.enlargedStars, o->magnitude);
-    for (CometRecord* c = cometList; c; c = c->next)
-        if (atEdge(c->screenPoint)) replotAt(c->screenPoint, c->kind, 0, 0, r.enlargedStars, 0);
+    for (const ShownObject& o : s.shown.objects)
+        if (atEdge(o.point)) replotAt(o.point, o.object->kind, 0, 0, r.enlargedStars, o.object->magnitude);
+    size_t index = 0;
+    for (const CometRecord* c = cometList; c && index < s.cometPoints.size(); c = c->next, ++index)
+        if (atEdge(s.cometPoints[index])) replotAt(s.cometPoints[index], c->kind, 0, 0, r.enlargedStars, 0);
 }
 
 void drawFrame(SkyLoop& s) {
@@ -162,6 +164,9 @@ void readMoment(SkyLoop& s) {
     s.localHours = greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, r.timeZone,
                                     s.localMonth, s.localDay, s.localYear, localHour);
     computeDisplayTime(s);
+    s.frame = viewFrame(r.view, r.latitude, r.longitude, s.dayNumber, s.greenwichHours,
+                        r.viewDirection ? *r.viewDirection : 180.0, settings.zenithViewAngle,
+                        r.window ? *r.window : SkyWindow{});
 }
 
 // The time line at its place. Between redraws a line that would come out
@@ -195,8 +200,8 @@ void toggleSidereal(SkyLoop& s) {
 // object; an unchanged one goes into pick mode at the end of the pass.
 void findAndPick(SkyLoop& s) {
     SkyDisplayRequest& r = s.request;
-    const int16_t result =
-        findObject(r.view, s.dayNumber, r.window, r.longitude, r.latitude, s.greenwichHours, r.viewDirection);
+    const int16_t result = findObject(r.view, s.dayNumber, r.window, r.longitude, r.latitude,
+                                      s.greenwichHours, r.viewDirection, r.ephemeris);
     if (result == 2) {
         requestRedraw(s);
         s.pickPending = true;
@@ -303,10 +308,10 @@ void plotBodies(SkyLoop& s) {
     const SkyDisplayRequest& r = s.request;
     for (int index = 0; index < kBodyCount; ++index) {
         if (index == Earth || !r.showBody || r.showBody[index] != 1) continue;
-        double lambda = 0, beta = 0, symbol = 0, ra = 0, dec = 0, first = 0, second = 0;
-        if (!bodyEcliptic(index, s.dayNumber, lambda, beta, symbol)) continue;
-        eclipticToEquatorial(lambda, beta, ra, dec);
-        viewCoordinates(s, ra, dec, first, second);
+        const BodySkyPlace place = bodySkyPlace(r.ephemeris, index, s.dayNumber, {r.latitude, r.longitude});
+        const double symbol = place.phaseDegrees;
+        double first = 0, second = 0;
+        viewCoordinates(s, place.raHours, place.decDegrees, first, second);
         const int16_t oldSymbol = static_cast<int16_t>(bodySymbolValues[index]);
         bodySymbolValues[index] = symbol;
         const ScreenPoint next = pointInView(s, first, second);
@@ -315,41 +320,37 @@ void plotBodies(SkyLoop& s) {
     }
 }
 
+// The shown objects in list order, polling the input before every 64th.
+// An object that neither moved nor was refused stays as it is on the screen.
 void plotCatalogue(SkyLoop& s) {
-    const SkyDisplayRequest& r = s.request;
-    const bool horizontal = r.view != SkyMapView;
-    const double lowest = r.latitude - 90, highest = r.latitude + 90;
     int sincePoll = kObjectsPerPoll - 1;  // the first shown object polls
-    for (CatalogueObject* o = r.catalogueList ? r.catalogueList->next : nullptr; o && !s.redraw;
-         o = o->next) {
-        if (o->kind == kKindHidden) continue;
+    for (ShownObject& shown : s.shown.objects) {
+        if (s.redraw) return;
         if (++sincePoll >= kObjectsPerPoll) {
             sincePoll = 0;
             pollInput(s);
             if (s.leaving || s.redraw) return;
         }
-        double first = o->rightAscension, second = o->declination;
-        if (horizontal) {
-            if (o->declination < lowest || o->declination > highest) continue;
-            viewCoordinates(s, o->rightAscension, o->declination, first, second);
-        }
-        moveSymbol(s, o->screenPoint, pointInView(s, first, second), o->kind, 0, 0, o->magnitude);
+        const ScreenPoint next = placeShownObject(s.frame, shown);
+        if (next.x == -1 && next.y == -1 && shown.point.x == -1) continue;
+        moveSymbol(s, shown.point, next, shown.kind, 0, 0, shown.magnitude);
     }
 }
 
 void plotComets(SkyLoop& s) {
     if (s.redraw || !settings.showComets) return;
-    for (CometRecord* c = cometList; c; c = c->next) {
+    size_t index = 0;
+    for (const CometRecord* c = cometList; c && index < s.cometPoints.size(); c = c->next, ++index) {
         const CometGeocentric g = cometPosition(s.dayNumber, *c);
         double ra = 0, dec = 0, first = 0, second = 0;
         eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);
         viewCoordinates(s, ra, dec, first, second);
-        moveSymbol(s, c->screenPoint, pointInView(s, first, second), c->kind, 0, 0, 0);
+        moveSymbol(s, s.cometPoints[index], pointInView(s, first, second), c->kind, 0, 0, 0);
     }
 }
 
 // Pick mode over the frozen display, with the pass's moment.
-void runPick(const SkyLoop& s) {
+void runPick(SkyLoop& s) {
     const SkyDisplayRequest& r = s.request;
     PickRequest pick;
     pick.view = r.view;
@@ -361,7 +362,9 @@ void runPick(const SkyLoop& s) {
     pick.showBody = r.showBody;
     pick.window = r.window;
     pick.catalogueList = r.catalogueList;
+    pick.shown = &s.shown;
     pick.enlargedStars = r.enlargedStars;
+    pick.ephemeris = r.ephemeris;
     runPickMode(pick);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/date_time.h"
+#include "core/ephemeris_model.h"
 #include "core/sky_window.h"
 
 struct CatalogueObject;
@@ -26,6 +27,7 @@ struct SkyDisplayRequest {
     int16_t updateMode = 0;                    // 0 system clock, 1..8 step units
     int16_t updateRate = 1;                    // units per step, -60..60
     int16_t enlargedStars = 0;
+    EphemerisModel ephemeris = EphemerisModel::Classic;
     SkyWindow* window = nullptr;  // sky map only: the main loop's window
 };
 

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/screen_point.h"
+#include "sky/shown_objects.h"
 #include "sky/sky_display.h"
 #include "sky/status_lines.h"
+#include "sky/view_frame.h"
 
 constexpr int kSkyBodySlots = 17;
 
@@ -20,9 +23,14 @@ struct SkyLoop {
     TimeLinePlacing timeLine;      // the time line's place and whether it is on the screen
     bool drawnWithTrails = false;  // the trails switch the symbols on the screen were drawn under
     int16_t mouseSign = 1;
+    // Where each body, each shown catalogue object and each comet (in list
+    // order) was last drawn.
     ScreenPoint bodyPoints[kSkyBodySlots];
+    ShownObjects shown;
+    std::vector<ScreenPoint> cometPoints;
     // The moment of the pass.
     DayNumber dayNumber = 0;
+    ViewFrame frame;  // the view's constants for the pass
     double greenwichHours = 0;
     int16_t localMonth = 1, localDay = 1, localYear = 1980;
     double localHours = 0;

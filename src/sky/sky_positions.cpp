@@ -4,6 +4,7 @@
 #include "astro/clock_stepping.h"
 #include "astro/solar_system.h"
 #include "core/body_id.h"
+#include "platform/text_screen.h"
 
 bool bodyEcliptic(int index, DayNumber d, double& lambdaDeg, double& betaDeg, double& symbolValue) {
     lambdaDeg = betaDeg = symbolValue = 0;
@@ -20,5 +21,6 @@ bool bodyEcliptic(int index, DayNumber d, double& lambdaDeg, double& betaDeg, do
 }
 
 void stepSkyClock(DateTime& moment, int16_t updateMode, int16_t updateRate) {
-    stepClock(moment, updateMode, updateRate);
+    if (!stepClock(moment, updateMode, updateRate))
+        plat::text::printFormatted("INTERNAL ERROR - UPDATE MODE IS ILLEGAL <%d>\n", updateMode);
 }

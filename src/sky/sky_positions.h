@@ -10,5 +10,6 @@
 // and the value its symbol takes (the Moon's elongation, the planets' phase
 // angle, 0 for the Sun). False when the body has no position.
 bool bodyEcliptic(int index, DayNumber d, double& lambdaDeg, double& betaDeg, double& symbolValue);
-// One step of the update mode and rate.
+// One step of the update mode and rate; an illegal mode prints the console
+// message and leaves the moment as it was, normalised.
 void stepSkyClock(DateTime& moment, int16_t updateMode, int16_t updateRate);

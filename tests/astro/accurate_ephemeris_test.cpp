@@ -7,13 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
-#include <string>
 #include <vector>
 
+#include "../../tools/ephemeris_reference/reference_tables.h"
 #include "astro/accurate_rise_set.h"
 #include "astro/coordinates.h"
 #include "astro/delta_t.h"
@@ -22,68 +19,7 @@
 
 namespace {
 
-const std::string kDataDir = std::string(CELOVINE_SOURCE_DIR) + "/tests/astro/data/";
-
-struct ReferencePlace {
-    int year = 0;
-    DayNumber dUt = 0;
-    double latitude = 0, longitudeWest = 0;
-    int body = 0;
-    double raHours = 0, decDegrees = 0, geoRaHours = 0, geoDecDegrees = 0;
-};
-
-int bodyFromName(const std::string& name) {
-    for (int body = Sun; body <= Moon; ++body)
-        if (name == fullBodyName(body)) return body;
-    return -1;
-}
-
-// DayNumber of an ISO moment "YYYY-MM-DDTHH:MM:SSZ".
-DayNumber dayNumberOfIso(const std::string& iso, int& year) {
-    int month, day, hour, minute, second;
-    std::sscanf(iso.c_str(), "%d-%d-%dT%d:%d:%dZ", &year, &month, &day, &hour, &minute, &second);
-    // Days from 1979 December 31 by the civil calendar (valid 1900..2100).
-    auto daysFromCivil = [](int y, int m, int d) {
-        y -= m <= 2;
-        const int era = y / 400, yoe = y - era * 400;
-        const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-        return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    };
-    return daysFromCivil(year, month, day) - daysFromCivil(1979, 12, 31) +
-           (hour + minute / 60.0 + second / 3600.0) / 24.0;
-}
-
-std::vector<ReferencePlace> readPlaces() {
-    std::ifstream in(kDataDir + "ephemeris_positions.txt");
-    std::vector<ReferencePlace> places;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string moment, placeName, bodyName;
-        ReferencePlace p;
-        double longitudeEast;
-        fields >> moment >> placeName >> p.latitude >> longitudeEast >> bodyName >> p.raHours >>
-            p.decDegrees >> p.geoRaHours >> p.geoDecDegrees;
-        p.dUt = dayNumberOfIso(moment, p.year);
-        p.longitudeWest = -longitudeEast;
-        p.body = bodyFromName(bodyName);
-        places.push_back(p);
-    }
-    return places;
-}
-
-// Angle between two places on the sphere, degrees.
-double separationDegrees(double ra1Hours, double dec1Degrees, double ra2Hours, double dec2Degrees) {
-    const double d2r = M_PI / 180.0;
-    const double a1 = ra1Hours * 15 * d2r, a2 = ra2Hours * 15 * d2r, d1 = dec1Degrees * d2r,
-                 d2 = dec2Degrees * d2r;
-    const double x = std::cos(d1) * std::cos(d2) * std::cos(a1 - a2) + std::sin(d1) * std::sin(d2);
-    const double y =
-        std::hypot(std::cos(d2) * std::sin(a1 - a2),
-                   std::cos(d1) * std::sin(d2) - std::sin(d1) * std::cos(d2) * std::cos(a1 - a2));
-    return std::atan2(y, x) / d2r;
-}
+using reference::separationDegrees;
 
 struct BodyTolerance {
     int body;
@@ -91,9 +27,9 @@ struct BodyTolerance {
     double classicDegrees;   // largest error of the classic model, 1950..2050
 };
 
-// The accurate model's tolerances are the reference's own accuracy for the
-// outer planets: astronomy-engine truncates VSOP87, and Saturn, Uranus and
-// Neptune differ from libnova's full series by up to about 20 seconds of arc.
+// For Saturn, Uranus and Neptune the tolerance is the reference's own
+// accuracy: they differ from libnova's VSOP87 by up to about 20 seconds of
+// arc at every epoch alike.
 constexpr BodyTolerance kTolerances[] = {
     {Sun, 0.005, 0.055},    {Moon, 0.005, 0.24},   {Mercury, 0.005, 3.3},  {Venus, 0.005, 1.1},
     {Mars, 0.005, 2.7},     {Jupiter, 0.005, 1.1}, {Saturn, 0.0065, 1.35}, {Uranus, 0.0065, 1.45},
@@ -101,10 +37,10 @@ constexpr BodyTolerance kTolerances[] = {
 };
 
 TEST(AccurateEphemerisTest, PlacesAgreeWithTheReference) {
-    const std::vector<ReferencePlace> places = readPlaces();
+    const std::vector<reference::Place> places = reference::readPlaces();
     ASSERT_EQ(places.size(), 1500u);
     std::map<int, double> largest;
-    for (const ReferencePlace& p : places) {
+    for (const reference::Place& p : places) {
         const AccurateSky sky = accurateSky(p.dUt, p.latitude, p.longitudeWest);
         const AccuratePlace place = accuratePlace(sky, p.body);
         const double error = separationDegrees(place.raHours, place.decDegrees, p.raHours, p.decDegrees);
@@ -117,7 +53,7 @@ TEST(AccurateEphemerisTest, PlacesAgreeWithTheReference) {
 // The classic model is kept as it is: this catches a change that makes it worse.
 TEST(AccurateEphemerisTest, ClassicModelStaysWithinItsKnownErrors) {
     std::map<int, double> largest;
-    for (const ReferencePlace& p : readPlaces()) {
+    for (const reference::Place& p : reference::readPlaces()) {
         if (p.year < 1950 || p.year >= 2050) continue;
         double lambda, beta, phase, ra, dec;
         bodyEclipticPosition(p.body, p.dUt, lambda, beta, phase);
@@ -163,32 +99,18 @@ TEST(AccurateEphemerisTest, DeltaTKnownValues) {
 }
 
 TEST(AccurateRiseSetTest, TimesAgreeWithTheReferenceWithinAMinute) {
-    std::ifstream in(kDataDir + "ephemeris_riseset.txt");
-    std::string line;
     int compared = 0;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string date, placeName, bodyName, riseIso, setIso;
-        double latitude, longitudeEast;
-        int zone, year;
-        fields >> date >> placeName >> latitude >> longitudeEast >> zone >> bodyName >> riseIso >> setIso;
-        const DayNumber start = dayNumberOfIso(date + "T00:00:00Z", year) + zone / 24.0;
-        const int body = bodyFromName(bodyName);
-        const RiseSetEvents found = findAccurateRiseSet(body, start, 1.0, latitude, -longitudeEast);
-        const struct {
-            bool found;
-            DayNumber moment;
-            std::string reference;
-            const char* kind;
-        } events[] = {{found.hasRise, found.riseUt, riseIso, " rise"},
-                      {found.hasSet, found.setUt, setIso, " set"}};
-        for (const auto& e : events) {
-            ASSERT_EQ(e.found, e.reference != "-") << line << e.kind;
-            if (!e.found) continue;
-            EXPECT_NEAR(e.moment, dayNumberOfIso(e.reference, year), 1.0 / 1440.0) << line << e.kind;
-            ++compared;
+    for (const reference::RiseSet& r : reference::readRiseSets()) {
+        const RiseSetEvents found = findAccurateRiseSet(r.body, r.startUt, 1.0, r.latitude, r.longitudeWest);
+        ASSERT_EQ(found.hasRise, r.hasRise) << r.label;
+        ASSERT_EQ(found.hasSet, r.hasSet) << r.label;
+        if (r.hasRise) {
+            EXPECT_NEAR(found.riseUt, r.riseUt, 1.0 / 1440.0) << r.label << " rise";
         }
+        if (r.hasSet) {
+            EXPECT_NEAR(found.setUt, r.setUt, 1.0 / 1440.0) << r.label << " set";
+        }
+        compared += r.hasRise + r.hasSet;
     }
     EXPECT_GT(compared, 1000);
 }

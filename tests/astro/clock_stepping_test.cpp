@@ -35,7 +35,7 @@ TEST(ClockSteppingTest, OneStepInEveryMode) {
     };
     for (const auto& c : cases) {
         DateTime t = c.from;
-        stepClock(t, c.mode, c.rate);
+        EXPECT_EQ(stepClock(t, c.mode, c.rate), c.mode >= 1 && c.mode <= 8) << c.label;
         EXPECT_EQ(t, c.to) << c.label;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/printable_text.h"
 #include "platform/script.h"
 
 namespace {
@@ -151,5 +152,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"snap sky.bmp", "must end in .png"}, BadLineCase{"snap .png", "must end in .png"},
         BadLineCase{"dump screen.png", "must end in .txt"}, BadLineCase{"dump a.txt b.txt", "dump needs"},
         BadLineCase{"quit now", "quit takes no arguments"}));
+
+// A 10 MB word was quoted whole in the error, and a word carrying a terminal
+// sequence reached standard error as it stood.
+TEST(ScriptParserTest, ErrorsQuoteAShortEscapedPrefix) {
+    Command command;
+    std::string error;
+    EXPECT_FALSE(plat::script::parseLine(std::string(10u << 20, 'x'), command, error));
+    EXPECT_LT(error.size(), 200u);
+    EXPECT_NE(error.find("unknown command \"xxxxxxxx"), std::string::npos) << error;
+    EXPECT_NE(error.find("...\""), std::string::npos) << error;
+    EXPECT_FALSE(plat::script::parseLine("key \x1b]0;TITLE\x07", command, error));
+    EXPECT_NE(error.find("unknown key name \"\\x1B]0;TITLE\\x07\""), std::string::npos) << error;
+}
+
+TEST(PrintableTextTest, ControlBytesAreEscapedAndLongTextsCut) {
+    const struct {
+        const char* label;
+        std::string text;
+        size_t maxBytes;
+        const char* shown;
+    } cases[] = {
+        {"plain text stays", "Halley 1986", std::string::npos, "Halley 1986"},
+        {"escape and bell", "\x1b]0;T\x07", std::string::npos, "\\x1B]0;T\\x07"},
+        {"line ends and delete", "a\r\n\x7f", std::string::npos, "a\\x0D\\x0A\\x7F"},
+        {"bytes above ASCII", "\x9b\xff", std::string::npos, "\\x9B\\xFF"},
+        {"a backslash is doubled", "a\\b", std::string::npos, "a\\\\b"},
+        {"cut to its first bytes", "abcdef", 3, "abc..."},
+        {"no cut at the limit", "abc", 3, "abc"},
+        {"zero byte", std::string("a\0b", 3), std::string::npos, "a\\x00b"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plat::printableText(c.text, c.maxBytes), c.shown) << c.label;
+}
 
 }  // namespace

@@ -201,8 +201,6 @@ TEST_F(CatalogueFilesTest, CometLinesKeepTheirOwnFields) {
                                halley.inclination,    halley.perihelionDistance};
     const double expected[] = {1986.1, 170.0, 58.1, 76.0, 17.9, 0.967, 162.2, 0.0};
     for (int i = 0; i < 8; ++i) EXPECT_DOUBLE_EQ(periodic[i], expected[i]) << "field " << i;
-    EXPECT_EQ(halley.screenPoint.x, -1);
-    EXPECT_EQ(halley.screenPoint.y, -1);
 
     const CometRecord& parabolic = *list[1];
     EXPECT_EQ(parabolic.kind, kKindParabolicComet);

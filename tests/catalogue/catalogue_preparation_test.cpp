@@ -1,5 +1,5 @@
 // The magnitude classes given before a sky display.
-#include "astro/catalogue_preparation.h"
+#include "catalogue/catalogue_preparation.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@ struct List {
         CatalogueObject* last = &sentinel;
         for (size_t i = 0; i < magnitudes.size(); ++i) {
             objects[i].magnitude = magnitudes[i];
-            objects[i].screenPoint = {100, 100};
             last->next = &objects[i];
             last = &objects[i];
         }
@@ -44,7 +43,6 @@ TEST(CataloguePreparationTest, MagnitudeClasses) {
         List list({0.5f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 9.0f});
         prepareCatalogue(list.sentinel, c.c1, c.c2, c.c3, c.displayStars);
         EXPECT_EQ(list.kinds(), c.kinds) << c.label;
-        for (const CatalogueObject& o : list.objects) EXPECT_EQ(o.screenPoint.x, -1) << c.label;
     }
     List empty({});
     prepareCatalogue(empty.sentinel, 1, 2, 3, 1);

@@ -101,9 +101,9 @@ const FileCase kFileCases[] = {
          writeFile(d / "celovine.mnu", std::string(50u << 20, 'c') + old.substr(old.find('\n')));
      },
      kInfoScript, 0, "Program Information", "info.txt", nullptr, nullptr, false},
-    {"full data folder: the new save file cannot be written",
+    {"link planted at the old temporary name: not followed, the save lands",
      [](const fs::path& d) { fs::create_symlink("/dev/full", d / "celovine.mnu.new"); }, kSaveScript, 0,
-     "Error opening", "saved.txt", nullptr, nullptr, true},
+     "Menu Setup Saved", "saved.txt", nullptr, nullptr, false},
 };
 
 void PrintTo(const FileCase& c, std::ostream* os) {
@@ -145,17 +145,13 @@ TEST_P(DataFileTest, EndsAsItShouldAndKeepsTheOldSave) {
     if (c.oldSaveKept) {
         EXPECT_EQ(readFile(data / "celovine.mnu"), oldSaveFile());
     }
-    EXPECT_FALSE(fs::exists(data / "celovine.mnu.new") && !fs::is_symlink(data / "celovine.mnu.new"))
-        << "a half-written save file was left";
+    EXPECT_EQ(temporarySaveFiles(data), "") << "a half-written save file was left";
     if (!HasFailure()) fs::remove_all(work);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DataFileTest, testing::ValuesIn(kFileCases),
                          [](const testing::TestParamInfo<FileCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.label; *p != 0 && *p != ':'; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
+                             return caseName(info.param.label);
                          });
 
 TEST(DataFolderTest, MissingFolderIsNamedAndTheProgramGoesOn) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -75,10 +76,11 @@ using InputDriver = std::function<void(std::FILE* toProgram)>;
 // Runs the program with the given arguments and environment settings (added
 // to the test's own environment, which gives CELOVINE_DISPLAY=headless) in
 // the working folder. Its input is /dev/null, or with a driver a pipe that
-// the driver writes (for CELOVINE_SCRIPT=-) before it is closed.
+// the driver writes (for CELOVINE_SCRIPT=-) before it is closed. A root
+// test may run it as the user asUser (0: as itself).
 inline RunResult runProgram(const fs::path& work, const std::vector<std::string>& args,
                             const Environment& env, double timeoutSeconds,
-                            const InputDriver& driver = nullptr) {
+                            const InputDriver& driver = nullptr, uid_t asUser = 0) {
     const std::string program = programPath().string();
     const fs::path outPath = work / "stdout.txt", errPath = work / "stderr.txt";
     const auto start = std::chrono::steady_clock::now();
@@ -101,6 +103,8 @@ inline RunResult runProgram(const fs::path& work, const std::vector<std::string>
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        // Another user than root, for whom file permissions do hold.
+        if (asUser != 0 && (setgid(asUser) != 0 || setuid(asUser) != 0)) _exit(123);
         std::vector<char*> argv;
         std::vector<std::string> words = args;
         words.insert(words.begin(), program);
@@ -146,6 +150,25 @@ inline bool waitForFile(const fs::path& path, double seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
+}
+
+// The names of the temporary files a save leaves beside celovine.mnu (none
+// when it ended as it should), links excepted.
+inline std::string temporarySaveFiles(const fs::path& data) {
+    std::string names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("celovine.mnu.", 0) == 0 && !entry.is_symlink()) names += name + " ";
+    }
+    return names;
+}
+
+// A test name made of a case label up to its first colon.
+inline std::string caseName(const char* label) {
+    std::string name;
+    for (const char* p = label; *p != 0 && *p != ':'; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
 }
 
 // A sanitizer's report in the program's standard error.

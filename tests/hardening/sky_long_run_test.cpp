@@ -11,9 +11,9 @@
 
 #include "../sky/sky_test_screen.h"
 #include "astro/calendar.h"
-#include "astro/catalogue_preparation.h"
 #include "astro/clock_stepping.h"
 #include "catalogue/catalogue_files.h"
+#include "catalogue/catalogue_preparation.h"
 #include "sky/sky_loop.h"
 
 namespace {

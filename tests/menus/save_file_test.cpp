@@ -3,7 +3,10 @@
 #include "menus/save_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +17,7 @@
 
 #include "core/settings.h"
 #include "menu_test_screen.h"
+#include "platform/whole_file.h"
 #include "shell/data_directory.h"
 
 namespace {
@@ -72,6 +76,16 @@ class SaveFileTest : public ::testing::Test {
         fs::remove_all(directory_);
     }
     fs::path file(const char* name) const { return directory_ / name; }
+    // The folder's entries, sorted, each followed by a blank.
+    std::string folderNames() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(directory_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        std::string text;
+        for (const std::string& name : names) text += name + " ";
+        return text;
+    }
     bool screenShows(const std::string& text) const {
         for (int row = 1; row <= plat::text::kRows; ++row)
             if (screenRow(row).find(text) != std::string::npos) return true;
@@ -92,7 +106,7 @@ TEST_F(SaveFileTest, SaveOfTheDefaultsWritesTheFortyLines) {
     saveMenu();
     EXPECT_FALSE(plat::keys::keyWaiting());
     EXPECT_EQ(readFile(file("celovine.mnu")), joinLines(defaultLines()));
-    EXPECT_FALSE(fs::exists(file("celovine.mnu.new")));
+    EXPECT_EQ(folderNames(), "celovine.mnu ");
     EXPECT_TRUE(screenShows("Menu Setup Saved to file '" + file("celovine.mnu").string() + "'"));
 }
 
@@ -141,7 +155,42 @@ TEST_F(SaveFileTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     saveMenu();
     EXPECT_TRUE(screenShows("Error opening '" + file("celovine.mnu").string() + "' file"));
     EXPECT_EQ(readFile(file("celovine.mnu") / "keep"), "old");
-    EXPECT_FALSE(fs::exists(file("celovine.mnu.new")));
+    EXPECT_EQ(folderNames(), "celovine.mnu ");
+}
+
+// A full disk: the lines cannot all be written. The old file stays whole,
+// the failure is reported, and no temporary file is left. Run in a child
+// whose file size limit stands for the full disk.
+TEST_F(SaveFileTest, FullDiskKeepsTheOldFileWhole) {
+    writeFile(file("celovine.mnu"), joinLines(defaultLines()));
+    const auto saveOnAFullDisk = [this] {
+        const rlimit limit{64, 64};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        typeKeys({Enter, 'x', Enter, ' '});
+        saveMenu();
+        const bool said = screenShows("Error opening '" + file("celovine.mnu").string() + "' file");
+        const bool kept = readFile(file("celovine.mnu")) == joinLines(defaultLines());
+        std::exit(said && kept && folderNames() == "celovine.mnu " ? 0 : 1);
+    };
+    EXPECT_EXIT(saveOnAFullDisk(), ::testing::ExitedWithCode(0), "");
+}
+
+// Two instances saving to one folder shared one temporary name, so one could
+// write into the file the other had just renamed into place. Every save has
+// a temporary file of its own now: a save begun, then another finished, then
+// the first finished leaves exactly the first one's lines.
+TEST_F(SaveFileTest, OverlappingSavesMixedTheFile) {
+    plat::Replacement first, second;
+    ASSERT_TRUE(plat::beginReplacement(file("celovine.mnu").string(), first));
+    ASSERT_TRUE(plat::beginReplacement(file("celovine.mnu").string(), second));
+    EXPECT_NE(first.tempPath, second.tempPath);
+    std::fputs("second\n", second.file);
+    ASSERT_TRUE(plat::commitReplacement(second));
+    std::fputs("first\n", first.file);
+    ASSERT_TRUE(plat::commitReplacement(first));
+    EXPECT_EQ(readFile(file("celovine.mnu")), "first\n");
+    EXPECT_EQ(folderNames(), "celovine.mnu ");
 }
 
 TEST_F(SaveFileTest, RestoreSetsTheMomentFromTheLocalTime) {

@@ -93,6 +93,15 @@ TEST_F(SimulatedClockTest, DelaysAndStepsAddUpExactly) {
     EXPECT_NEAR(clk::monotonicMs(), 1025.0, 1e-4) << "time never runs back";
 }
 
+// A delay that starts between two milliseconds (after a frame) once ended a
+// millisecond late: the rounding of its last slice saw 5.000000000000004 ms.
+TEST_F(SimulatedClockTest, DelayAfterAFrameEndsOnTime) {
+    clk::advanceMs(1000.0 / 60.0);
+    const double afterFrame = clk::monotonicMs();
+    clk::delayMs(25);
+    EXPECT_NEAR(clk::monotonicMs() - afterFrame, 25.0, 1e-5);
+}
+
 TEST_F(SimulatedClockTest, CivilTimeFollowsSimulatedTime) {
     const clk::CivilTime start = clk::localTime();
     clk::advanceMs(65 * 1000.0);

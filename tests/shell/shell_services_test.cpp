@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <numbers>
 #include <string>
 
+#include "devices/text_output.h"
 #include "devices/timer.h"
 #include "platform/process.h"
 #include "shell/data_directory.h"
@@ -19,6 +21,17 @@ namespace {
 
 using shell_test::resetShellState;
 using shell_test::screenText;
+
+// The usage text's tabs (the SuperVGA list) reach the screen as blanks to the
+// next stop of eight, not as the code page's symbol for character 9.
+TEST(TextStreamTest, TabsMoveOnToTheNextStopInBlanks) {
+    resetShellState();
+    plat::text::gotoXY(1, 1);
+    writeStandardOutput("\tValid\n\t\t1 - 640x400\nabcdefgh\tx\n");
+    EXPECT_EQ(shell_test::screenRow(1), "        Valid");
+    EXPECT_EQ(shell_test::screenRow(2), "                1 - 640x400");
+    EXPECT_EQ(shell_test::screenRow(3), "abcdefgh        x");
+}
 
 TEST(FineTimerTest, IntervalsSurviveTheCounterWrap) {
     const FineTime tenMs = static_cast<FineTime>(std::lround(11931.81667));
@@ -84,31 +97,70 @@ TEST(SkyMapWindowTest, ReduceKeepsTheUpperEnd) {
     EXPECT_LE(reduceRange(1e300, 24.0), 24.0);
 }
 
+// The settings' map window as one comparable value: centre right ascension
+// (h, m), declination sign, degrees and minutes, width (h, m).
+std::string mapWindowText(const Settings& s) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%02dh%02dm %c%02d %02d' %02dh%02dm", s.mapCentreRaHours,
+                  s.mapCentreRaMinutes, s.mapCentreDecSign, s.mapCentreDecDegrees, s.mapCentreDecMinutes,
+                  s.mapWidthHours, s.mapWidthMinutes);
+    return text;
+}
+
+// Edges turn into the nearest minute, carried into the hour or degree.
 TEST(SkyMapWindowTest, EdgesTurnBackIntoSettings) {
-    struct Case {
+    const struct {
         const char* label;
         MapEdges edges;
-        int16_t raHours, raMinutes;
-        char sign;
-        int16_t decDegrees, decMinutes, widthHours, widthMinutes;
+        const char* window;
+    } cases[] = {
+        {"across 0 h", {3.0, 23.0, 10.0, -10.0}, "01h00m +00 00' 04h00m"},
+        {"full circle", {12.0, 12.0, 0.0, 0.0}, "00h00m +00 00' 24h00m"},
+        {"southern centre", {8.0, 6.0, -2.5, -22.5}, "07h00m -12 30' 02h00m"},
+        {"centre on 0 h stored as 0", {1.0, 23.0, 0.0, 0.0}, "00h00m +00 00' 02h00m"},
+        {"just under a minute",
+         {6.0 + 1.99 / 60, 4.0, 1.0 + 0.99 / 60, 1.0 + 0.99 / 60},
+         "05h01m +01 01' 02h02m"},
+        {"just under the hour", {5.5 + 59.8 / 60, 4.5 + 59.8 / 60, 9.9999, 9.9999}, "06h00m +10 00' 01h00m"},
+        {"centre just under 24 h", {0.4999, 23.4999, 0, 0}, "00h00m +00 00' 01h00m"},
+        {"a hair south of the equator", {2, 1, 0.001, -0.003}, "01h30m +00 00' 01h00m"},
     };
-    const Case cases[] = {
-        {"across 0 h", {3.0, 23.0, 10.0, -10.0}, 1, 0, '+', 0, 0, 4, 0},
-        {"full circle", {12.0, 12.0, 0.0, 0.0}, 0, 0, '+', 0, 0, 24, 0},
-        {"southern centre", {8.0, 6.0, -2.5, -22.5}, 7, 0, '-', 12, 30, 2, 0},
-        {"centre on 0 h stored as 0", {1.0, 23.0, 0.0, 0.0}, 0, 0, '+', 0, 0, 2, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
+    for (const auto& c : cases) {
         settings = Settings{};
         storeMapEdges(c.edges);
-        EXPECT_EQ(settings.mapCentreRaHours, c.raHours);
-        EXPECT_EQ(settings.mapCentreRaMinutes, c.raMinutes);
-        EXPECT_EQ(settings.mapCentreDecSign, c.sign);
-        EXPECT_EQ(settings.mapCentreDecDegrees, c.decDegrees);
-        EXPECT_EQ(settings.mapCentreDecMinutes, c.decMinutes);
-        EXPECT_EQ(settings.mapWidthHours, c.widthHours);
-        EXPECT_EQ(settings.mapWidthMinutes, c.widthMinutes);
+        EXPECT_EQ(mapWindowText(settings), c.window) << c.label;
+    }
+}
+
+// Regression: leaving the sky map untouched took a minute off the map's
+// centre and width (the edges' rounding error, then truncation), and another
+// on each visit. Every minute value must survive a visit unchanged.
+TEST(SkyMapWindowTest, MapBoundsDriftAMinuteOnEachVisit) {
+    const struct {
+        const char* label;
+        int16_t raHours, widthHours, decDegrees;
+        char sign;
+        double pixelAspect;
+    } cases[] = {
+        {"5 h, width 6 h, +3 deg", 5, 6, 3, '+', 1.0},
+        {"12 h, width 1 h, -45 deg", 12, 1, 45, '-', 1.0},
+        {"23 h, width 0 h, +0 deg", 23, 0, 0, '+', 1.0},
+        {"0 h, width 2 h, -10 deg, tall pixels", 0, 2, 10, '-', 1.37},
+    };
+    for (const auto& c : cases) {
+        for (int16_t minute = 0; minute < 60; ++minute) {
+            settings = Settings{};
+            settings.mapCentreRaHours = c.raHours;
+            settings.mapCentreRaMinutes = minute;
+            settings.mapCentreDecSign = c.sign;
+            settings.mapCentreDecDegrees = c.decDegrees;
+            settings.mapCentreDecMinutes = minute;
+            settings.mapWidthHours = c.widthHours;
+            settings.mapWidthMinutes = c.widthHours == 0 && minute == 0 ? 1 : minute;
+            const std::string before = mapWindowText(settings);
+            for (int visit = 0; visit < 3; ++visit) storeMapEdges(mapEdgesFromSettings(c.pixelAspect));
+            EXPECT_EQ(mapWindowText(settings), before) << c.label << ", minute " << minute;
+        }
     }
 }
 
@@ -152,6 +204,27 @@ TEST_F(DataDirectoryTest, NamedDirectoryWithOrWithoutSeparator) {
         EXPECT_EQ(find("CELOVINE=" + value), sky + "/");
         EXPECT_EQ(std::filesystem::current_path(), scratch / "sky");
     }
+}
+
+// CELOVINE=sub/data loaded nothing: the program changed into the folder and
+// then opened the relative paths from inside it.
+TEST_F(DataDirectoryTest, RelativeNameOpenedAgainAfterTheChange) {
+    std::filesystem::create_directories(scratch / "sub" / "data");
+    for (const std::string value : {"sub/data", "sub/data/", "./sub/data", "."}) {
+        SCOPED_TRACE(value);
+        std::filesystem::current_path(scratch);
+        const std::string path = find("CELOVINE=" + value);
+        const std::filesystem::path expected = value == "." ? scratch : scratch / "sub" / "data";
+        EXPECT_EQ(std::filesystem::current_path(), expected);
+        EXPECT_TRUE(std::filesystem::equivalent(path, expected)) << path;
+        EXPECT_EQ(path.back(), '/');
+    }
+    // A relative folder that cannot be entered keeps its name, still valid
+    // from the unchanged folder.
+    std::filesystem::current_path(scratch);
+    plat::keys::pushKey(13);
+    EXPECT_EQ(find("CELOVINE=missing"), "missing/");
+    EXPECT_EQ(std::filesystem::current_path(), scratch);
 }
 
 TEST_F(DataDirectoryTest, WithoutTheVariableTheCurrentDirectory) {

@@ -7,11 +7,13 @@
 #include "core/settings.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
+#include "shell/math_errors.h"
 
 namespace shell_test {
 
-// Defaults, a valid moment, an empty key queue and a cleared whole screen.
+// The program's math-error handler, defaults, a valid moment, an empty key queue and a cleared whole screen.
 inline void resetShellState() {
+    installMathErrorHandler();
     settings = Settings{};
     settings.moment = DateTime{6, 15, 1994, 3, 30, 0};
     plat::keys::clearKeys();

@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "astro/picking.h"
+#include "../backends/backend_test_support.h"
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
 #include "core/body_id.h"
 #include "pick_test_catalogue.h"
 #include "platform/keyboard.h"
+#include "platform/platform.h"
 #include "sky/pick_cursor.h"
+#include "sky/picking.h"
+#include "sky/projections.h"
+#include "sky/shown_objects.h"
 #include "sky_test_screen.h"
 
 namespace {
@@ -258,6 +262,39 @@ TEST_F(PickModeRunTest, LeavingWithTheOutlinesDrawnErasesThemAndKeepsTheStarsUnd
     plat::keys::pushKey(27);
     EXPECT_EQ(runPickMode(request), 1) << "drawn and erased again before leaving";
     EXPECT_TRUE(screenPixels() == before);
+}
+
+// A chosen star is drawn plainly; the sky display keeps its point, so the
+// next pass erases the star there even when it was not drawn before.
+TEST_F(PickModeRunTest, ChosenStarKeepsItsDrawnPointInTheShownObjects) {
+    CatalogueObject star;
+    star.kind = 12;
+    star.rightAscension = 5;
+    star.declination = 0;
+    star.magnitude = 3;
+    head.next = &star;
+    SkyWindow window{8, 2, 30, -30};
+    request.view = SkyMapView;
+    request.window = &window;
+    ShownObjects shown;
+    gatherShownObjects(shown, &head);
+    request.shown = &shown;
+    ASSERT_EQ(drawnPoint(shown, &star).x, -1);
+    const ScreenPoint at = projectSkyMap(5, 0, -1, 0, 0, window, 0, 0);
+    placePickCursor(at.x, at.y);
+    // The box flushes the keys, so they come from a script, one at a time.
+    backendtest::ScopedEnvironment env;
+    const auto folder = backendtest::scratchFolder("pick_keeps_point");
+    env.set("CELOVINE_DISPLAY", "headless");
+    env.set("CELOVINE_SCRIPT", backendtest::writeFile(folder / "script.txt", "type s\nkey Space\nkey Esc\n"));
+    env.unset("CELOVINE_TRACE");
+    ASSERT_TRUE(plat::startPlatform());
+    runPickMode(request);
+    plat::stopPlatform();
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(drawnPoint(shown, &star).x, at.x);
+    EXPECT_EQ(drawnPoint(shown, &star).y, at.y);
+    head.next = nullptr;
 }
 
 }  // namespace

@@ -164,13 +164,13 @@ TEST_F(SkyLoopTest, PanningLeavesNothingOfAnEdgeSymbolOnTheFrame) {
     SkyLoop loop(request);
     startSkyLoop(loop);
     runPasses(loop, 1);
-    ASSERT_EQ(stars[0].screenPoint.x, 77);
+    ASSERT_EQ(drawnPoint(loop.shown, &stars[0]).x, 77);
     ASSERT_NE(pixelAt(75, 229), 0);
     plat::keys::pushExtendedKey(plat::keys::kScanLeft);
     runPasses(loop, 4);
     EXPECT_EQ(pixelAt(75, 229), 0) << "the arm outside the map is gone";
     EXPECT_EQ(pixelAt(76, 229), 8) << "the rectangle is whole again";
-    EXPECT_NE(stars[0].screenPoint.x, 77);
+    EXPECT_NE(drawnPoint(loop.shown, &stars[0]).x, 77);
 }
 
 // Regression: turning trails on skipped the edge erase, because it looked at
@@ -186,7 +186,7 @@ TEST_F(SkyLoopTest, TurningTrailsOnLeavesNothingOfAnEdgeSymbolOnTheFrame) {
     SkyLoop loop(request);
     startSkyLoop(loop);
     runPasses(loop, 1);
-    ASSERT_EQ(stars[0].screenPoint.x, 77);
+    ASSERT_EQ(drawnPoint(loop.shown, &stars[0]).x, 77);
     // The star moves to the middle of the map, so only the redraw's erase
     // can clear its old image at the edge.
     plat::keys::pushKey('t');
@@ -238,20 +238,18 @@ TEST_F(SkyLoopTest, MovingStarsLeaveNoSmear) {
     runPasses(loop, 12);
     // Inside the rim only the stars stand, one pixel each, at their stored points.
     int drawn = 0;
-    for (const CatalogueObject& o : stars)
-        if (o.screenPoint.x != -1) {
+    for (const ShownObject& o : loop.shown.objects)
+        if (o.point.x != -1) {
             ++drawn;
-            EXPECT_NE(pixelAt(o.screenPoint.x, o.screenPoint.y), 0);
+            EXPECT_NE(pixelAt(o.point.x, o.point.y), 0);
         }
     int lit = 0;
     for (int y = 239 - 150; y <= 239 + 150; ++y)
         for (int x = 319 - 150; x <= 319 + 150; ++x) lit += pixelAt(x, y) != 0;
     EXPECT_GT(drawn, 5);
     int inside = 0;
-    for (const CatalogueObject& o : stars)
-        if (o.screenPoint.x != -1 && std::abs(o.screenPoint.x - 319) <= 150 &&
-            std::abs(o.screenPoint.y - 239) <= 150)
-            ++inside;
+    for (const ShownObject& o : loop.shown.objects)
+        if (o.point.x != -1 && std::abs(o.point.x - 319) <= 150 && std::abs(o.point.y - 239) <= 150) ++inside;
     EXPECT_EQ(lit, inside);
 }
 

@@ -1,0 +1,69 @@
+#include "astro/body_places.h"
+
+#include <cmath>
+
+#include "astro/accurate_ephemeris.h"
+#include "astro/accurate_rise_set.h"
+#include "astro/coordinates.h"
+#include "astro/solar_system.h"
+#include "core/body_id.h"
+
+BodySkyPlace bodySkyPlace(EphemerisModel model, int body, DayNumber d, const Observer& observer) {
+    BodySkyPlace place;
+    if (body < Sun || body > Moon || body == Earth) return place;
+    if (model == EphemerisModel::Accurate) {
+        const AccurateSky sky = accurateSky(d, observer.latitudeDegrees, observer.longitudeDegrees);
+        const AccuratePlace accurate = accuratePlace(sky, body);
+        return {accurate.raHours, accurate.decDegrees, accurate.phaseDegrees};
+    }
+    double lambda, beta;
+    bodyEclipticPosition(body, d, lambda, beta, place.phaseDegrees);
+    eclipticToEquatorial(lambda, beta, place.raHours, place.decDegrees);
+    return place;
+}
+
+double bodyMagnitudeBy(EphemerisModel model, int body, DayNumber d, const Observer& observer) {
+    if (model != EphemerisModel::Accurate) return bodyMagnitude(body, d);
+    return accurateMagnitude(accurateSky(d, observer.latitudeDegrees, observer.longitudeDegrees), body);
+}
+
+void bodyDistancesBy(EphemerisModel model, int body, DayNumber d, const Observer& observer, double& fromSunAu,
+                     double& fromEarthAu) {
+    if (model != EphemerisModel::Accurate || body < Sun || body > Pluto) {
+        bodyDistances(body, d, fromSunAu, fromEarthAu);
+        return;
+    }
+    const AccurateSky sky = accurateSky(d, observer.latitudeDegrees, observer.longitudeDegrees);
+    if (body == Earth) {
+        fromSunAu = std::hypot(sky.earthHelioAu[0], sky.earthHelioAu[1], sky.earthHelioAu[2]);
+        fromEarthAu = 0;
+        return;
+    }
+    const AccuratePlace place = accuratePlace(sky, body);
+    fromSunAu = place.sunDistanceAu;
+    fromEarthAu = place.earthDistanceAu;
+}
+
+DailyRiseSet dailyRiseSetBy(EphemerisModel model, int body, const DateTime& greenwich, int zone,
+                            const Observer& observer) {
+    if (model == EphemerisModel::Accurate)
+        return accurateDailyRiseSet(body, greenwich, zone, observer.latitudeDegrees,
+                                    observer.longitudeDegrees);
+    return dailyRiseSet(body, greenwich, zone, observer.latitudeDegrees, observer.longitudeDegrees);
+}
+
+void bodyOrbitPlaceBy(EphemerisModel model, int body, DayNumber d, bool withHeight, double& lDegrees,
+                      double& rAu, double& heightAu) {
+    if (model == EphemerisModel::Accurate) {
+        accurateOrbitPlace(body, d, lDegrees, rAu, heightAu);
+        if (!withHeight || body == Earth) heightAu = 0;
+        return;
+    }
+    heightAu = 0;
+    if (withHeight && body != Earth) {
+        double lambda = 0, beta = 0, phase = 0;
+        planetPosition(d, body, lambda, beta, phase, heightAu);
+    }
+    lDegrees = rAu = 0;
+    planetOrbitPosition(d, body, lDegrees, rAu);
+}

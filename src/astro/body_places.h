@@ -1,0 +1,45 @@
+// The places, distances, magnitudes and rise/set times of the Sun, the Moon
+// and the planets by the chosen model, for the displays that show them. The
+// classic model gives exactly what its own routines give; the accurate one
+// gives topocentric apparent places of date for the observer.
+#pragma once
+
+#include "astro/rise_set.h"
+#include "core/date_time.h"
+#include "core/ephemeris_model.h"
+
+// Where a body stands in the sky of one observer.
+struct BodySkyPlace {
+    double raHours = 0;     // 0..24
+    double decDegrees = 0;  // -90..90
+    double phaseDegrees =
+        0;  // the symbol argument: the Moon's elongation, a planet's phase angle, 0 for the Sun
+};
+
+// The observer: latitude north positive, longitude west positive, degrees.
+struct Observer {
+    double latitudeDegrees = 0;
+    double longitudeDegrees = 0;
+};
+
+// Body 0..10 (BodyId; the Earth gives a zero place) at the Greenwich moment d.
+BodySkyPlace bodySkyPlace(EphemerisModel model, int body, DayNumber d, const Observer& observer);
+
+// Apparent magnitude of body 0..10 (999 for the Earth).
+double bodyMagnitudeBy(EphemerisModel model, int body, DayNumber d, const Observer& observer);
+
+// Distances of body 0..9 from the Sun and from the Earth (AU). The classic
+// model measures the latter in the ecliptic plane; the accurate one in space.
+void bodyDistancesBy(EphemerisModel model, int body, DayNumber d, const Observer& observer, double& fromSunAu,
+                     double& fromEarthAu);
+
+// Heliocentric place of body 1..9 for the orbit views: longitude (degrees,
+// 0..360) and radius vector (AU) in the orbit plane, and, when withHeight,
+// the height above the ecliptic (AU; 0 for the Earth).
+void bodyOrbitPlaceBy(EphemerisModel model, int body, DayNumber d, bool withHeight, double& lDegrees,
+                      double& rAu, double& heightAu);
+
+// The rise/set report's values for body 0..10 (the Earth excepted) on the
+// observer's local date of the Greenwich moment. Zone in hours positive west.
+DailyRiseSet dailyRiseSetBy(EphemerisModel model, int body, const DateTime& greenwich, int zone,
+                            const Observer& observer);

@@ -1,0 +1,37 @@
+// Files written whole or not at all. The new content goes to a temporary file
+// of a unique name beside the target (created exclusively, so a link planted
+// at any name cannot redirect the write), is flushed and synced, and then
+// renamed over the target in one step: a reader sees the old file or the new
+// one, never a part, and two writers never share a temporary file.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace plat {
+
+struct Replacement {
+    std::string path;      // the file to replace
+    std::string tempPath;  // the temporary file beside it
+    std::FILE* file = nullptr;
+};
+
+// Creates the temporary file for path; false (errno set) when none can be
+// created in its folder.
+bool beginReplacement(const std::string& path, Replacement& out);
+// Flushes and syncs what was written, then renames it over the target.
+// False when any step failed; the temporary file is then removed and the
+// target stays as it was.
+bool commitReplacement(Replacement& replacement);
+// Removes the temporary file without touching the target.
+void abandonReplacement(Replacement& replacement);
+// True when a file can be created beside path (tried with a temporary file
+// that is removed at once), so that a caller can refuse early.
+bool canCreateBeside(const std::string& path);
+
+// Writes size bytes as the whole new content of path. A path that names a
+// device or a FIFO (not a regular file, nor a link) is written in place, as
+// there is nothing to replace there. False with error set on failure.
+bool writeWholeFile(const std::string& path, const void* data, size_t size, std::string& error);
+
+}  // namespace plat

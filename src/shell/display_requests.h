@@ -1,0 +1,15 @@
+// The requests the displays take, filled from the settings record: the main
+// loop and celovine-sky start every display from the same settings members.
+#pragma once
+
+#include <cstdint>
+
+#include "displays/jupiter_moons.h"
+#include "displays/orbits.h"
+#include "sky/sky_display.h"
+
+// The sky display for a view; the view direction is the settings' own (the
+// arrow keys change it), the sky map's window is left to the caller.
+SkyDisplayRequest skyRequestFromSettings(int16_t view);
+OrbitDisplayRequest orbitRequestFromSettings();
+JupiterMoonsRequest jupiterRequestFromSettings();

@@ -1,0 +1,40 @@
+// Gathering the shown catalogue objects and looking one up.
+#include "sky/shown_objects.h"
+
+#include "catalogue/catalogue_files.h"
+
+void gatherShownObjects(ShownObjects& shown, const CatalogueObject* head) {
+    shown.objects.clear();
+    for (const CatalogueObject* o = head ? head->next : nullptr; o; o = o->next) {
+        if (o->kind == kKindHidden) continue;
+        ShownObject s;
+        s.raHours = o->rightAscension;
+        s.decDeg = o->declination;
+        s.direction = equatorialDirection(s.raHours, s.decDeg);
+        s.magnitude = o->magnitude;
+        s.kind = o->kind;
+        s.object = o;
+        shown.objects.push_back(s);
+    }
+}
+
+namespace {
+
+// The object's place in the array, or the array's size when it is not there.
+size_t findShown(const ShownObjects& shown, const CatalogueObject* object) {
+    size_t i = 0;
+    while (i < shown.objects.size() && shown.objects[i].object != object) ++i;
+    return i;
+}
+
+}  // namespace
+
+void keepDrawnPoint(ShownObjects& shown, const CatalogueObject* object, ScreenPoint point) {
+    const size_t i = findShown(shown, object);
+    if (i < shown.objects.size()) shown.objects[i].point = point;
+}
+
+ScreenPoint drawnPoint(const ShownObjects& shown, const CatalogueObject* object) {
+    const size_t i = findShown(shown, object);
+    return i < shown.objects.size() ? shown.objects[i].point : ScreenPoint{};
+}

@@ -1,0 +1,39 @@
+// The catalogue objects one sky display run shows, gathered into one
+// contiguous array at each redraw with what a pass needs of each (its place
+// and the sines and cosines of it, its kind and magnitude), and where each
+// was last drawn. Where an object stands on the screen is the display's
+// state, not the catalogue's: the catalogue list only holds what the files say.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "astro/horizontal_frame.h"
+#include "core/screen_point.h"
+
+struct CatalogueObject;
+
+struct ShownObject {
+    EquatorialDirection direction;  // of the place below, computed at gathering
+    double raHours = 0;
+    double decDeg = 0;
+    double magnitude = 0;
+    int16_t kind = 0;
+    ScreenPoint point{};  // where it was last drawn; x = -1 when not drawn
+    const CatalogueObject* object = nullptr;
+};
+
+// In list order, so the pass draws them in the catalogue's order.
+struct ShownObjects {
+    std::vector<ShownObject> objects;
+};
+
+// Every object after the sentinel `head` that is not hidden (kind 14), none
+// of them drawn yet. The array's storage is kept from one gathering to the next.
+void gatherShownObjects(ShownObjects& shown, const CatalogueObject* head);
+// Records that `object` now stands at `point` (pick mode draws its choice
+// plainly, so the next pass must erase it there). An object that is not in
+// the array is ignored.
+void keepDrawnPoint(ShownObjects& shown, const CatalogueObject* object, ScreenPoint point);
+// Where `object` was last drawn; (-1, -1) when it is not shown or not drawn.
+ScreenPoint drawnPoint(const ShownObjects& shown, const CatalogueObject* object);

@@ -1,0 +1,91 @@
+// A sky view's constants for one pass and the placement of a shown object.
+#include "sky/view_frame.h"
+
+#include <cmath>
+
+#include "astro/coordinates.h"
+#include "devices/graphics.h"
+#include "sky/projections.h"
+#include "sky/shown_objects.h"
+
+namespace {
+
+constexpr ScreenPoint kNotPlaced{-1, -1};
+
+ScreenPoint pointOf(double x, double y) {
+    ScreenPoint p;
+    if (!toPixel(x, p.x) || !toPixel(y, p.y)) return kNotPlaced;
+    return p;
+}
+
+// The horizon view: shown when on or above the horizon and within 90
+// degrees of the view direction (cos(az - vd) >= 0), both ends included.
+// x = (maxX - 20) cos(alt) sin(az - vd) / 2 + maxX div 2,
+// y = maxY - ((maxY - 40) sin(alt) + 30), as the projection has them.
+ScreenPoint placeOnHorizon(const ViewFrame& f, const HorizontalDirection& h) {
+    if (!(h.up >= 0)) return kNotPlaced;
+    if (!(h.north * f.cosViewDirection + h.east * f.sinViewDirection >= 0)) return kNotPlaced;
+    const double across = h.east * f.cosViewDirection - h.north * f.sinViewDirection;
+    return pointOf(f.horizonWidth * across / 2 + f.horizonCentreX,
+                   f.horizonBaseY - (f.horizonHeight * h.up + 30));
+}
+
+// The zenith view: shown from the zenith view angle A up (sin(alt) >= sin A);
+// u = -cos(alt) sin(az) / cos A, v = -cos(alt) cos(az) / cos A.
+ScreenPoint placeOnZenith(const ViewFrame& f, const HorizontalDirection& h) {
+    if (!(h.up >= f.sinViewAngle)) return kNotPlaced;
+    const double u = -h.east / f.cosViewAngle;
+    const double v = -h.north / f.cosViewAngle;
+    return pointOf(f.zenithWidth * u / 2 + f.zenithCentreX, f.zenithHeight * v / 2 + f.zenithCentreY);
+}
+
+// The sky map: the projection's own arithmetic, with the window's
+// adjustment for 0h made once.
+ScreenPoint placeOnMap(const ViewFrame& f, double ra, double dec) {
+    const SkyWindow& w = f.window;
+    if (f.straddles && ra < w.raRight) ra += 24;
+    if (!(w.raRight < ra && ra < w.raLeft && w.decBottom < dec && dec < w.decTop)) return kNotPlaced;
+    int16_t x = 0, y = 0;
+    if (!toPixel(f.mapWidth * (w.raLeft - ra) / (w.raLeft - w.raRight), x) ||
+        !toPixel(f.mapHeight * (w.decTop - dec) / (w.decTop - w.decBottom), y))
+        return kNotPlaced;
+    return ScreenPoint{static_cast<int16_t>(x + f.mapMargin), static_cast<int16_t>(y + 10)};
+}
+
+}  // namespace
+
+ViewFrame viewFrame(int16_t view, double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours,
+                    double viewDirectionDeg, double zenithViewAngleDeg, const SkyWindow& window) {
+    ViewFrame f;
+    f.view = view;
+    f.observer = horizontalFrame(latitudeDeg, longitudeDeg, d, greenwichHours);
+    f.lowestDecDeg = latitudeDeg - 90;
+    f.highestDecDeg = latitudeDeg + 90;
+    const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    f.sinViewDirection = sinDegrees(viewDirectionDeg);
+    f.cosViewDirection = cosDegrees(viewDirectionDeg);
+    f.horizonWidth = maxX - 20;
+    f.horizonCentreX = maxX / 2;
+    f.horizonHeight = maxY - 40;
+    f.horizonBaseY = maxY;
+    f.sinViewAngle = sinDegrees(zenithViewAngleDeg);
+    f.cosViewAngle = cosDegrees(zenithViewAngleDeg);
+    f.zenithWidth = maxY * graphicsState.pixelAspect - 40;
+    f.zenithHeight = maxY - 40;
+    f.zenithCentreX = maxX / 2.0;
+    f.zenithCentreY = maxY / 2.0;
+    f.window = window;
+    f.straddles = window.raLeft < window.raRight;
+    if (f.straddles) f.window.raLeft += 24;
+    f.mapMargin = static_cast<int16_t>(maxX * 0.12);
+    f.mapWidth = maxX - 2 * f.mapMargin;
+    f.mapHeight = maxY - 40;
+    return f;
+}
+
+ScreenPoint placeShownObject(const ViewFrame& f, const ShownObject& o) {
+    if (f.view == SkyMapView) return placeOnMap(f, o.raHours, o.decDeg);
+    if (o.decDeg < f.lowestDecDeg || o.decDeg > f.highestDecDeg) return kNotPlaced;
+    const HorizontalDirection h = horizontalDirection(f.observer, o.direction);
+    return f.view == HorizonView ? placeOnHorizon(f, h) : placeOnZenith(f, h);
+}

@@ -1,0 +1,45 @@
+// The constants of one sky view for one pass (the observer's frame, the view
+// direction or window, the screen's geometry), and the placement of a shown
+// catalogue object through them. The placement gives the pixel that the
+// view's projection gives for the object's altitude and azimuth (or right
+// ascension and declination), without computing those angles: the horizon
+// and zenith views take the point straight from the object's direction in
+// the horizon's axes.
+#pragma once
+
+#include <cstdint>
+
+#include "astro/horizontal_frame.h"
+#include "core/screen_point.h"
+#include "core/sky_window.h"
+
+struct ShownObject;
+
+struct ViewFrame {
+    int16_t view = HorizonView;
+    HorizontalFrame observer;
+    double lowestDecDeg = -90, highestDecDeg = 90;  // outside these an object never rises
+    // Horizon view.
+    double sinViewDirection = 0, cosViewDirection = -1;
+    double horizonWidth = 0, horizonCentreX = 0, horizonHeight = 0, horizonBaseY = 0;
+    // Zenith view.
+    double sinViewAngle = 0, cosViewAngle = 1;
+    double zenithWidth = 0, zenithHeight = 0, zenithCentreX = 0, zenithCentreY = 0;
+    // Sky map.
+    SkyWindow window{};  // raLeft already unwrapped past 24 when the window straddles 0h
+    bool straddles = false;
+    double mapWidth = 0, mapHeight = 0;
+    int16_t mapMargin = 0;
+};
+
+// The frame for a pass: latitude and longitude in degrees, the moment as the
+// day number and the Greenwich decimal hours, the horizon's view direction
+// (degrees of azimuth), the zenith view angle (degrees), and the sky map's
+// window (ignored by the other views).
+ViewFrame viewFrame(int16_t view, double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours,
+                    double viewDirectionDeg, double zenithViewAngleDeg, const SkyWindow& window);
+
+// Where the object falls in the view; (-1, -1) outside it (below the horizon,
+// beyond 90 degrees of the view direction, below the zenith view angle,
+// outside the window, or never rising).
+ScreenPoint placeShownObject(const ViewFrame& frame, const ShownObject& object);

@@ -1,0 +1,108 @@
+// celovine-sky: one chart or table of the sky per command, written whole to
+// its file (or a table to standard output). Status 0 when the output was
+// written, 1 when it could not be, 2 for a refused command line.
+#include <cstdio>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/png_writer.h"
+#include "platform/screen_capture.h"
+#include "sky_tool/tool_charts.h"
+#include "sky_tool/tool_options.h"
+#include "sky_tool/tool_output.h"
+#include "sky_tool/tool_settings.h"
+#include "sky_tool/tool_tables.h"
+#include "sky_tool/vector_chart.h"
+
+namespace {
+
+constexpr int kWritten = 0;
+constexpr int kNotWritten = 1;
+constexpr int kRefused = 2;
+
+enum class ChartFile { Png, Svg, Pdf, Unknown };
+
+ChartFile chartFileOf(const std::string& path) {
+    auto endsWith = [&](const char* ending) {
+        const std::string e = ending;
+        if (path.size() <= e.size()) return false;
+        std::string tail = path.substr(path.size() - e.size());
+        for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return tail == e;
+    };
+    if (endsWith(".png")) return ChartFile::Png;
+    if (endsWith(".svg")) return ChartFile::Svg;
+    if (endsWith(".pdf")) return ChartFile::Pdf;
+    return ChartFile::Unknown;
+}
+
+int failed(const std::string& error) {
+    std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
+    return kNotWritten;
+}
+
+std::string pngBytes() {
+    const std::vector<uint8_t> bytes = plat::png::encode(plat::capture::captureScreen());
+    return std::string(bytes.begin(), bytes.end());
+}
+
+int makeChart(const ToolOptions& options, ChartFile file) {
+    std::string error;
+    if (!startChartScreen(error)) return failed(error);
+    const bool vector = file != ChartFile::Png;
+    if (vector) startVectorRecording();
+    drawChart(options);
+    std::string bytes;
+    if (vector)
+        bytes = vectorChart(file == ChartFile::Svg ? VectorFormat::Svg : VectorFormat::Pdf, error);
+    else
+        bytes = pngBytes();
+    stopChartScreen();
+    if (bytes.empty()) return failed(error.empty() ? "the chart could not be drawn" : error);
+    if (!writeWholeFile(options.outputPath, bytes, error)) return failed(error);
+    return kWritten;
+}
+
+int makeTable(const ToolOptions& options) {
+    std::string text;
+    if (options.format == TableFormat::Text) {
+        if (!startQuietHeadless()) return failed("the headless screen cannot start");
+        text = reportText(options.product);
+        plat::stopPlatform();
+    } else {
+        const ReportTable table = buildReportTable(options.product);
+        text = options.format == TableFormat::Csv ? tableCsv(table) : tableJson(table);
+    }
+    std::string error;
+    if (options.outputPath.empty() || options.outputPath == "-") {
+        const bool ok =
+            std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+        return ok ? kWritten : failed("cannot write the table to standard output");
+    }
+    if (!writeWholeFile(options.outputPath, text, error)) return failed(error);
+    return kWritten;
+}
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) {
+    ToolOptions options;
+    const ParseOutcome outcome = parseToolOptions(argumentCount, arguments, options);
+    if (outcome == ParseOutcome::Done) return kWritten;
+    if (outcome == ParseOutcome::Refused) return kRefused;
+    ChartFile file = ChartFile::Unknown;
+    if (isChart(options.product)) {
+        file = chartFileOf(options.outputPath);
+        if (file == ChartFile::Unknown) {
+            std::fprintf(stderr, "celovine-sky: -o '%s': a chart is written as .png, .svg or .pdf\n",
+                         options.outputPath.c_str());
+            return kRefused;
+        }
+    }
+    std::string error;
+    if (!applyToolSettings(options, error)) {
+        std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
+        return kRefused;
+    }
+    return isChart(options.product) ? makeChart(options, file) : makeTable(options);
+}

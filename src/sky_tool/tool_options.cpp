@@ -1,0 +1,278 @@
+// The options of celovine-sky through CLI11: every value is taken as text and
+// read by the tool's own readers, so that a refusal names the option and
+// what it accepts in one line.
+#include "sky_tool/tool_options.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr const char* kProgramName = "celovine-sky";
+
+struct ProductName {
+    const char* name;
+    ToolProduct product;
+};
+constexpr ProductName kProducts[] = {
+    {"horizon", ToolProduct::Horizon},
+    {"zenith", ToolProduct::Zenith},
+    {"map", ToolProduct::Map},
+    {"orbits", ToolProduct::Orbits},
+    {"orbits-edge", ToolProduct::OrbitsEdge},
+    {"jupiter", ToolProduct::Jupiter},
+    {"sizes", ToolProduct::Sizes},
+    {"positions", ToolProduct::Positions},
+    {"riseset", ToolProduct::RiseSet},
+    {"distances", ToolProduct::Distances},
+};
+
+std::string productList() {
+    std::string list;
+    for (const ProductName& p : kProducts) list += (list.empty() ? "" : "|") + std::string(p.name);
+    return list;
+}
+
+// The texts as CLI11 leaves them; each is read after parsing.
+struct RawOptions {
+    std::string product, output, format, at, utc, lat, lon, zone, rule, tz, settings, direction, angle,
+        window, cutoffs, symbols, mode, size, data, ephemeris;
+};
+
+void refuse(const std::string& option, const std::string& text, const std::string& accepted) {
+    std::fprintf(stderr, "%s: %s '%s': %s\n", kProgramName, option.c_str(), text.c_str(), accepted.c_str());
+}
+
+// One option's reading: the option's name, its text, the reader, and what
+// the refusal says is accepted.
+struct ValueCheck {
+    const char* option;
+    const std::string& text;
+    std::function<bool(const std::string&)> read;
+    std::string accepted;
+};
+
+bool readInteger(const std::string& text, int low, int high, int& value) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < low || v > high) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+bool readReal(const std::string& text, double low, double high, double& value) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(v) || v < low || v > high) return false;
+    value = v;
+    return true;
+}
+
+bool readProduct(const std::string& text, ToolProduct& product) {
+    for (const ProductName& p : kProducts)
+        if (text == p.name) {
+            product = p.product;
+            return true;
+        }
+    return false;
+}
+
+bool readFormat(const std::string& text, TableFormat& format) {
+    if (text == "text")
+        format = TableFormat::Text;
+    else if (text == "csv")
+        format = TableFormat::Csv;
+    else if (text == "json")
+        format = TableFormat::Json;
+    else
+        return false;
+    return true;
+}
+
+template <typename T>
+std::function<bool(const std::string&)> into(std::optional<T>& slot,
+                                             std::function<bool(const std::string&, T&)> read) {
+    return [&slot, read](const std::string& text) {
+        T value{};
+        if (!read(text, value)) return false;
+        slot = value;
+        return true;
+    };
+}
+
+std::vector<ValueCheck> valueChecks(const RawOptions& raw, ToolOptions& o) {
+    const std::string modes = "one of " + modeNameList();
+    return {
+        {"--at", raw.at, into<CivilMoment>(o.localMoment, readMoment),
+         "a local time 'YYYY-MM-DD HH:MM[:SS]', years 1000 to 9999"},
+        {"--utc", raw.utc, into<CivilMoment>(o.utcMoment, readMoment),
+         "a Greenwich time 'YYYY-MM-DD HH:MM[:SS]', years 1000 to 9999"},
+        {"--lat", raw.lat, into<double>(o.latitudeDeg, readLatitude),
+         "degrees with N or S (45.05N), or signed degrees, north positive, inside -90 to 90"},
+        {"--lon", raw.lon, into<double>(o.longitudeWestDeg, readLongitude),
+         "degrees with E or W (93.21W), or signed degrees, east positive, -180 to 180"},
+        {"--zone", raw.zone,
+         into<int>(o.zoneHoursWest,
+                   [](const std::string& t, int& v) {
+                       int east = 0;
+                       if (!readInteger(t, -11, 12, east)) return false;
+                       v = -east;
+                       return true;
+                   }),
+         "whole hours ahead of Greenwich, east positive (-6 for US Central), -11 to 12"},
+        {"--rule", raw.rule,
+         into<std::string>(o.rule,
+                           [](const std::string& t, std::string& v) {
+                               int a, b, c;
+                               if (!readRuleName(t, a, b, c)) return false;
+                               v = t;
+                               return true;
+                           }),
+         "usa, european, australian or none"},
+        {"--direction", raw.direction, into<double>(o.directionDeg, readDirection),
+         "a compass point (N, NNE, NE, ... NNW) or degrees of azimuth 0 to 360"},
+        {"--angle", raw.angle,
+         into<double>(o.zenithAngleDeg,
+                      [](const std::string& t, double& v) { return readReal(t, 0.0, 89.0, v); }),
+         "the lowest altitude the zenith view shows, degrees 0 to 89"},
+        {"--window", raw.window, into<MapWindowEdges>(o.window, readMapWindow),
+         "RA1,RA2,DEC1,DEC2: left and right edges in hours 0 to 24, top and bottom in degrees, top above "
+         "bottom"},
+        {"--cutoffs", raw.cutoffs,
+         into<std::vector<double>>(o.cutoffs,
+                                   [](const std::string& t, std::vector<double>& v) {
+                                       return readNumberList(t, 3, v) && v[0] <= v[1] && v[1] <= v[2];
+                                   }),
+         "three magnitudes M1,M2,M3, each at least the one before"},
+        {"--symbols", raw.symbols,
+         into<int>(o.symbolSet, [](const std::string& t, int& v) { return readInteger(t, 0, 2, v); }),
+         "0, 1 or 2"},
+        {"--mode", raw.mode, [&o](const std::string& t) { return (o.mode = findModeByName(t)) != nullptr; },
+         modes},
+        {"--ephemeris", raw.ephemeris,
+         into<bool>(o.accurateEphemeris,
+                    [](const std::string& t, bool& v) {
+                        if (t != "classic" && t != "accurate") return false;
+                        v = t == "accurate";
+                        return true;
+                    }),
+         "classic or accurate"},
+        {"--size", raw.size, [&o](const std::string& t) { return (o.mode = findModeBySize(t)) != nullptr; },
+         "one of " + modeSizeList()},
+    };
+}
+
+bool readValues(const RawOptions& raw, ToolOptions& o) {
+    if (!readProduct(raw.product, o.product)) {
+        refuse("what to make", raw.product, productList());
+        return false;
+    }
+    if (!raw.format.empty() && !readFormat(raw.format, o.format)) {
+        refuse("--format", raw.format, "text, csv or json");
+        return false;
+    }
+    for (const ValueCheck& check : valueChecks(raw, o)) {
+        if (check.text.empty() || check.read(check.text)) continue;
+        refuse(check.option, check.text, check.accepted);
+        return false;
+    }
+    o.outputPath = raw.output;
+    o.settingsPath = raw.settings;
+    o.dataFolder = raw.data;
+    o.zoneName = raw.tz.empty() ? std::nullopt : std::optional<std::string>(raw.tz);
+    return true;
+}
+
+// Pairs of options that cannot go together, and what a chart needs.
+bool consistent(const RawOptions& raw, const ToolOptions& o) {
+    auto clash = [](const char* a, const char* b) {
+        std::fprintf(stderr, "%s: %s and %s cannot be given together\n", kProgramName, a, b);
+        return false;
+    };
+    if (!raw.at.empty() && !raw.utc.empty()) return clash("--at", "--utc");
+    if (!raw.tz.empty() && !raw.zone.empty()) return clash("--tz", "--zone");
+    if (!raw.tz.empty() && !raw.rule.empty()) return clash("--tz", "--rule");
+    if (!raw.mode.empty() && !raw.size.empty()) return clash("--mode", "--size");
+    if (isChart(o.product) && o.outputPath.empty()) {
+        std::fprintf(stderr, "%s: %s needs -o FILE ending in .png, .svg or .pdf\n", kProgramName,
+                     productName(o.product));
+        return false;
+    }
+    if (isChart(o.product) && !raw.format.empty()) return clash("--format", productName(o.product));
+    return true;
+}
+
+void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
+    app.add_option("what", raw.product, "what to make: " + productList())->required();
+    app.add_option("-o,--output", raw.output,
+                   "the file to write; a chart's type follows its ending (.png, .svg, .pdf); a table "
+                   "without -o goes to standard output");
+    app.add_option("--format", raw.format, "a table's form: text (default), csv or json");
+    app.add_option("--at", raw.at,
+                   "the moment, local time of the place: 'YYYY-MM-DD HH:MM[:SS]' (default now)");
+    app.add_option("--utc", raw.utc, "the moment as Greenwich time: 'YYYY-MM-DD HH:MM[:SS]'");
+    app.add_option("--lat", raw.lat, "latitude: 45.05N, 33.9S, or signed degrees (north positive)");
+    app.add_option("--lon", raw.lon, "longitude: 93.21W, 18.4E, or signed degrees (EAST positive)");
+    app.add_option("--zone", raw.zone, "time zone, whole hours ahead of Greenwich (east positive): -6, 1");
+    app.add_option("--rule", raw.rule, "summer-time rule: usa, european, australian or none");
+    app.add_option("--tz", raw.tz, "time zone by name from the system's database (Europe/Paris)");
+    app.add_option("--settings", raw.settings, "start from a save file of the program (FILE.mnu)");
+    app.add_option("--direction", raw.direction, "horizon view direction: N, NE, ..., or degrees of azimuth");
+    app.add_option("--angle", raw.angle, "zenith view: lowest altitude shown, degrees 0 to 89");
+    app.add_option("--window", raw.window,
+                   "sky map edges RA1,RA2,DEC1,DEC2 (hours, hours, degrees, degrees)");
+    app.add_option("--cutoffs", raw.cutoffs, "the three star magnitude cut-offs M1,M2,M3");
+    app.add_flag("--outlines", outlines, "draw the constellation outlines on a sky chart");
+    app.add_option("--symbols", raw.symbols, "symbol and colour set 0, 1 or 2");
+    app.add_option("--mode", raw.mode, "display mode: " + modeNameList());
+    app.add_option("--size", raw.size, "display size: " + modeSizeList());
+    app.add_option("--data", raw.data, "the folder of starfile and cometfil");
+    app.add_option("--ephemeris", raw.ephemeris,
+                   "classic (the program's own model, default) or accurate (apparent places of date)");
+}
+
+// CLI11's own refusal (an unknown option, a missing value) as one line.
+int cliRefusal(const CLI::ParseError& e) {
+    std::string what = e.what();
+    while (!what.empty() && what.back() == '\n') what.pop_back();
+    std::fprintf(stderr, "%s: %s (see --help)\n", kProgramName, what.c_str());
+    return 0;
+}
+
+}  // namespace
+
+bool isChart(ToolProduct product) {
+    return product != ToolProduct::Positions && product != ToolProduct::RiseSet &&
+           product != ToolProduct::Distances;
+}
+
+const char* productName(ToolProduct product) {
+    for (const ProductName& p : kProducts)
+        if (p.product == product) return p.name;
+    return "";
+}
+
+ParseOutcome parseToolOptions(int argumentCount, char** arguments, ToolOptions& options) {
+    CLI::App app{"Charts and tables of the sky from the command line.", kProgramName};
+    app.set_version_flag("--version", std::string(kProgramName) + " " + CELOVINE_VERSION_TEXT);
+    RawOptions raw;
+    bool outlines = false;
+    addOptions(app, raw, outlines);
+    try {
+        app.parse(argumentCount, arguments);
+    } catch (const CLI::CallForHelp&) {
+        std::printf("%s", app.help().c_str());
+        return ParseOutcome::Done;
+    } catch (const CLI::CallForVersion&) {
+        std::printf("%s %s\n", kProgramName, CELOVINE_VERSION_TEXT);
+        return ParseOutcome::Done;
+    } catch (const CLI::ParseError& e) {
+        cliRefusal(e);
+        return ParseOutcome::Refused;
+    }
+    options.outlines = outlines;
+    if (!readValues(raw, options) || !consistent(raw, options)) return ParseOutcome::Refused;
+    return ParseOutcome::Run;
+}

@@ -1,0 +1,56 @@
+// celovine-sky's command line: what to make, where to write it, and the
+// place, moment and display options, read with CLI11 into one record.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sky_tool/tool_values.h"
+
+enum class ToolProduct {
+    Horizon,
+    Zenith,
+    Map,
+    Orbits,
+    OrbitsEdge,
+    Jupiter,
+    Sizes,
+    Positions,
+    RiseSet,
+    Distances
+};
+enum class TableFormat { Text, Csv, Json };
+
+// The options as given; unset ones leave the settings as they stand.
+struct ToolOptions {
+    ToolProduct product = ToolProduct::Horizon;
+    std::string outputPath;  // empty: tables go to standard output
+    TableFormat format = TableFormat::Text;
+    std::optional<CivilMoment> localMoment;  // --at
+    std::optional<CivilMoment> utcMoment;    // --utc
+    std::optional<double> latitudeDeg;       // positive north
+    std::optional<double> longitudeWestDeg;  // positive west, as the program keeps it
+    std::optional<int> zoneHoursWest;        // --zone, turned to the program's sense
+    std::optional<std::string> rule;         // --rule
+    std::optional<std::string> zoneName;     // --tz
+    std::string settingsPath;
+    std::optional<double> directionDeg;
+    std::optional<double> zenithAngleDeg;
+    std::optional<MapWindowEdges> window;
+    std::optional<std::vector<double>> cutoffs;
+    bool outlines = false;
+    std::optional<int> symbolSet;
+    const ToolMode* mode = nullptr;  // nullptr: the mode the graphics layer detects
+    std::string dataFolder;
+    std::optional<bool> accurateEphemeris;  // --ephemeris; unset: CELOVINE_EPHEMERIS as the program reads it
+};
+
+bool isChart(ToolProduct product);
+const char* productName(ToolProduct product);
+
+enum class ParseOutcome { Run, Done, Refused };
+// Reads the command line. Done after --help or --version (printed on
+// standard output); Refused after one line on standard error naming the
+// option and what it accepts.
+ParseOutcome parseToolOptions(int argumentCount, char** arguments, ToolOptions& options);

@@ -1,0 +1,184 @@
+// The settings of a celovine-sky run, layered as the program layers its own:
+// defaults, a save file, then the options; the moment last.
+#include "sky_tool/tool_settings.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "astro/calendar.h"
+#include "core/settings.h"
+#include "menus/save_file.h"
+#include "shell/data_directory.h"
+#include "shell/ephemeris_choice.h"
+#include "shell/sky_map_window.h"
+#include "shell/user_data_directory.h"
+#include "sky_tool/tool_zone.h"
+
+namespace {
+
+constexpr int kWestmostZone = 11;  // the program's zones, hours positive west
+constexpr int kEastmostZone = -12;
+
+void applyRule(const std::string& name) {
+    int correction = 1, european = 0, australian = 0;
+    readRuleName(name, correction, european, australian);
+    settings.daylightCorrection = static_cast<int16_t>(correction);
+    settings.europeanDaylight = static_cast<int16_t>(european);
+    settings.australianDaylight = static_cast<int16_t>(australian);
+}
+
+bool readSettingsFile(const std::string& path, std::string& error) {
+    switch (readSaveFile(path)) {
+        case SaveFileRead::Read:
+            return true;
+        case SaveFileRead::NotOpened:
+            error = "--settings '" + path + "': cannot be read; give a save file of the program (FILE.mnu)";
+            return false;
+        case SaveFileRead::Short:
+            error = "--settings '" + path + "': ends early; it is not a whole save file of the program";
+            return false;
+    }
+    return false;
+}
+
+// The values a save file may bring that the displays cannot use.
+bool settingsUsable(const ToolOptions& o, std::string& error) {
+    const Settings& s = settings;
+    const std::string from = o.settingsPath.empty() ? "" : " (from --settings '" + o.settingsPath + "')";
+    if (s.timeZone < kEastmostZone || s.timeZone > kWestmostZone)
+        error = "the time zone" + from + " is outside 12 hours east to 11 hours west of Greenwich";
+    else if (!(s.latitude > -90.0 && s.latitude < 90.0))
+        error = "the latitude" + from + " is not inside -90 to 90 degrees";
+    else if (!(s.longitude >= -180.0 && s.longitude <= 180.0))
+        error = "the longitude" + from + " is not within -180 to 180 degrees";
+    else if (s.updateMode < 0 || s.updateMode > 8 || s.updateRate < -60 || s.updateRate > 60)
+        error = "the update mode or rate" + from + " is out of range";
+    else if (s.sizeObjectA < 0 || s.sizeObjectA > 28 || s.sizeObjectB < 0 || s.sizeObjectB > 28)
+        error = "the size objects" + from + " are not 0 to 28";
+    return error.empty();
+}
+
+// The Greenwich moment and its local date and hour, read through the frozen
+// clock exactly as the program reads its clock at start-up.
+void readFrozenMoment(const CivilMoment& local) {
+    ::setenv("CELOVINE_CLOCK", momentText(local).c_str(), 1);
+    Settings& s = settings;
+    DateTime& m = s.moment;
+    readClock(s.timeZone, m);
+    greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, s.timeZone, s.localMonth, s.localDay,
+                     s.localYear, s.localHour);
+}
+
+CivilMoment localOfUtc(const CivilMoment& utc) {
+    int16_t month = 0, day = 0, year = 0, hour = 0;
+    greenwichToLocal(utc.month, utc.day, utc.year, utc.hour, utc.minute, utc.second, settings.timeZone, month,
+                     day, year, hour);
+    return CivilMoment{year, month, day, hour, utc.minute, utc.second};
+}
+
+bool applyPlaceAndMoment(const ToolOptions& o, std::string& error) {
+    Settings& s = settings;
+    if (o.latitudeDeg) s.latitude = *o.latitudeDeg;
+    if (o.longitudeWestDeg) s.longitude = *o.longitudeWestDeg;
+    if (o.zoneHoursWest) s.timeZone = static_cast<int16_t>(*o.zoneHoursWest);
+    if (o.rule) applyRule(*o.rule);
+    std::optional<CivilMoment> utc = o.utcMoment;
+    if (!o.localMoment && !utc) utc = utcNow();
+    if (o.zoneName) {
+        if (!zoneNameKnown(*o.zoneName)) {
+            error =
+                "--tz '" + *o.zoneName + "': not a zone of the system's time-zone database (Europe/Paris)";
+            return false;
+        }
+        DatabaseZone zone;
+        const bool local = o.localMoment.has_value();
+        if (!zoneAtMoment(*o.zoneName, local ? *o.localMoment : *utc, local, zone, error)) {
+            error = "--tz '" + *o.zoneName + "': " + error;
+            return false;
+        }
+        s.timeZone = static_cast<int16_t>(zone.zoneHoursWest);
+        s.daylightCorrection = static_cast<int16_t>(zone.daylightCorrection);
+        s.europeanDaylight = static_cast<int16_t>(zone.european);
+        s.australianDaylight = static_cast<int16_t>(zone.australian);
+        utc = zone.utc;
+    }
+    if (!settingsUsable(o, error)) return false;
+    readFrozenMoment(o.localMoment && !o.zoneName ? *o.localMoment : localOfUtc(*utc));
+    return true;
+}
+
+void applyDisplayOptions(const ToolOptions& o) {
+    Settings& s = settings;
+    if (o.directionDeg) s.viewDirection = *o.directionDeg;
+    if (o.zenithAngleDeg) s.zenithViewAngle = *o.zenithAngleDeg;
+    if (o.cutoffs)
+        for (int i = 0; i < 3; ++i) s.magnitudeCutoffs[i] = (*o.cutoffs)[i];
+    if (o.accurateEphemeris)
+        s.ephemeris = *o.accurateEphemeris ? EphemerisModel::Accurate : EphemerisModel::Classic;
+    if (o.symbolSet) s.symbolSet = static_cast<int16_t>(*o.symbolSet);
+    if (o.mode) {
+        s.forcedGraphicsMode = o.mode->forced;
+        s.superVgaMode = static_cast<int16_t>(o.mode->superVgaMode);
+    }
+    if (o.window)
+        storeMapEdges(MapEdges{o.window->raLeftHours, o.window->raRightHours, o.window->decTopDeg,
+                               o.window->decBottomDeg});
+    // A chart is made at once: the catalogue loads without its pauses.
+    s.skipPauses = 1;
+}
+
+bool isFolder(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool hasCatalogue(const std::string& folder) {
+    struct stat status {};
+    return ::stat((folder + "starfile").c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::string withSeparator(std::string path) {
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
+// The data folder: --data, else CELOVINE, else the current folder when it
+// holds a catalogue, else the data installed with the program. The tool only
+// reads there, so no per-user copy is made and the current folder stays.
+bool chooseDataFolder(const ToolOptions& o, std::string& error) {
+    const char* variable = std::getenv("CELOVINE");
+    if (!o.dataFolder.empty() || (variable != nullptr && *variable != '\0')) {
+        const bool given = !o.dataFolder.empty();
+        const std::string folder = given ? o.dataFolder : variable;
+        if (!isFolder(folder)) {
+            error =
+                (given ? "--data '" : "CELOVINE='") + folder + "': not a folder; name the folder of starfile";
+            return false;
+        }
+        dataDirectory = withSeparator(folder);
+        return true;
+    }
+    dataDirectory = "./";
+    const std::string installed = userDataPlaces().installedData;
+    if (!hasCatalogue(dataDirectory) && !installed.empty()) dataDirectory = withSeparator(installed);
+    return true;
+}
+
+}  // namespace
+
+bool applyToolSettings(const ToolOptions& options, std::string& error) {
+    settings = Settings{};
+    settings.ephemeris = chooseEphemeris();
+    if (!chooseDataFolder(options, error)) return false;
+    if (!options.settingsPath.empty() && !readSettingsFile(options.settingsPath, error)) return false;
+    if (!applyPlaceAndMoment(options, error)) return false;
+    applyDisplayOptions(options);
+    return true;
+}
+
+MapWindowEdges chartMapWindow(const ToolOptions& options, double pixelAspect) {
+    if (options.window) return *options.window;
+    const MapEdges e = mapEdgesFromSettings(pixelAspect);
+    return MapWindowEdges{e.raLeft, e.raRight, e.decTop, e.decBottom};
+}

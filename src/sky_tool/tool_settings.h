@@ -1,0 +1,16 @@
+// The settings of one celovine-sky run: the compiled-in defaults, then a
+// save file of the program (--settings), then the options; and the moment,
+// with the clock frozen at it so that a display reading the clock sees it.
+#pragma once
+
+#include <string>
+
+#include "sky_tool/tool_options.h"
+
+// Fills the settings record; false with a one-line message in error when a
+// file or value cannot be used.
+bool applyToolSettings(const ToolOptions& options, std::string& error);
+
+// The map window of a sky map chart: the --window edges when given, else the
+// settings' centre and width for the started mode's pixel aspect.
+MapWindowEdges chartMapWindow(const ToolOptions& options, double pixelAspect);

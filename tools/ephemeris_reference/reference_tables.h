@@ -1,0 +1,117 @@
+// Readers of the reference tables in tests/astro/data (made by
+// make_reference.mjs from astronomy-engine), shared by the accuracy test and
+// the tool that measures both models for the README.
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/body_id.h"
+#include "core/date_time.h"
+
+namespace reference {
+
+inline const std::string kDataDir = std::string(CELOVINE_SOURCE_DIR) + "/tests/astro/data/";
+
+struct Place {
+    int year = 0;
+    DayNumber dUt = 0;
+    double latitude = 0, longitudeWest = 0;
+    int body = 0;
+    double raHours = 0, decDegrees = 0;        // topocentric
+    double geoRaHours = 0, geoDecDegrees = 0;  // geocentric
+};
+
+struct RiseSet {
+    std::string label;  // the table's line, for messages
+    int year = 0;
+    DayNumber startUt = 0;  // local standard midnight
+    double latitude = 0, longitudeWest = 0;
+    int zone = 0;
+    int body = 0;
+    bool hasRise = false, hasSet = false;
+    DayNumber riseUt = 0, setUt = 0;
+};
+
+inline int bodyFromName(const std::string& name) {
+    for (int body = Sun; body <= Moon; ++body)
+        if (name == fullBodyName(body)) return body;
+    return -1;
+}
+
+// DayNumber of an ISO moment "YYYY-MM-DDTHH:MM:SSZ" by the civil calendar.
+inline DayNumber dayNumberOfIso(const std::string& iso, int& year) {
+    int month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    std::sscanf(iso.c_str(), "%d-%d-%dT%d:%d:%dZ", &year, &month, &day, &hour, &minute, &second);
+    auto daysFromCivil = [](int y, int m, int d) {
+        y -= m <= 2;
+        const int era = y / 400, yoe = y - era * 400;
+        const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+        return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    };
+    return daysFromCivil(year, month, day) - daysFromCivil(1979, 12, 31) +
+           (hour + minute / 60.0 + second / 3600.0) / 24.0;
+}
+
+inline std::vector<Place> readPlaces() {
+    std::ifstream in(kDataDir + "ephemeris_positions.txt");
+    std::vector<Place> places;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string moment, placeName, bodyName;
+        Place p;
+        double longitudeEast;
+        fields >> moment >> placeName >> p.latitude >> longitudeEast >> bodyName >> p.raHours >>
+            p.decDegrees >> p.geoRaHours >> p.geoDecDegrees;
+        p.dUt = dayNumberOfIso(moment, p.year);
+        p.longitudeWest = -longitudeEast;
+        p.body = bodyFromName(bodyName);
+        places.push_back(p);
+    }
+    return places;
+}
+
+inline std::vector<RiseSet> readRiseSets() {
+    std::ifstream in(kDataDir + "ephemeris_riseset.txt");
+    std::vector<RiseSet> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string date, placeName, bodyName, riseIso, setIso;
+        RiseSet r;
+        double longitudeEast;
+        fields >> date >> placeName >> r.latitude >> longitudeEast >> r.zone >> bodyName >> riseIso >> setIso;
+        r.label = line;
+        r.startUt = dayNumberOfIso(date + "T00:00:00Z", r.year) + r.zone / 24.0;
+        r.longitudeWest = -longitudeEast;
+        r.body = bodyFromName(bodyName);
+        r.hasRise = riseIso != "-";
+        r.hasSet = setIso != "-";
+        int year;
+        if (r.hasRise) r.riseUt = dayNumberOfIso(riseIso, year);
+        if (r.hasSet) r.setUt = dayNumberOfIso(setIso, year);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// Angle between two places on the sphere, degrees.
+inline double separationDegrees(double ra1Hours, double dec1Degrees, double ra2Hours, double dec2Degrees) {
+    const double d2r = M_PI / 180.0;
+    const double a1 = ra1Hours * 15 * d2r, a2 = ra2Hours * 15 * d2r, d1 = dec1Degrees * d2r,
+                 d2 = dec2Degrees * d2r;
+    const double x = std::cos(d1) * std::cos(d2) * std::cos(a1 - a2) + std::sin(d1) * std::sin(d2);
+    const double y =
+        std::hypot(std::cos(d2) * std::sin(a1 - a2),
+                   std::cos(d1) * std::sin(d2) - std::sin(d1) * std::cos(d2) * std::cos(a1 - a2));
+    return std::atan2(y, x) / d2r;
+}
+
+}  // namespace reference
