@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev liberfa-dev libnova-dev
-          clang clang-format libclang-rt-14-dev tmux libcli11-dev nlohmann-json3-dev libcairo2-dev libpng-dev)
+          clang clang-format libclang-rt-14-dev tmux libcli11-dev nlohmann-json3-dev libcairo2-dev libpng-dev tzdata fonts-dejavu-core)
 
 install_missing() {
     local missing=()

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/graphics_device_state.h"
+#include "platform/graphics_recording.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 
@@ -420,6 +421,11 @@ void setRgbPalette(int16_t colour, int16_t red, int16_t green, int16_t blue) {
 }
 
 void clearDevice() {
+    if (detail::recordingShapes()) {
+        RecordedShape shape;
+        shape.kind = ShapeKind::Clear;
+        detail::ShapeScope{shape};
+    }
     std::fill(device.pixels.begin(), device.pixels.end(), uint8_t(0));
     device.view = Viewport{0, 0, maxX(), maxY(), true};
     detail::recordArea(TextRecordKind::Reset, 0, 0, device.width - 1, device.height - 1);
@@ -441,6 +447,12 @@ Viewport viewport() {
 
 void clearViewport() {
     const Viewport& v = device.view;
+    if (detail::recordingShapes()) {
+        RecordedShape shape;
+        shape.kind = ShapeKind::Box;
+        shape.x1 = v.left, shape.y1 = v.top, shape.x2 = v.right, shape.y2 = v.bottom;
+        detail::ShapeScope{shape};
+    }
     for (int y = v.top; y <= v.bottom; ++y) {
         uint8_t* row = device.pixels.data() + size_t(y) * size_t(device.width);
         std::fill(row + v.left, row + v.right + 1, uint8_t(0));
@@ -450,6 +462,13 @@ void clearViewport() {
 }
 
 void putPixel(int16_t x, int16_t y, int16_t colour) {
+    if (detail::recordingShapes() && detail::drawable(device.view.left + x, device.view.top + y)) {
+        RecordedShape shape;
+        shape.kind = ShapeKind::Box;
+        shape.x1 = shape.x2 = device.view.left + x, shape.y1 = shape.y2 = device.view.top + y;
+        shape.fillColour = colour & device.pixelMask;
+        detail::ShapeScope{shape};
+    }
     detail::plot(x, y, colour, false);
     detail::changed();
 }
