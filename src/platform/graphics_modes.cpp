@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/environment_settings.h"
 #include "platform/graphics_device_state.h"
 #include "platform/graphics_recording.h"
 #include "platform/text_screen.h"
@@ -221,11 +222,9 @@ void startMode(int16_t driver, const ModeInfo& m) {
 bool detectOverride(int16_t& driver, int16_t& mode) {
     const char* setting = std::getenv("CELOVINE_DETECT");
     if (!setting || !*setting) return false;
-    int d = 0, m = -1;
-    int fields = std::sscanf(setting, "%d %d", &d, &m);
-    if (fields < 1 || d < -32768 || d > 32767) return false;
-    driver = int16_t(d);
-    mode = fields == 2 && m >= 0 && m < 100 ? int16_t(m) : detectedMode(int16_t(d));
+    bool modeGiven = false;
+    if (!settings::parseDetectSetting(setting, driver, mode, modeGiven)) return false;
+    if (!modeGiven) mode = detectedMode(driver);
     return true;
 }
 
