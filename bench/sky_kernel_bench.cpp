@@ -11,13 +11,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
+#include "catalogue/catalogue_preparation.h"
 #include "core/settings.h"
 #include "devices/graphics.h"
 #include "sky/projections.h"
@@ -38,32 +38,19 @@ Moment benchMoment() {
     return {dayNumber(DateTime{6, 15, 1994, 3, 30, 0}), decimalHours(3, 30, 0)};
 }
 
-// Every record of the shipped catalogue, shown.
-struct Catalogue {
-    std::vector<CatalogueObject> objects;
-    CatalogueObject head;
-    ShownObjects shown;
-};
-
-const Catalogue& catalogue() {
-    static Catalogue c;
-    if (!c.objects.empty()) return c;
-    std::FILE* f = std::fopen(CELOVINE_SOURCE_DIR "/data/starfile", "rb");
-    if (!f) return c;
-    uint8_t record[kStarRecordBytes];
-    std::fseek(f, kStarFileHeaderBytes, SEEK_SET);
-    while (std::fread(record, 1, sizeof record, f) == sizeof record) {
-        const StarRecord r = decodeStarRecord(record);
-        CatalogueObject o;
-        o.kind = 12;
-        o.rightAscension = r.rightAscension;
-        o.declination = r.declination;
-        c.objects.push_back(o);
-    }
-    std::fclose(f);
-    for (size_t i = 0; i < c.objects.size(); ++i) (i == 0 ? c.head : c.objects[i - 1]).next = &c.objects[i];
-    gatherShownObjects(c.shown, &c.head);
-    return c;
+// Every object of the shipped catalogue, shown (the loader draws its
+// progress on the default screen geometry, which the projections use).
+const ShownObjects& catalogue() {
+    static ShownObjects shown;
+    static bool loaded = false;
+    if (loaded) return shown;
+    loaded = true;
+    int32_t count = 0;
+    const std::string data = CELOVINE_SOURCE_DIR "/data/";
+    loadCatalogue(data + "cometfil", data + "starfile", count, true, kNoMagnitudeLimit, 32767);
+    prepareCatalogue(catalogueList, 99.9, 99.9, 99.9, 1);
+    gatherShownObjects(shown, &catalogueList);
+    return shown;
 }
 
 void countPerObject(benchmark::State& state, size_t objects) {
@@ -83,28 +70,28 @@ ScreenPoint todaysPoint(int16_t view, double ra, double dec, const Moment& m) {
 
 void BM_KernelToday(benchmark::State& state) {
     const int16_t view = int16_t(state.range(0));
-    const Catalogue& c = catalogue();
+    const ShownObjects& c = catalogue();
     const Moment m = benchMoment();
     for (auto _ : state) {
         int sum = 0;
-        for (const ShownObject& o : c.shown.objects) sum += todaysPoint(view, o.raHours, o.decDeg, m).x;
+        for (const ShownObject& o : c.objects) sum += todaysPoint(view, o.raHours, o.decDeg, m).x;
         benchmark::DoNotOptimize(sum);
     }
-    countPerObject(state, c.shown.objects.size());
+    countPerObject(state, c.objects.size());
 }
 
 void BM_KernelPass(benchmark::State& state) {
     const int16_t view = int16_t(state.range(0));
-    const Catalogue& c = catalogue();
+    const ShownObjects& c = catalogue();
     const Moment m = benchMoment();
     for (auto _ : state) {
         const ViewFrame f = viewFrame(view, kLatitude, kLongitude, m.d, m.hours, kViewDirection,
                                       settings.zenithViewAngle, kWindow);
         int sum = 0;
-        for (const ShownObject& o : c.shown.objects) sum += placeShownObject(f, o).x;
+        for (const ShownObject& o : c.objects) sum += placeShownObject(f, o).x;
         benchmark::DoNotOptimize(sum);
     }
-    countPerObject(state, c.shown.objects.size());
+    countPerObject(state, c.objects.size());
 }
 
 // The fastest form: separate float arrays of the per-object constants and
@@ -117,7 +104,7 @@ struct FloatColumns {
 const FloatColumns& columns() {
     static FloatColumns k;
     if (!k.ra.empty()) return k;
-    for (const ShownObject& o : catalogue().shown.objects) {
+    for (const ShownObject& o : catalogue().objects) {
         k.sinRa.push_back(float(o.direction.sinRa));
         k.cosRa.push_back(float(o.direction.cosRa));
         k.sinDec.push_back(float(o.direction.sinDec));
@@ -206,7 +193,7 @@ void BM_KernelFastest(benchmark::State& state) {
     }
     // Of the objects in view (by either conversion), how many land where
     // today's conversion puts them, and how many within one pixel.
-    const ShownObjects& shown = catalogue().shown;
+    const ShownObjects& shown = catalogue();
     int inView = 0, same = 0, near = 0;
     for (size_t i = 0; i < shown.objects.size(); ++i) {
         const ScreenPoint p = todaysPoint(view, shown.objects[i].raHours, shown.objects[i].decDeg, m);
