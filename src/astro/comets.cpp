@@ -8,7 +8,7 @@
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "astro/solar_system.h"
-#include "catalogue/catalogue_files.h"
+#include "core/catalogue_records.h"
 
 namespace {
 
