@@ -18,6 +18,7 @@
 #include "devices/printer.h"
 #include "displays/size_objects.h"
 #include "platform/platform.h"
+#include "sky/clock_reading.h"
 #include "sky/report_formatters.h"
 #include "sky/sky_positions.h"
 #include "sky/status_lines.h"
