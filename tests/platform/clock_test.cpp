@@ -33,6 +33,9 @@ TEST(ClockSettingTest, GoodAndBadValues) {
         {"T separator", "1994-01-01T00:00:00", false},
         {"sign", "1994-01-01 -1:00:00", false},
         {"empty", "", false},
+        {"first year taken", "1000-01-01 00:00:00", true},
+        {"year 999, shown as 1000 before", "0999-06-15 21:30:00", false},
+        {"year 1", "0001-01-01 00:00:00", false},
     };
     for (const Case& c : cases) {
         clk::CivilTime t;
@@ -53,6 +56,20 @@ TEST(ClockSettingTest, FrozenValueIsTheLocalTime) {
     EXPECT_EQ(t.minute, 30);
     EXPECT_EQ(t.second, 5);
     EXPECT_EQ(t.hundredths, 0);
+}
+
+// CELOVINE_CLOCK years 0001 to 0999 were taken and shown as 1000; they are
+// refused, naming the years taken, and the system clock stands in.
+TEST(ClockSettingTest, EarlyYearWasShownAsAThousand) {
+    ::setenv("CELOVINE_CLOCK", "0500-06-15 21:30:00", 1);
+    testing::internal::CaptureStderr();
+    const clk::CivilTime t = clk::localTime();
+    const std::string err = testing::internal::GetCapturedStderr();
+    ::unsetenv("CELOVINE_CLOCK");
+    EXPECT_GE(t.year, 2000);
+    EXPECT_EQ(err,
+              "CELOVINE_CLOCK=\"0500-06-15 21:30:00\": the year must be from 1000 to 9999; the system clock "
+              "is used\n");
 }
 
 TEST(ClockDelayTest, DelayLastsAtLeastItsTime) {
