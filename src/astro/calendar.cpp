@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/settings.h"
-
 namespace {
+
+DaylightRule programRule = DaylightRule::USA;
 
 constexpr int kMonthLength[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int kDaysBeforeMonth[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
@@ -111,8 +111,16 @@ int isDaylightTime(int month, int day, int year, DaylightRule rule) {
     }
 }
 
+void setProgramDaylightRule(DaylightRule rule) {
+    programRule = rule;
+}
+
+DaylightRule programDaylightRule() {
+    return programRule;
+}
+
 int isDaylightTime(int month, int day, int year) {
-    return isDaylightTime(month, day, year, daylightRule(settings));
+    return isDaylightTime(month, day, year, programRule);
 }
 
 void carryHours(int16_t& hour, int16_t& day, int16_t& month, int16_t& year) {

@@ -41,9 +41,14 @@ double decimalHours(int hour, int minute, int second);
 // 1 (Sunday) to 7 (Saturday), Gregorian.
 int dayOfWeek(int month, int day, int year);
 
+// The program's summer-time rule, fixed at start-up from the command line
+// (USA until then); the forms without a rule argument use it.
+void setProgramDaylightRule(DaylightRule rule);
+DaylightRule programDaylightRule();
+
 // 1 when summer time is in effect on the local date under the rule (or the
-// rule of the settings), else 0. The test looks at the date alone; a
-// two-digit year is one of the 1900s, as in the day count.
+// program's rule), else 0. The test looks at the date alone; a two-digit
+// year is one of the 1900s, as in the day count.
 int isDaylightTime(int month, int day, int year, DaylightRule rule);
 int isDaylightTime(int month, int day, int year);
 
@@ -59,9 +64,3 @@ double greenwichToLocal(int month, int day, int year, int hour, int minute, int 
 // Local date and hour to the Greenwich date and hour.
 void localToGreenwich(int month, int day, int year, int hour, int zone, int16_t& greenwichMonth,
                       int16_t& greenwichDay, int16_t& greenwichYear, int16_t& greenwichHour);
-
-// The present moment: the system clock read as local civil time, turned into
-// Greenwich time for the zone. Returns the Greenwich decimal hours.
-double readClock(int zone, int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute,
-                 int16_t& second);
-double readClock(int zone, DateTime& greenwich);

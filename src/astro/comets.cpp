@@ -3,11 +3,12 @@
 #include "astro/comets.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "astro/solar_system.h"
-#include "catalogue/catalogue_files.h"
+#include "core/catalogue_records.h"
 
 namespace {
 
@@ -26,39 +27,58 @@ constexpr double kEarthEccentricity = 0.016718;
 constexpr double kEarthSemiLatus = 0.999720508476;
 constexpr double kEarthCentreFactor = 1.9157416837994206;
 
-struct EarthPlace {
-    double longitudeDeg;
-    double radiusAu;
-};
-
-// The Earth's heliocentric longitude and radius vector at D, as the comet
-// longitude formula takes them.
-EarthPlace earthPlace(DayNumber d) {
-    const double n = reduceRange(360.0 * d / kEarthPeriodDays + 720.0, 360.0);
-    const double m = n + kEarthEpsilon - kEarthPerihelion;
-    const double l = reduceRange(n + kEarthEpsilon + kEarthCentreFactor * sinDegrees(m) + 360.0, 360.0);
-    const double r = kEarthSemiLatus / (1.0 + kEarthEccentricity * cosDegrees(l - kEarthPerihelion));
-    return {l, r};
+// Newton's steps on E - e sin E = M from the given E, to a residual of
+// 1e-10; false when they have not settled within kMaxIterations.
+bool refineKepler(double e, double m, double& anomaly) {
+    for (int i = 0; i < kMaxIterations; ++i) {
+        const double delta = anomaly - e * std::sin(anomaly) - m;
+        if (std::fabs(delta) <= kConvergence) return true;
+        anomaly -= delta / (1.0 - e * std::cos(anomaly));
+    }
+    return false;
 }
 
-// True anomaly (degrees) and radius vector (AU) of a periodic comet t days after perihelion.
-void periodicAnomaly(double t, const CometRecord& c, double& nuDeg, double& r) {
+// How far the mean anomaly may have moved since the remembered pass for the
+// remembered answer to serve as the start: within it Newton's method settles
+// in a step or two; beyond it the cold start is as good.
+constexpr double kWarmStartRad = 0.25;
+
+// The eccentric anomaly for M, started from the remembered pass's answer
+// (moved on by the first-order change dM / (1 - e cos E)) when M has moved
+// little since, else cold; the answer is remembered for the next pass.
+double keplerFromMemory(double e, double m, KeplerMemory& memory) {
+    constexpr double kTurn = 2.0 * std::numbers::pi;
+    double step = m - memory.meanAnomalyRad;
+    if (step > kTurn / 2) step -= kTurn;
+    if (step < -kTurn / 2) step += kTurn;
+    double anomaly = 0;
+    bool settled = false;
+    if (memory.known && std::fabs(step) < kWarmStartRad) {
+        anomaly = memory.eccentricAnomalyRad + step / (1.0 - e * std::cos(memory.eccentricAnomalyRad));
+        settled = refineKepler(e, m, anomaly);
+    }
+    if (!settled) anomaly = solveKepler(e, m);
+    memory = KeplerMemory{true, m, anomaly};
+    return anomaly;
+}
+
+// True anomaly (degrees) and radius vector (AU) of a periodic comet t days
+// after perihelion.
+void periodicAnomaly(double t, const CometOrbit& c, KeplerMemory* memory, double& nuDeg, double& r) {
     const double e = c.eccentricity;
-    const double m =
-        reduceRange(t * 360.0 / (c.period * kTropicalYearDays) + 720.0, 360.0) * kRadiansPerDegree;
-    const double anomaly = solveKepler(e, m);
-    nuDeg = 2.0 * atanDegrees(std::sqrt((1.0 + e) / (1.0 - e)) * std::tan(anomaly / 2.0));
-    r = c.semiMajorAxis * (1.0 - e * e) / (1.0 + e * cosDegrees(nuDeg));
+    const double m = reduceRange(t * 360.0 / c.periodDays + 720.0, 360.0) * kRadiansPerDegree;
+    const double anomaly = memory ? keplerFromMemory(e, m, *memory) : solveKepler(e, m);
+    nuDeg = 2.0 * atanDegrees(c.anomalyFactor * std::tan(anomaly / 2.0));
+    r = c.semiLatusRectum / (1.0 + e * cosDegrees(nuDeg));
 }
 
-// The same for a parabolic comet.
-void parabolicAnomaly(double t, const CometRecord& c, double& nuDeg, double& r) {
-    const double q = c.perihelionDistance;
-    double w = kParabolicMotion * t / (q * std::sqrt(q));
+// The same for a parabolic comet, by the closed form of Barker's equation.
+void parabolicAnomaly(double t, const CometOrbit& c, double& nuDeg, double& r) {
+    double w = kParabolicMotion * t / c.perihelionDistanceToThreeHalves;
     if (!std::isfinite(w)) w = 0;
-    const double s = solveBarker(w);
+    const double s = solveBarkerClosedForm(w);
     nuDeg = 2.0 * atanDegrees(s);
-    r = q * (1.0 + s * s);
+    r = c.perihelionDistance * (1.0 + s * s);
 }
 
 }  // namespace
@@ -95,37 +115,84 @@ double solveBarker(double w) {
     return s;
 }
 
-// Days from perihelion (T a decimal year; its fraction counts the days of
-// that year, 365 or 366 as the leap rule gives for the whole part as
-// written, so a two-digit year is taken as written) to D; negative before
-// perihelion. The loader keeps |T| within 10000.
-double daysSincePerihelion(DayNumber d, const CometRecord& comet) {
-    const double whole = std::floor(comet.perihelionDate);
-    const double fraction = comet.perihelionDate - whole;
+// The real root of s^3 + 3s = W by Cardano's formula: with
+// y = cbrt(|W|/2 + sqrt(W^2/4 + 1)) the root is y - 1/y, signed as W (the
+// two cube roots of the formula multiply to -1, so the second is -1/y; the
+// odd symmetry keeps the subtraction away from cancelling y against a
+// tiny second root). hypot keeps W^2 from overflowing.
+double solveBarkerClosedForm(double w) {
+    const double y = std::cbrt(std::fabs(w) / 2.0 + std::hypot(w / 2.0, 1.0));
+    return std::copysign(y - 1.0 / y, w);
+}
+
+// The Earth's heliocentric longitude (degrees, 0..360) and radius vector
+// (AU) at D, as the comet longitude formula takes them.
+EarthPlace earthPlace(DayNumber d) {
+    const double n = reduceRange(360.0 * d / kEarthPeriodDays + 720.0, 360.0);
+    const double m = n + kEarthEpsilon - kEarthPerihelion;
+    const double l = reduceRange(n + kEarthEpsilon + kEarthCentreFactor * sinDegrees(m) + 360.0, 360.0);
+    const double r = kEarthSemiLatus / (1.0 + kEarthEccentricity * cosDegrees(l - kEarthPerihelion));
+    return {l, r};
+}
+
+// The perihelion's day number from T, a decimal year whose fraction counts
+// the days of that year (365 or 366 as the leap rule gives for the whole
+// part as written, so a two-digit year is taken as written). The loader
+// keeps |T| within 10000.
+double perihelionDayNumber(double perihelionDate) {
+    const double whole = std::floor(perihelionDate);
+    const double fraction = perihelionDate - whole;
     const int year = int(whole);
-    const double perihelion = dayNumber(1, 1, year, 0, 0, 0) + fraction * (isLeapYear(year) ? 366.0 : 365.0);
-    return d - perihelion;
+    return dayNumber(1, 1, year, 0, 0, 0) + fraction * (isLeapYear(year) ? 366.0 : 365.0);
+}
+
+// Days from the comet's perihelion to D; negative before perihelion.
+double daysSincePerihelion(DayNumber d, const CometRecord& comet) {
+    return d - perihelionDayNumber(comet.perihelionDate);
+}
+
+// The constants of the orbit that the place at any moment is computed from,
+// each in the form (and the order of operations) the formulas use.
+CometOrbit cometOrbit(const CometRecord& comet) {
+    CometOrbit c;
+    c.periodic = comet.kind == kKindPeriodicComet;
+    c.perihelionDay = perihelionDayNumber(comet.perihelionDate);
+    c.perihelionLongitudeDeg = comet.perihelionLongitude;
+    c.nodeLongitudeDeg = comet.nodeLongitude;
+    c.sinInclination = sinDegrees(comet.inclination);
+    c.cosInclination = cosDegrees(comet.inclination);
+    const double e = comet.eccentricity;
+    c.eccentricity = e;
+    c.periodDays = comet.period * kTropicalYearDays;
+    c.anomalyFactor = std::sqrt((1.0 + e) / (1.0 - e));
+    c.semiLatusRectum = comet.semiMajorAxis * (1.0 - e * e);
+    c.perihelionDistance = comet.perihelionDistance;
+    c.perihelionDistanceToThreeHalves = comet.perihelionDistance * std::sqrt(comet.perihelionDistance);
+    return c;
 }
 
 // Heliocentric place at D: l' in 0..360 degrees, r' and z in AU, psi in degrees.
 CometHeliocentric cometHeliocentric(DayNumber d, const CometRecord& comet) {
-    const double t = daysSincePerihelion(d, comet);
+    return cometHeliocentric(d, cometOrbit(comet), nullptr);
+}
+
+CometHeliocentric cometHeliocentric(DayNumber d, const CometOrbit& c, KeplerMemory* memory) {
+    const double t = d - c.perihelionDay;
     double nuDeg = 0;
     double r = 0;
-    if (comet.kind == kKindPeriodicComet) {
-        periodicAnomaly(t, comet, nuDeg, r);
+    if (c.periodic) {
+        periodicAnomaly(t, c, memory, nuDeg, r);
     } else {
-        parabolicAnomaly(t, comet, nuDeg, r);
+        parabolicAnomaly(t, c, nuDeg, r);
     }
-    const double l = comet.perihelionLongitude + nuDeg;
-    const double fromNode = l - comet.nodeLongitude;
+    const double l = c.perihelionLongitudeDeg + nuDeg;
+    const double fromNode = l - c.nodeLongitudeDeg;
     CometHeliocentric h;
-    h.latitudeDeg = asinDegrees(sinDegrees(fromNode) * sinDegrees(comet.inclination));
+    h.latitudeDeg = asinDegrees(sinDegrees(fromNode) * c.sinInclination);
     h.radiusAu = r * cosDegrees(h.latitudeDeg);
     h.heightAu = r * sinDegrees(h.latitudeDeg);
-    const double inOrbit =
-        atan2Degrees(sinDegrees(fromNode) * cosDegrees(comet.inclination), cosDegrees(fromNode));
-    h.longitudeDeg = reduceRange(reduceRange(inOrbit + 360.0, 360.0) + comet.nodeLongitude, 360.0);
+    const double inOrbit = atan2Degrees(sinDegrees(fromNode) * c.cosInclination, cosDegrees(fromNode));
+    h.longitudeDeg = reduceRange(reduceRange(inOrbit + 360.0, 360.0) + c.nodeLongitudeDeg, 360.0);
     return h;
 }
 
@@ -134,8 +201,12 @@ CometHeliocentric cometHeliocentric(DayNumber d, const CometRecord& comet) {
 // form when the comet is inside the Earth's orbit. A comet in line with the
 // Sun and the Earth gets latitude 0 where the quotient is undefined.
 CometGeocentric cometPosition(DayNumber d, const CometRecord& comet) {
-    const CometHeliocentric h = cometHeliocentric(d, comet);
-    const EarthPlace earth = earthPlace(d);
+    return cometPosition(d, cometOrbit(comet), earthPlace(d), nullptr);
+}
+
+CometGeocentric cometPosition(DayNumber d, const CometOrbit& orbit, const EarthPlace& earth,
+                              KeplerMemory* memory) {
+    const CometHeliocentric h = cometHeliocentric(d, orbit, memory);
     const double lp = h.longitudeDeg;
     const double rp = h.radiusAu;
     const double bigL = earth.longitudeDeg;

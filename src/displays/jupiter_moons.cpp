@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "astro/calendar.h"
+#include "astro/galilean_moons.h"
 #include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
@@ -17,6 +18,7 @@
 #include "devices/printer.h"
 #include "displays/size_objects.h"
 #include "platform/platform.h"
+#include "sky/clock_reading.h"
 #include "sky/report_formatters.h"
 #include "sky/sky_positions.h"
 #include "sky/status_lines.h"
@@ -133,7 +135,7 @@ void moveMoon(JupiterLoop& s, int moon) {
     if (s.moonDrawn[moon] && !s.request.trails) {
         drawDiamond(s.moonPoints[moon].x, s.moonPoints[moon].y, half, 1);
     }
-    const MoonPlace place = moonPlace(moon, s.dayNumber);
+    const MoonPlace place = moonPlace(moon, s.dayNumber, s.request.ephemeris);
     s.moonDrawn[moon] = !place.hidden;
     s.moonPoints[moon] = place.hidden ? ScreenPoint{} : place.point;
     if (!place.hidden) drawDiamond(place.point.x, place.point.y, half, s.request.trails ? 0 : 1);
@@ -159,17 +161,23 @@ DayNumber jupiterMoonEpoch() {
     return dayNumber(1, 0, 1984, 0, 0, 0);
 }
 
-MoonPlace moonPlace(int moon, DayNumber d) {
-    const JupiterMoon& m = jupiterMoons[std::clamp(moon, 0, kJupiterMoonCount - 1)];
+MoonPlace moonPlace(int moon, DayNumber d, EphemerisModel model) {
+    moon = std::clamp(moon, 0, kJupiterMoonCount - 1);
+    const JupiterMoon& m = jupiterMoons[moon];
     const double j = jupiterDiameterPixels();
     const int cx = graphicsState.maxX / 2, cy = graphicsState.maxY / 2;
     const double theta = kTwoPi / m.periodDays * (d - jupiterMoonEpoch()) + m.epochPhaseRad;
-    const double across = std::sin(theta) * m.orbitRadiusDiameters * j;
-    const double toward = std::cos(theta) * m.orbitRadiusDiameters * j;
+    double across = std::sin(theta) * m.orbitRadiusDiameters * j;
+    double toward = std::cos(theta) * m.orbitRadiusDiameters * j;
+    if (model == EphemerisModel::Accurate) {
+        const GalileanOffset& o = galileanMoonOffsets(d).moon[moon];
+        across = o.xRadii * j / 2;
+        toward = o.zRadii * j / 2;
+    }
     MoonPlace place;
     place.point.x = static_cast<int16_t>(static_cast<int>(across) + cx);
     place.point.y = static_cast<int16_t>(static_cast<int>(static_cast<int>(toward) * moonTilt) + cy);
-    place.hidden = moonTilt <= 0.09 && std::abs(place.point.x - cx) <= j / 2 && std::cos(theta) <= 0;
+    place.hidden = moonTilt <= 0.09 && std::abs(place.point.x - cx) <= j / 2 && toward <= 0;
     return place;
 }
 

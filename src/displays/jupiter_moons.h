@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/date_time.h"
+#include "core/ephemeris_model.h"
 #include "core/screen_point.h"
 #include "displays/jupiter_moon_table.h"
 #include "sky/status_lines.h"
@@ -26,6 +27,7 @@ struct JupiterMoonsRequest {
     DateTime moment{};     // Greenwich
     int16_t updateMode = 0;
     int16_t updateRate = 1;
+    EphemerisModel ephemeris = EphemerisModel::Classic;
 };
 
 struct JupiterLoop {
@@ -45,7 +47,10 @@ struct MoonPlace {
     ScreenPoint point;
     bool hidden = false;
 };
-MoonPlace moonPlace(int moon, DayNumber d);
+// The classic model swings each moon on its circle of the moon table; the
+// accurate one places it by the published theory of the four moons, seen
+// from the Earth, its depth tilted by the display's tilt as the circles are.
+MoonPlace moonPlace(int moon, DayNumber d, EphemerisModel model = EphemerisModel::Classic);
 // Jupiter's diameter in pixels for the current zoom.
 double jupiterDiameterPixels();
 // The epoch of the moons' phases: 1984 January 0.0.

@@ -17,6 +17,7 @@
 #include "devices/mouse.h"
 #include "devices/printer.h"
 #include "platform/platform.h"
+#include "sky/clock_reading.h"
 #include "sky/pick_mode.h"
 #include "sky/projections.h"
 #include "sky/sky_positions.h"

@@ -13,6 +13,7 @@
 #include "devices/object_colours.h"
 #include "platform/platform.h"
 #include "platform/text_screen.h"
+#include "sky/clock_reading.h"
 #include "sky/report_formatters.h"
 #include "sky/sky_positions.h"
 

@@ -14,7 +14,6 @@
 
 #include "platform/keyboard.h"
 #include "platform/platform.h"
-#include "platform/printable_text.h"
 
 namespace plat::clock {
 
@@ -123,62 +122,38 @@ CivilTime systemLocalTime() {
 
 }  // namespace
 
-namespace {
-
-enum class ClockSetting { Good, Malformed, YearOutOfRange };
-
-ClockSetting readClockSetting(const char* text, CivilTime& out) {
+bool parseClockSetting(const char* text, CivilTime& out) {
     // "YYYY-MM-DD HH:MM:SS", nothing before or after.
     static constexpr char kPattern[] = "dddd-dd-dd dd:dd:dd";
-    if (!text) return ClockSetting::Malformed;
+    if (!text) return false;
     for (size_t i = 0; i < sizeof kPattern - 1; ++i) {
         char want = kPattern[i];
-        if (text[i] == '\0' || (want != 'd' && text[i] != want)) return ClockSetting::Malformed;
+        if (text[i] == '\0' || (want != 'd' && text[i] != want)) return false;
     }
-    if (text[sizeof kPattern - 1] != '\0') return ClockSetting::Malformed;
+    if (text[sizeof kPattern - 1] != '\0') return false;
     CivilTime t;
     if (!readDigits(text, 4, t.year) || !readDigits(text + 5, 2, t.month) ||
         !readDigits(text + 8, 2, t.day) || !readDigits(text + 11, 2, t.hour) ||
         !readDigits(text + 14, 2, t.minute) || !readDigits(text + 17, 2, t.second)) {
-        return ClockSetting::Malformed;
+        return false;
     }
-    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > daysInMonth(t.year, t.month) ||
-        t.hour > 23 || t.minute > 59 || t.second > 59) {
-        return ClockSetting::Malformed;
+    // Years before 1000 have no place in the program's calendar (they were
+    // taken and shown as 1000).
+    if (t.year < kFirstClockYear || t.year > kLastClockYear || t.month < 1 || t.month > 12 || t.day < 1 ||
+        t.day > daysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59) {
+        return false;
     }
-    if (t.year < kFirstClockYear || t.year > kLastClockYear) return ClockSetting::YearOutOfRange;
     t.hundredths = 0;
     out = t;
-    return ClockSetting::Good;
+    return true;
 }
 
-}  // namespace
-
-bool parseClockSetting(const char* text, CivilTime& out) {
-    return readClockSetting(text, out) == ClockSetting::Good;
-}
-
-// A setting that cannot be used is named once on standard error, with what
-// is wrong with it; the system clock stands in.
 CivilTime localTime() {
     CivilTime frozen;
     const char* setting = std::getenv("CELOVINE_CLOCK");
-    if (setting == nullptr) return systemLocalTime();
-    const ClockSetting read = readClockSetting(setting, frozen);
-    if (read == ClockSetting::Good) return frozen;
-    static bool warned = false;
-    if (!warned) {
-        warned = true;
-        const std::string shown = printableText(setting, kShownSettingBytes);
-        if (read == ClockSetting::YearOutOfRange)
-            std::fprintf(stderr,
-                         "CELOVINE_CLOCK=\"%s\": the year must be from %d to %d; the system clock is used\n",
-                         shown.c_str(), kFirstClockYear, kLastClockYear);
-        else
-            std::fprintf(stderr,
-                         "CELOVINE_CLOCK=\"%s\" is not YYYY-MM-DD HH:MM:SS; the system clock is used\n",
-                         shown.c_str());
-    }
+    // A value that does not parse has been refused at start-up (see
+    // environment_settings); only a test can get here with one.
+    if (setting && parseClockSetting(setting, frozen)) return frozen;
     return systemLocalTime();
 }
 

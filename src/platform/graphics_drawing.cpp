@@ -5,19 +5,50 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics_device_state.h"
+#include "platform/graphics_recording.h"
 
 namespace plat::gfx {
 
 using detail::device;
+
+namespace {
+
+// A shape at viewport coordinates, moved to the screen's, in the current
+// colours.
+RecordedShape shapeAt(ShapeKind kind, int x1, int y1, int x2, int y2) {
+    RecordedShape shape;
+    shape.kind = kind;
+    shape.x1 = device.view.left + x1, shape.y1 = device.view.top + y1;
+    shape.x2 = device.view.left + x2, shape.y2 = device.view.top + y2;
+    shape.colour = device.colour & device.pixelMask;
+    shape.fillColour = detail::fillDrawColour() & device.pixelMask;
+    return shape;
+}
+
+RecordedShape ellipseShape(ShapeKind kind, int cx, int cy, int startDeg, int endDeg, int rx, int ry) {
+    RecordedShape shape = shapeAt(kind, cx, cy, cx, cy);
+    shape.rx = rx, shape.ry = ry, shape.startDeg = startDeg, shape.endDeg = endDeg;
+    return shape;
+}
+
+}  // namespace
 
 namespace detail {
 
 // Bresenham's line: every pixel from (x1, y1) to (x2, y2) once, so that an
 // exclusive-or line drawn twice leaves no trace.
 void drawLine(int x1, int y1, int x2, int y2, int colour, bool exclusiveOr) {
+    std::optional<ShapeScope> recorded;
+    if (recordingShapes()) {
+        RecordedShape shape = shapeAt(ShapeKind::Line, x1, y1, x2, y2);
+        shape.colour = colour & device.pixelMask;
+        shape.exclusiveOr = exclusiveOr;
+        recorded.emplace(shape);
+    }
     int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
     int error = dx + dy;
@@ -107,6 +138,9 @@ void quadrantPoints(int rx, int ry, Point point) {
 // colour; each pixel drawn once.
 void drawEllipseOutline(int cx, int cy, int startDeg, int endDeg, int rx, int ry) {
     rx = std::abs(rx), ry = std::abs(ry);
+    std::optional<detail::ShapeScope> recorded;
+    if (detail::recordingShapes())
+        recorded.emplace(ellipseShape(ShapeKind::Arc, cx, cy, startDeg, endDeg, rx, ry));
     double start = normalisedDegrees(startDeg);
     double end = start + (endDeg - startDeg);
     bool full = endDeg - startDeg >= 360 || (startDeg == 0 && endDeg == 360);
@@ -191,6 +225,8 @@ void setFillStyle(int16_t pattern, int16_t colour) {
 void bar(int16_t left, int16_t top, int16_t right, int16_t bottom) {
     int l = std::min(left, right), r = std::max(left, right);
     int t = std::min(top, bottom), b = std::max(top, bottom);
+    std::optional<detail::ShapeScope> recorded;
+    if (detail::recordingShapes()) recorded.emplace(shapeAt(ShapeKind::Box, l, t, r, b));
     int colour = detail::fillDrawColour();
     DrawableArea a = drawableArea();
     t = std::max(t, a.top), b = std::min(b, a.bottom);
@@ -201,6 +237,9 @@ void bar(int16_t left, int16_t top, int16_t right, int16_t bottom) {
 // Filled with the fill colour, outlined in the drawing colour.
 void fillEllipse(int16_t x, int16_t y, int16_t xRadius, int16_t yRadius) {
     int rx = std::abs(int(xRadius)), ry = std::abs(int(yRadius));
+    std::optional<detail::ShapeScope> recorded;
+    if (detail::recordingShapes())
+        recorded.emplace(ellipseShape(ShapeKind::FilledEllipse, x, y, 0, 360, rx, ry));
     std::vector<int> halfWidth(size_t(ry) + 1, -1);
     quadrantPoints(rx, ry,
                    [&](int px, int py) { halfWidth[size_t(py)] = std::max(halfWidth[size_t(py)], px); });
@@ -231,6 +270,7 @@ void floodFill(int16_t x, int16_t y, int16_t border) {
         return detail::screenPixel(px, py) != borderValue &&
                !done[size_t(py - top) * width + size_t(px - left)];
     };
+    RecordedShape area = shapeAt(ShapeKind::Area, x, y, x, y);
     std::vector<std::pair<int, int>> stack;
     stack.emplace_back(sx, sy);
     while (!stack.empty()) {
@@ -244,6 +284,7 @@ void floodFill(int16_t x, int16_t y, int16_t border) {
             done[size_t(py - top) * width + size_t(i - left)] = 1;
             detail::setScreenPixel(i, py, colour);
         }
+        if (detail::recordingShapes()) area.spans.push_back(ShapeSpan{py, l, r});
         for (int ny : {py - 1, py + 1}) {
             if (ny < top || ny > bottom) continue;
             for (int i = l; i <= r; ++i) {
@@ -251,6 +292,7 @@ void floodFill(int16_t x, int16_t y, int16_t border) {
             }
         }
     }
+    if (detail::recordingShapes()) detail::ShapeScope{area};
     detail::changed();
 }
 

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/environment_settings.h"
 #include "platform/graphics_device_state.h"
+#include "platform/graphics_recording.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 
@@ -219,11 +221,9 @@ void startMode(int16_t driver, const ModeInfo& m) {
 bool detectOverride(int16_t& driver, int16_t& mode) {
     const char* setting = std::getenv("CELOVINE_DETECT");
     if (!setting || !*setting) return false;
-    int d = 0, m = -1;
-    int fields = std::sscanf(setting, "%d %d", &d, &m);
-    if (fields < 1 || d < -32768 || d > 32767) return false;
-    driver = int16_t(d);
-    mode = fields == 2 && m >= 0 && m < 100 ? int16_t(m) : detectedMode(int16_t(d));
+    bool modeGiven = false;
+    if (!settings::parseDetectSetting(setting, driver, mode, modeGiven)) return false;
+    if (!modeGiven) mode = detectedMode(driver);
     return true;
 }
 
@@ -418,6 +418,11 @@ void setRgbPalette(int16_t colour, int16_t red, int16_t green, int16_t blue) {
 }
 
 void clearDevice() {
+    if (detail::recordingShapes()) {
+        RecordedShape shape;
+        shape.kind = ShapeKind::Clear;
+        detail::ShapeScope{shape};
+    }
     std::fill(device.pixels.begin(), device.pixels.end(), uint8_t(0));
     device.view = Viewport{0, 0, maxX(), maxY(), true};
     detail::changed();
@@ -438,6 +443,12 @@ Viewport viewport() {
 
 void clearViewport() {
     const Viewport& v = device.view;
+    if (detail::recordingShapes()) {
+        RecordedShape shape;
+        shape.kind = ShapeKind::Box;
+        shape.x1 = v.left, shape.y1 = v.top, shape.x2 = v.right, shape.y2 = v.bottom;
+        detail::ShapeScope{shape};
+    }
     for (int y = v.top; y <= v.bottom; ++y) {
         uint8_t* row = device.pixels.data() + size_t(y) * size_t(device.width);
         std::fill(row + v.left, row + v.right + 1, uint8_t(0));
@@ -446,6 +457,13 @@ void clearViewport() {
 }
 
 void putPixel(int16_t x, int16_t y, int16_t colour) {
+    if (detail::recordingShapes() && detail::drawable(device.view.left + x, device.view.top + y)) {
+        RecordedShape shape;
+        shape.kind = ShapeKind::Box;
+        shape.x1 = shape.x2 = device.view.left + x, shape.y1 = shape.y2 = device.view.top + y;
+        shape.fillColour = colour & device.pixelMask;
+        detail::ShapeScope{shape};
+    }
     detail::plot(x, y, colour, false);
     detail::changed();
 }

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/fonts/font8x8.h"
 #include "platform/fonts/stroke_font.h"
 #include "platform/graphics_device_state.h"
+#include "platform/graphics_recording.h"
 #include "platform/trace.h"
 
 namespace plat::gfx {
@@ -155,6 +157,17 @@ void outTextXY(int16_t x, int16_t y, const char* text) {
     if (device.text.horizontal == kRightText) left = x - width + 1;
     if (device.text.vertical == 1) top = y - height / 2;
     if (device.text.vertical == kBottomText) top = y - height + 1;
+    std::optional<detail::ShapeScope> recorded;
+    if (detail::recordingShapes()) {
+        RecordedShape shape;
+        shape.kind = ShapeKind::Text;
+        shape.x1 = device.view.left + left, shape.y1 = device.view.top + top;
+        shape.x2 = shape.x1 + width - 1, shape.y2 = shape.y1 + height - 1;
+        shape.colour = device.colour & device.pixelMask;
+        shape.font = device.text.font;
+        shape.text = text;
+        recorded.emplace(shape);
+    }
     if (device.text.font == kBitmapFont) {
         drawBitmapText(left, top, text, device.colour);
     } else {

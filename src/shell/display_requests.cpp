@@ -39,6 +39,7 @@ JupiterMoonsRequest jupiterRequestFromSettings() {
     const Settings& s = settings;
     JupiterMoonsRequest request;
     request.trails = s.trails;
+    request.ephemeris = s.ephemeris;
     request.timeZone = s.timeZone;
     request.moment = s.moment;
     request.updateMode = s.updateMode;

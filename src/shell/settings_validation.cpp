@@ -28,17 +28,31 @@ bool within(double value, double low, double high) {
     return value >= low && value <= high;
 }
 
+// A day within its month; a month out of range is reported by itself, and
+// no month length is looked up for it.
+bool dayValid(int16_t month, int16_t day, int16_t year) {
+    return !within(month, 1, 12) || within(day, 1, monthLength(month, year));
+}
+
+// The date and hour are checked both in the Greenwich moment and in the
+// local members that the Time form and the save file set: the conversion to
+// Greenwich time carries an hour of 99 or a 30 February into another valid
+// moment, so only the local values show what the user typed. Each problem is
+// reported once. With a time zone out of range (reported by itself) the
+// local values cannot be judged: at start-up they are made from the clock
+// through that zone.
 void checkTime(Report& report, const Settings& s) {
     const DateTime& m = s.moment;
+    const bool localKnown = within(s.timeZone, -12, 11);
     if (!within(s.updateMode, 0, 8)) report.problem("Update Mode value is out of range\n\r", true);
     if (!within(s.updateRate, -60, 60))
         report.problem("Update Rate is out of range ( -60 <= update rate <= 60 )\n\r", true);
-    const bool monthValid = within(m.month, 1, 12);
-    if (!monthValid) report.problem("Month Value is out of range\n\r", true);
-    // The day can only be judged against a real month.
-    if (monthValid && !within(m.day, 1, monthLength(m.month, m.year)))
+    if (!within(m.month, 1, 12) || (localKnown && !within(s.localMonth, 1, 12)))
+        report.problem("Month Value is out of range\n\r", true);
+    if (!dayValid(m.month, m.day, m.year) || (localKnown && !dayValid(s.localMonth, s.localDay, s.localYear)))
         report.problem("Day Value is out of range\n\r", true);
-    if (!within(m.hour, 0, 23)) report.problem("Hour Value is out of range\n\r", true);
+    if (!within(m.hour, 0, 23) || (localKnown && !within(s.localHour, 0, 23)))
+        report.problem("Hour Value is out of range\n\r", true);
     if (!within(m.minute, 0, 59)) report.problem("Minutes Value is out of range\n\r", true);
     if (!within(m.second, 0, 59)) report.problem("Seconds Value is out of range\n\r", true);
 }

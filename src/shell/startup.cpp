@@ -17,6 +17,7 @@
 #include "shell/math_errors.h"
 #include "shell/program_exit.h"
 #include "shell/title_screen.h"
+#include "sky/clock_reading.h"
 #include "sky/pick_cursor.h"
 
 namespace {
@@ -61,6 +62,7 @@ void startProgram(int argumentCount, char** arguments) {
     cometCatalogueFilePath = dataDirectory + kCometFileName;
     restoreMenu(1);
     readCommandLine(argumentCount, arguments);
+    setProgramDaylightRule(daylightRule(settings));
     detectMouse();
     if (settings.soundEnabled == 1) initSound();
     startGraphicsAndTitle();

@@ -18,6 +18,17 @@ void gatherShownObjects(ShownObjects& shown, const CatalogueObject* head) {
     }
 }
 
+void gatherShownComets(std::vector<ShownComet>& comets, const CometRecord* first) {
+    comets.clear();
+    for (const CometRecord* c = first; c; c = c->next) {
+        ShownComet s;
+        s.orbit = cometOrbit(*c);
+        s.kind = c->kind;
+        s.record = c;
+        comets.push_back(s);
+    }
+}
+
 namespace {
 
 // The object's place in the array, or the array's size when it is not there.

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "astro/comets.h"
 #include "astro/horizontal_frame.h"
 #include "core/screen_point.h"
 
 struct CatalogueObject;
+struct CometRecord;
 
 struct ShownObject {
     EquatorialDirection direction;  // of the place below, computed at gathering
@@ -27,6 +29,19 @@ struct ShownObject {
 struct ShownObjects {
     std::vector<ShownObject> objects;
 };
+
+// A comet as the pass places it: its orbit's constants, the last solution of
+// Kepler's equation, and where it was last drawn.
+struct ShownComet {
+    CometOrbit orbit;
+    KeplerMemory kepler;
+    int16_t kind = 0;
+    ScreenPoint point{};
+    const CometRecord* record = nullptr;
+};
+
+// Every comet of the list from `first` on, in order, none drawn yet.
+void gatherShownComets(std::vector<ShownComet>& comets, const CometRecord* first);
 
 // Every object after the sentinel `head` that is not hidden (kind 14), none
 // of them drawn yet. The array's storage is kept from one gathering to the next.

@@ -16,6 +16,7 @@
 #include "devices/printer.h"
 #include "devices/sound.h"
 #include "platform/platform.h"
+#include "sky/clock_reading.h"
 #include "sky/find.h"
 #include "sky/frames.h"
 #include "sky/pick_mode.h"
@@ -83,8 +84,7 @@ void moveSymbol(const SkyLoop& s, ScreenPoint& stored, ScreenPoint next, int16_t
 void forgetPoints(SkyLoop& s) {
     for (ScreenPoint& p : s.bodyPoints) p = ScreenPoint{};
     gatherShownObjects(s.shown, s.request.catalogueList);
-    s.cometPoints.clear();
-    for (const CometRecord* c = cometList; c; c = c->next) s.cometPoints.push_back(ScreenPoint{});
+    gatherShownComets(s.comets, cometList);
 }
 
 void requestRedraw(SkyLoop& s) {
@@ -117,9 +117,8 @@ void eraseSymbolsAtTheMapEdge(SkyLoop& s) {
                      static_cast<int16_t>(bodySymbolValues[index]), r.enlargedStars, 0);
     for (const ShownObject& o : s.shown.objects)
         if (atEdge(o.point)) replotAt(o.point, o.object->kind, 0, 0, r.enlargedStars, o.object->magnitude);
-    size_t index = 0;
-    for (const CometRecord* c = cometList; c && index < s.cometPoints.size(); c = c->next, ++index)
-        if (atEdge(s.cometPoints[index])) replotAt(s.cometPoints[index], c->kind, 0, 0, r.enlargedStars, 0);
+    for (const ShownComet& c : s.comets)
+        if (atEdge(c.point)) replotAt(c.point, c.kind, 0, 0, r.enlargedStars, 0);
 }
 
 void drawFrame(SkyLoop& s) {
@@ -337,15 +336,17 @@ void plotCatalogue(SkyLoop& s) {
     }
 }
 
+// The Earth's place once for all comets; each comet from its orbit's
+// constants, Kepler's equation started from the last pass's answer.
 void plotComets(SkyLoop& s) {
     if (s.redraw || !settings.showComets) return;
-    size_t index = 0;
-    for (const CometRecord* c = cometList; c && index < s.cometPoints.size(); c = c->next, ++index) {
-        const CometGeocentric g = cometPosition(s.dayNumber, *c);
+    const EarthPlace earth = earthPlace(s.dayNumber);
+    for (ShownComet& c : s.comets) {
+        const CometGeocentric g = cometPosition(s.dayNumber, c.orbit, earth, &c.kepler);
         double ra = 0, dec = 0, first = 0, second = 0;
         eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);
         viewCoordinates(s, ra, dec, first, second);
-        moveSymbol(s, s.cometPoints[index], pointInView(s, first, second), c->kind, 0, 0, 0);
+        moveSymbol(s, c.point, pointInView(s, first, second), c.kind, 0, 0, 0);
     }
 }
 

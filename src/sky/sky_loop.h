@@ -27,7 +27,7 @@ struct SkyLoop {
     // order) was last drawn.
     ScreenPoint bodyPoints[kSkyBodySlots];
     ShownObjects shown;
-    std::vector<ScreenPoint> cometPoints;
+    std::vector<ShownComet> comets;
     // The moment of the pass.
     DayNumber dayNumber = 0;
     ViewFrame frame;  // the view's constants for the pass

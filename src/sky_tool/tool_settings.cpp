@@ -13,6 +13,7 @@
 #include "shell/ephemeris_choice.h"
 #include "shell/sky_map_window.h"
 #include "shell/user_data_directory.h"
+#include "sky/clock_reading.h"
 #include "sky_tool/tool_zone.h"
 
 namespace {
@@ -26,6 +27,7 @@ void applyRule(const std::string& name) {
     settings.daylightCorrection = static_cast<int16_t>(correction);
     settings.europeanDaylight = static_cast<int16_t>(european);
     settings.australianDaylight = static_cast<int16_t>(australian);
+    setProgramDaylightRule(daylightRule(settings));
 }
 
 bool readSettingsFile(const std::string& path, std::string& error) {
@@ -101,6 +103,7 @@ bool applyPlaceAndMoment(const ToolOptions& o, std::string& error) {
         s.daylightCorrection = static_cast<int16_t>(zone.daylightCorrection);
         s.europeanDaylight = static_cast<int16_t>(zone.european);
         s.australianDaylight = static_cast<int16_t>(zone.australian);
+        setProgramDaylightRule(daylightRule(s));
         utc = zone.utc;
     }
     if (!settingsUsable(o, error)) return false;

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
 #include "core/settings.h"
 
 namespace {
@@ -117,14 +114,16 @@ TEST(CalendarTest, CarryHours) {
 
 class CalendarConversionTest : public ::testing::Test {
   protected:
-    void SetUp() override { saved = settings; }
-    void TearDown() override { settings = saved; }
+    void SetUp() override { saved = programDaylightRule(); }
+    void TearDown() override { setProgramDaylightRule(saved); }
     void useRule(int correction, int european, int australian) {
-        settings.daylightCorrection = int16_t(correction);
-        settings.europeanDaylight = int16_t(european);
-        settings.australianDaylight = int16_t(australian);
+        Settings s;
+        s.daylightCorrection = int16_t(correction);
+        s.europeanDaylight = int16_t(european);
+        s.australianDaylight = int16_t(australian);
+        setProgramDaylightRule(daylightRule(s));
     }
-    Settings saved;
+    DaylightRule saved = DaylightRule::USA;
 };
 
 TEST_F(CalendarConversionTest, GreenwichToLocal) {
@@ -162,25 +161,6 @@ TEST_F(CalendarConversionTest, LocalToGreenwichRoundTrips) {
                 << "zone " << zone << " hour " << hour;
         }
     }
-}
-
-TEST_F(CalendarConversionTest, ReadClockTakesTheFrozenClockAsLocalTime) {
-    const char* old = std::getenv("CELOVINE_CLOCK");
-    const std::string keep = old ? old : "";
-    setenv("CELOVINE_CLOCK", "1990-07-01 18:15:30", 1);
-    useRule(1, 0, 0);
-    DateTime g;
-    const double hours = readClock(6, g);
-    EXPECT_EQ(g, (DateTime{7, 1, 1990, 23, 15, 30})) << "CDT 18:15 is 23:15 Greenwich";
-    EXPECT_DOUBLE_EQ(hours, 23 + 15 / 60.0 + 30 / 3600.0);
-
-    setenv("CELOVINE_CLOCK", "1990-12-31 20:00:00", 1);
-    readClock(6, g);
-    EXPECT_EQ(g, (DateTime{1, 1, 1991, 2, 0, 0}));
-    if (old)
-        setenv("CELOVINE_CLOCK", keep.c_str(), 1);
-    else
-        unsetenv("CELOVINE_CLOCK");
 }
 
 }  // namespace

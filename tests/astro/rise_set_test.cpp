@@ -7,7 +7,6 @@
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "core/body_id.h"
-#include "core/settings.h"
 
 namespace {
 
@@ -31,11 +30,11 @@ TEST(RiseSetTest, GeometricCrossings) {
 class DailyRiseSetTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        saved = settings;
-        settings.daylightCorrection = 0;
+        saved = programDaylightRule();
+        setProgramDaylightRule(DaylightRule::Disabled);
     }
-    void TearDown() override { settings = saved; }
-    Settings saved;
+    void TearDown() override { setProgramDaylightRule(saved); }
+    DaylightRule saved = DaylightRule::USA;
 };
 
 TEST_F(DailyRiseSetTest, CircumpolarCases) {

@@ -200,4 +200,42 @@ TEST(CometSolverTest, HugeArgumentsKeepAFiniteRoot) {
     }
 }
 
+// The closed form that the positions use and Newton's iteration find the
+// same root, from tiny to huge arguments of either sign.
+TEST(CometSolverTest, BarkerClosedFormAgreesWithTheIteration) {
+    for (double w :
+         {0.0, 1e-12, -1e-8, 0.01, -0.5, 1.0, -3.0, 4.0, 14.0, -100.0, 1234.5, 1e6, -1e7, 1e12, -1e18}) {
+        const double iterated = solveBarker(w);
+        const double closed = solveBarkerClosedForm(w);
+        EXPECT_NEAR(closed, iterated, 1e-9 * std::fmax(1.0, std::fabs(iterated))) << "W " << w;
+    }
+    EXPECT_NEAR(solveBarkerClosedForm(-3.0), -0.81773, 1e-5);
+    EXPECT_DOUBLE_EQ(solveBarkerClosedForm(0.0), 0.0);
+    for (double w : {1e200, -1e300}) EXPECT_NEAR(std::pow(solveBarkerClosedForm(w), 3) / w, 1.0, 1e-12) << w;
+}
+
+// A display's comets start Kepler's equation from the last pass's answer;
+// over small steps, large jumps and steps back the places stay those of a
+// cold start, to well under a pixel of any view.
+TEST(CometPositionTest, PlacesFromThePreviousPassAgreeWithAColdStart) {
+    const CometRecord comets[] = {
+        periodic(1986.1, 170.0, 58.1, 76.0, 17.9, 0.967, 162.2),  // Halley's elements
+        periodic(1990.0, 80.0, 30.0, 5.0, 2.9, 0.5, 10.0),
+        parabolic(1990.0, 0.7, 300.0, 200.0, 10.0),
+    };
+    const double steps[] = {1.0 / 1440, 1.0 / 1440, 1.0, 1.0, 30.0, 365.25, 3650.0, -1.0, -7000.0, 0.5};
+    for (const CometRecord& c : comets) {
+        const CometOrbit orbit = cometOrbit(c);
+        KeplerMemory memory;
+        DayNumber d = 2200.0;  // a few weeks before Halley's perihelion of 1986
+        for (int pass = 0; pass < 200; ++pass) {
+            d += steps[pass % 10];
+            const CometGeocentric warm = cometPosition(d, orbit, earthPlace(d), &memory);
+            const CometGeocentric cold = cometPosition(d, c);
+            ASSERT_NEAR(warm.longitudeDeg, cold.longitudeDeg, 1e-6) << "pass " << pass;
+            ASSERT_NEAR(warm.latitudeDeg, cold.latitudeDeg, 1e-6) << "pass " << pass;
+        }
+    }
+}
+
 }  // namespace

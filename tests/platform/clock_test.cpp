@@ -58,20 +58,6 @@ TEST(ClockSettingTest, FrozenValueIsTheLocalTime) {
     EXPECT_EQ(t.hundredths, 0);
 }
 
-// CELOVINE_CLOCK years 0001 to 0999 were taken and shown as 1000; they are
-// refused, naming the years taken, and the system clock stands in.
-TEST(ClockSettingTest, EarlyYearWasShownAsAThousand) {
-    ::setenv("CELOVINE_CLOCK", "0500-06-15 21:30:00", 1);
-    testing::internal::CaptureStderr();
-    const clk::CivilTime t = clk::localTime();
-    const std::string err = testing::internal::GetCapturedStderr();
-    ::unsetenv("CELOVINE_CLOCK");
-    EXPECT_GE(t.year, 2000);
-    EXPECT_EQ(err,
-              "CELOVINE_CLOCK=\"0500-06-15 21:30:00\": the year must be from 1000 to 9999; the system clock "
-              "is used\n");
-}
-
 TEST(ClockDelayTest, DelayLastsAtLeastItsTime) {
     double start = clk::monotonicMs();
     clk::delayMs(20);

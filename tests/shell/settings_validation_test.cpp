@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "menus/local_moment.h"
 #include "shell_test_support.h"
 
 namespace {
@@ -82,6 +83,12 @@ const ValidationCase kValidationCases[] = {
     {"longitude 180 accepted", [](Settings& s) { s.longitude = 180.0; }, 0, ""},
     {"longitude not a number", [](Settings& s) { s.longitude = std::nan(""); }, -1,
      std::string("Observers Longitude value is out of range\n") + kPressKey},
+    {"time zone 99 with the local hour made through it",
+     [](Settings& s) {
+         s.timeZone = 99;
+         s.localHour = -75;
+     },
+     -1, std::string("Observers Time Zone value is out of range\n") + kPressKey},
     {"time zone 12", [](Settings& s) { s.timeZone = 12; }, -1,
      std::string("Observers Time Zone value is out of range\n") + kPressKey},
     {"map centre and size objects",
@@ -113,6 +120,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsValidationTest, ::testing::ValuesIn(kVal
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;
                          });
+
+// Regression: a local date or hour out of range in the Time form became
+// another moment on leaving it (hour 99 the next day 03:00, 30 February
+// 1 March) and no check saw it. Each must give its validation line.
+TEST(LocalTimeValidationTest, OutOfRangeLocalDatesAndTimesBecomeAnotherMomentSilently) {
+    const std::string hour = std::string("Hour Value is out of range\n") + kSeeTime;
+    const std::string day = std::string("Day Value is out of range\n") + kSeeTime;
+    const std::string month = std::string("Month Value is out of range\n") + kSeeTime;
+    const struct {
+        const char* label;
+        int16_t month, day, year, hour;
+        std::string lines;  // empty: accepted
+    } cases[] = {
+        {"an ordinary evening", 6, 15, 1994, 21, ""},
+        {"New Year's Eve across into January", 12, 31, 1994, 23, ""},
+        {"29 February 1992", 2, 29, 1992, 12, ""},
+        {"29 February 2000", 2, 29, 2000, 12, ""},
+        {"hour 99", 6, 15, 1994, 99, hour},
+        {"hour 24", 6, 15, 1994, 24, hour},
+        {"hour -1", 6, 15, 1994, -1, hour},
+        {"month 13", 13, 1, 1994, 12, month},
+        {"month 0", 0, 15, 1994, 12, month},
+        {"day 45 of June", 6, 45, 1994, 12, day},
+        {"day 0", 6, 0, 1994, 12, day},
+        {"30 February 1990", 2, 30, 1990, 12, day},
+        {"29 February 1993", 2, 29, 1993, 12, day},
+        {"29 February 1900", 2, 29, 1900, 12, day},
+        {"31 April", 4, 31, 1994, 12, day},
+        {"month, day and hour", 14, 45, 1994, 30, month + hour},
+        {"day and hour", 6, 31, 1994, 25, day + hour},
+    };
+    for (const auto& c : cases) {
+        resetShellState();
+        settings.updateMode = 1;
+        settings.localMonth = c.month;
+        settings.localDay = c.day;
+        settings.localYear = c.year;
+        settings.localHour = c.hour;
+        applyLocalTimeToMoment();  // as the Time form does on leaving
+        plat::keys::pushKey(' ');
+        const int16_t result = validateSettings();
+        if (c.lines.empty()) {
+            EXPECT_EQ(result, 0) << c.label;
+            EXPECT_EQ(screenText(), "") << c.label;
+        } else {
+            EXPECT_EQ(result, -1) << c.label;
+            EXPECT_EQ(screenText(), c.lines + kPressKey) << c.label;
+        }
+    }
+}
 
 struct CorrectionCase {
     const char* label;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/settings.h"
+#include "astro/calendar.h"
 #include "platform/text_screen.h"
 #include "sky/report_formatters.h"
 
@@ -52,9 +52,8 @@ TEST(ReportFormattersTest, HoursAndDegreesRoundToTheMinute) {
 }
 
 TEST(ReportFormattersTest, DateTimeLine) {
-    const Settings saved = settings;
-    settings.daylightCorrection = 1;
-    settings.europeanDaylight = settings.australianDaylight = 0;
+    const DaylightRule saved = programDaylightRule();
+    setProgramDaylightRule(DaylightRule::USA);
     struct {
         const char* label;
         int month, day, year;
@@ -72,7 +71,7 @@ TEST(ReportFormattersTest, DateTimeLine) {
     for (const auto& c : cases)
         EXPECT_STREQ(formatDateTimeLine(c.month, c.day, c.year, c.hours, buffer, sizeof buffer), c.expected)
             << c.label;
-    settings = saved;
+    setProgramDaylightRule(saved);
 }
 
 TEST(ReportFormattersTest, UpdateModeText) {

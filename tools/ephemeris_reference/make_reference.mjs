@@ -7,6 +7,7 @@
 //   cd tools/ephemeris_reference && npm install astronomy-engine@2
 //   node make_reference.mjs positions > ../../tests/astro/data/ephemeris_positions.txt
 //   node make_reference.mjs riseset   > ../../tests/astro/data/ephemeris_riseset.txt
+//   node make_reference.mjs jupiter   > ../../tests/astro/data/galilean_offsets.txt
 import * as Astronomy from 'astronomy-engine';
 
 const bodies = ['Sun', 'Mercury', 'Venus', 'Mars', 'Jupiter', 'Saturn', 'Uranus', 'Neptune', 'Pluto', 'Moon'];
@@ -73,5 +74,38 @@ function riseSet() {
     }
 }
 
+// Jupiter's four large moons as seen from the Earth: offsets from Jupiter's
+// centre in its equatorial radii (71492 km), x along Jupiter's equator to the
+// west, y to Jupiter's north, z toward the Earth; the moons are taken where
+// they were when the light seen now left them.
+function galileanMoons() {
+    console.log('# Offsets of the Galilean moons from Jupiter as seen from the Earth, in Jupiter equatorial');
+    console.log('# radii: x along Jupiter\'s equator to the west, y to its north, z toward the Earth.');
+    console.log('# From astronomy-engine (npm) JupiterMoons and RotationAxis, by');
+    console.log('# tools/ephemeris_reference/make_reference.mjs.');
+    console.log('# moment_utc io_x io_y io_z europa_x europa_y europa_z ganymede_x ganymede_y ganymede_z callisto_x callisto_y callisto_z');
+    const radiusAu = 71492 / 149597870.7;
+    const dot = (a, b) => a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    const cross = (a, b) => [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]];
+    const unit = (a) => { const n = Math.hypot(...a); return a.map((x) => x / n); };
+    for (const [date] of moments(40)) {
+        const time = Astronomy.MakeTime(date);
+        const jupiter = Astronomy.GeoVector('Jupiter', time, true);
+        const lineOfSight = unit([jupiter.x, jupiter.y, jupiter.z]);
+        const lightDays = Math.hypot(jupiter.x, jupiter.y, jupiter.z) * 0.0057755183;
+        const axis = Astronomy.RotationAxis('Jupiter', time.AddDays(-lightDays)).north;
+        const pole = [axis.x, axis.y, axis.z];
+        const north = unit(pole.map((p, k) => p - dot(pole, lineOfSight) * lineOfSight[k]));
+        const east = cross(north, lineOfSight);
+        const moons = Astronomy.JupiterMoons(time.AddDays(-lightDays));
+        const fields = ['io', 'europa', 'ganymede', 'callisto'].map((name) => {
+            const v = [moons[name].x, moons[name].y, moons[name].z];
+            return [-dot(v, east), dot(v, north), -dot(v, lineOfSight)].map((x) => (x / radiusAu).toFixed(3)).join(' ');
+        });
+        console.log(`${iso(date)} ${fields.join(' ')}`);
+    }
+}
+
 if (process.argv[2] === 'riseset') riseSet();
+else if (process.argv[2] === 'jupiter') galileanMoons();
 else positions();

@@ -1,9 +1,10 @@
-// Reading the present moment from the system clock. Kept apart from the
-// calendar arithmetic so that the pure functions link without the platform.
+// Reading the present moment from the system clock, apart from the calendar
+// arithmetic so that the astronomy links without the platform.
+#include "sky/clock_reading.h"
+
 #include <algorithm>
 
 #include "astro/calendar.h"
-#include "core/settings.h"
 #include "platform/clock.h"
 
 double readClock(int zone, int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute,
@@ -16,7 +17,7 @@ double readClock(int zone, int16_t& month, int16_t& day, int16_t& year, int16_t&
     minute = int16_t(std::clamp(now.minute, 0, 59));
     second = int16_t(std::clamp(now.second, 0, 59));
     carryHours(hour, day, month, year);
-    if (settings.daylightCorrection != 0) {
+    if (programDaylightRule() != DaylightRule::Disabled) {
         int16_t lm, ld, ly, lh;
         greenwichToLocal(month, day, year, hour, minute, second, zone, lm, ld, ly, lh);
         if (isDaylightTime(lm, ld, ly) == 1) hour = int16_t(hour - 1);

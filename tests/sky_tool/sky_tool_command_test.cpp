@@ -1,0 +1,109 @@
+// celovine-sky as a user runs it: refused command lines (status 2, one line
+// naming the option and what it accepts), outputs that cannot be written
+// (status 1, nothing left behind), and the vector files.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "sky_tool_run.h"
+
+namespace {
+
+constexpr const char* kMoment = " --at '1994-06-15 21:30'";
+
+struct RefusalCase {
+    const char* arguments;
+    const char* named;  // what the one line must name
+};
+
+TEST(SkyToolCommand, BadOptionsGetOneLineAndStatusTwo) {
+    constexpr RefusalCase kCases[] = {
+        {"horizon -o a.png --lat 91N", "--lat '91N'"},
+        {"horizon -o a.png --lon 93.21Q", "--lon '93.21Q'"},
+        {"horizon -o a.png --at '1994-02-30 10:00'", "--at '1994-02-30 10:00'"},
+        {"horizon -o a.png --zone 13", "--zone '13'"},
+        {"horizon -o a.png --rule mars", "usa, european, australian or none"},
+        {"horizon -o a.png --tz Mars/Olympus", "--tz 'Mars/Olympus'"},
+        {"horizon -o a.png --tz Asia/Kolkata", "not whole hours"},
+        {"horizon -o a.png --direction SSS", "compass point"},
+        {"zenith -o a.png --angle 95", "--angle '95'"},
+        {"map -o a.png --window 1,2,3", "--window '1,2,3'"},
+        {"horizon -o a.png --cutoffs 4,3,2", "--cutoffs '4,3,2'"},
+        {"horizon -o a.png --symbols 3", "0, 1 or 2"},
+        {"horizon -o a.png --mode xga", "vga, ega"},
+        {"horizon -o a.png --size 10x10", "640x480"},
+        {"horizon -o a.gif", "-o 'a.gif'"},
+        {"horizon", "needs -o FILE"},
+        {"skyline -o a.png", "horizon|zenith|map"},
+        {"positions --format xml", "text, csv or json"},
+        {"horizon -o a.png --frobnicate", "--frobnicate"},
+        {"horizon -o a.png --at '1994-06-15 21:30' --utc '1994-06-15 21:30'", "--at and --utc"},
+        {"horizon -o a.png --data /nonexistent", "--data '/nonexistent'"},
+        {"horizon -o a.png --settings missing.mnu", "--settings 'missing.mnu'"},
+        {"horizon -o a.png --settings short.mnu", "ends early"},
+    };
+    SkyToolFolder folder;
+    folder.writeFile("short.mnu", "comment\n1\n93.21\n");
+    for (const RefusalCase& c : kCases) {
+        const ToolRun run = folder.runTool(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.arguments << ": " << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << c.arguments << ": " << run.err;
+        EXPECT_TRUE(run.out.empty()) << c.arguments;
+        EXPECT_TRUE(folder.readFile("a.png").empty()) << c.arguments;
+    }
+}
+
+TEST(SkyToolCommand, HelpAndVersionGoToStandardOutput) {
+    SkyToolFolder folder;
+    const ToolRun help = folder.runTool("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--at", "--utc", "--lat", "--lon", "--zone", "--rule", "--tz", "--settings",
+                               "--direction", "--angle", "--window", "--cutoffs", "--outlines", "--symbols",
+                               "--mode", "--size", "--data", "--format", "EAST positive"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    const ToolRun version = folder.runTool("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("celovine-sky ", 0), 0u) << version.out;
+}
+
+TEST(SkyToolCommand, AnUnwritableOutputFailsAndLeavesNothing) {
+    SkyToolFolder folder;
+    folder.writeFile("plain", "a file, not a folder\n");
+    ::mkdir((folder.path() + "/folder.png").c_str(), 0755);
+    for (const char* target : {"plain/a.png", "missing/a.png", "folder.png", "plain/t.csv"}) {
+        const std::string what = std::string(target).ends_with(".csv") ? "positions --format csv" : "horizon";
+        const ToolRun run = folder.runTool(what + kMoment + " -o " + target);
+        EXPECT_EQ(run.status, 1) << target << ": " << run.err;
+        EXPECT_NE(run.err.find(std::string("cannot write '") + target + "'"), std::string::npos) << run.err;
+    }
+    // The folder in the way is as it was, and no temporary file stayed beside it.
+    const ToolRun listing = folder.runTool("positions -o listing.txt");
+    ASSERT_EQ(listing.status, 0) << listing.err;
+    EXPECT_EQ(std::system(("test -z \"$(ls -A '" + folder.path() +
+                           "/folder.png')\" && "
+                           "test $(ls -A '" +
+                           folder.path() + "' | grep -c png) -eq 1")
+                              .c_str()),
+              0);
+}
+
+TEST(SkyToolCommand, VectorChartsAreWholeSvgAndPdfFiles) {
+    SkyToolFolder folder;
+    for (const char* chart : {"horizon", "zenith", "map", "orbits", "orbits-edge", "jupiter", "sizes"}) {
+        const ToolRun svg = folder.runTool(std::string(chart) + kMoment + " -o c.svg");
+        ASSERT_EQ(svg.status, 0) << chart << ": " << svg.err;
+        const std::string svgText = folder.readFile("c.svg");
+        EXPECT_EQ(svgText.rfind("<?xml", 0), 0u) << chart;
+        EXPECT_NE(svgText.find("width=\"640"), std::string::npos) << chart;
+        EXPECT_NE(svgText.find("</svg>"), std::string::npos) << chart;
+        const ToolRun pdf = folder.runTool(std::string(chart) + kMoment + " -o c.pdf");
+        ASSERT_EQ(pdf.status, 0) << chart << ": " << pdf.err;
+        const std::string pdfBytes = folder.readFile("c.pdf");
+        EXPECT_EQ(pdfBytes.rfind("%PDF-", 0), 0u) << chart;
+        EXPECT_NE(pdfBytes.find("%%EOF"), std::string::npos) << chart;
+    }
+}
+
+}  // namespace
