@@ -211,6 +211,7 @@ void startMode(int16_t driver, const ModeInfo& m) {
     device.fillPattern = kSolidFill;
     device.fillColour = int16_t(m.colours - 1);
     device.text = detail::TextStyle{};
+    detail::recordArea(TextRecordKind::Reset, 0, 0, m.width - 1, m.height - 1);
     detail::changed();
     plat::trace::event("mode\tgraphics %dx%d", m.width, m.height);
 }
@@ -324,6 +325,7 @@ void close() {
     if (!device.open) return;
     device.open = false;
     plat::text::clearForModeChange();
+    detail::recordArea(TextRecordKind::Reset, 0, 0, device.width - 1, device.height - 1);
     detail::changed();
     plat::trace::event("mode\ttext");
 }
@@ -425,6 +427,7 @@ void clearDevice() {
     }
     std::fill(device.pixels.begin(), device.pixels.end(), uint8_t(0));
     device.view = Viewport{0, 0, maxX(), maxY(), true};
+    detail::recordArea(TextRecordKind::Reset, 0, 0, device.width - 1, device.height - 1);
     detail::changed();
 }
 
@@ -453,6 +456,7 @@ void clearViewport() {
         uint8_t* row = device.pixels.data() + size_t(y) * size_t(device.width);
         std::fill(row + v.left, row + v.right + 1, uint8_t(0));
     }
+    detail::recordArea(TextRecordKind::Cleared, v.left, v.top, v.right, v.bottom);
     detail::changed();
 }
 

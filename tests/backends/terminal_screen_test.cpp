@@ -240,6 +240,32 @@ TEST(TerminalCellsTest, BrailleDotsKeepSinglePixels) {
     EXPECT_EQ(star.foreground, 0xFFFF55u);
 }
 
+// Scaled, a line of text is wider than the cells its characters take; its
+// pixels must not stand as dots on either side of it (the time line and the
+// status line in braille).
+TEST(TerminalCellsTest, TextLinesLeaveNoStrayDotsBesideThem) {
+    Fixture f;
+    f.text(224, 0, "6/15/1994  21:30:00 DST", 14);
+    f.text(240, 472, "Updating: Real Time", 11);
+    for (const bool braille : {true, false}) {
+        CellPainter painter;
+        painter.braille = braille;
+        const CellLayout layout = layoutCells(120, 40, 640, 480);
+        std::vector<TermCell> cells;
+        pictureCells(painter, f.picture(), layout, cells);
+        for (const int row : {0, layout.rows - 1}) {
+            std::u32string line;
+            for (int column = 0; column < layout.columns; ++column)
+                line += cells[size_t(row) * layout.columns + column].glyph;
+            const size_t first = line.find_first_not_of(U' '), last = line.find_last_not_of(U' ');
+            ASSERT_NE(first, std::u32string::npos);
+            const std::u32string shown = line.substr(first, last - first + 1);
+            EXPECT_TRUE(shown == U"6/15/1994  21:30:00 DST" || shown == U"Updating: Real Time")
+                << (braille ? "braille" : "cells") << ", row " << row;
+        }
+    }
+}
+
 TEST(TerminalCellsTest, PaintsChangedCellsOnly) {
     Fixture f;
     CellPainter painter;
@@ -253,6 +279,27 @@ TEST(TerminalCellsTest, PaintsChangedCellsOnly) {
     std::string second;
     paintCells(painter, cells, layout, second);
     EXPECT_EQ(second, "\x1b[3;16H\x1b[91m\xe2\x96\x80");  // '▀' light red over black
+}
+
+TEST(TerminalSixelTest, ImageStaysWithinWhatTheTerminalDraws) {
+    struct Case {
+        const char* label;
+        int areaWidth, areaHeight, limitWidth, limitHeight, width, height;
+    } const cases[] = {
+        {"120x40 xterm, no limit told: under 1000x1000", 1080, 780, 999, 999, 999, 744},
+        {"xterm's own answer", 1080, 780, 1000, 1000, 1000, 750},
+        {"a small limit", 1080, 780, 640, 480, 640, 480},
+        {"a wide area: the height rules", 2000, 600, 4096, 4096, 800, 600},
+        {"within the limit", 800, 700, 999, 999, 800, 600},
+        {"no room", 0, 0, 999, 999, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int width = -1, height = -1;
+        sixelImageSize(c.areaWidth, c.areaHeight, c.limitWidth, c.limitHeight, width, height);
+        EXPECT_EQ(width, c.width) << c.label;
+        EXPECT_EQ(height, c.height) << c.label;
+        EXPECT_EQ(height % 6, 0) << c.label;
+    }
 }
 
 // Reads a sixel image back into palette indices (the raster size given).
