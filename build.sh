@@ -44,7 +44,8 @@ test)
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     (cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DCELOVINE_SANITIZE=ON -DCELOVINE_BENCH=OFF
-    (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    (cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
+        UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --output-on-failure -j "$jobs" --timeout 900)
     if [[ -x tests/fuzz_smoke.sh ]]; then
         tests/fuzz_smoke.sh

@@ -150,26 +150,63 @@ void carryHours(int16_t& hour, int16_t& day, int16_t& month, int16_t& year) {
     }
 }
 
+namespace {
+
+// A date and hour, moved by hours with the carry into the date.
+struct HourReading {
+    int16_t month, day, year, hour;
+};
+
+HourReading shiftedBy(HourReading r, int hours) {
+    r.hour = int16_t(r.hour + hours);
+    carryHours(r.hour, r.day, r.month, r.year);
+    return r;
+}
+
+// Whether summer time is in force at the moment that the clock, kept on
+// standard time, reads as `standard`: both that reading and the summer
+// reading an hour later must fall on summer dates. So summer time starts at
+// 0h standard time of its first date (the summer hour from 0h to 1h of that
+// date is skipped) and ends at 0h summer time of the first date after it (the
+// last hour of the date before, 23h, is repeated on standard time).
+bool summerAt(const HourReading& standard) {
+    const HourReading summer = shiftedBy(standard, 1);
+    return isDaylightTime(standard.month, standard.day, standard.year) == 1 &&
+           isDaylightTime(summer.month, summer.day, summer.year) == 1;
+}
+
+}  // namespace
+
+// The summer hour is judged by the moment's standard-time reading and the
+// summer reading after it together, so that local -> Greenwich -> local
+// gives every reading back on both sides of a switch. Judged by the
+// standard-time date alone, the last summer hour before the autumn switch
+// would show on the next date.
 double greenwichToLocal(int month, int day, int year, int hour, int minute, int second, int zone,
                         int16_t& localMonth, int16_t& localDay, int16_t& localYear, int16_t& localHour) {
-    localMonth = int16_t(month);
-    localDay = int16_t(day);
-    localYear = int16_t(year);
-    localHour = int16_t(hour - zone);
-    carryHours(localHour, localDay, localMonth, localYear);
-    localHour = int16_t(localHour + isDaylightTime(localMonth, localDay, localYear));
-    carryHours(localHour, localDay, localMonth, localYear);
+    HourReading local =
+        shiftedBy(HourReading{int16_t(month), int16_t(day), int16_t(year), int16_t(hour)}, -zone);
+    if (summerAt(local)) local = shiftedBy(local, 1);
+    localMonth = local.month;
+    localDay = local.day;
+    localYear = local.year;
+    localHour = local.hour;
     return decimalHours(localHour, minute, second);
 }
 
+// A local reading is on summer time when it and the standard reading an
+// hour earlier both fall on summer dates. A reading in the hour that the
+// spring switch skips is taken as standard time (it shows an hour later);
+// one in the hour that the autumn switch repeats is taken as its first,
+// summer-time pass.
 void localToGreenwich(int month, int day, int year, int hour, int zone, int16_t& greenwichMonth,
                       int16_t& greenwichDay, int16_t& greenwichYear, int16_t& greenwichHour) {
-    const int summerHour = isDaylightTime(month, day, year);
-    greenwichMonth = int16_t(month);
-    greenwichDay = int16_t(day);
-    greenwichYear = int16_t(year);
-    greenwichHour = int16_t(hour + zone);
-    carryHours(greenwichHour, greenwichDay, greenwichMonth, greenwichYear);
-    greenwichHour = int16_t(greenwichHour - summerHour);
-    carryHours(greenwichHour, greenwichDay, greenwichMonth, greenwichYear);
+    const HourReading local{int16_t(month), int16_t(day), int16_t(year), int16_t(hour)};
+    const HourReading standard = shiftedBy(local, -1);
+    const bool summer = summerAt(standard);
+    const HourReading g = shiftedBy(summer ? standard : local, zone);
+    greenwichMonth = g.month;
+    greenwichDay = g.day;
+    greenwichYear = g.year;
+    greenwichHour = g.hour;
 }

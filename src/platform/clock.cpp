@@ -14,7 +14,6 @@
 
 #include "platform/keyboard.h"
 #include "platform/platform.h"
-#include "platform/printable_text.h"
 
 namespace plat::clock {
 
@@ -150,13 +149,9 @@ bool parseClockSetting(const char* text, CivilTime& out) {
 CivilTime localTime() {
     CivilTime frozen;
     const char* setting = std::getenv("CELOVINE_CLOCK");
+    // A value that does not parse has been refused at start-up (see
+    // environment_settings); only a test can get here with one.
     if (setting && parseClockSetting(setting, frozen)) return frozen;
-    static bool warned = false;
-    if (setting && !warned) {
-        warned = true;
-        std::fprintf(stderr, "CELOVINE_CLOCK=\"%s\" is not YYYY-MM-DD HH:MM:SS; the system clock is used\n",
-                     printableText(setting, kShownSettingBytes).c_str());
-    }
     return systemLocalTime();
 }
 

@@ -158,4 +158,25 @@ struct Surface {
 };
 Surface surface();
 
+// For the backends: a record, in drawing order, of the characters drawn
+// with the bitmap font at size 1 (whole on the screen) and of the areas
+// whose pixels were replaced wholesale, so that a backend that shows the
+// texts as characters needs not search the whole screen for them. Entries
+// are numbered from 0 on; the record keeps the last kTextRecordSize.
+enum class TextRecordKind : uint8_t {
+    Glyph,     // code drawn in colour with its top-left pixel at (left, top)
+    Cleared,   // the area left .. bottom was filled with one colour
+    Replaced,  // the area was put back from a saved image (it may hold any text)
+    Reset,     // the whole screen was cleared, opened or closed
+};
+struct TextRecordEntry {
+    TextRecordKind kind = TextRecordKind::Reset;
+    uint8_t code = 0, colour = 0;
+    int16_t left = 0, top = 0, right = 0, bottom = 0;
+};
+constexpr uint64_t kTextRecordSize = 4096;
+uint64_t textRecordEnd();  // the number of the next entry
+// The entry of that number; false when it is not (or no longer) kept.
+bool textRecordEntry(uint64_t number, TextRecordEntry& entry);
+
 }  // namespace plat::gfx

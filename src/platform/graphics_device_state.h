@@ -43,6 +43,10 @@ inline void changed() {
     ++device.generation;
 }
 
+// Adds an entry to the text record (graphics_text_record.cpp).
+void recordText(const TextRecordEntry& entry);
+void recordArea(TextRecordKind kind, int left, int top, int right, int bottom);
+
 // A pixel at screen coordinates, with no clipping but the screen's edge.
 inline void setScreenPixel(int x, int y, int colour) {
     if (unsigned(x) >= unsigned(device.width) || unsigned(y) >= unsigned(device.height)) return;

@@ -231,6 +231,10 @@ void bar(int16_t left, int16_t top, int16_t right, int16_t bottom) {
     DrawableArea a = drawableArea();
     t = std::max(t, a.top), b = std::min(b, a.bottom);
     for (int y = t; y <= b; ++y) fillSpan(y, l, r, colour);
+    const int vl = device.view.left, vt = device.view.top;
+    if (t <= b && std::max(l, a.left) <= std::min(r, a.right))
+        detail::recordArea(TextRecordKind::Cleared, vl + std::max(l, a.left), vt + t,
+                           vl + std::min(r, a.right), vt + b);
     detail::changed();
 }
 

@@ -70,6 +70,8 @@ void putImage(int16_t left, int16_t top, const void* buffer, int16_t op) {
             target[x] = uint8_t(combine(target[x], source[x], op) & device.pixelMask);
         }
     }
+    if (fromX < toX && fromY < toY)
+        detail::recordArea(TextRecordKind::Replaced, x0 + fromX, y0 + fromY, x0 + toX - 1, y0 + toY - 1);
     detail::changed();
 }
 

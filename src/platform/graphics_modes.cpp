@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/environment_settings.h"
 #include "platform/graphics_device_state.h"
 #include "platform/graphics_recording.h"
 #include "platform/text_screen.h"
@@ -210,6 +211,7 @@ void startMode(int16_t driver, const ModeInfo& m) {
     device.fillPattern = kSolidFill;
     device.fillColour = int16_t(m.colours - 1);
     device.text = detail::TextStyle{};
+    detail::recordArea(TextRecordKind::Reset, 0, 0, m.width - 1, m.height - 1);
     detail::changed();
     plat::trace::event("mode\tgraphics %dx%d", m.width, m.height);
 }
@@ -220,11 +222,9 @@ void startMode(int16_t driver, const ModeInfo& m) {
 bool detectOverride(int16_t& driver, int16_t& mode) {
     const char* setting = std::getenv("CELOVINE_DETECT");
     if (!setting || !*setting) return false;
-    int d = 0, m = -1;
-    int fields = std::sscanf(setting, "%d %d", &d, &m);
-    if (fields < 1 || d < -32768 || d > 32767) return false;
-    driver = int16_t(d);
-    mode = fields == 2 && m >= 0 && m < 100 ? int16_t(m) : detectedMode(int16_t(d));
+    bool modeGiven = false;
+    if (!settings::parseDetectSetting(setting, driver, mode, modeGiven)) return false;
+    if (!modeGiven) mode = detectedMode(driver);
     return true;
 }
 
@@ -325,6 +325,7 @@ void close() {
     if (!device.open) return;
     device.open = false;
     plat::text::clearForModeChange();
+    detail::recordArea(TextRecordKind::Reset, 0, 0, device.width - 1, device.height - 1);
     detail::changed();
     plat::trace::event("mode\ttext");
 }
@@ -426,6 +427,7 @@ void clearDevice() {
     }
     std::fill(device.pixels.begin(), device.pixels.end(), uint8_t(0));
     device.view = Viewport{0, 0, maxX(), maxY(), true};
+    detail::recordArea(TextRecordKind::Reset, 0, 0, device.width - 1, device.height - 1);
     detail::changed();
 }
 
@@ -454,6 +456,7 @@ void clearViewport() {
         uint8_t* row = device.pixels.data() + size_t(y) * size_t(device.width);
         std::fill(row + v.left, row + v.right + 1, uint8_t(0));
     }
+    detail::recordArea(TextRecordKind::Cleared, v.left, v.top, v.right, v.bottom);
     detail::changed();
 }
 

@@ -56,8 +56,27 @@ double strokeAdvanceUnits(const char* text) {
     return units;
 }
 
+// A character of size 1 that lies wholly where it may be drawn goes into
+// the text record (at screen coordinates).
+void recordGlyph(int x, int y, unsigned char code, int colour) {
+    const int sx = device.view.left + x, sy = device.view.top + y;
+    if (!detail::drawable(sx, sy) || !detail::drawable(sx + 7, sy + 7)) return;
+    TextRecordEntry entry;
+    entry.kind = TextRecordKind::Glyph;
+    entry.code = code;
+    entry.colour = uint8_t(colour & device.pixelMask);
+    entry.left = int16_t(sx);
+    entry.top = int16_t(sy);
+    entry.right = int16_t(sx + 7);
+    entry.bottom = int16_t(sy + 7);
+    detail::recordText(entry);
+}
+
 void drawBitmapText(int x, int y, const char* text, int colour) {
     int scale = bitmapScale();
+    if (scale == 1)
+        for (const char* p = text; *p; ++p)
+            recordGlyph(x + 8 * int(p - text), y, static_cast<unsigned char>(*p), colour);
     for (const char* p = text; *p; ++p, x += 8 * scale) {
         const uint8_t* rows = fonts::kFont8x8[static_cast<unsigned char>(*p)];
         for (int row = 0; row < 8 * scale; ++row) {

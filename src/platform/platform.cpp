@@ -9,6 +9,7 @@
 
 #include "platform/backends/backend.h"
 #include "platform/clock.h"
+#include "platform/environment_settings.h"
 #include "platform/keyboard.h"
 #include "platform/printable_text.h"
 #include "platform/process.h"
@@ -90,9 +91,13 @@ const Backend* active() {
 
 bool startPlatform() {
     if (running != nullptr) return true;
+    std::string failure;
+    if (!settings::checkEnvironmentSettings(failure)) {
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        return false;
+    }
     const backend::Backend* chosen = chooseBackend();
     if (chosen == nullptr) return false;
-    std::string failure;
     // Headless, the script's waits and the program's run on simulated time.
     clock::useSimulatedTime(chosen->kind == BackendKind::Headless);
     if (!script::openScript(chosen->kind == BackendKind::Headless, failure)) {

@@ -13,16 +13,13 @@ double readClock(int zone, int16_t& month, int16_t& day, int16_t& year, int16_t&
     month = int16_t(std::clamp(now.month, 1, 12));
     year = int16_t(std::clamp(now.year, kFirstCalendarYear, kLastCalendarYear));
     day = int16_t(std::clamp(now.day, 1, monthLength(month, year)));
-    hour = int16_t(std::clamp(now.hour, 0, 23) + zone);
     minute = int16_t(std::clamp(now.minute, 0, 59));
     second = int16_t(std::clamp(now.second, 0, 59));
-    carryHours(hour, day, month, year);
-    if (programDaylightRule() != DaylightRule::Disabled) {
-        int16_t lm, ld, ly, lh;
-        greenwichToLocal(month, day, year, hour, minute, second, zone, lm, ld, ly, lh);
-        if (isDaylightTime(lm, ld, ly) == 1) hour = int16_t(hour - 1);
-    }
-    carryHours(hour, day, month, year);
+    // The clock shows local civil time: summer time is decided from its own
+    // reading, as for a time typed in the Time form.
+    const int16_t localMonth = month, localDay = day, localYear = year;
+    localToGreenwich(localMonth, localDay, localYear, std::clamp(now.hour, 0, 23), zone, month, day, year,
+                     hour);
     return decimalHours(hour, minute, second);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/settings.h"
 
 namespace {
@@ -161,6 +163,104 @@ TEST_F(CalendarConversionTest, LocalToGreenwichRoundTrips) {
                 << "zone " << zone << " hour " << hour;
         }
     }
+}
+
+// A local or Greenwich reading to the hour, moved by whole hours.
+struct HourReading {
+    int16_t month, day, year, hour;
+    bool operator==(const HourReading&) const = default;
+};
+
+HourReading shifted(HourReading r, int hours) {
+    for (int step = hours < 0 ? -1 : 1; hours != 0; hours -= step) {
+        r.hour = int16_t(r.hour + step);
+        carryHours(r.hour, r.day, r.month, r.year);
+    }
+    return r;
+}
+
+HourReading toGreenwich(const HourReading& local, int zone) {
+    HourReading g{};
+    localToGreenwich(local.month, local.day, local.year, local.hour, zone, g.month, g.day, g.year, g.hour);
+    return g;
+}
+
+HourReading toLocal(const HourReading& g, int zone) {
+    HourReading l{};
+    greenwichToLocal(g.month, g.day, g.year, g.hour, 0, 0, zone, l.month, l.day, l.year, l.hour);
+    return l;
+}
+
+std::ostream& operator<<(std::ostream& out, const HourReading& r) {
+    return out << r.month << "/" << r.day << "/" << r.year << " " << r.hour << "h";
+}
+
+struct SwitchCase {
+    const char* label;
+    int european, australian, zone;
+    HourReading switchDay;  // 0h of the date on which the rule's window starts or ends
+    bool start;             // summer time begins (an hour is skipped) or ends (an hour is repeated)
+};
+
+// 1990: U.S. first Sunday in April and last in October; European last Sundays
+// of March and September; Australian last Sunday in October (start) and first
+// in March (end).
+const SwitchCase kSwitchCases[] = {
+    {"U.S. start", 0, 0, 6, {4, 1, 1990, 0}, true},
+    {"U.S. end", 0, 0, 6, {10, 28, 1990, 0}, false},
+    {"European start", 1, 0, -1, {3, 25, 1990, 0}, true},
+    {"European end", 1, 0, -1, {9, 30, 1990, 0}, false},
+    {"Australian start", 0, 1, -10, {10, 28, 1990, 0}, true},
+    {"Australian end", 0, 1, -10, {3, 4, 1990, 0}, false},
+};
+
+// Regression: near a switch a local time was shown as another. A local
+// reading comes back unchanged through Greenwich time, but for the hour
+// that the start of summer time skips (it reads as standard time, an hour
+// later); every Greenwich hour gives a local reading that goes back to it,
+// but for the second pass of the hour that the end of summer time repeats.
+TEST_F(CalendarConversionTest, NearASummerTimeSwitchALocalTimeIsShownAsAnother) {
+    for (const SwitchCase& c : kSwitchCases) {
+        useRule(1, c.european, c.australian);
+        int skipped = 0, repeated = 0;
+        for (int offset = -30; offset <= 30; ++offset) {
+            const HourReading local = shifted(c.switchDay, offset);
+            const HourReading back = toLocal(toGreenwich(local, c.zone), c.zone);
+            if (back != local) {
+                ++skipped;
+                EXPECT_TRUE(c.start && offset == 0 && back == shifted(local, 1)) << c.label << ": " << local;
+            }
+            const HourReading greenwich = shifted(toGreenwich(c.switchDay, c.zone), offset);
+            const HourReading returned = toGreenwich(toLocal(greenwich, c.zone), c.zone);
+            if (returned != greenwich) {
+                ++repeated;
+                EXPECT_TRUE(!c.start && returned == shifted(greenwich, -1)) << c.label << ": " << greenwich;
+            }
+        }
+        EXPECT_EQ(skipped, c.start ? 1 : 0) << c.label;
+        EXPECT_EQ(repeated, c.start ? 0 : 1) << c.label;
+    }
+}
+
+// The readings, U.S. rule, zone 6.
+TEST_F(CalendarConversionTest, SwitchHoursConvertOneForOne) {
+    useRule(1, 0, 0);
+    const struct {
+        const char* label;
+        HourReading local, greenwich;
+    } cases[] = {
+        {"last summer hour before the October switch", {10, 27, 1990, 23}, {10, 28, 1990, 4}},
+        {"first standard hour after it", {10, 28, 1990, 0}, {10, 28, 1990, 6}},
+        {"last standard hour before the April switch", {3, 31, 1990, 23}, {4, 1, 1990, 5}},
+        {"first summer hour after it", {4, 1, 1990, 1}, {4, 1, 1990, 6}},
+        {"a summer evening", {7, 1, 1990, 18}, {7, 1, 1990, 23}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toGreenwich(c.local, 6), c.greenwich) << c.label;
+        EXPECT_EQ(toLocal(c.greenwich, 6), c.local) << c.label;
+    }
+    EXPECT_EQ(toLocal({10, 28, 1990, 5}, 6), (HourReading{10, 27, 1990, 23}))
+        << "the repeated hour, standard time";
 }
 
 }  // namespace

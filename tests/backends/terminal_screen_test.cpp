@@ -240,6 +240,32 @@ TEST(TerminalCellsTest, BrailleDotsKeepSinglePixels) {
     EXPECT_EQ(star.foreground, 0xFFFF55u);
 }
 
+// Scaled, a line of text is wider than the cells its characters take; its
+// pixels must not stand as dots on either side of it (the time line and the
+// status line in braille).
+TEST(TerminalCellsTest, TextLinesLeaveNoStrayDotsBesideThem) {
+    Fixture f;
+    f.text(224, 0, "6/15/1994  21:30:00 DST", 14);
+    f.text(240, 472, "Updating: Real Time", 11);
+    for (const bool braille : {true, false}) {
+        CellPainter painter;
+        painter.braille = braille;
+        const CellLayout layout = layoutCells(120, 40, 640, 480);
+        std::vector<TermCell> cells;
+        pictureCells(painter, f.picture(), layout, cells);
+        for (const int row : {0, layout.rows - 1}) {
+            std::u32string line;
+            for (int column = 0; column < layout.columns; ++column)
+                line += cells[size_t(row) * layout.columns + column].glyph;
+            const size_t first = line.find_first_not_of(U' '), last = line.find_last_not_of(U' ');
+            ASSERT_NE(first, std::u32string::npos);
+            const std::u32string shown = line.substr(first, last - first + 1);
+            EXPECT_TRUE(shown == U"6/15/1994  21:30:00 DST" || shown == U"Updating: Real Time")
+                << (braille ? "braille" : "cells") << ", row " << row;
+        }
+    }
+}
+
 TEST(TerminalCellsTest, PaintsChangedCellsOnly) {
     Fixture f;
     CellPainter painter;

@@ -31,4 +31,34 @@ TEST(ClockReadingTest, FrozenClockIsLocalTime) {
     setProgramDaylightRule(savedRule);
 }
 
+// Regression: the clock's summer hour was decided from a provisional
+// Greenwich time, so the last summer hour before the autumn switch read an
+// hour late. U.S. rule, zone 6.
+TEST(ClockReadingTest, SummerTimeIsDecidedFromTheClocksOwnReading) {
+    const char* old = std::getenv("CELOVINE_CLOCK");
+    const std::string keep = old ? old : "";
+    const DaylightRule savedRule = programDaylightRule();
+    setProgramDaylightRule(DaylightRule::USA);
+    const struct {
+        const char* clock;
+        DateTime greenwich;
+    } cases[] = {
+        {"1990-10-27 23:30:00", {10, 28, 1990, 4, 30, 0}},
+        {"1990-10-28 00:30:00", {10, 28, 1990, 6, 30, 0}},
+        {"1990-03-31 23:30:00", {4, 1, 1990, 5, 30, 0}},
+        {"1990-04-01 01:30:00", {4, 1, 1990, 6, 30, 0}},
+    };
+    for (const auto& c : cases) {
+        setenv("CELOVINE_CLOCK", c.clock, 1);
+        DateTime g;
+        readClock(6, g);
+        EXPECT_EQ(g, c.greenwich) << c.clock;
+    }
+    if (old)
+        setenv("CELOVINE_CLOCK", keep.c_str(), 1);
+    else
+        unsetenv("CELOVINE_CLOCK");
+    setProgramDaylightRule(savedRule);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // graphics screen as half-block cells or, where the terminal draws them, as
 // sixel images; keys and SGR mouse reports are decoded into the keyboard
 // queue and the mouse driver model; Ctrl-C is the break.
+#include "platform/backends/terminal/terminal_backend.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,11 +30,11 @@ namespace plat::term {
 namespace {
 
 constexpr int kMouseButtons = 3;
-constexpr double kTextFrameMs = 15.0;    // the text screen is shown at most this often
-constexpr double kCellFrameMs = 40.0;    // graphics in cells
-constexpr double kSixelFrameMs = 120.0;  // graphics as sixel images, which are large
-constexpr double kEscapeQuietMs = 40.0;  // a lone Escape is the key after this much quiet
-constexpr int kAnswerWaitMs = 250;       // for the terminal's answers to the start-up queries
+constexpr double kTextFrameMs = 15.0;           // the text screen is shown at most this often
+constexpr double kCellFrameMs = 1000.0 / 30.0;  // graphics in cells
+constexpr double kSixelFrameMs = 120.0;         // graphics as sixel images, which are large
+constexpr double kEscapeQuietMs = 40.0;         // a lone Escape is the key after this much quiet
+constexpr int kAnswerWaitMs = 250;              // for the terminal's answers to the start-up queries
 constexpr double kPacedFrameMs = 1000.0 / 30.0;
 // The largest sixel image where the terminal does not tell its limit
 // (xterm's default is 1000x1000 and shows nothing of a larger one).
@@ -63,6 +65,8 @@ struct Terminal {
     uint64_t shownTextGeneration = ~uint64_t{0}, shownGraphicsGeneration = ~uint64_t{0};
     int shownColumns = 0, shownRows = 0, shownPixelWidth = 0, shownPixelHeight = 0;
     double lastPresentMs = -1e9, lastInputMs = 0, nextFrameMs = 0;
+    double lastFrameWaitMs = -1e9;  // a display last waited for its paced frame
+    uint64_t presents = 0;
 
     TextPainter text;
     CellPainter cells;
@@ -230,6 +234,7 @@ void present(double now) {
     term.shownPixelHeight = term.pixelHeight;
     term.dirty = false;
     term.lastPresentMs = now;
+    ++term.presents;
     writeTerminal(out);
 }
 
@@ -406,6 +411,7 @@ bool startTerminal(std::string& failure) {
     readSize();
     term.style = chooseStyle();
     term.cells.depth = chooseDepth();
+    term.cells.trackText = true;  // the texts of the device's screen from its record
     const char* pace = process::getEnv("CELOVINE_PACE");
     term.paced = !(pace != nullptr && std::string(pace) == "0");
     mouse::setPresent(true, kMouseButtons);
@@ -435,10 +441,16 @@ void stopTerminal() {
     if (textShown && !standardErrorWasGiven()) writeTerminal(screenLines());
 }
 
+// While a display paces its passes, each frame is shown whole by its frame
+// wait; a poll in the middle of a pass shows nothing.
+bool framesPaced(double now) {
+    return term.paced && now - term.lastFrameWaitMs < 2 * kPacedFrameMs;
+}
+
 void pollTerminal() {
     const double now = nowMs();
     takeInput(now);
-    presentWhenDue(now);
+    if (!framesPaced(now)) presentWhenDue(now);
 }
 
 // Sleeps until input arrives: the latest screen is shown first (or, when a
@@ -471,14 +483,19 @@ bool pacedTerminal() {
     return term.paced;
 }
 
-// Paced passes: about 30 a second, each shown when it changed the screen.
+// Paced passes: 30 a second, each shown when it changed the screen (sixel
+// images, which are large, at their own slower rate).
 void waitTerminalFrame() {
     const double now = nowMs();
     if (term.nextFrameMs > now) waitForTerminalInput(int(term.nextFrameMs - now) + 1);
     const double shown = nowMs();
     term.nextFrameMs = std::max(term.nextFrameMs + kPacedFrameMs, shown);
+    term.lastFrameWaitMs = shown;
     takeInput(shown);
-    presentWhenDue(shown);
+    if (takeRedrawRequest()) term.dirty = true;
+    if (!screenChanged()) return;
+    if (wanted() == Shown::Sixel && shown - term.lastPresentMs < kSixelFrameMs) return;
+    present(shown);
 }
 
 // Before a shell: the terminal given back with the text screen's lines on
@@ -517,6 +534,10 @@ constexpr backend::Backend kTerminalBackend = [] {
 }();
 
 }  // namespace
+
+uint64_t presentCount() {
+    return term.presents;
+}
 
 }  // namespace plat::term
 

@@ -172,27 +172,46 @@ CellLayout layoutCells(int terminalColumns, int terminalRows, int pictureWidth, 
 void scalePicture(const Picture& picture, int width, int height, std::vector<uint8_t>& out) {
     out.assign(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0), 0);
     if (picture.pixels == nullptr || picture.width <= 0 || picture.height <= 0) return;
-    uint16_t counts[256] = {};
-    std::vector<uint8_t> seen;
+    // The source columns of each target column, worked out once.
+    static thread_local std::vector<int> firstColumn, endColumn;
+    firstColumn.resize(static_cast<size_t>(width));
+    endColumn.resize(static_cast<size_t>(width));
+    for (int tx = 0; tx < width; ++tx) {
+        firstColumn[tx] = int(int64_t(tx) * picture.width / width);
+        endColumn[tx] = std::max(firstColumn[tx] + 1, int(int64_t(tx + 1) * picture.width / width));
+    }
+    // The rows of a target row, combined: a target pixel whose source
+    // pixels are all 0 (most of a night sky) is known without counting.
+    static thread_local std::vector<uint8_t> bandAny;
+    bandAny.resize(static_cast<size_t>(picture.width));
+    uint32_t counts[256] = {};
+    uint8_t seen[256];
     for (int ty = 0; ty < height; ++ty) {
         const int y0 = int(int64_t(ty) * picture.height / height);
         const int y1 = std::max(y0 + 1, int(int64_t(ty + 1) * picture.height / height));
+        uint8_t* target = out.data() + static_cast<size_t>(ty) * width;
+        std::fill(bandAny.begin(), bandAny.end(), uint8_t(0));
+        for (int y = y0; y < y1; ++y) {
+            const uint8_t* row = picture.pixels + static_cast<size_t>(y) * picture.width;
+            for (int x = 0; x < picture.width; ++x) bandAny[x] |= row[x];
+        }
         for (int tx = 0; tx < width; ++tx) {
-            const int x0 = int(int64_t(tx) * picture.width / width);
-            const int x1 = std::max(x0 + 1, int(int64_t(tx + 1) * picture.width / width));
-            int best = 0;
+            const int x0 = firstColumn[tx], x1 = endColumn[tx];
+            bool lit = false;
+            for (int x = x0; x < x1 && !lit; ++x) lit = bandAny[x] != 0;
+            if (!lit) continue;
+            int best = 0, kinds = 0;
             for (int y = y0; y < y1; ++y) {
                 const uint8_t* row = picture.pixels + static_cast<size_t>(y) * picture.width;
                 for (int x = x0; x < x1; ++x) {
                     const uint8_t c = row[x];
                     if (c == 0) continue;
-                    if (counts[c]++ == 0) seen.push_back(c);
+                    if (counts[c]++ == 0) seen[kinds++] = c;
                     if (best == 0 || counts[c] > counts[best]) best = c;
                 }
             }
-            for (uint8_t c : seen) counts[c] = 0;
-            seen.clear();
-            out[static_cast<size_t>(ty) * width + tx] = static_cast<uint8_t>(best);
+            for (int k = 0; k < kinds; ++k) counts[seen[k]] = 0;
+            target[tx] = static_cast<uint8_t>(best);
         }
     }
 }
@@ -230,14 +249,22 @@ void brailleCells(CellPainter& painter, const Picture& picture, const CellLayout
     scalePicture(picture, dotsWide, layout.rows * 4, painter.scaled);
     for (int row = 0; row < layout.rows; ++row) {
         for (int column = 0; column < layout.columns; ++column) {
-            int bits = 0, counts[256] = {}, colour = 0;
+            // The colours of the cell's eight dots and how often each comes.
+            int bits = 0, colour = 0, colourCount = 0, kinds = 0;
+            int seen[8] = {}, counts[8] = {};
             for (int dy = 0; dy < 4; ++dy) {
                 for (int dx = 0; dx < 2; ++dx) {
                     const int c =
                         painter.scaled[static_cast<size_t>(row * 4 + dy) * dotsWide + column * 2 + dx];
                     if (c == 0) continue;
                     bits |= kDotBit[dy][dx];
-                    if (++counts[c] > counts[colour] || colour == 0) colour = c;
+                    int k = 0;
+                    while (k < kinds && seen[k] != c) ++k;
+                    if (k == kinds) seen[kinds++] = c;
+                    if (++counts[k] > colourCount || colour == 0) {
+                        colour = c;
+                        colourCount = counts[k];
+                    }
                 }
             }
             TermCell& cell = cells[static_cast<size_t>(row) * layout.columns + column];
@@ -248,18 +275,48 @@ void brailleCells(CellPainter& painter, const Picture& picture, const CellLayout
     }
 }
 
+// The picture without the pixels of the texts that are written as
+// characters, so that their cells alone show them: scaled, a line of text is
+// wider than its characters' cells, and its pixels would stand as dots on
+// either side.
+Picture withoutTexts(CellPainter& painter, const Picture& picture) {
+    if (painter.runs.empty()) return picture;
+    painter.untexted.assign(picture.pixels,
+                            picture.pixels + static_cast<size_t>(picture.width) * picture.height);
+    for (const TextRun& run : painter.runs) {
+        for (const FoundGlyph& g : run.glyphs) {
+            if (g.code == ' ') continue;
+            const uint64_t mask = bitmapGlyphMask(g.code);
+            for (int row = 0; row < kGlyphSize; ++row) {
+                uint8_t* pixels =
+                    painter.untexted.data() + static_cast<size_t>(g.y + row) * picture.width + g.x;
+                const unsigned bits = unsigned(mask >> (8 * (kGlyphSize - 1 - row))) & 0xFFu;
+                for (int column = 0; column < kGlyphSize; ++column)
+                    if ((bits & (0x80u >> column)) != 0 && pixels[column] == g.colour) pixels[column] = 0;
+            }
+        }
+    }
+    Picture untexted = picture;
+    untexted.pixels = painter.untexted.data();
+    return untexted;
+}
+
 }  // namespace
 
 void pictureCells(CellPainter& painter, const Picture& picture, const CellLayout& layout,
                   std::vector<TermCell>& cells) {
     cells.assign(static_cast<size_t>(layout.columns) * layout.rows, TermCell{});
     if (picture.pixels == nullptr || layout.columns <= 0 || layout.rows <= 0) return;
-    if (painter.braille)
-        brailleCells(painter, picture, layout, cells);
+    if (painter.trackText)
+        trackBitmapText(painter.tracker, picture, painter.glyphs);
     else
-        halfBlockCells(painter, picture, layout, cells);
-    findBitmapText(picture, painter.glyphs);
+        findBitmapText(picture, painter.glyphs);
     textRuns(picture, painter.glyphs, painter.runs);
+    const Picture shown = withoutTexts(painter, picture);
+    if (painter.braille)
+        brailleCells(painter, shown, layout, cells);
+    else
+        halfBlockCells(painter, shown, layout, cells);
     placeText(painter.runs, picture, layout, cells);
 }
 

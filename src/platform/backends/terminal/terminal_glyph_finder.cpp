@@ -42,15 +42,17 @@ const std::unordered_map<uint64_t, uint8_t>& glyphsByMask() {
     return table;
 }
 
-// For each pixel, the 8 pixels from it rightwards as bits (bit 7 the pixel itself).
-void rowMasks(const Picture& picture, std::vector<uint8_t>& masks) {
+// For each pixel of the rows top..bottom, the 8 pixels from it rightwards as
+// bits (bit 7 the pixel itself), for the columns up to lastColumn; row y of
+// the picture is row y - top of the masks.
+void rowMasks(const Picture& picture, int top, int bottom, int lastColumn, std::vector<uint8_t>& masks) {
     const int w = picture.width;
-    masks.assign(static_cast<size_t>(w) * picture.height, 0);
-    for (int y = 0; y < picture.height; ++y) {
+    masks.assign(static_cast<size_t>(w) * (bottom - top + 1), 0);
+    for (int y = top; y <= bottom; ++y) {
         const uint8_t* row = picture.pixels + static_cast<size_t>(y) * w;
-        uint8_t* out = masks.data() + static_cast<size_t>(y) * w;
+        uint8_t* out = masks.data() + static_cast<size_t>(y - top) * w;
         unsigned bits = 0;
-        for (int x = w - 1; x >= 0; --x) {
+        for (int x = std::min(w - 1, lastColumn + kSize - 1); x >= 0; --x) {
             bits = (bits >> 1) | (row[x] != 0 ? 0x80u : 0u);
             out[x] = static_cast<uint8_t>(bits);
         }
@@ -82,32 +84,73 @@ int singleColour(const Picture& picture, int x, int y, uint64_t key) {
     return colour;
 }
 
+// The character that the square at (x, y) with mask key shows: its glyph
+// alone, or with lone pixels (stars) beside it, in one colour.
+bool matchSquare(const Picture& picture, int x, int y, uint64_t key, FoundGlyph& found) {
+    if (key == 0) return false;
+    const auto& glyphs = glyphsByMask();
+    auto match = glyphs.find(key);
+    if (match == glyphs.end()) {
+        key = withoutLonePixels(key);
+        match = glyphs.find(key);
+        if (match == glyphs.end()) return false;
+    }
+    const int colour = singleColour(picture, x, y, key);
+    if (colour <= 0) return false;
+    found = FoundGlyph{x, y, match->second, uint8_t(colour)};
+    return true;
+}
+
 }  // namespace
+
+void findBitmapTextIn(const Picture& picture, int left, int top, int right, int bottom,
+                      std::vector<FoundGlyph>& out) {
+    if (picture.pixels == nullptr || picture.width < kSize || picture.height < kSize) return;
+    left = std::max(left, 0), top = std::max(top, 0);
+    right = std::min(right, picture.width - kSize), bottom = std::min(bottom, picture.height - kSize);
+    if (left > right || top > bottom) return;
+    static thread_local std::vector<uint8_t> masks;
+    rowMasks(picture, top, bottom + kSize - 1, right, masks);
+    const int w = picture.width;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            uint64_t key = 0;
+            for (int row = 0; row < kSize; ++row)
+                key = (key << 8) | masks[static_cast<size_t>(y - top + row) * w + x];
+            FoundGlyph found;
+            if (matchSquare(picture, x, y, key, found)) out.push_back(found);
+        }
+    }
+}
 
 void findBitmapText(const Picture& picture, std::vector<FoundGlyph>& out) {
     out.clear();
-    if (picture.pixels == nullptr || picture.width < kSize || picture.height < kSize) return;
-    static thread_local std::vector<uint8_t> masks;
-    rowMasks(picture, masks);
-    const auto& glyphs = glyphsByMask();
-    const int w = picture.width;
-    for (int y = 0; y + kSize <= picture.height; ++y) {
-        for (int x = 0; x + kSize <= w; ++x) {
-            uint64_t key = 0;
-            for (int row = 0; row < kSize; ++row)
-                key = (key << 8) | masks[static_cast<size_t>(y + row) * w + x];
-            if (key == 0) continue;
-            auto found = glyphs.find(key);
-            if (found == glyphs.end()) {
-                key = withoutLonePixels(key);
-                found = glyphs.find(key);
-                if (found == glyphs.end()) continue;
-            }
-            const int colour = singleColour(picture, x, y, key);
-            if (colour <= 0) continue;
-            out.push_back(FoundGlyph{x, y, found->second, uint8_t(colour)});
-        }
+    findBitmapTextIn(picture, 0, 0, picture.width - kSize, picture.height - kSize, out);
+}
+
+bool bitmapGlyphAt(const Picture& picture, int x, int y, FoundGlyph& found) {
+    if (picture.pixels == nullptr || x < 0 || y < 0 || x + kSize > picture.width ||
+        y + kSize > picture.height)
+        return false;
+    uint64_t key = 0;
+    for (int row = 0; row < kSize; ++row) {
+        const uint8_t* pixels = picture.pixels + static_cast<size_t>(y + row) * picture.width + x;
+        unsigned bits = 0;
+        for (int column = 0; column < kSize; ++column) bits = (bits << 1) | (pixels[column] != 0 ? 1u : 0u);
+        key = (key << 8) | bits;
     }
+    return matchSquare(picture, x, y, key, found);
+}
+
+int bitmapFontCode(uint8_t code) {
+    const uint64_t key = glyphKey(code);
+    const auto& glyphs = glyphsByMask();
+    const auto match = glyphs.find(key);
+    return match == glyphs.end() ? -1 : match->second;
+}
+
+uint64_t bitmapGlyphMask(uint8_t code) {
+    return glyphKey(code);
 }
 
 namespace {

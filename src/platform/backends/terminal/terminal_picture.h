@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,36 @@ struct FoundGlyph {
 };
 // Finds the characters drawn on colour 0 in one colour with the bitmap font
 // at size 1 (the block and line graphics, which lines and fills would
-// imitate, are not looked for).
+// imitate, are not looked for), in the order of their rows and columns.
 void findBitmapText(const Picture& picture, std::vector<FoundGlyph>& out);
+// The same for the characters whose top-left pixel lies in left..right,
+// top..bottom, appended to out.
+void findBitmapTextIn(const Picture& picture, int left, int top, int right, int bottom,
+                      std::vector<FoundGlyph>& out);
+// The character the square with its top-left pixel at (x, y) shows, as
+// findBitmapText would find it there.
+bool bitmapGlyphAt(const Picture& picture, int x, int y, FoundGlyph& found);
+// The code findBitmapText names a character's glyph by (the first code with
+// the same glyph), or -1 when such a glyph is not looked for.
+int bitmapFontCode(uint8_t code);
+// A character's glyph as 64 bits, row by row from the top, bit 7 of a row
+// its leftmost pixel.
+uint64_t bitmapGlyphMask(uint8_t code);
+
+// The characters on the screen kept up to date from the graphics device's
+// text record (what was drawn with the bitmap font, what was cleared or put
+// back), in place of a search of the whole screen each frame; the screen is
+// searched whole only when the record does not reach back far enough.
+struct GlyphTracker {
+    bool known = false;                     // glyphs are those of the screen up to record entry next
+    uint64_t next = 0;                      // the first record entry not yet taken
+    int width = 0, height = 0;              // of the screen they were found on
+    std::map<uint32_t, FoundGlyph> glyphs;  // by top row, then column
+    std::vector<FoundGlyph> scratch;
+};
+// The characters the graphics device's screen (picture) shows now, as
+// findBitmapText finds them, in its order.
+void trackBitmapText(GlyphTracker& tracker, const Picture& picture, std::vector<FoundGlyph>& out);
 
 // A line of found characters: same top row, 8 pixels apart, with blank
 // squares between words taken as spaces (code ' ').
@@ -66,8 +95,11 @@ struct CellPainter {
     int shownColumns = 0, shownRows = 0;
     uint32_t shownForeground = ~0u, shownBackground = ~0u;  // the SGR state; ~0 unknown
     ColourDepth depth = ColourDepth::Palette256;
-    bool braille = false;         // braille dots (2 x 4 a cell, one colour) in place of half blocks
-    std::vector<uint8_t> scaled;  // scratch
+    bool braille = false;    // braille dots (2 x 4 a cell, one colour) in place of half blocks
+    bool trackText = false;  // the picture is the graphics device's: texts from its record
+    GlyphTracker tracker;
+    std::vector<uint8_t> scaled;    // scratch
+    std::vector<uint8_t> untexted;  // the picture without the pixels of the texts written as characters
     std::vector<FoundGlyph> glyphs;
     std::vector<TextRun> runs;
 };

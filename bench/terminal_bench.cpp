@@ -1,0 +1,252 @@
+// The terminal display's frames of the horizon view, and start-up times.
+//
+// TerminalFrame: one frame of a 120x40 terminal (the picture reduced to
+// cells or braille, the texts found and written as characters, the changed
+// cells painted) after a horizon pass that moves every object. "search" is
+// the frame as it was first written, searching the whole screen for texts
+// each frame (the baseline); "record" takes them from the graphics device's
+// text record.
+//
+// TerminalPacedFrames: the horizon view paced on a pseudo-terminal for two
+// seconds; the counter frames_per_second is what the terminal showed.
+//
+// Startup: the program started with -w up to its main menu and the exit,
+// headless and in a window (CELOVINE_BENCH_PROGRAM names another build's
+// program to compare; the window needs DISPLAY, for instance under Xvfb).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "catalogue/catalogue_files.h"
+#include "core/settings.h"
+#include "devices/graphics.h"
+#include "platform/backends/terminal/terminal_backend.h"
+#include "platform/backends/terminal/terminal_picture.h"
+#include "platform/graphics_device.h"
+#include "platform/platform.h"
+#include "sky/sky_loop.h"
+
+namespace {
+
+constexpr int kColumns = 120, kRows = 40;
+const std::string kDataFolder = std::string(CELOVINE_SOURCE_DIR) + "/data";
+
+void writeFile(const std::string& path, const char* text) {
+    if (std::FILE* f = std::fopen(path.c_str(), "w")) {
+        std::fputs(text, f);
+        std::fclose(f);
+    }
+}
+
+// The headless platform with a script that only waits, the VGA screen and
+// the shipped catalogue, once.
+void prepareScreen() {
+    static bool ready = false;
+    if (ready) return;
+    ready = true;
+    const std::string script = "/tmp/celovine_terminal_bench_" + std::to_string(::getpid()) + ".txt";
+    writeFile(script, "wait 3600000\n");
+    ::setenv("CELOVINE_DISPLAY", "headless", 1);
+    ::setenv("CELOVINE_SCRIPT", script.c_str(), 1);
+    ::setenv("CELOVINE_PACE", "0", 1);
+    plat::startPlatform();
+    settings.forcedGraphicsMode = ForcedGraphicsMode::Vga;
+    registerGraphics();
+    startGraphics();
+    int32_t count = 0;
+    loadCatalogue(kDataFolder + "/cometfil", kDataFolder + "/starfile", count, true, kNoMagnitudeLimit,
+                  32767);
+}
+
+// The horizon view, a minute a pass.
+struct HorizonRun {
+    SkyDisplayRequest request;
+    SkyLoop loop{request};
+    HorizonRun() {
+        request.view = HorizonView;
+        request.catalogueList = &catalogueList;
+        request.showBody = settings.showBody;
+        request.longitude = settings.longitude;
+        request.latitude = settings.latitude;
+        request.viewDirection = &settings.viewDirection;
+        request.timeZone = settings.timeZone;
+        request.moment = DateTime{6, 15, 1994, 3, 30, 0};
+        request.updateMode = 2;
+        request.updateRate = 1;
+        startSkyLoop(loop);
+        runSkyPass(loop);
+    }
+};
+
+plat::term::Picture devicePicture() {
+    const plat::gfx::Surface s = plat::gfx::surface();
+    return plat::term::Picture{s.width, s.height, s.pixels, s.paletteRgb};
+}
+
+void terminalFrame(benchmark::State& state, bool braille, bool fromRecord) {
+    prepareScreen();
+    HorizonRun run;
+    plat::term::CellPainter painter;
+    painter.braille = braille;
+    painter.trackText = fromRecord;
+    std::vector<plat::term::TermCell> cells;
+    std::string out;
+    for (auto _ : state) {
+        state.PauseTiming();
+        runSkyPass(run.loop);
+        out.clear();
+        state.ResumeTiming();
+        const plat::term::Picture picture = devicePicture();
+        const plat::term::CellLayout layout =
+            plat::term::layoutCells(kColumns, kRows, picture.width, picture.height);
+        plat::term::pictureCells(painter, picture, layout, cells);
+        plat::term::paintCells(painter, cells, layout, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+// A pseudo-terminal of 120x40 as standard input and output, answering the
+// program's start-up query and draining what it writes; undone at the end.
+struct PseudoTerminal {
+    int master = -1, slave = -1, savedIn = -1, savedOut = -1;
+    std::atomic<bool> running{true};
+    std::thread reader;
+    bool open() {
+        winsize size{};
+        size.ws_col = kColumns;
+        size.ws_row = kRows;
+        if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return false;
+        savedIn = dup(STDIN_FILENO);
+        savedOut = dup(STDOUT_FILENO);
+        dup2(slave, STDIN_FILENO);
+        dup2(slave, STDOUT_FILENO);
+        reader = std::thread([this] { drain(); });
+        return true;
+    }
+    void drain() {
+        char buffer[65536];
+        bool answered = false;
+        while (running.load()) {
+            const ssize_t got = read(master, buffer, sizeof buffer);
+            if (got <= 0) break;
+            if (!answered && std::string(buffer, size_t(got)).find("\x1b[c") != std::string::npos) {
+                const char answer[] = "\x1b[?62;22c";
+                answered = write(master, answer, sizeof answer - 1) > 0;
+            }
+        }
+    }
+    void close() {
+        dup2(savedIn, STDIN_FILENO);
+        dup2(savedOut, STDOUT_FILENO);
+        ::close(savedIn);
+        ::close(savedOut);
+        running.store(false);
+        ::close(slave);
+        ::close(master);
+        reader.join();
+    }
+};
+
+void BM_TerminalPacedFrames(benchmark::State& state) {
+    prepareScreen();
+    plat::stopPlatform();
+    PseudoTerminal pty;
+    if (!pty.open()) {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    ::setenv("CELOVINE_DISPLAY", "terminal", 1);
+    ::setenv("CELOVINE_TERMINAL_GRAPHICS", "cells", 1);
+    ::setenv("CELOVINE_PACE", "1", 1);
+    ::setenv("TERM", "xterm-256color", 1);
+    const bool started = plat::startPlatform();
+    double framesPerSecond = 0;
+    if (started) {
+        HorizonRun run;
+        for (auto _ : state) {
+            const uint64_t before = plat::term::presentCount();
+            const auto start = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) runSkyPass(run.loop);
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            framesPerSecond = double(plat::term::presentCount() - before) / seconds;
+        }
+        plat::stopPlatform();
+    }
+    pty.close();
+    ::setenv("CELOVINE_DISPLAY", "headless", 1);
+    ::setenv("CELOVINE_PACE", "0", 1);
+    plat::startPlatform();
+    if (!started) state.SkipWithError("the terminal display does not start on a pseudo-terminal");
+    state.counters["frames_per_second"] = framesPerSecond;
+}
+
+std::string programPath() {
+    if (const char* given = std::getenv("CELOVINE_BENCH_PROGRAM")) return given;
+    char self[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string path(self, length > 0 ? size_t(length) : 0);
+    return path.substr(0, path.rfind('/') + 1) + "celovine";
+}
+
+// One run of the program to its main menu and out; false when it failed.
+bool runToMenu(const std::string& program, const char* display, const std::string& script) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const int nowhere = ::open("/dev/null", O_RDWR);
+        dup2(nowhere, STDIN_FILENO);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
+        ::setenv("CELOVINE_DISPLAY", display, 1);
+        ::setenv("CELOVINE_SCRIPT", script.c_str(), 1);
+        ::setenv("CELOVINE", kDataFolder.c_str(), 1);
+        ::unsetenv("CELOVINE_TRACE");
+        execl(program.c_str(), program.c_str(), "-w", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void startup(benchmark::State& state, const char* display) {
+    const std::string script = "/tmp/celovine_startup_bench_" + std::to_string(::getpid()) + ".txt";
+    writeFile(script, "key Space\nkey Esc\nkey y\n");
+    const std::string program = programPath();
+    if (std::string(display) == "sdl" && std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("no DISPLAY for the window (run under Xvfb)");
+        return;
+    }
+    for (auto _ : state) {
+        if (!runToMenu(program, display, script)) {
+            state.SkipWithError("the program did not reach its menu and end with status 0");
+            break;
+        }
+    }
+    std::remove(script.c_str());
+}
+
+void BM_TerminalFrame(benchmark::State& state, bool braille, bool fromRecord) {
+    terminalFrame(state, braille, fromRecord);
+}
+void BM_Startup(benchmark::State& state, const char* display) {
+    startup(state, display);
+}
+
+BENCHMARK_CAPTURE(BM_TerminalFrame, cells_search, false, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TerminalFrame, cells_record, false, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TerminalFrame, braille_search, true, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TerminalFrame, braille_record, true, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TerminalPacedFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Startup, headless, "headless")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Startup, window, "sdl")->Unit(benchmark::kMillisecond);
+
+}  // namespace
