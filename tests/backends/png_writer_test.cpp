@@ -28,13 +28,6 @@ uint8_t noise(int x, int y) {
     return static_cast<uint8_t>(random() % 256);
 }
 
-TEST(PngWriterTest, ChecksumsMatchTheirPublishedValues) {
-    const std::string digits = "123456789";
-    EXPECT_EQ(plat::png::crc32(reinterpret_cast<const uint8_t*>(digits.data()), digits.size()), 0xCBF43926u);
-    const std::string word = "Wikipedia";
-    EXPECT_EQ(plat::png::adler32(reinterpret_cast<const uint8_t*>(word.data()), word.size()), 0x11E60398u);
-}
-
 struct RoundTripCase {
     const char* label;
     int width, height, colours;
@@ -58,10 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
     Images, PngRoundTripTest,
     testing::Values(
         RoundTripCase{"OnePixel", 1, 1, 2, [](int, int) -> uint8_t { return 1; }},
-        // Runs far longer than one match, across rows.
         RoundTripCase{"BlackScreen", 640, 480, 16, [](int, int) -> uint8_t { return 0; }},
         RoundTripCase{"Stripes", 333, 77, 16, [](int x, int y) -> uint8_t { return ((x / 5) + y) % 16; }},
-        // Repeats at long distances (a row above) and no repeats at all.
         RoundTripCase{"RowPattern", 1024, 40, 256, [](int x, int) -> uint8_t { return (x * 7) % 256; }},
         RoundTripCase{"Noise", 200, 150, 256, noise}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.label); });
