@@ -1,6 +1,5 @@
-// A PNG encoder for indexed-colour screens: 8 bits a pixel with the palette
-// in a PLTE chunk, the image data deflated (fixed Huffman codes with LZ77
-// matches) in a zlib stream with its Adler-32, each chunk with its CRC-32.
+// A PNG encoder for indexed-colour screens, through libpng: 8 bits a pixel
+// with the palette in a PLTE chunk.
 #pragma once
 
 #include <cstddef>
@@ -22,10 +21,5 @@ struct IndexedImage {
 // so that the file is always valid.
 std::vector<uint8_t> encode(const IndexedImage& image);
 bool writeFile(const std::string& path, const IndexedImage& image, std::string& error);
-
-// The building blocks, for tests and other writers.
-uint32_t crc32(const uint8_t* data, size_t length, uint32_t crc = 0);
-uint32_t adler32(const uint8_t* data, size_t length);
-std::vector<uint8_t> zlibCompress(const std::vector<uint8_t>& data);
 
 }  // namespace plat::png

@@ -7,9 +7,9 @@
 #include "platform/platform.h"
 #include "platform/png_writer.h"
 #include "platform/screen_capture.h"
+#include "platform/whole_file.h"
 #include "sky_tool/tool_charts.h"
 #include "sky_tool/tool_options.h"
-#include "sky_tool/tool_output.h"
 #include "sky_tool/tool_settings.h"
 #include "sky_tool/tool_tables.h"
 #include "sky_tool/vector_chart.h"
@@ -36,6 +36,14 @@ ChartFile chartFileOf(const std::string& path) {
     return ChartFile::Unknown;
 }
 
+// The output whole or not at all (a temporary file beside it, renamed over it).
+bool writeOutput(const std::string& path, const std::string& bytes, std::string& error) {
+    std::string reason;
+    if (plat::writeWholeFile(path, bytes.data(), bytes.size(), reason)) return true;
+    error = "cannot write '" + path + "': " + reason;
+    return false;
+}
+
 int failed(const std::string& error) {
     std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
     return kNotWritten;
@@ -59,7 +67,7 @@ int makeChart(const ToolOptions& options, ChartFile file) {
         bytes = pngBytes();
     stopChartScreen();
     if (bytes.empty()) return failed(error.empty() ? "the chart could not be drawn" : error);
-    if (!writeWholeFile(options.outputPath, bytes, error)) return failed(error);
+    if (!writeOutput(options.outputPath, bytes, error)) return failed(error);
     return kWritten;
 }
 
@@ -79,7 +87,7 @@ int makeTable(const ToolOptions& options) {
             std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
         return ok ? kWritten : failed("cannot write the table to standard output");
     }
-    if (!writeWholeFile(options.outputPath, text, error)) return failed(error);
+    if (!writeOutput(options.outputPath, text, error)) return failed(error);
     return kWritten;
 }
 

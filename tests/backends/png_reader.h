@@ -1,6 +1,5 @@
-// A small PNG reader for the tests: checks the signature, every chunk's
-// CRC-32 and the zlib stream's Adler-32, inflates stored and fixed-code
-// blocks and undoes filter 0. Enough to read back what the writer makes.
+// A PNG reader for the tests through libpng: the image as written, its
+// palette and one palette index a pixel, without any expansion.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +19,5 @@ struct DecodedPng {
 
 DecodedPng decodePng(const std::vector<uint8_t>& file);
 std::vector<uint8_t> readFileBytes(const std::string& path);
-// Inflates a zlib stream; false on any fault.
-bool zlibInflate(const std::vector<uint8_t>& stream, std::vector<uint8_t>& out, std::string& error);
 
 }  // namespace pngtest

@@ -281,6 +281,27 @@ TEST(TerminalCellsTest, PaintsChangedCellsOnly) {
     EXPECT_EQ(second, "\x1b[3;16H\x1b[91m\xe2\x96\x80");  // '▀' light red over black
 }
 
+TEST(TerminalSixelTest, ImageStaysWithinWhatTheTerminalDraws) {
+    struct Case {
+        const char* label;
+        int areaWidth, areaHeight, limitWidth, limitHeight, width, height;
+    } const cases[] = {
+        {"120x40 xterm, no limit told: under 1000x1000", 1080, 780, 999, 999, 999, 744},
+        {"xterm's own answer", 1080, 780, 1000, 1000, 1000, 750},
+        {"a small limit", 1080, 780, 640, 480, 640, 480},
+        {"a wide area: the height rules", 2000, 600, 4096, 4096, 800, 600},
+        {"within the limit", 800, 700, 999, 999, 800, 600},
+        {"no room", 0, 0, 999, 999, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int width = -1, height = -1;
+        sixelImageSize(c.areaWidth, c.areaHeight, c.limitWidth, c.limitHeight, width, height);
+        EXPECT_EQ(width, c.width) << c.label;
+        EXPECT_EQ(height, c.height) << c.label;
+        EXPECT_EQ(height % 6, 0) << c.label;
+    }
+}
+
 // Reads a sixel image back into palette indices (the raster size given).
 std::vector<int> readSixel(const std::string& data, int& width, int& height) {
     std::vector<int> pixels;

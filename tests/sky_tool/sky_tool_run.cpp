@@ -1,6 +1,5 @@
 #include "sky_tool_run.h"
 
-#include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "../backends/png_reader.h"
 
 namespace {
 
@@ -67,14 +68,12 @@ ToolRun SkyToolFolder::runProgram(const std::string& script, const std::string& 
 
 DecodedImage decodePng(const std::string& path) {
     DecodedImage image;
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
-    png.format = PNG_FORMAT_RGB;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) return image;
-    image.width = static_cast<int>(png.width);
-    image.height = static_cast<int>(png.height);
-    image.rgb = std::move(pixels);
+    const pngtest::DecodedPng png = pngtest::decodePng(pngtest::readFileBytes(path));
+    if (!png.ok) return image;
+    image.width = png.width;
+    image.height = png.height;
+    for (uint8_t index : png.pixels)
+        for (int k = 0; k < 3; ++k)
+            image.rgb.push_back(3u * index + k < png.palette.size() ? png.palette[3u * index + k] : 0);
     return image;
 }

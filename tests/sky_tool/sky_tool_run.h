@@ -32,7 +32,8 @@ class SkyToolFolder {
     std::string folder;
 };
 
-// The image as r, g, b bytes a pixel; empty when the file is not a PNG.
+// The image as r, g, b bytes a pixel (the palette applied); empty when the
+// file is not an indexed PNG.
 struct DecodedImage {
     int width = 0, height = 0;
     std::vector<uint8_t> rgb;

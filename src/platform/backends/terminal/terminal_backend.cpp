@@ -186,13 +186,8 @@ void showSixel(std::string& out) {
     const double cellWidth = double(term.pixelWidth) / term.columns;
     const double cellHeight = double(term.pixelHeight) / term.rows;
     const int areaWidth = term.pixelWidth, areaHeight = int((term.rows - 1) * cellHeight);
-    int width = std::min(areaWidth, term.sixelLimitWidth), height = width * 3 / 4;
-    const int highest = std::min(areaHeight, term.sixelLimitHeight);
-    if (height > highest) {
-        height = highest;
-        width = height * 4 / 3;
-    }
-    height -= height % 6;
+    int width = 0, height = 0;
+    sixelImageSize(areaWidth, areaHeight, term.sixelLimitWidth, term.sixelLimitHeight, width, height);
     if (width <= 0 || height <= 0) return;
     const int column = int((areaWidth - width) / 2 / cellWidth),
               row = int((areaHeight - height) / 2 / cellHeight);

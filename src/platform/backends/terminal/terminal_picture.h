@@ -115,6 +115,10 @@ void paintCells(CellPainter& painter, const std::vector<TermCell>& cells, const 
 // The SGR colour parameters of 0xRRGGBB at a depth ("38;2;r;g;b", "38;5;n" or "91").
 void appendColour(std::string& out, uint32_t rgb, bool foreground, ColourDepth depth);
 
+// The size of the sixel image of a 4:3 picture in an area of the terminal
+// (pixels), no larger than the largest image the terminal draws, its height
+// a whole number of six-pixel bands.
+void sixelImageSize(int areaWidth, int areaHeight, int limitWidth, int limitHeight, int& width, int& height);
 // Appends a sixel image of width x height palette indices (DCS ... ST) with
 // the colours of the palette it uses.
 void encodeSixel(const uint8_t* pixels, int width, int height, const uint8_t* paletteRgb, std::string& out);

@@ -46,6 +46,18 @@ void appendBandColour(std::string& out, const uint8_t* pixels, int width, int ro
 
 }  // namespace
 
+void sixelImageSize(int areaWidth, int areaHeight, int limitWidth, int limitHeight, int& width, int& height) {
+    width = std::min(areaWidth, limitWidth);
+    height = width * 3 / 4;
+    const int highest = std::min(areaHeight, limitHeight);
+    if (height > highest) {
+        height = highest;
+        width = height * 4 / 3;
+    }
+    height -= height % kBand;
+    if (width <= 0 || height <= 0) width = height = 0;
+}
+
 void encodeSixel(const uint8_t* pixels, int width, int height, const uint8_t* paletteRgb, std::string& out) {
     if (pixels == nullptr || width <= 0 || height <= 0) return;
     char buffer[48];
