@@ -3,11 +3,13 @@
 // standard input; without it jobs are appended to "celovine.prn" in the
 // current directory. A job opens the channel at its first byte and closes it
 // at endJob. A channel that cannot be opened or written answers with the
-// time-out bit, as a printer that does not answer would.
+// time-out bit, as a printer that does not answer would; no open or write
+// waits without end.
 #include "platform/printer.h"
 
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -28,6 +30,8 @@ namespace {
 
 constexpr const char* kDefaultFile = "celovine.prn";
 constexpr size_t kFlushBytes = 4096;
+// The longest a write waits for a file or device that takes no more bytes.
+constexpr int kWriteWaitMs = 2000;
 
 struct Channel {
     int fd = -1;
@@ -41,9 +45,24 @@ struct Channel {
 
 Channel channel;
 
-bool openFile(const char* path) {
-    channel.fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+// Opened without blocking: a FIFO with no reader (or a device that is not
+// ready) refuses at once, as a printer that does not answer, instead of
+// holding the program in the open. extraFlags adds O_NOFOLLOW for the
+// default file, so that a link planted in the data folder cannot redirect
+// the print.
+bool openFile(const char* path, int extraFlags) {
+    channel.fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | extraFlags, 0666);
     return channel.fd >= 0;
+}
+
+// Waits until the channel takes more bytes, at most kWriteWaitMs; false when
+// it still does not (a reader that stopped reading, a printer that is stuck).
+bool waitWritable() {
+    pollfd watched{channel.fd, POLLOUT, 0};
+    int ready = 0;
+    while ((ready = ::poll(&watched, 1, kWriteWaitMs)) < 0 && errno == EINTR) {
+    }
+    return ready > 0 && (watched.revents & POLLOUT) != 0;
 }
 
 bool openPipe(const char* command) {
@@ -77,9 +96,9 @@ bool openPipe(const char* command) {
 // the program was started in, as the user gave it there.
 bool openChannel() {
     const char* setting = process::getEnv("CELOVINE_PRINTER");
-    if (setting == nullptr || *setting == '\0') return openFile(kDefaultFile);
+    if (setting == nullptr || *setting == '\0') return openFile(kDefaultFile, O_NOFOLLOW);
     if (*setting == '|') return openPipe(setting + 1);
-    return openFile(process::fromStartDirectory(setting).c_str());
+    return openFile(process::fromStartDirectory(setting).c_str(), 0);
 }
 
 // Writes with SIGPIPE held back, so that a command that has ended makes the
@@ -93,6 +112,7 @@ bool writeAll(const uint8_t* data, size_t count) {
     while (count > 0) {
         const ssize_t n = ::write(channel.fd, data, count);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitWritable()) continue;
         if (n <= 0) {
             ok = false;
             break;

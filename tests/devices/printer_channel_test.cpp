@@ -1,10 +1,14 @@
 // The printer channel: jobs appended to a file, piped to a command, and a
 // channel that cannot be opened or written answering with the time-out bit.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -89,4 +93,40 @@ TEST_F(PrinterChannelTest, ChannelsThatCannotTakeTheJobTimeOut) {
     EXPECT_TRUE(sendAll("ok"));
     printer::endJob();
     EXPECT_EQ(readFile(path_), "ok");
+}
+
+// A FIFO with no reader held the program in the open of the channel, and
+// Escape did nothing. It now answers with the time-out at once (the print's
+// "Timeout, Check Printer" with its retry and Escape), and a reader that
+// stops reading times the job out after a short wait instead of blocking.
+TEST_F(PrinterChannelTest, FifoWithoutReaderHungTheProgram) {
+    ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
+    setenv("CELOVINE_PRINTER", path_.c_str(), 1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NE(printer::sendByte('x') & printer::kTimeout, 0);
+    printer::endJob();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    const int reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_FALSE(sendAll(std::string(1 << 20, 'x')));  // far more than the pipe holds
+    EXPECT_NE(printer::status() & printer::kTimeout, 0);
+    printer::endJob();
+    ::close(reader);
+}
+
+// A celovine.prn link planted in the data folder was appended through.
+TEST_F(PrinterChannelTest, PlantedLinkAsTheDefaultFileRedirectedThePrint) {
+    const std::filesystem::path folder = path_ + ".d";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path victim = folder / "victim";
+    { std::ofstream(victim) << "keep"; }
+    std::filesystem::create_symlink(victim, folder / "celovine.prn");
+    const std::filesystem::path start = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    EXPECT_FALSE(sendAll("printed"));
+    printer::endJob();
+    std::filesystem::current_path(start);
+    EXPECT_EQ(readFile(victim.string()), "keep");
+    std::filesystem::remove_all(folder);
 }

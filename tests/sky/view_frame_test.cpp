@@ -5,38 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <vector>
 
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
+#include "catalogue/catalogue_preparation.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
 #include "sky_test_screen.h"
 
 namespace {
-
-// Every record of data/starfile as a shown catalogue object.
-std::vector<CatalogueObject> shippedCatalogue() {
-    std::vector<CatalogueObject> objects;
-    const std::string path = std::string(CELOVINE_SOURCE_DIR) + "/data/starfile";
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return objects;
-    uint8_t record[kStarRecordBytes];
-    std::fseek(f, kStarFileHeaderBytes, SEEK_SET);
-    while (std::fread(record, 1, sizeof record, f) == sizeof record) {
-        const StarRecord r = decodeStarRecord(record);
-        CatalogueObject o;
-        o.kind = 12;
-        o.rightAscension = r.rightAscension;
-        o.declination = r.declination;
-        objects.push_back(o);
-    }
-    std::fclose(f);
-    return objects;
-}
 
 // The point as the projections place it from altitude and azimuth.
 ScreenPoint projected(const ViewFrame& f, const ShownObject& o, double lat, double lon, DayNumber d, double h,
@@ -50,12 +29,16 @@ ScreenPoint projected(const ViewFrame& f, const ShownObject& o, double lat, doub
 }
 
 TEST(ViewFrameTest, PlacesEveryCatalogueObjectOnTheProjectionsPixel) {
-    std::vector<CatalogueObject> objects = shippedCatalogue();
-    ASSERT_GT(objects.size(), 10000u);
-    CatalogueObject head;
-    for (size_t i = 0; i < objects.size(); ++i) (i == 0 ? head : objects[i - 1]).next = &objects[i];
+    // The shipped files through the loader, every object shown.
+    startTestScreen();
+    const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
+    int32_t count = 0;
+    loadCatalogue(data + "cometfil", data + "starfile", count, true, kNoMagnitudeLimit, 32767);
+    ASSERT_GT(count, 10000);
+    prepareCatalogue(catalogueList, 99.9, 99.9, 99.9, 1);
     ShownObjects shown;
-    gatherShownObjects(shown, &head);
+    gatherShownObjects(shown, &catalogueList);
+    ASSERT_EQ(shown.objects.size(), size_t(count));
     const struct {
         const char* label;
         ForcedGraphicsMode mode;
@@ -95,6 +78,7 @@ TEST(ViewFrameTest, PlacesEveryCatalogueObjectOnTheProjectionsPixel) {
         EXPECT_EQ(differing, 0) << c.label;
         EXPECT_GT(placed, 100) << c.label;
     }
+    clearCatalogue();
 }
 
 }  // namespace
