@@ -145,6 +145,15 @@ void configurePrinter(const PrinterOptions& options) {
     printerOptions = options;
 }
 
+// A printer that failed during the job (a channel that stopped taking it, a
+// command that failed): the time-out message for the length of one probe's
+// wait (a key ends it early).
+void showPrinterFailure() {
+    showPrinterMessage(kTimeoutMessage, kMessageShow);
+    plat::waitForInput(kTimeoutWaitMs);
+    showPrinterMessage(kTimeoutMessage, kMessageErase);
+}
+
 int16_t checkPrinter() {
     uint8_t status = plat::printer::sendByte(kProbe);
     while (status & plat::printer::kTimeout) {
@@ -174,10 +183,11 @@ void printScreen() {
     Job job;
     const bool complete = printBands(job, maxX, maxY, passes);
     job.send(kFormFeed);
-    plat::printer::endJob();
-    if (complete) {
-        playCue(5, SoundCue::Success);
-    } else if (job.failed) {
+    const bool taken = plat::printer::endJob();
+    if (job.failed || !taken) {
+        showPrinterFailure();
         playCue(5, SoundCue::Failure);
+    } else if (complete) {
+        playCue(5, SoundCue::Success);
     }
 }
