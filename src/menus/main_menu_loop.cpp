@@ -2,6 +2,7 @@
 // information window, the command shell, the exit question and the choice of
 // a display.
 #include <cstdio>
+#include <string>
 
 #include "core/settings.h"
 #include "devices/console.h"
@@ -17,6 +18,7 @@
 #include "menus/setup_forms.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "platform/printable_text.h"
 #include "platform/process.h"
 #include "platform/text_screen.h"
 
@@ -149,10 +151,18 @@ bool confirmExit() {
 void runCommandShell() {
     plat::text::setTextBackground(0);
     clearTextScreen();
-    writeStandardOutput("Type EXIT to return to CELOVINE\n\n");
-    if (!plat::process::runInteractiveShell()) {
-        writeStandardOutput("No command shell is available here.  Press any key to return to CELOVINE");
+    // A SHELL that names no program is said in one line, not run.
+    const std::string missing = plat::process::missingShellProgram();
+    if (!missing.empty()) {
+        printStandardOutput("SHELL=%s names no program.  Press any key to return to CELOVINE",
+                            plat::printableText(missing, plat::kShownSettingBytes).c_str());
         waitKeyOrButton();
+    } else {
+        writeStandardOutput("Type EXIT to return to CELOVINE\n\n");
+        if (!plat::process::runInteractiveShell()) {
+            writeStandardOutput("No command shell is available here.  Press any key to return to CELOVINE");
+            waitKeyOrButton();
+        }
     }
     clearTextScreen();
     drawMainMenu();

@@ -137,8 +137,10 @@ bool parseClockSetting(const char* text, CivilTime& out) {
         !readDigits(text + 14, 2, t.minute) || !readDigits(text + 17, 2, t.second)) {
         return false;
     }
-    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > daysInMonth(t.year, t.month) ||
-        t.hour > 23 || t.minute > 59 || t.second > 59) {
+    // Years before 1000 have no place in the program's calendar (they were
+    // taken and shown as 1000).
+    if (t.year < kFirstClockYear || t.year > kLastClockYear || t.month < 1 || t.month > 12 || t.day < 1 ||
+        t.day > daysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59) {
         return false;
     }
     t.hundredths = 0;

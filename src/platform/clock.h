@@ -22,6 +22,10 @@ struct CivilTime {
 // set, else the system's; on simulated time the system's time at the switch
 // to it plus the simulated time elapsed since.
 CivilTime localTime();
+// The years a CELOVINE_CLOCK value may name: those the program's calendar
+// takes (four digits, from 1000).
+constexpr int kFirstClockYear = 1000;
+constexpr int kLastClockYear = 9999;
 // Parses a CELOVINE_CLOCK value; false when malformed or out of range.
 bool parseClockSetting(const char* text, CivilTime& out);
 

@@ -41,7 +41,9 @@ bool detectAccepted(const char* value) {
 
 constexpr SettingRule kRules[] = {
     {"CELOVINE_CLOCK", clockAccepted,
-     "not a date and time (use YYYY-MM-DD HH:MM:SS: a day of the calendar, hours 00 to 23)"},
+     "not a date and time (use YYYY-MM-DD HH:MM:SS: a day of the calendar in the years 1000 to 9999, hours "
+     "00 "
+     "to 23)"},
     {"CELOVINE_PACE", paceAccepted, "unknown pacing (use 0 for unpaced or 1 for paced)"},
     {"CELOVINE_TERMINAL_GRAPHICS", terminalGraphicsAccepted,
      "unknown terminal graphics (use cells, braille or sixel)"},

@@ -2,8 +2,10 @@
 // shell on the controlling terminal, the break flag and the process's end.
 #include "platform/process.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -81,6 +83,31 @@ std::string fromStartDirectory(const std::string& path) {
 
 bool standardOutputIsTerminal() {
     return isatty(STDOUT_FILENO) == 1;
+}
+
+namespace {
+
+bool runnable(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+std::string missingShellProgram() {
+    const char* shell = getEnv("SHELL");
+    if (shell == nullptr || *shell == '\0') return "";
+    const std::string name = shell;
+    if (name.find('/') != std::string::npos) return runnable(name) ? "" : name;
+    const char* path = getEnv("PATH");
+    std::string folders = path != nullptr ? path : "";
+    for (size_t start = 0; start <= folders.size();) {
+        const size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string folder = end > start ? folders.substr(start, end - start) : ".";
+        if (runnable(folder + "/" + name)) return "";
+        start = end + 1;
+    }
+    return name;
 }
 
 bool runInteractiveShell() {

@@ -22,6 +22,9 @@ std::string fromStartDirectory(const std::string& path);
 // Whether standard output is a terminal (not a pipe or a file).
 bool standardOutputIsTerminal();
 
+// The text of SHELL when it names no program that can be run (neither a
+// path to one nor a name found on PATH); "" when it does, or is unset.
+std::string missingShellProgram();
 // Runs the user's shell ($SHELL, else /bin/sh) on the controlling terminal.
 // Returns false (running nothing) when there is no terminal to run it on.
 bool runInteractiveShell();

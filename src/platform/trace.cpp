@@ -4,8 +4,10 @@
 // than the field separator as \xNN, so that every event stays one line.
 #include "platform/trace.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/cp437_text.h"
@@ -17,7 +19,9 @@ namespace plat::trace {
 namespace {
 
 FILE* traceFile = nullptr;
-bool opened = false;  // the setting has been looked at
+bool opened = false;       // the setting has been looked at
+bool writeFailed = false;  // a write has failed and been reported
+std::string tracePath;
 
 FILE* file() {
     if (!opened) {
@@ -25,6 +29,7 @@ FILE* file() {
         const char* name = process::getEnv("CELOVINE_TRACE");
         if (name != nullptr && *name != '\0') {
             const std::string path = process::fromStartDirectory(name);
+            tracePath = path;
             traceFile = std::fopen(path.c_str(), "w");
             if (traceFile == nullptr)
                 std::fprintf(stderr, "CELOVINE_TRACE: cannot write \"%s\"\n",
@@ -60,6 +65,8 @@ void open() {
     const char* name = process::getEnv("CELOVINE_TRACE");
     if (name == nullptr || *name == '\0') return;
     const std::string path = process::fromStartDirectory(name);
+    tracePath = path;
+    writeFailed = false;
     traceFile = std::fopen(path.c_str(), "w");
     if (traceFile == nullptr)
         std::fprintf(stderr, "CELOVINE_TRACE: cannot write \"%s\"\n",
@@ -83,9 +90,16 @@ void event(const char* format, ...) {
     if (length > 0) std::vsnprintf(raw.data(), raw.size() + 1, format, args);
     va_end(args);
     const std::string line = lineText(raw.c_str());
-    std::fputs(line.c_str(), out);
-    std::fputc('\n', out);
-    std::fflush(out);  // the trace must survive any way the process ends
+    bool written = std::fputs(line.c_str(), out) >= 0 && std::fputc('\n', out) != EOF;
+    written = std::fflush(out) == 0 && written;  // the trace must survive any way the process ends
+    // A trace that can no longer be written (a full disk) is reported once;
+    // the run goes on, and later lines are still tried.
+    if (!written && !writeFailed) {
+        writeFailed = true;
+        std::fprintf(stderr, "CELOVINE_TRACE: writing \"%s\" failed: %s\n",
+                     printableText(tracePath, kShownSettingBytes).c_str(), std::strerror(errno));
+    }
+    if (!written) std::clearerr(out);
 }
 
 }  // namespace plat::trace

@@ -52,9 +52,12 @@ bool seed(const fs::path& from, const fs::path& to, std::string& failure) {
         if (fs::exists(target, error)) continue;
         // Copied under a passing name and renamed when whole, so that a copy
         // cut short (a full disk) never stands as a damaged data file.
+        // What stands at the passing name (a copy cut short, or a link) is
+        // removed first, never written through.
         fs::path partial = target;
         partial += ".part";
-        fs::copy_file(entry->path(), partial, fs::copy_options::overwrite_existing, error);
+        fs::remove(partial, error);
+        if (!error) fs::copy_file(entry->path(), partial, error);
         if (!error) fs::rename(partial, target, error);
         if (error) {
             failure = target.string() + ": " + error.message();
@@ -96,8 +99,20 @@ std::string prepareUserDataDirectory(const UserDataPlaces& places, const std::st
     const std::string path = userDataDirectoryPath(places);
     if (path.empty()) return "";
     std::error_code error;
-    fs::create_directories(path, error);
     std::string failure;
+    // Folders are made only below one that exists: a HOME that names no
+    // folder makes nothing under a made-up path. A data home of its own may
+    // be made, as the XDG rules ask, but only in a folder that exists.
+    const bool ownDataHome = !places.xdgDataHome.empty() && places.xdgDataHome.front() == '/';
+    const fs::path base = ownDataHome ? fs::path(places.xdgDataHome) : fs::path(places.home);
+    const fs::path mustExist = ownDataHome ? base.lexically_normal().parent_path() : base;
+    if (!fs::is_directory(mustExist, error)) {
+        printStandardError("Cannot prepare the data directory %s: %s is not a folder\n",
+                           plat::printableText(path, plat::kShownSettingBytes).c_str(),
+                           plat::printableText(mustExist.string(), plat::kShownSettingBytes).c_str());
+        return "";
+    }
+    fs::create_directories(path, error);
     if (error)
         failure = path + ": " + error.message();
     else if (!fs::is_directory(path, error))

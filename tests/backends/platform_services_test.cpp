@@ -1,5 +1,11 @@
 // Backend choice, process services and the event trace.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
 
 #include "backend_test_support.h"
 #include "platform/clock.h"
@@ -173,6 +179,23 @@ TEST(ProcessServicesTest, EndWithStatusDecidedKeepsIt) {
         testing::ExitedWithCode(25), "");
 }
 
+// A SHELL naming no program was run in a child that failed without a word.
+TEST(ProcessServicesTest, ShellNamingNoProgramWentUnsaid) {
+    const struct {
+        const char* shell;
+        const char* missing;
+    } cases[] = {{"/bin/sh", ""},  {"sh", ""},
+                 {"", ""},         {"/no/such/shell", "/no/such/shell"},
+                 {"/tmp", "/tmp"}, {"no-such-shell-x", "no-such-shell-x"}};
+    ScopedEnvironment env;
+    for (const auto& c : cases) {
+        env.set("SHELL", c.shell);
+        EXPECT_EQ(plat::process::missingShellProgram(), c.missing) << c.shell;
+    }
+    env.unset("SHELL");
+    EXPECT_EQ(plat::process::missingShellProgram(), "");
+}
+
 TEST(TraceTest, OneLinePerEventWithUtf8TextAndEscapedControls) {
     ScopedEnvironment env;
     const std::filesystem::path folder = backendtest::scratchFolder("trace");
@@ -188,6 +211,35 @@ TEST(TraceTest, OneLinePerEventWithUtf8TextAndEscapedControls) {
     plat::trace::event("cue\tFailure\t5");  // goes nowhere
     EXPECT_EQ(backendtest::readText(folder / "trace.txt"),
               "text\t320\t5\tCaf\u00e9 12\u00b0\ncue\tSuccess\t0\ntext\t0\t0\ttwo\\x0Alines\\x0D\n");
+    std::filesystem::remove_all(folder);
+}
+
+// Trace writes that failed (a full disk) were dropped without a word. The
+// first failure is now named once on standard error; the run goes on. The
+// full disk is a file size limit in a child process.
+TEST(TraceTest, FailedWritesOnAFullDiskWentUnreported) {
+    const std::filesystem::path folder = backendtest::scratchFolder("trace_full");
+    const auto traceOnAFullDisk = [&folder] {
+        ::setenv("CELOVINE_TRACE", (folder / "trace.txt").c_str(), 1);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{256, 256};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        int errPipe[2];
+        if (pipe(errPipe) != 0 || dup2(errPipe[1], STDERR_FILENO) < 0) std::exit(2);
+        plat::trace::open();
+        for (int i = 0; i < 200; ++i) plat::trace::event("text\t%d\tline of the trace", i);
+        std::fflush(stderr);
+        close(errPipe[1]);
+        close(STDERR_FILENO);
+        char text[4096] = {};
+        const ssize_t n = read(errPipe[0], text, sizeof text - 1);
+        const std::string err(text, n > 0 ? static_cast<size_t>(n) : 0);
+        const size_t first = err.find("CELOVINE_TRACE: writing \"");
+        const bool once =
+            first != std::string::npos && err.find("CELOVINE_TRACE", first + 1) == std::string::npos;
+        std::exit(once && err.find("failed: File too large") != std::string::npos ? 0 : 1);
+    };
+    EXPECT_EXIT(traceOnAFullDisk(), testing::ExitedWithCode(0), "");
     std::filesystem::remove_all(folder);
 }
 

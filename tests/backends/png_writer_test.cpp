@@ -1,7 +1,12 @@
 #include "platform/png_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -84,6 +89,33 @@ TEST(PngWriterTest, CompressesAPlainScreenWell) {
     const IndexedImage image =
         makeImage(640, 480, 16, [](int x, int y) -> uint8_t { return (x == y) ? 15 : 0; });
     EXPECT_LT(plat::png::encode(image).size(), 20000u);
+}
+
+// A snap that failed on a full disk left a cut or empty picture under its
+// name. It is written whole or not at all: nothing is left under its name,
+// nor a temporary file beside it. The full disk is a file size limit in a child.
+TEST(PngWriterTest, FailedSnapLeftAnEmptyPicture) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("celovine_snap_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "sky.png";
+    const auto snapOnAFullDisk = [&path] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::random_device seed;
+        std::mt19937 noise(seed());
+        IndexedImage image = makeImage(64, 64, 16, [](int, int) -> uint8_t { return 0; });
+        for (uint8_t& p : image.pixels) p = static_cast<uint8_t>(noise() % 16);  // does not compress
+        std::string error;
+        const bool written = plat::png::writeFile(path.string(), image, error);
+        int left = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+            ++left;
+        std::exit(!written && !error.empty() && left == 0 ? 0 : 1);
+    };
+    EXPECT_EXIT(snapOnAFullDisk(), testing::ExitedWithCode(0), "");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The printer channel: jobs appended to a file, piped to a command, and a
 // channel that cannot be opened or written answering with the time-out bit.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -65,6 +69,34 @@ TEST_F(PrinterChannelTest, CommandReceivesTheJobOnItsInput) {
     EXPECT_EQ(readFile(path_), std::string("\x1BL\x02\x00\xFF\xFF\x0D", 7));
 }
 
+// A command that cannot run, stops reading or ends with a status other than 0
+// fails the job at its end, however soon it ended; what the shell or the
+// command says does not reach the program's own output.
+TEST_F(PrinterChannelTest, CommandThatFailsFailsTheJob) {
+    const struct {
+        const char* label;
+        std::string setting;
+        size_t bytes;
+        bool taken;
+    } cases[] = {
+        {"a command that is not there", "|no_such_printer_command_here -o raw", 1000, false},
+        {"a command that reads nothing (the program is not ended by the broken pipe)", "|exit 0", 200000,
+         false},
+        {"a command that reads all and fails", "|cat > /dev/null; echo failed >&2; exit 3", 1000, false},
+        {"a command that reads all and succeeds", "|cat > /dev/null; echo job 12", 200000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        setenv("CELOVINE_PRINTER", c.setting.c_str(), 1);
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(sendAll(std::string(c.bytes, 'x')));  // the failure shows at the end
+        EXPECT_EQ(printer::endJob(), c.taken);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
 TEST_F(PrinterChannelTest, ChannelsThatCannotTakeTheJobTimeOut) {
     const struct {
         const char* label;
@@ -73,20 +105,53 @@ TEST_F(PrinterChannelTest, ChannelsThatCannotTakeTheJobTimeOut) {
         {"a folder that does not exist", ::testing::TempDir() + "no_such_folder/x.prn"},
         {"a folder, not a file", ::testing::TempDir()},
         {"an empty command", "|"},
-        // The command ends without reading: the writes fail, and the program
-        // is not ended by the broken pipe.
-        {"a command that reads nothing", "|exit 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         setenv("CELOVINE_PRINTER", c.setting.c_str(), 1);
         EXPECT_FALSE(sendAll(std::string(200000, 'x')));
         EXPECT_NE(printer::status() & printer::kTimeout, 0);
-        printer::endJob();
+        EXPECT_FALSE(printer::endJob());
     }
     // A channel that can be opened again answers again.
     setenv("CELOVINE_PRINTER", path_.c_str(), 1);
     EXPECT_TRUE(sendAll("ok"));
-    printer::endJob();
+    EXPECT_TRUE(printer::endJob());
     EXPECT_EQ(readFile(path_), "ok");
+}
+
+// A FIFO with no reader held the program in the open of the channel, and
+// Escape did nothing. It now answers with the time-out at once (the print's
+// "Timeout, Check Printer" with its retry and Escape), and a reader that
+// stops reading times the job out after a short wait instead of blocking.
+TEST_F(PrinterChannelTest, FifoWithoutReaderHungTheProgram) {
+    ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
+    setenv("CELOVINE_PRINTER", path_.c_str(), 1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NE(printer::sendByte('x') & printer::kTimeout, 0);
+    printer::endJob();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    const int reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_FALSE(sendAll(std::string(1 << 20, 'x')));  // far more than the pipe holds
+    EXPECT_NE(printer::status() & printer::kTimeout, 0);
+    printer::endJob();
+    ::close(reader);
+}
+
+// A celovine.prn link planted in the data folder was appended through.
+TEST_F(PrinterChannelTest, PlantedLinkAsTheDefaultFileRedirectedThePrint) {
+    const std::filesystem::path folder = path_ + ".d";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path victim = folder / "victim";
+    { std::ofstream(victim) << "keep"; }
+    std::filesystem::create_symlink(victim, folder / "celovine.prn");
+    const std::filesystem::path start = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    EXPECT_FALSE(sendAll("printed"));
+    printer::endJob();
+    std::filesystem::current_path(start);
+    EXPECT_EQ(readFile(victim.string()), "keep");
+    std::filesystem::remove_all(folder);
 }

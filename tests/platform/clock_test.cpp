@@ -33,6 +33,9 @@ TEST(ClockSettingTest, GoodAndBadValues) {
         {"T separator", "1994-01-01T00:00:00", false},
         {"sign", "1994-01-01 -1:00:00", false},
         {"empty", "", false},
+        {"first year taken", "1000-01-01 00:00:00", true},
+        {"year 999, shown as 1000 before", "0999-06-15 21:30:00", false},
+        {"year 1", "0001-01-01 00:00:00", false},
     };
     for (const Case& c : cases) {
         clk::CivilTime t;

@@ -27,6 +27,10 @@ TEST(EnvironmentSettingsTest, UnusableValuesAreRefusedInOneLine) {
         {"CELOVINE_CLOCK", "2026-02-30 25:00:00", "use YYYY-MM-DD HH:MM:SS"},
         {"CELOVINE_CLOCK", "1994-06-15 21:30:00", nullptr},
         {"CELOVINE_CLOCK", "", nullptr},  // empty counts as unset
+        // Years 0001 to 0999 were taken and shown as 1000.
+        {"CELOVINE_CLOCK", "0999-06-15 21:30:00", "in the years 1000 to 9999"},
+        {"CELOVINE_CLOCK", "0001-01-01 00:00:00", "in the years 1000 to 9999"},
+        {"CELOVINE_CLOCK", "1000-01-01 00:00:00", nullptr},
         {"CELOVINE_PACE", "yes", "use 0 for unpaced or 1 for paced"},
         {"CELOVINE_PACE", "0", nullptr},
         {"CELOVINE_PACE", "1", nullptr},

@@ -122,4 +122,31 @@ TEST_F(UserDataDirectoryTest, AFileInTheWayIsReportedAndTheCurrentDirectoryKept)
         << error;
 }
 
+// A HOME that names no folder had the program make folders under the
+// made-up path. It is named on standard error and nothing is made.
+TEST_F(UserDataDirectoryTest, HomePointingNowhereMadeFolders) {
+    for (const bool xdg : {false, true}) {
+        SCOPED_TRACE(xdg ? "XDG data home" : "HOME");
+        const fs::path nowhere = scratch / "no" / "such" / "home";
+        UserDataPlaces lost = places;
+        (xdg ? lost.xdgDataHome : lost.home) = nowhere.string();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(prepareUserDataDirectory(lost, emptyDirectory()), "");
+        const std::string error = testing::internal::GetCapturedStderr();
+        const fs::path named = xdg ? nowhere.parent_path() : nowhere;
+        EXPECT_NE(error.find(named.string() + " is not a folder"), std::string::npos) << error;
+        EXPECT_FALSE(fs::exists(scratch / "no"));
+    }
+}
+
+// A link planted at the passing name of a copy was written through.
+TEST_F(UserDataDirectoryTest, PlantedLinkAtThePassingNameIsNotFollowed) {
+    fs::create_directories(userDirectory());
+    writeText(scratch / "victim", "keep");
+    fs::create_symlink(scratch / "victim", userDirectory() / "starfile.part");
+    EXPECT_EQ(prepareUserDataDirectory(places, emptyDirectory()), userDirectory().string() + "/");
+    EXPECT_EQ(readText(scratch / "victim"), "keep");
+    EXPECT_EQ(readText(userDirectory() / "starfile"), "shipped stars");
+}
+
 }  // namespace

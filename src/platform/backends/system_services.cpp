@@ -37,7 +37,7 @@ void runShellOn(int tty, const char* shell) {
         dup2(tty, STDOUT_FILENO);
         dup2(tty, STDERR_FILENO);
         if (tty > STDERR_FILENO) close(tty);
-        execl(shell, shell, static_cast<char*>(nullptr));
+        execlp(shell, shell, static_cast<char*>(nullptr));  // a bare name is looked up on PATH
         _exit(127);
     }
     if (child > 0) {

@@ -1,0 +1,2 @@
+# A FIFO with nobody reading it stands for the printer.
+mkfifo printer.fifo
