@@ -66,3 +66,17 @@ grep -q "Horizon" "$work/run/menu.txt" || fail "no main menu: $(cat "$work/run/m
 [[ -z $(ls -A "$work/run" | grep -v -e '^stdout.txt$' -e '^stderr.txt$' -e '^trace.txt$' -e '^menu.txt$') ]] ||
     fail "files left in the start folder: $(ls "$work/run")"
 echo "installed program ran from an empty home"
+
+# The chart tool, installed, from an empty folder: it finds the shipped data
+# beside itself and writes only the files it was asked for.
+mkdir -p "$work/sky"
+(cd "$work/sky" && env -i PATH="$PATH" HOME="$work/home" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
+    "$prefix/bin/celovine-sky" horizon --at '1994-06-15 21:30' -o horizon.png > sky.out 2> sky.err &&
+    env -i PATH="$PATH" "$prefix/bin/celovine-sky" positions --format csv -o positions.csv 2>> sky.err)
+status=$?
+[[ $status == 0 ]] || fail "celovine-sky: exit status $status: $(cat "$work/sky/sky.err")"
+[[ ! -s $work/sky/sky.err ]] || fail "celovine-sky: $(cat "$work/sky/sky.err")"
+[[ $(head -c 4 "$work/sky/horizon.png" | od -An -c | tr -d ' ') == '211PNG' ]] || fail "celovine-sky: no PNG"
+grep -q '^Jupiter,' "$work/sky/positions.csv" || fail "celovine-sky: no positions"
+echo "installed celovine-sky ran from an empty folder"

@@ -1,21 +1,7 @@
-// The constellation name lookup and the stick-figure outlines drawn over a
-// sky display (the tables are in constellation_tables.h).
+// The constellation name lookup (the names and the outline figures are in
+// constellation_tables.h; sky/constellation_outlines draws the figures).
 #pragma once
-
-#include <cstdint>
-
-#include "core/date_time.h"
 
 // The English meaning of a Latin constellation name exactly as the catalogue
 // spells it (case matters), or nullptr when the table lacks it.
 const char* constellationMeaning(const char* latinName);
-
-// Draws (draw 1) or erases (any other value) the figure named figureName on
-// the graphics screen; an unknown name draws nothing.
-void drawOutline(int16_t view, const char* figureName, int16_t draw, double longitudeDeg, double latitudeDeg,
-                 double viewDirectionDeg, DayNumber dayNumber, double timeOfDayHours, double raLeftHours,
-                 double raRightHours, double decTopDeg, double decBottomDeg, int16_t enlargedStars);
-// Every figure of the outline table in table order.
-void drawAllOutlines(int16_t view, int16_t draw, double longitudeDeg, double latitudeDeg,
-                     double viewDirectionDeg, DayNumber dayNumber, double timeOfDayHours, double raLeftHours,
-                     double raRightHours, double decTopDeg, double decBottomDeg, int16_t enlargedStars);

@@ -41,6 +41,11 @@ double fieldWidthKm() {
     return kJupiterKm * moonZoom;
 }
 
+// A moon's orbit radius in Jupiter diameters.
+double orbitDiameters(const JupiterMoon& m) {
+    return m.orbitRadiusKm / kJupiterKm;
+}
+
 void drawLegend() {
     const int16_t maxX = graphicsState.maxX, maxY = graphicsState.maxY;
     int16_t th = 0, tw = 0;
@@ -74,7 +79,7 @@ void drawOrbits() {
     setDrawColour(kLabelColour);
     setLineWriteMode(0);
     for (const JupiterMoon& m : jupiterMoons) {
-        const double r = j * m.orbitRadiusDiameters;
+        const double r = j * orbitDiameters(m);
         if (moonTilt >= 0.01) {
             drawEllipse(cx, cy, static_cast<int16_t>(r), static_cast<int16_t>(moonTilt * r));
         } else {
@@ -167,16 +172,22 @@ MoonPlace moonPlace(int moon, DayNumber d, EphemerisModel model) {
     const double j = jupiterDiameterPixels();
     const int cx = graphicsState.maxX / 2, cy = graphicsState.maxY / 2;
     const double theta = kTwoPi / m.periodDays * (d - jupiterMoonEpoch()) + m.epochPhaseRad;
-    double across = std::sin(theta) * m.orbitRadiusDiameters * j;
-    double toward = std::cos(theta) * m.orbitRadiusDiameters * j;
+    // The periodic model shows the moons as an inverting telescope does: the
+    // angle's sine across to the east (right), its cosine down toward the far
+    // side of the orbit, so a moon is nearer to the Earth than Jupiter while
+    // the cosine is negative.
+    double across = std::sin(theta) * orbitDiameters(m) * j;
+    double down = std::cos(theta) * orbitDiameters(m) * j;
+    double toward = -down;
     if (model == EphemerisModel::Accurate) {
         const GalileanOffset& o = galileanMoonOffsets(d).moon[moon];
         across = o.xRadii * j / 2;
         toward = o.zRadii * j / 2;
+        down = toward;
     }
     MoonPlace place;
     place.point.x = static_cast<int16_t>(static_cast<int>(across) + cx);
-    place.point.y = static_cast<int16_t>(static_cast<int>(static_cast<int>(toward) * moonTilt) + cy);
+    place.point.y = static_cast<int16_t>(static_cast<int>(static_cast<int>(down) * moonTilt) + cy);
     place.hidden = moonTilt <= 0.09 && std::abs(place.point.x - cx) <= j / 2 && toward <= 0;
     return place;
 }

@@ -177,14 +177,27 @@ void waitForFrame() {
 
 }  // namespace plat
 
-#ifndef CELOVINE_HAVE_SDL
-// Built without SDL2: there is no window to offer.
+// The window the program offers, if any: the window backends live in a
+// library of their own that the program links, and that library registers
+// here, so the platform needs nothing of theirs.
 namespace plat::backend {
+
+namespace {
+const Backend* offeredWindow = nullptr;
+bool (*offeredDisplayAvailable)() = nullptr;
+}  // namespace
+
+void offerWindow(const Backend* windowBackend, bool (*displayAvailable)()) {
+    offeredWindow = windowBackend;
+    offeredDisplayAvailable = displayAvailable;
+}
+
 const Backend* window() {
-    return nullptr;
+    return offeredWindow;
 }
+
 bool windowDisplayAvailable() {
-    return false;
+    return offeredWindow != nullptr && offeredDisplayAvailable != nullptr && offeredDisplayAvailable();
 }
+
 }  // namespace plat::backend
-#endif

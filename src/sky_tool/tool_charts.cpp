@@ -6,7 +6,6 @@
 
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_preparation.h"
-#include "catalogue/constellations.h"
 #include "core/settings.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
@@ -17,6 +16,7 @@
 #include "platform/script_runner.h"
 #include "shell/data_directory.h"
 #include "shell/display_requests.h"
+#include "sky/constellation_outlines.h"
 #include "sky/sky_loop.h"
 #include "sky_tool/tool_settings.h"
 

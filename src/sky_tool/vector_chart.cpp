@@ -8,6 +8,7 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <numbers>
@@ -173,6 +174,10 @@ std::string vectorChart(VectorFormat format, std::string& error) {
     cairo_surface_finish(surface);
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
+    // The chart is the tool's only use of cairo: its caches and fontconfig's
+    // are given back here rather than left to the end of the process.
+    cairo_debug_reset_static_data();
+    FcFini();
     if (status != CAIRO_STATUS_SUCCESS) {
         error = std::string("the vector chart could not be drawn: ") + cairo_status_to_string(status);
         return "";

@@ -12,6 +12,7 @@
 
 #include "backend_test_support.h"
 #include "platform/audio.h"
+#include "platform/backends/window_offer.h"
 #include "platform/graphics_device.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -38,6 +39,7 @@ class SdlWindowTest : public testing::Test {
         env_.unset("CELOVINE_PACE");
         plat::text::setTextMode(plat::text::kColour80);
         plat::keys::clearKeys();
+        plat::backend::offerWindowBackend();
         if (!plat::startPlatform()) GTEST_SKIP() << "SDL offscreen video does not start here";
     }
     void TearDown() override {
@@ -119,6 +121,7 @@ TEST(SdlNoDisplayTest, OffscreenFallbackIsNoWindow) {
     env.unset("SDL_VIDEODRIVER");
     env.unset("CELOVINE_SCRIPT");
     testing::internal::CaptureStderr();
+    plat::backend::offerWindowBackend();
     const bool started = plat::startPlatform();
     const std::string said = testing::internal::GetCapturedStderr();
     if (started) plat::stopPlatform();
@@ -377,6 +380,7 @@ TEST(SdlWindowScriptTest, ScriptDrivesTheWindowToo) {
     env.set("SDL_FRAMEBUFFER_ACCELERATION", "0");
     const std::filesystem::path folder = backendtest::scratchFolder("sdl_script");
     env.set("CELOVINE_SCRIPT", backendtest::writeFile(folder / "script.txt", "key F2\ntype ok\n"));
+    plat::backend::offerWindowBackend();
     if (!plat::startPlatform()) GTEST_SKIP() << "SDL offscreen video does not start here";
     for (int code : {0, 60, int{'o'}, int{'k'}}) EXPECT_EQ(plat::keys::readKey(), code);
     plat::stopPlatform();

@@ -7,10 +7,10 @@
 
 #include "../sky/sky_test_screen.h"
 #include "catalogue/catalogue_files.h"
-#include "catalogue/constellations.h"
 #include "core/sky_window.h"
 #include "devices/graphics.h"
 #include "platform/graphics_device.h"
+#include "sky/constellation_outlines.h"
 #include "sky/projections.h"
 
 namespace {

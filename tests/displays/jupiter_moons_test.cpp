@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "../sky/sky_test_screen.h"
+#include "astro/calendar.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -34,8 +40,9 @@ TEST_F(JupiterMoonsTest, AtTheEpochIoStandsRightOfCentre) {
     EXPECT_DOUBLE_EQ(jupiterMoonEpoch(), 1461.0);
     const double j = 639.0 / 50;
     const MoonPlace io = moonPlace(0, jupiterMoonEpoch());
-    EXPECT_EQ(io.point.x, 319 + static_cast<int>(std::sin(0.8533) * 5.5 * j));
-    EXPECT_EQ(io.point.y, 239 + static_cast<int>(static_cast<int>(std::cos(0.8533) * 5.5 * j) * 0.2));
+    const double orbit = 421700.0 / 143800;  // Io's orbit radius in Jupiter diameters
+    EXPECT_EQ(io.point.x, 319 + static_cast<int>(std::sin(0.8533) * orbit * j));
+    EXPECT_EQ(io.point.y, 239 + static_cast<int>(static_cast<int>(std::cos(0.8533) * orbit * j) * 0.2));
     EXPECT_FALSE(io.hidden);
 }
 
@@ -50,16 +57,16 @@ TEST_F(JupiterMoonsTest, PlacesAtEachTilt) {
     struct Case {
         const char* label;
         double tilt;
-        double theta;  // radians: 0 nearest the viewer, pi behind Jupiter
+        double theta;  // radians: 0 behind Jupiter, pi nearest the viewer
         bool onCentreRow;
         bool hidden;
     };
     const Case cases[] = {
-        {"edge on, far side behind the disc", 0, 3.1415926, true, true},
-        {"edge on, near side across the disc", 0, 0.0, true, false},
-        {"edge on, far side beside the disc", 0, 3.1415926 / 2 + 0.2, true, false},
-        {"tilt 0.09 still hides", 0.09, 3.1415926, false, true},
-        {"tilt 0.1 shows the far side", 0.1, 3.1415926, false, false},
+        {"edge on, far side behind the disc", 0, 0.0, true, true},
+        {"edge on, near side across the disc", 0, 3.1415926, true, false},
+        {"edge on, far side beside the disc", 0, 3.1415926 / 2 - 0.2, true, false},
+        {"tilt 0.09 still hides", 0.09, 0.0, false, true},
+        {"tilt 0.1 shows the far side", 0.1, 0.0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -72,10 +79,87 @@ TEST_F(JupiterMoonsTest, PlacesAtEachTilt) {
 
 TEST_F(JupiterMoonsTest, AtTiltOneTheOrbitsAreCircles) {
     moonTilt = 1;
-    const double r = 639.0 / 50 * 25;  // Callisto's orbit in pixels
+    const double r = 639.0 / 50 * 1882709 / 143800;  // Callisto's orbit in pixels
     for (double theta : {0.3, 1.2, 2.5, 4.0, 5.5}) {
         const MoonPlace p = moonPlace(3, dayAtAngle(3, theta));
         EXPECT_NEAR(std::hypot(p.point.x - 319, p.point.y - 239), r, 1.5) << theta;
+    }
+}
+
+// Regression: the moons were drawn twice as far from the disc as they are
+// (the table's radii were in Jupiter radii, read as diameters). Io's orbit
+// is about 421,700 km across a disc of 143,800 km: its greatest elongation
+// is some 5.9 disc radii, Callisto's some 26.
+TEST_F(JupiterMoonsTest, MoonsAreDrawnTwiceAsFarFromTheDiscAsTheyAre) {
+    moonZoom = 10;  // a large disc, so that pixels measure finely
+    const double discRadius = jupiterDiameterPixels() / 2;
+    const double expectedRadii[kJupiterMoonCount] = {5.86, 9.33, 14.89, 26.19};
+    for (int moon = 0; moon < kJupiterMoonCount; ++moon) {
+        int greatest = 0;
+        for (int step = 0; step < 720; ++step) {
+            const MoonPlace p = moonPlace(moon, dayAtAngle(moon, step * 3.1415926 / 360));
+            greatest = std::max(greatest, std::abs(p.point.x - graphicsState.maxX / 2));
+        }
+        EXPECT_NEAR(greatest / discRadius, expectedRadii[moon], 0.05) << jupiterMoons[moon].name;
+    }
+}
+
+// Reference offsets of 1984..1995 from an independent modern theory
+// (tests/displays/data/jupiter_moon_offsets.txt, from astronomy-engine by
+// tools/ephemeris_reference/make_reference.mjs (mode elongations)). The display shows the
+// moons as an inverting telescope does: east to the right, the far side of
+// the orbits below the disc. The periodic model keeps each moon within some
+// 20 degrees of its place along the orbit (as seen from the Earth rather
+// than from the Sun, the phases swing by up to 18 degrees over a year).
+TEST_F(JupiterMoonsTest, MoonsStandWhereTheReferenceHasThem) {
+    moonZoom = 10;
+    moonTilt = 1;
+    const double kmPerPixel = 143800 / jupiterDiameterPixels();
+    std::ifstream in(std::string(CELOVINE_SOURCE_DIR) + "/tests/displays/data/jupiter_moon_offsets.txt");
+    std::string line;
+    int rows = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string date;
+        int year = 0, month = 0, day = 0;
+        fields >> date;
+        std::sscanf(date.c_str(), "%d-%d-%d", &year, &month, &day);
+        const DayNumber d = dayNumber(month, day, year, 0, 0, 0);
+        for (int moon = 0; moon < kJupiterMoonCount; ++moon) {
+            double eastKm = 0, towardKm = 0;
+            fields >> eastKm >> towardKm;
+            const double orbitKm = std::hypot(eastKm, towardKm);
+            const MoonPlace p = moonPlace(moon, d);
+            const double acrossKm = (p.point.x - graphicsState.maxX / 2) * kmPerPixel;
+            const double downKm = (p.point.y - graphicsState.maxY / 2) * kmPerPixel;
+            EXPECT_LT(std::hypot(acrossKm - eastKm, downKm + towardKm), 0.35 * orbitKm)
+                << jupiterMoons[moon].name << " on " << date;
+        }
+        ++rows;
+    }
+    EXPECT_EQ(rows, 28);
+}
+
+// Edge on, a moon is hidden only while it passes behind the disc: reference
+// dates on which a moon stood within Jupiter's half-width, behind the disc or
+// in front of it.
+TEST_F(JupiterMoonsTest, OnlyAMoonBehindTheDiscIsHidden) {
+    moonTilt = 0;
+    const struct {
+        const char* date;
+        int16_t month, day, year;
+        int moon;
+        bool behind;
+    } cases[] = {
+        {"1984-01-15", 1, 15, 1984, 1, true}, {"1986-07-01", 7, 1, 1986, 0, true},
+        {"1988-03-15", 3, 15, 1988, 0, true}, {"1989-01-01", 1, 1, 1989, 0, true},
+        {"1990-09-01", 9, 1, 1990, 0, false}, {"1994-11-01", 11, 1, 1994, 0, false},
+    };
+    for (const auto& c : cases) {
+        const MoonPlace p = moonPlace(c.moon, dayNumber(c.month, c.day, c.year, 0, 0, 0));
+        EXPECT_LE(std::abs(p.point.x - graphicsState.maxX / 2), jupiterDiameterPixels() / 2) << c.date;
+        EXPECT_EQ(p.hidden, c.behind) << jupiterMoons[c.moon].name << " on " << c.date;
     }
 }
 
@@ -144,7 +228,7 @@ TEST_F(JupiterMoonsTest, FrameShowsTheFilledDiscAndTheOrbitsWhenAsked) {
     JupiterLoop loop(request);
     drawJupiterFrame(loop);
     EXPECT_EQ(pixelAt(319, 239), objectColour(0, Jupiter));
-    const int callistoRight = 319 + static_cast<int>(639.0 / 50 * 25);
+    const int callistoRight = 319 + static_cast<int>(639.0 / 50 * 1882709 / 143800);
     EXPECT_EQ(pixelAt(callistoRight, 239), 8);
     actOnJupiterInput(loop, 'o');
     EXPECT_FALSE(moonOrbitsShown);

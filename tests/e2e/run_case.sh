@@ -27,6 +27,9 @@ export CELOVINE_TRACE=trace.txt
 export CELOVINE_CLOCK="1994-06-15 21:30:00"
 export HOME="$work"
 unset CELOVINE_PRINTER CELOVINE_PACE
+# A sanitized build's statistics of leak suppressions used (inside system
+# libraries such as D-Bus) are no part of what the program writes.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 # Set before the case's env file, so that a case can run with no script
 # (CELOVINE_SCRIPT=) or another one.
 export CELOVINE_SCRIPT="$case_dir/script.txt"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "catalogue/constellations.h"
+#include "sky/constellation_outlines.h"
 #include "sky/projections.h"
 #include "sky_test_screen.h"
 

@@ -8,6 +8,7 @@
 //   node make_reference.mjs positions > ../../tests/astro/data/ephemeris_positions.txt
 //   node make_reference.mjs riseset   > ../../tests/astro/data/ephemeris_riseset.txt
 //   node make_reference.mjs jupiter   > ../../tests/astro/data/galilean_offsets.txt
+//   node make_reference.mjs elongations > ../../tests/displays/data/jupiter_moon_offsets.txt
 import * as Astronomy from 'astronomy-engine';
 
 const bodies = ['Sun', 'Mercury', 'Venus', 'Mars', 'Jupiter', 'Saturn', 'Uranus', 'Neptune', 'Pluto', 'Moon'];
@@ -74,10 +75,30 @@ function riseSet() {
     }
 }
 
-// Jupiter's four large moons as seen from the Earth: offsets from Jupiter's
-// centre in its equatorial radii (71492 km), x along Jupiter's equator to the
-// west, y to Jupiter's north, z toward the Earth; the moons are taken where
-// they were when the light seen now left them.
+const dot = (a, b) => a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+const cross = (a, b) => [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]];
+const unit = (a) => { const n = Math.hypot(...a); return a.map((x) => x / n); };
+
+// Jupiter's four large moons as seen from the Earth at a moment: the moons'
+// jovicentric vectors (AU) where they were when the light seen then left
+// them, and the sky's directions at Jupiter: the line of sight from the
+// Earth, Jupiter's north projected on the sky, and east.
+function moonGeometry(date) {
+    const time = Astronomy.MakeTime(date);
+    const jupiter = Astronomy.GeoVector('Jupiter', time, true);
+    const lineOfSight = unit([jupiter.x, jupiter.y, jupiter.z]);
+    const lightDays = Math.hypot(jupiter.x, jupiter.y, jupiter.z) * 0.0057755183;
+    const axis = Astronomy.RotationAxis('Jupiter', time.AddDays(-lightDays)).north;
+    const pole = [axis.x, axis.y, axis.z];
+    const north = unit(pole.map((p, k) => p - dot(pole, lineOfSight) * lineOfSight[k]));
+    const east = cross(north, lineOfSight);
+    const moons = Astronomy.JupiterMoons(time.AddDays(-lightDays));
+    const vectors = ['io', 'europa', 'ganymede', 'callisto'].map((name) => [moons[name].x, moons[name].y, moons[name].z]);
+    return { lineOfSight, north, east, vectors };
+}
+
+// Offsets from Jupiter's centre in its equatorial radii (71492 km), x along
+// Jupiter's equator to the west, y to Jupiter's north, z toward the Earth.
 function galileanMoons() {
     console.log('# Offsets of the Galilean moons from Jupiter as seen from the Earth, in Jupiter equatorial');
     console.log('# radii: x along Jupiter\'s equator to the west, y to its north, z toward the Earth.');
@@ -85,27 +106,36 @@ function galileanMoons() {
     console.log('# tools/ephemeris_reference/make_reference.mjs.');
     console.log('# moment_utc io_x io_y io_z europa_x europa_y europa_z ganymede_x ganymede_y ganymede_z callisto_x callisto_y callisto_z');
     const radiusAu = 71492 / 149597870.7;
-    const dot = (a, b) => a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-    const cross = (a, b) => [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]];
-    const unit = (a) => { const n = Math.hypot(...a); return a.map((x) => x / n); };
     for (const [date] of moments(40)) {
-        const time = Astronomy.MakeTime(date);
-        const jupiter = Astronomy.GeoVector('Jupiter', time, true);
-        const lineOfSight = unit([jupiter.x, jupiter.y, jupiter.z]);
-        const lightDays = Math.hypot(jupiter.x, jupiter.y, jupiter.z) * 0.0057755183;
-        const axis = Astronomy.RotationAxis('Jupiter', time.AddDays(-lightDays)).north;
-        const pole = [axis.x, axis.y, axis.z];
-        const north = unit(pole.map((p, k) => p - dot(pole, lineOfSight) * lineOfSight[k]));
-        const east = cross(north, lineOfSight);
-        const moons = Astronomy.JupiterMoons(time.AddDays(-lightDays));
-        const fields = ['io', 'europa', 'ganymede', 'callisto'].map((name) => {
-            const v = [moons[name].x, moons[name].y, moons[name].z];
-            return [-dot(v, east), dot(v, north), -dot(v, lineOfSight)].map((x) => (x / radiusAu).toFixed(3)).join(' ');
-        });
+        const { lineOfSight, north, east, vectors } = moonGeometry(date);
+        const fields = vectors.map((v) =>
+            [-dot(v, east), dot(v, north), -dot(v, lineOfSight)].map((x) => (x / radiusAu).toFixed(3)).join(' '));
         console.log(`${iso(date)} ${fields.join(' ')}`);
+    }
+}
+
+// The moons' places for the periodic model of the moons display: offsets in
+// km east along Jupiter's equator and toward the Earth, at 0h UT on the 1st
+// and the 15th of every tenth month from January 1984 (the model's years).
+function moonElongations() {
+    console.log('# Offsets of the Galilean moons from Jupiter\'s centre as seen from the Earth, in km:');
+    console.log('# east_km along Jupiter\'s equator, positive to the east of the sky; toward_km along the line of');
+    console.log('# sight, positive when the moon is nearer to the Earth than Jupiter. The moons are taken where');
+    console.log('# they were when the light seen at the moment left them. From astronomy-engine 2.1.19 (npm)');
+    console.log('# JupiterMoons and RotationAxis, by tools/ephemeris_reference/make_reference.mjs elongations.');
+    console.log('# date_utc io_east_km io_toward_km europa_east_km europa_toward_km ganymede_east_km ' +
+                'ganymede_toward_km callisto_east_km callisto_toward_km');
+    const kmPerAu = 149597870.7;
+    for (let k = 0; k < 28; ++k) {
+        const month = 10 * Math.floor(k / 2);
+        const date = new Date(Date.UTC(1984 + Math.floor(month / 12), month % 12, k % 2 === 0 ? 1 : 15));
+        const { lineOfSight, east, vectors } = moonGeometry(date);
+        const fields = vectors.map((v) => [dot(v, east), -dot(v, lineOfSight)].map((x) => Math.round(x * kmPerAu)).join(' '));
+        console.log(`${date.toISOString().slice(0, 10)} ${fields.join(' ')}`);
     }
 }
 
 if (process.argv[2] === 'riseset') riseSet();
 else if (process.argv[2] === 'jupiter') galileanMoons();
+else if (process.argv[2] === 'elongations') moonElongations();
 else positions();

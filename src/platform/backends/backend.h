@@ -61,8 +61,11 @@ namespace plat::backend {
 const Backend& headless();
 // The terminal backend (terminal/terminal_backend.cpp).
 const Backend& terminal();
-// The window backend, when the program was built with SDL2
-// (sdl/sdl_backend.cpp); probe tells whether a display is there to open.
+// The window backend, when the program offers one before startPlatform
+// (offerWindowBackend, window_offer.h): window() is nullptr and
+// windowDisplayAvailable false until then. displayAvailable tells whether a
+// display is there to open.
+void offerWindow(const Backend* windowBackend, bool (*displayAvailable)());
 const Backend* window();
 bool windowDisplayAvailable();
 

@@ -16,6 +16,7 @@
 #include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_keys.h"
 #include "platform/backends/sdl/sdl_window.h"
+#include "platform/backends/window_offer.h"
 #include "platform/clock.h"
 #include "platform/graphics_device.h"
 #include "platform/keyboard.h"
@@ -585,17 +586,21 @@ bool pointerShown() {
 
 namespace plat::backend {
 
-const Backend* window() {
-    return &sdl::kWindowBackend;
-}
+namespace {
 
 // A display is there when SDL's video starts on a driver that shows
 // something; it is left started for the backend's start.
-bool windowDisplayAvailable() {
+bool sdlDisplayAvailable() {
     if (!sdl::startVideo()) return false;
     if (sdl::realDisplay()) return true;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
+}
+
+}  // namespace
+
+void offerWindowBackend() {
+    offerWindow(&sdl::kWindowBackend, sdlDisplayAvailable);
 }
 
 }  // namespace plat::backend

@@ -1,11 +1,12 @@
 // Drawing of the constellation stick figures over a sky display.
+#include "sky/constellation_outlines.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "astro/coordinates.h"
 #include "catalogue/constellation_tables.h"
-#include "catalogue/constellations.h"
 #include "core/sky_window.h"
 #include "devices/graphics.h"
 #include "sky/projections.h"
