@@ -137,6 +137,15 @@ bool printBands(Job& job, int16_t maxX, int16_t maxY, int passes) {
 
 }  // namespace
 
+// A printer that failed during the job (a channel that stopped taking it, a
+// command that failed): the time-out message for the length of one probe's
+// wait (a key ends it early).
+void showPrinterFailure() {
+    showMessage(kMessageLine, kTimeoutMessage, kMessageShow);
+    plat::waitForInput(kTimeoutWaitMs);
+    showMessage(kMessageLine, kTimeoutMessage, kMessageErase);
+}
+
 int16_t checkPrinter() {
     uint8_t status = plat::printer::sendByte(kProbe);
     while (status & plat::printer::kTimeout) {
@@ -166,10 +175,11 @@ void printScreen() {
     Job job;
     const bool complete = printBands(job, maxX, maxY, passes);
     job.send(kFormFeed);
-    plat::printer::endJob();
-    if (complete) {
-        playCue(5, SoundCue::Success);
-    } else if (job.failed) {
+    const bool taken = plat::printer::endJob();
+    if (job.failed || !taken) {
+        showPrinterFailure();
         playCue(5, SoundCue::Failure);
+    } else if (complete) {
+        playCue(5, SoundCue::Success);
     }
 }

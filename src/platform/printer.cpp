@@ -4,7 +4,9 @@
 // current directory. A job opens the channel at its first byte and closes it
 // at endJob. A channel that cannot be opened or written answers with the
 // time-out bit, as a printer that does not answer would; no open or write
-// waits without end.
+// waits without end. A command's own output goes nowhere (it must not land
+// on the program's screen); a command that does not take the whole job or
+// does not end with status 0 makes the job a failure, which endJob reports.
 #include "platform/printer.h"
 
 #include <errno.h>
@@ -38,8 +40,9 @@ struct Channel {
     pid_t child = -1;  // the command reading a piped job
     bool failed = false;
     bool inJob = false;
-    bool openFailed = false;  // the last attempt to open the channel failed
-    size_t sentBytes = 0;     // taken by the channel in this job
+    bool openFailed = false;     // the last attempt to open the channel failed
+    bool commandBroken = false;  // the command stopped reading: the rest of the job is dropped
+    size_t sentBytes = 0;        // taken by the channel in this job
     std::vector<uint8_t> pending;
 };
 
@@ -72,6 +75,10 @@ bool openPipe(const char* command) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+    // What the shell or the command says ("lp: not found", a job number) would
+    // be written over the program's screen.
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     // The command runs where the user started the program, as its file names expect.
     const std::string& folder = process::startDirectory();
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
@@ -128,15 +135,20 @@ bool writeAll(const uint8_t* data, size_t count) {
     return ok;
 }
 
-void closeChannel();
+bool closeChannel();
 
-// A channel that fails before it has taken anything is closed and opened
-// afresh at the next byte (a command that died at once is run again); one
-// that fails later drops the rest of the job.
+// A file that fails before it has taken anything is closed and opened afresh
+// at the next byte; one that fails later drops the rest of the job. A command
+// that stops reading takes no more of the job, which goes on unsent so that
+// the job's end (endJob) reports it, however soon the command ended.
 void flush() {
     if (channel.pending.empty() || channel.fd < 0) return;
     if (writeAll(channel.pending.data(), channel.pending.size())) {
         channel.sentBytes += channel.pending.size();
+    } else if (channel.child > 0) {
+        channel.commandBroken = true;
+        ::close(channel.fd);
+        channel.fd = -1;
     } else if (channel.sentBytes == 0) {
         closeChannel();
         channel.openFailed = true;
@@ -146,15 +158,21 @@ void flush() {
     channel.pending.clear();
 }
 
-void closeChannel() {
+// Closes the channel; for a command, waits for it and tells whether it
+// ended with status 0 (true for a file).
+bool closeChannel() {
     if (channel.fd >= 0) ::close(channel.fd);
     channel.fd = -1;
+    bool succeeded = true;
     if (channel.child > 0) {
         int status = 0;
-        while (::waitpid(channel.child, &status, 0) < 0 && errno == EINTR) {
+        pid_t ended = -1;
+        while ((ended = ::waitpid(channel.child, &status, 0)) < 0 && errno == EINTR) {
         }
+        succeeded = ended == channel.child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     channel.child = -1;
+    return succeeded;
 }
 
 uint8_t currentStatus() {
@@ -165,6 +183,7 @@ uint8_t currentStatus() {
 
 uint8_t sendByte(uint8_t byte) {
     channel.inJob = true;
+    if (channel.commandBroken) return currentStatus();
     if (channel.fd < 0 && !channel.failed) {
         // A channel that could not be opened is tried again at the next byte,
         // as a printer that is switched on later answers again.
@@ -183,12 +202,16 @@ uint8_t status() {
     return currentStatus();
 }
 
-void endJob() {
-    if (!channel.inJob) return;
+bool endJob() {
+    if (!channel.inJob) return true;
     flush();
-    closeChannel();
-    trace::event("print\t%zu", channel.sentBytes);
+    const bool commandSucceeded = closeChannel();
+    const bool taken = !channel.failed && !channel.openFailed && !channel.commandBroken && commandSucceeded;
+    // A command that failed printed nothing, whatever it read first.
+    const bool commandFailed = channel.commandBroken || !commandSucceeded;
+    trace::event("print\t%zu", commandFailed ? size_t{0} : channel.sentBytes);
     channel = Channel{};
+    return taken;
 }
 
 }  // namespace plat::printer

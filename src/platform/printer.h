@@ -15,6 +15,10 @@ constexpr uint8_t kNotBusy = 0x80;
 
 uint8_t sendByte(uint8_t byte);  // returns the status after the byte
 uint8_t status();
-void endJob();  // closes the current job (the next byte starts a new one)
+// Closes the current job (the next byte starts a new one). False when the
+// job was not wholly taken: the channel failed or could not be opened, or the
+// command did not read it all or did not end with status 0. A job with no
+// byte sent is taken.
+bool endJob();
 
 }  // namespace plat::printer

@@ -113,12 +113,16 @@ double skyPickDistance(double ra, double dec, double pickedRa, double pickedDec)
     return 7.5 * dRa + dDec;
 }
 
+// The angle is measured the short way round, so that points either side of
+// angle 0 are as near as any others; a candidate at the centre (the Sun) has
+// no angle, and only its distance counts.
 double orbitPickDistance(double angleDeg, double radiusAu, double pickedAngleDeg, double pickedRadiusAu,
                          int16_t orbitScale) {
     if (orbitScale <= 0) return kNoPickDistance;
-    return (std::fabs(angleDeg - pickedAngleDeg) +
-            std::fabs(radiusAu - pickedRadiusAu) * 360.0 / orbitScale) /
-           3;
+    double apart = std::fmod(std::fabs(angleDeg - pickedAngleDeg), 360.0);
+    if (apart > 180) apart = 360 - apart;
+    if (radiusAu == 0) apart = 0;
+    return (apart + std::fabs(radiusAu - pickedRadiusAu) * 360.0 / orbitScale) / 3;
 }
 
 // The shown catalogue object nearest (raHours, decDeg) within the pick

@@ -30,7 +30,9 @@ int16_t unprojectOrbitTop(int16_t x, int16_t y, int16_t orbitScale, double& angl
 // declination difference, or a third of the plain sum near the north pole
 // (picked declination above 85). Right ascension is not wrapped at 0h.
 double skyPickDistance(double raHours, double decDeg, double pickedRaHours, double pickedDecDeg);
-// Orbit-view pick distance for an orbit scale (AU across the screen height).
+// Orbit-view pick distance for an orbit scale (AU across the screen height):
+// a third of the angle apart (the short way round; none for a candidate at
+// the centre) plus the distance apart at 360 / scale degrees to the AU.
 double orbitPickDistance(double angleDeg, double radiusAu, double pickedAngleDeg, double pickedRadiusAu,
                          int16_t orbitScale);
 

@@ -231,6 +231,20 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     app.add_option("--data", raw.data, "the folder of starfile and cometfil");
     app.add_option("--ephemeris", raw.ephemeris,
                    "classic (the program's own model, default) or accurate (apparent places of date)");
+    // The kind of value each option takes, as the help shows it.
+    static constexpr std::pair<const char*, const char*> kValueNames[] = {
+        {"what", "WHAT"},           {"--output", "FILE"},
+        {"--format", "FORMAT"},     {"--at", "'DATE TIME'"},
+        {"--utc", "'DATE TIME'"},   {"--lat", "DEGREES"},
+        {"--lon", "DEGREES"},       {"--zone", "HOURS"},
+        {"--rule", "RULE"},         {"--tz", "NAME"},
+        {"--settings", "FILE.mnu"}, {"--direction", "DIRECTION"},
+        {"--angle", "DEGREES"},     {"--window", "RA1,RA2,DEC1,DEC2"},
+        {"--cutoffs", "M1,M2,M3"},  {"--symbols", "SET"},
+        {"--mode", "MODE"},         {"--size", "WxH"},
+        {"--data", "DIR"},          {"--ephemeris", "MODEL"},
+    };
+    for (const auto& [option, valueName] : kValueNames) app.get_option(option)->type_name(valueName);
 }
 
 // CLI11's own refusal (an unknown option, a missing value) as one line.

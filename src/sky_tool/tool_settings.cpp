@@ -49,7 +49,8 @@ bool settingsUsable(const ToolOptions& o, std::string& error) {
     const Settings& s = settings;
     const std::string from = o.settingsPath.empty() ? "" : " (from --settings '" + o.settingsPath + "')";
     if (s.timeZone < kEastmostZone || s.timeZone > kWestmostZone)
-        error = "the time zone" + from + " is outside 12 hours east to 11 hours west of Greenwich";
+        error = (o.zoneName ? "--tz '" + *o.zoneName + "': the zone" : "the time zone" + from) +
+                " is outside the program's zones, 12 hours east to 11 hours west of Greenwich";
     else if (!(s.latitude > -90.0 && s.latitude < 90.0))
         error = "the latitude" + from + " is not inside -90 to 90 degrees";
     else if (!(s.longitude >= -180.0 && s.longitude <= 180.0))

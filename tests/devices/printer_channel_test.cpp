@@ -69,6 +69,34 @@ TEST_F(PrinterChannelTest, CommandReceivesTheJobOnItsInput) {
     EXPECT_EQ(readFile(path_), std::string("\x1BL\x02\x00\xFF\xFF\x0D", 7));
 }
 
+// A command that cannot run, stops reading or ends with a status other than 0
+// fails the job at its end, however soon it ended; what the shell or the
+// command says does not reach the program's own output.
+TEST_F(PrinterChannelTest, CommandThatFailsFailsTheJob) {
+    const struct {
+        const char* label;
+        std::string setting;
+        size_t bytes;
+        bool taken;
+    } cases[] = {
+        {"a command that is not there", "|no_such_printer_command_here -o raw", 1000, false},
+        {"a command that reads nothing (the program is not ended by the broken pipe)", "|exit 0", 200000,
+         false},
+        {"a command that reads all and fails", "|cat > /dev/null; echo failed >&2; exit 3", 1000, false},
+        {"a command that reads all and succeeds", "|cat > /dev/null; echo job 12", 200000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        setenv("CELOVINE_PRINTER", c.setting.c_str(), 1);
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(sendAll(std::string(c.bytes, 'x')));  // the failure shows at the end
+        EXPECT_EQ(printer::endJob(), c.taken);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
 TEST_F(PrinterChannelTest, ChannelsThatCannotTakeTheJobTimeOut) {
     const struct {
         const char* label;
@@ -77,21 +105,18 @@ TEST_F(PrinterChannelTest, ChannelsThatCannotTakeTheJobTimeOut) {
         {"a folder that does not exist", ::testing::TempDir() + "no_such_folder/x.prn"},
         {"a folder, not a file", ::testing::TempDir()},
         {"an empty command", "|"},
-        // The command ends without reading: the writes fail, and the program
-        // is not ended by the broken pipe.
-        {"a command that reads nothing", "|exit 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         setenv("CELOVINE_PRINTER", c.setting.c_str(), 1);
         EXPECT_FALSE(sendAll(std::string(200000, 'x')));
         EXPECT_NE(printer::status() & printer::kTimeout, 0);
-        printer::endJob();
+        EXPECT_FALSE(printer::endJob());
     }
     // A channel that can be opened again answers again.
     setenv("CELOVINE_PRINTER", path_.c_str(), 1);
     EXPECT_TRUE(sendAll("ok"));
-    printer::endJob();
+    EXPECT_TRUE(printer::endJob());
     EXPECT_EQ(readFile(path_), "ok");
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "astro/calendar.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
 #include "astro/solar_system.h"
@@ -246,6 +247,37 @@ TEST_F(PickingTest, OrbitBodySearchFindsTheSunAtTheCentreAndGivesTheEarthNoSkyPl
     EXPECT_EQ(earth.raHours, 0);
     EXPECT_EQ(earth.decDeg, 0);
     EXPECT_EQ(earth.phaseDeg, 0);
+}
+
+// Regression: picking in the orbit view from above failed across angle 0,
+// the angle difference being taken without wrapping; and the Sun, at the
+// centre with no angle of its own, could be picked only from the sliver of
+// the screen near angle 0.
+TEST_F(PickingTest, OrbitPickFailsAcrossAngleZero) {
+    const struct {
+        const char* label;
+        double angle, radius, pickedAngle, pickedRadius, distance;
+    } cases[] = {
+        {"same side", 10, 1, 7, 1, 1},
+        {"just below 0 and just above", 0.65, 1, 359.88, 1, 0.77 / 3},
+        {"just above 0 and just below", 359.5, 1, 0.5, 1, 1.0 / 3},
+        {"opposite sides", 10, 1, 190, 1, 60},
+        {"the Sun has no angle", 0, 0, 225, 0.02, 0.02 * 18 / 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(orbitPickDistance(c.angle, c.radius, c.pickedAngle, c.pickedRadius, 20), c.distance, 1e-9)
+            << c.label;
+
+    const DayNumber d = dayNumber(9, 23, 1990, 22, 0, 0);
+    int16_t show[kBodyCount];
+    for (int16_t& s : show) s = 1;
+    double l = 0, r = 0;
+    planetOrbitPosition(d, Earth, l, r);
+    ASSERT_LT(l, 1.0) << "the Earth stands just past angle 0 on this date";
+    EXPECT_EQ(nearestOrbitBody(show, 2, d, l + 360 - 0.8, r).body, Earth) << "a cursor just below the Earth";
+    EXPECT_EQ(nearestOrbitBody(show, 2, d, l + 0.8, r).body, Earth) << "and just above it";
+    for (double angle : {0.0, 90.0, 180.0, 270.0, 359.0})
+        EXPECT_EQ(nearestOrbitBody(show, 2, d, angle, 0.02).body, Sun) << "on the Sun's disc at " << angle;
 }
 
 TEST_F(PickingTest, CometSearchesFindNothingWhileCometsAreOff) {

@@ -26,6 +26,7 @@ TEST(SkyToolCommand, BadOptionsGetOneLineAndStatusTwo) {
         {"horizon -o a.png --rule mars", "usa, european, australian or none"},
         {"horizon -o a.png --tz Mars/Olympus", "--tz 'Mars/Olympus'"},
         {"horizon -o a.png --tz Asia/Kolkata", "not whole hours"},
+        {"horizon -o a.png --tz Pacific/Kiritimati", "--tz 'Pacific/Kiritimati': the zone is outside"},
         {"horizon -o a.png --direction SSS", "compass point"},
         {"zenith -o a.png --angle 95", "--angle '95'"},
         {"map -o a.png --window 1,2,3", "--window '1,2,3'"},

@@ -79,8 +79,11 @@ void releaseStandardError() {
         }
     }
     if (at > 0) heldBytesWritten.store(true);
+    // Emptied for the next time; the offset, which standard error shares,
+    // goes back to the start too (else the next lines would follow a hole).
     const int emptied = ftruncate(heldErrorFd, 0);
     (void)emptied;  // a file that keeps its lines only repeats them later
+    lseek(heldErrorFd, 0, SEEK_SET);
 }
 
 // The terminal as it was: safe from a signal handler.
