@@ -56,7 +56,7 @@ void prepareSky() {
     plat::startPlatform();
     detectMouse();  // the headless mouse is present: every poll reads its buttons too
     settings.forcedGraphicsMode = ForcedGraphicsMode::Vga;
-    registerGraphics();
+    registerGraphics({ForcedGraphicsMode::Vga, 0});
     startGraphics();
     int32_t count = 0;
     loadCatalogue(dataFile("cometfil"), dataFile("starfile"), count, true, kNoMagnitudeLimit, 32767);

@@ -59,7 +59,7 @@ void prepareScreen() {
     ::setenv("CELOVINE_PACE", "0", 1);
     plat::startPlatform();
     settings.forcedGraphicsMode = ForcedGraphicsMode::Vga;
-    registerGraphics();
+    registerGraphics({ForcedGraphicsMode::Vga, 0});
     startGraphics();
     int32_t count = 0;
     loadCatalogue(kDataFolder + "/cometfil", kDataFolder + "/starfile", count, true, kNoMagnitudeLimit,

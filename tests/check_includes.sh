@@ -3,6 +3,7 @@
 # - SDL and terminal headers only inside src/platform/backends;
 # - each module under src/ includes only itself and the modules below it, as the
 #   table `allowed` says (the layers of docs/ARCHITECTURE.md);
+# - the global settings only in the modules that still read them;
 # - the back-edges listed in tests/include_exceptions.txt are the known ones
 #   still to be taken out; a new one fails, and so does a listed one that is
 #   gone (delete its line).
@@ -32,6 +33,11 @@ declare -A allowed=(
     [sky_tool]="core platform astro catalogue devices sky displays menus shell"
 )
 
+# The modules that may still include core/settings.h, the header of the one
+# global Settings; the others get what they need as arguments or options set
+# at start-up (sky, displays and menus are still to follow).
+settings_readers=" core shell menus sky displays sky_tool "
+
 exceptions_file=tests/include_exceptions.txt
 declare -A excepted=()
 while read -r file header; do
@@ -43,6 +49,10 @@ while IFS=: read -r file _ header; do
     module=${file#src/}
     module=${module%%/*}
     target=${header%%/*}
+    if [[ "$header" == "core/settings.h" && "$settings_readers" != *" $module "* ]]; then
+        echo "$file includes core/settings.h: $module gets its settings as arguments, not from the global"
+        status=1
+    fi
     [[ "$target" == "$module" ]] && continue
     if [[ -z ${allowed[$module]+set} ]]; then
         echo "$file: module '$module' is not in the table of tests/check_includes.sh"

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <new>
 
-#include "core/settings.h"
 #include "devices/text_output.h"
 #include "devices/timer.h"
 #include "platform/graphics_device.h"
@@ -16,6 +15,8 @@ uint8_t xorPlotting = 0;
 uint8_t directVideo = 1;
 
 namespace {
+
+GraphicsOptions graphicsOptions;
 
 // How mapColour reduces colours in the mode in force.
 enum class ColourReduction { None, TwoColour, FourColour };
@@ -53,7 +54,7 @@ void reportInstallError(int16_t code) {
 
 // Chooses driverKind and modeNumber from the forcing option or detection.
 void chooseMode() {
-    const ForcedGraphicsMode forced = settings.forcedGraphicsMode;
+    const ForcedGraphicsMode forced = graphicsOptions.forcedMode;
     if (forced == ForcedGraphicsMode::SuperVga256 || forced == ForcedGraphicsMode::SuperVga16) {
         graphicsState.driverKind = gfx::kDetect;
         graphicsState.modeNumber = 0;
@@ -132,7 +133,8 @@ void drawBoxFrame(int16_t w, int16_t h, int16_t ch, int16_t cw, int16_t colour) 
 
 }  // namespace
 
-int16_t registerGraphics() {
+int16_t registerGraphics(const GraphicsOptions& options) {
+    graphicsOptions = options;
     directVideo = multitaskerPresent ? 0 : 1;
     constexpr gfx::LinkedResource kLinked[] = {
         gfx::LinkedResource::EgaVgaDriver, gfx::LinkedResource::CgaDriver,
@@ -144,8 +146,8 @@ int16_t registerGraphics() {
         }
     }
     const char* userDriver = nullptr;
-    if (settings.forcedGraphicsMode == ForcedGraphicsMode::SuperVga256) userDriver = "SVGA256";
-    if (settings.forcedGraphicsMode == ForcedGraphicsMode::SuperVga16) userDriver = "SVGA16";
+    if (graphicsOptions.forcedMode == ForcedGraphicsMode::SuperVga256) userDriver = "SVGA256";
+    if (graphicsOptions.forcedMode == ForcedGraphicsMode::SuperVga16) userDriver = "SVGA16";
     if (userDriver) {
         gfx::installUserDriver(userDriver, superVgaDetect);
         const int16_t code = gfx::result();
@@ -158,11 +160,11 @@ int16_t registerGraphics() {
 }
 
 int16_t superVgaDetect() {
-    return settings.forcedGraphicsMode == ForcedGraphicsMode::SuperVga16 ? 4 : settings.superVgaMode;
+    return graphicsOptions.forcedMode == ForcedGraphicsMode::SuperVga16 ? 4 : graphicsOptions.superVgaMode;
 }
 
 bool superVgaShading() {
-    return settings.forcedGraphicsMode == ForcedGraphicsMode::SuperVga256;
+    return graphicsOptions.forcedMode == ForcedGraphicsMode::SuperVga256;
 }
 
 int16_t startGraphics() {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "core/forced_graphics_mode.h"
 #include "devices/object_colours.h"
 
 // Filled by startGraphics; keeps its last values while graphics are off.
@@ -32,8 +33,16 @@ extern uint8_t xorPlotting;
 // multitasker runs beside the program.
 extern uint8_t directVideo;
 
-// Once at start-up: 0, or -1 after printing the failure message.
-int16_t registerGraphics();
+// The display mode that the command line forces (None: detect) and the mode
+// the SuperVGA driver reports to its detection routine (0..4).
+struct GraphicsOptions {
+    ForcedGraphicsMode forcedMode = ForcedGraphicsMode::None;
+    int16_t superVgaMode = 0;
+};
+
+// Once at start-up, with the options kept for every later startGraphics: 0,
+// or -1 after printing the failure message.
+int16_t registerGraphics(const GraphicsOptions& options = GraphicsOptions{});
 // 0 with the screen cleared and graphicsState filled; -1 (nothing printed)
 // when the device cannot start the chosen driver and mode.
 int16_t startGraphics();

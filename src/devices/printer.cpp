@@ -6,14 +6,12 @@
 
 #include <vector>
 
-#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "devices/sound.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
-#include "sky/status_lines.h"
 
 namespace {
 
@@ -32,6 +30,12 @@ constexpr int kBandColumns = 8;
 constexpr int16_t kMessageShow = 4;
 constexpr int16_t kMessageErase = 0;
 constexpr int16_t kMessageLine = 2;
+
+PrinterOptions printerOptions;
+
+void showPrinterMessage(const char* text, int16_t colour) {
+    if (printerOptions.showMessage != nullptr) printerOptions.showMessage(kMessageLine, text, colour);
+}
 const char kTimeoutMessage[] = "Timeout, Check Printer";
 
 // The channel for one print job: once a byte could not be taken, the rest of
@@ -137,13 +141,17 @@ bool printBands(Job& job, int16_t maxX, int16_t maxY, int passes) {
 
 }  // namespace
 
+void configurePrinter(const PrinterOptions& options) {
+    printerOptions = options;
+}
+
 // A printer that failed during the job (a channel that stopped taking it, a
 // command that failed): the time-out message for the length of one probe's
 // wait (a key ends it early).
 void showPrinterFailure() {
-    showMessage(kMessageLine, kTimeoutMessage, kMessageShow);
+    showPrinterMessage(kTimeoutMessage, kMessageShow);
     plat::waitForInput(kTimeoutWaitMs);
-    showMessage(kMessageLine, kTimeoutMessage, kMessageErase);
+    showPrinterMessage(kTimeoutMessage, kMessageErase);
 }
 
 int16_t checkPrinter() {
@@ -151,11 +159,11 @@ int16_t checkPrinter() {
     while (status & plat::printer::kTimeout) {
         while (keyWaiting())
             if (readKeyCode() == plat::keys::kEscape) return -1;
-        showMessage(kMessageLine, kTimeoutMessage, kMessageShow);
+        showPrinterMessage(kTimeoutMessage, kMessageShow);
         // The wait stands for the printer's own time-out; a key ends it early.
         plat::waitForInput(kTimeoutWaitMs);
         status = plat::printer::sendByte(kProbe);
-        showMessage(kMessageLine, kTimeoutMessage, kMessageErase);
+        showPrinterMessage(kTimeoutMessage, kMessageErase);
     }
     return 0;
 }
@@ -171,7 +179,7 @@ void printScreen() {
     // Pixels are read in screen coordinates; the viewport in force is left
     // as it is, so that the caller's next drawing (the erase of its
     // "Printing" message) lands where it expects.
-    const int passes = settings.printerPasses < 1 ? 1 : settings.printerPasses;
+    const int passes = printerOptions.passes < 1 ? 1 : printerOptions.passes;
     Job job;
     const bool complete = printBands(job, maxX, maxY, passes);
     job.send(kFormFeed);

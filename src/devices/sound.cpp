@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/timer.h"
 #include "devices/voice_file.h"
@@ -70,10 +69,10 @@ void playArpeggio(int count) {
 
 }  // namespace
 
-int16_t initSound() {
+int16_t initSound(bool soundOption) {
     if (voiceReady == 1) return 0;
     // Option s keeps the voice output off whatever the caller does.
-    if (!settings.soundEnabled) return -1;
+    if (!soundOption) return -1;
     // The device itself is opened when the first sound plays.
     if (!plat::audio::deviceOffered()) return -1;
     voiceReady = 1;

@@ -13,9 +13,9 @@ enum class SoundCue { Success = 1, Failure = 2, Question = 3 };
 extern int16_t voiceReady;
 
 // Readies the voice output once: 0 ready, -1 no voice output (no audio device,
-// or the sound card turned off), -2 the output failed to start. Does nothing
-// when already ready.
-int16_t initSound();
+// or soundOption false: the command line turned the sound card off), -2 the
+// output failed to start. Does nothing when already ready.
+int16_t initSound(bool soundOption);
 // Reads a whole file into buffer (cleared first): 0 loaded, 1 the file cannot
 // be opened, 2 no memory (the file is too large to hold).
 int16_t loadVoiceFile(const char* fileName, std::vector<uint8_t>& buffer);

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
+#include "devices/printer.h"
 #include "devices/sound.h"
 #include "devices/timer.h"
 #include "menus/save_file.h"
@@ -19,6 +20,7 @@
 #include "shell/title_screen.h"
 #include "sky/clock_reading.h"
 #include "sky/pick_cursor.h"
+#include "sky/status_lines.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ void loadObjects() {
 }
 
 void startGraphicsAndTitle() {
-    if (registerGraphics() < 0) exitProgram(-1);
+    if (registerGraphics({settings.forcedGraphicsMode, settings.superVgaMode}) < 0) exitProgram(-1);
     startGraphics();
     createPickCursor();
     if (multitaskerPresent) beginCritical();
@@ -64,7 +66,8 @@ void startProgram(int argumentCount, char** arguments) {
     readCommandLine(argumentCount, arguments);
     setProgramDaylightRule(daylightRule(settings));
     detectMouse();
-    if (settings.soundEnabled == 1) initSound();
+    initSound(settings.soundEnabled == 1);
+    configurePrinter({settings.printerPasses, showMessage});
     startGraphicsAndTitle();
     loadObjects();
     stopGraphics();

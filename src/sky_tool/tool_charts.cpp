@@ -85,7 +85,7 @@ bool startChartScreen(std::string& error) {
         error = "the headless screen cannot start";
         return false;
     }
-    if (registerGraphics() < 0 || startGraphics() < 0) {
+    if (registerGraphics({settings.forcedGraphicsMode, settings.superVgaMode}) < 0 || startGraphics() < 0) {
         error = "the display mode cannot start";
         return false;
     }

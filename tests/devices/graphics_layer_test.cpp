@@ -120,8 +120,8 @@ TEST(GraphicsLayerTest, SuperVgaRampsOnlyInThe256ColourMode) {
     EXPECT_TRUE(superVgaShading());
     startTestScreen(ForcedGraphicsMode::Ibm8514Low);
     EXPECT_FALSE(superVgaShading());
-    EXPECT_EQ(superVgaDetect(), settings.superVgaMode);
-    settings.forcedGraphicsMode = ForcedGraphicsMode::SuperVga16;
+    EXPECT_EQ(superVgaDetect(), 2) << "the option's mode";
+    registerGraphics({ForcedGraphicsMode::SuperVga16, 2});
     EXPECT_EQ(superVgaDetect(), 4);
 }
 

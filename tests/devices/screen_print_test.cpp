@@ -44,9 +44,10 @@ class ScreenPrintTest : public ::testing::Test {
         std::error_code ignored;
         if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
         settings = Settings{};
+        configurePrinter({});
     }
     void startScreen(ForcedGraphicsMode mode) {
-        settings.forcedGraphicsMode = mode;
+        ASSERT_EQ(registerGraphics({mode}), 0);
         ASSERT_EQ(startGraphics(), 0);
     }
     std::vector<uint8_t> printedBytes() const {
@@ -159,7 +160,7 @@ TEST_F(ScreenPrintTest, BandsAreLaidOutWithTheirSpacingsAndCounts) {
 
 TEST_F(ScreenPrintTest, PassesStrikeEachInkedLineAgainAfterACarriageReturn) {
     startScreen(ForcedGraphicsMode::Vga);
-    settings.printerPasses = 3;
+    configurePrinter({3});
     plotPixel(636, 10, 7);  // layers 1 and 2 of the first band
     printScreen();
     const EscpPrint print = printed();

@@ -108,25 +108,23 @@ class SoundCueTest : public ::testing::Test {
 
 TEST_F(SoundCueTest, VoiceOutputNeedsTheAudioDeviceAndTheSoundCardOn) {
     plat::audio::setDeviceAvailable(false);
-    EXPECT_EQ(initSound(), -1);
+    EXPECT_EQ(initSound(true), -1);
     EXPECT_EQ(voiceReady, 0);
     EXPECT_EQ(playVoice(dataPath("success.voc").c_str()), -1);
 
     plat::audio::setDeviceAvailable(true);
-    settings.soundEnabled = 0;  // option s
-    EXPECT_EQ(initSound(), -1);
+    EXPECT_EQ(initSound(false), -1);  // option s
     EXPECT_EQ(voiceReady, 0);
 
-    settings.soundEnabled = 1;
-    EXPECT_EQ(initSound(), 0);
+    EXPECT_EQ(initSound(true), 0);
     EXPECT_EQ(voiceReady, 1);
     plat::audio::setDeviceAvailable(false);
-    EXPECT_EQ(initSound(), 0) << "ready once, ready for the run";
+    EXPECT_EQ(initSound(true), 0) << "ready once, ready for the run";
 }
 
 TEST_F(SoundCueTest, VoicePlaysInTheBackgroundUntilItEnds) {
     OutputDevice device;
-    ASSERT_EQ(initSound(), 0);
+    ASSERT_EQ(initSound(true), 0);
     ASSERT_EQ(playVoice(dataPath("question.voc").c_str()), 0);
     EXPECT_TRUE(plat::audio::pcmPlaying()) << "playVoice returns while the sound goes on";
     finishVoice();
@@ -141,7 +139,7 @@ TEST_F(SoundCueTest, VoicePlaysInTheBackgroundUntilItEnds) {
 
 TEST_F(SoundCueTest, EscapeStopsTheVoiceAtOnceAndIsConsumed) {
     OutputDevice device;
-    ASSERT_EQ(initSound(), 0);
+    ASSERT_EQ(initSound(true), 0);
     ASSERT_EQ(playVoice(dataPath("celovine.voc").c_str()), 0);
     plat::keys::pushKey('q');  // read and passed over
     plat::keys::pushKey(plat::keys::kEscape);
@@ -155,7 +153,7 @@ TEST_F(SoundCueTest, EscapeStopsTheVoiceAtOnceAndIsConsumed) {
 
 TEST_F(SoundCueTest, MissingAndDamagedFilesCannotBeLoaded) {
     OutputDevice device;
-    ASSERT_EQ(initSound(), 0);
+    ASSERT_EQ(initSound(true), 0);
     const std::string damaged =
         ::testing::TempDir() + "sound_cue_damaged_" + std::to_string(getpid()) + ".voc";
     {
@@ -180,7 +178,7 @@ TEST_F(SoundCueTest, MissingAndDamagedFilesCannotBeLoaded) {
 
 TEST_F(SoundCueTest, CueWithVoicePlaysItsFileOnceWhateverTheCount) {
     OutputDevice device;
-    ASSERT_EQ(initSound(), 0);
+    ASSERT_EQ(initSound(true), 0);
     char start[4096];
     ASSERT_NE(getcwd(start, sizeof start), nullptr);
     ASSERT_EQ(chdir((std::string(CELOVINE_SOURCE_DIR) + "/data").c_str()), 0);
@@ -199,8 +197,7 @@ TEST_F(SoundCueTest, WithoutVoiceEachCueIsTheArpeggioCountTimes) {
     // on, so what is rendered afterwards is the whole cue, however late the
     // output is on a loaded machine.
     plat::audio::setDeviceAvailable(true);
-    settings.soundEnabled = 0;
-    ASSERT_EQ(initSound(), -1);
+    ASSERT_EQ(initSound(false), -1);
     const auto render = [](double seconds) {
         std::vector<int16_t> out(static_cast<size_t>(seconds * OutputDevice::kRateHz));
         plat::audio::renderSamples(out.data(), out.size(), OutputDevice::kRateHz);

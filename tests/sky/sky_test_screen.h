@@ -22,7 +22,7 @@ inline void startTestScreen(ForcedGraphicsMode mode = ForcedGraphicsMode::Vga, i
     settings = Settings{};
     settings.forcedGraphicsMode = mode;
     settings.superVgaMode = superVgaMode;
-    registerGraphics();
+    registerGraphics({mode, superVgaMode});
     startGraphics();
     setXorPlotting(false);
 }
