@@ -12,6 +12,7 @@
 
 #include "core/settings.h"
 #include "devices/console.h"
+#include "devices/program_end.h"
 #include "devices/sound.h"
 #include "devices/text_output.h"
 #include "menus/field_editors.h"
@@ -21,12 +22,12 @@
 #include "platform/regular_file.h"
 #include "platform/text_screen.h"
 #include "platform/whole_file.h"
-#include "shell/data_directory.h"
-#include "shell/program_exit.h"
 
 char saveBaseName[kSaveBaseNameChars + 1] = "celovine";
 
 namespace {
+
+std::string saveFolderPath;
 
 constexpr int kCommentChars = 40;
 constexpr int kShownCommentChars = 41;
@@ -192,8 +193,16 @@ bool readValues(std::FILE* file, const std::string& path, char* comment, bool le
 
 }  // namespace
 
+void setSaveFolder(const std::string& folder) {
+    saveFolderPath = folder;
+}
+
+const std::string& saveFolder() {
+    return saveFolderPath;
+}
+
 std::string saveFilePath() {
-    return dataDirectory + saveBaseName + kSaveSuffix;
+    return saveFolderPath + saveBaseName + kSaveSuffix;
 }
 
 // The save: the comment is asked first, then the file is written whole
