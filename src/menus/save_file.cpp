@@ -7,8 +7,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/settings.h"
 #include "devices/console.h"
@@ -79,6 +81,12 @@ struct SaveLine {
 };
 
 constexpr int kValueLines = 39;
+constexpr int kBackgroundLine = 0;  // index of line 2, the menu background
+// The menu backgrounds the command line accepts; the compiled-in one stands
+// in for a restored value outside them, which would leave the menus
+// unreadable (grey on grey) before any check could report it.
+constexpr int16_t kLowestBackground = 0, kHighestBackground = 6;
+constexpr int16_t kDefaultBackground = Settings{}.menuBackground;
 constexpr int kLineBeforeLocalTime = 37;  // index of line 39, the second of the moment
 
 void valueLines(SaveLine (&lines)[kValueLines]) {
@@ -175,20 +183,47 @@ bool valueLine(std::FILE* file, char* text, const std::string& path, bool lenien
     return true;
 }
 
-bool readValues(std::FILE* file, const std::string& path, char* comment, bool lenient = false) {
+// What a restore read: whether the file was whole, and the menu background
+// it held when that was out of range (and replaced by the default).
+struct ReadResult {
+    bool whole = false;
+    bool backgroundReplaced = false;
+    int16_t badBackground = 0;
+};
+
+void holdBackground(ReadResult& result) {
+    int16_t& background = settings.menuBackground;
+    if (background >= kLowestBackground && background <= kHighestBackground) return;
+    result.backgroundReplaced = true;
+    result.badBackground = background;
+    background = kDefaultBackground;
+}
+
+ReadResult readValues(std::FILE* file, const std::string& path, char* comment, bool lenient = false) {
+    ReadResult result;
     char text[kSaveLineChars + 1];
-    if (!valueLine(file, comment, path, lenient)) return false;
+    if (!valueLine(file, comment, path, lenient)) return result;
     SaveLine lines[kValueLines];
     valueLines(lines);
     for (int i = 0; i < kValueLines; ++i) {
-        if (!valueLine(file, text, path, lenient)) return false;
+        if (!valueLine(file, text, path, lenient)) return result;
         if (lines[i].integer != nullptr)
             *lines[i].integer = integerValue(text);
         else
             *lines[i].real = realValue(text);
+        if (i == kBackgroundLine) holdBackground(result);
         if (i == kLineBeforeLocalTime) applyLocalTimeToMoment();
     }
-    return true;
+    result.whole = true;
+    return result;
+}
+
+// The line that tells of a replaced background, in the check's words.
+std::string backgroundReport(const ReadResult& result) {
+    char text[96];
+    std::snprintf(text, sizeof text, "Menu Background value %d is out of range ( 0 to 6 ), %d is used",
+                  result.badBackground, kDefaultBackground);
+    return text;
 }
 
 }  // namespace
@@ -244,11 +279,17 @@ void restoreMenu(int silent) {
         return;
     }
     char comment[kSaveLineChars + 1] = {};
-    readValues(file, path, comment);
+    const ReadResult read = readValues(file, path, comment);
     std::fclose(file);
-    if (silent) return;
+    if (silent) {
+        if (read.backgroundReplaced)
+            printStandardError("%s in '%s'\n", backgroundReport(read).c_str(),
+                               plat::printableText(path).c_str());
+        return;
+    }
     printAt(4, 2, "Menu Setup Restored from file '%s'", path.c_str());
     printAt(4, 3, "Comment: %.*s", kShownCommentChars, comment);
+    if (read.backgroundReplaced) printAt(4, 4, "%s", backgroundReport(read).c_str());
     printAt(4, 5, "     Press any Key ... ");
     waitAnyKey();
 }
@@ -258,7 +299,7 @@ SaveFileRead readSaveFile(const std::string& path) {
     if (file == nullptr) return SaveFileRead::NotOpened;
     const Settings before = settings;
     char comment[kSaveLineChars + 1] = {};
-    const bool whole = readValues(file, path, comment, true);
+    const bool whole = readValues(file, path, comment, true).whole;
     std::fclose(file);
     if (whole) return SaveFileRead::Read;
     settings = before;

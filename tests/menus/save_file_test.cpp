@@ -241,6 +241,35 @@ TEST_F(SaveFileTest, RestoreOfBadValues) {
     EXPECT_TRUE(screenShows("Comment: " + std::string(41, 'c') + " "));
 }
 
+// Regression: a menu background out of range in a save file was taken as it
+// was (15 gave grey-on-grey menus). A restored value outside the command
+// line's 0..6 gives the default, and the restore says so.
+TEST_F(SaveFileTest, RestoredMenuBackgroundOutOfRangeIsUsedAsItIs) {
+    const struct {
+        const char* line;
+        int16_t background;
+        bool reported;
+    } cases[] = {
+        {"0", 0, false}, {"6", 6, false}, {"3", 3, false}, {"7", 1, true},
+        {"15", 1, true}, {"99", 1, true}, {"-3", 1, true}, {"blue", 0, false},
+    };
+    for (const auto& c : cases) {
+        for (int silent : {0, 1}) {
+            std::vector<std::string> lines = defaultLines();
+            lines[1] = c.line;
+            writeFile(file("celovine.mnu"), joinLines(lines));
+            settings.menuBackground = 5;
+            freshScreen();
+            if (!silent) typeKeys({Enter, ' '});
+            restoreMenu(silent);
+            EXPECT_EQ(settings.menuBackground, c.background) << c.line;
+            const std::string report =
+                std::string("Menu Background value ") + c.line + " is out of range ( 0 to 6 ), 1 is used";
+            EXPECT_EQ(screenShows(report), c.reported) << c.line << (silent ? " silently" : "");
+        }
+    }
+}
+
 TEST_F(SaveFileTest, RestoreOfAMissingFile) {
     settings.timeZone = 2;
     restoreMenu(1);  // silent: nothing shown, nothing changed
