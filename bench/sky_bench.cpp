@@ -45,9 +45,11 @@ void prepareSky() {
     ready = true;
     // The headless backend with a script that only waits, so that every
     // input poll of the pass goes through the backend and the script runner.
+    // Headless time is simulated and each pass moves it by a frame, so the
+    // waits add up to far more passes than any run makes (an hour each).
     static const char* scriptPath = "/tmp/celovine_sky_bench.txt";
     if (std::FILE* f = std::fopen(scriptPath, "w")) {
-        std::fputs("wait 3600000\n", f);
+        for (int hour = 0; hour < 10000; ++hour) std::fputs("wait 3600000\n", f);
         std::fclose(f);
     }
     setenv("CELOVINE_DISPLAY", "headless", 1);

@@ -187,11 +187,12 @@ CometHeliocentric cometHeliocentric(DayNumber d, const CometOrbit& c, KeplerMemo
     }
     const double l = c.perihelionLongitudeDeg + nuDeg;
     const double fromNode = l - c.nodeLongitudeDeg;
+    const double sinFromNode = sinDegrees(fromNode);
     CometHeliocentric h;
-    h.latitudeDeg = asinDegrees(sinDegrees(fromNode) * c.sinInclination);
+    h.latitudeDeg = asinDegrees(sinFromNode * c.sinInclination);
     h.radiusAu = r * cosDegrees(h.latitudeDeg);
     h.heightAu = r * sinDegrees(h.latitudeDeg);
-    const double inOrbit = atan2Degrees(sinDegrees(fromNode) * c.cosInclination, cosDegrees(fromNode));
+    const double inOrbit = atan2Degrees(sinFromNode * c.cosInclination, cosDegrees(fromNode));
     h.longitudeDeg = reduceRange(reduceRange(inOrbit + 360.0, 360.0) + c.nodeLongitudeDeg, 360.0);
     return h;
 }
@@ -211,16 +212,19 @@ CometGeocentric cometPosition(DayNumber d, const CometOrbit& orbit, const EarthP
     const double rp = h.radiusAu;
     const double bigL = earth.longitudeDeg;
     const double bigR = earth.radiusAu;
+    // sin(l' - L) = -sin(L - l') and cos(l' - L) = cos(L - l'), exactly.
+    const double sinEarthFromComet = sinDegrees(bigL - lp);
+    const double cosEarthFromComet = cosDegrees(bigL - lp);
     double lambda = 0;
     if (rp < bigR) {
-        lambda = atanDegrees(rp * sinDegrees(bigL - lp) / (bigR - rp * cosDegrees(bigL - lp))) + 180.0 + bigL;
+        lambda = atanDegrees(rp * sinEarthFromComet / (bigR - rp * cosEarthFromComet)) + 180.0 + bigL;
     } else {
-        lambda = atanDegrees(bigR * sinDegrees(lp - bigL) / (rp - bigR * cosDegrees(lp - bigL))) + lp;
+        lambda = atanDegrees(bigR * -sinEarthFromComet / (rp - bigR * cosEarthFromComet)) + lp;
     }
     if (std::isnan(lambda)) lambda = lp;
     if (lambda < 0) lambda = reduceRange(lambda + 720.0, 360.0);
     const double quotient =
-        rp * tanDegrees(h.latitudeDeg) * sinDegrees(lambda - lp) / (bigR * sinDegrees(lp - bigL));
+        rp * tanDegrees(h.latitudeDeg) * sinDegrees(lambda - lp) / (bigR * -sinEarthFromComet);
     CometGeocentric g;
     g.longitudeDeg = lambda;
     g.latitudeDeg = std::isnan(quotient) ? 0.0 : atanDegrees(quotient);

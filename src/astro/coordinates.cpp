@@ -147,6 +147,26 @@ EquatorialDirection equatorialDirection(double raHours, double decDegrees) {
     return e;
 }
 
+// The ecliptic unit vector (cos b cos l, cos b sin l, sin b) turned about the
+// x axis by the obliquity; its z is sin(dec), its length in the equator's
+// plane cos(dec), and its x and y over that length cos(ra) and sin(ra).
+EquatorialDirection equatorialDirectionOfEcliptic(double lambdaDegrees, double betaDegrees) {
+    const double sinE = std::sin(kObliquityRadians);
+    const double cosE = std::cos(kObliquityRadians);
+    const double cosB = cosDegrees(betaDegrees), sinB = sinDegrees(betaDegrees);
+    const double x = cosB * cosDegrees(lambdaDegrees);
+    const double yEcliptic = cosB * sinDegrees(lambdaDegrees);
+    const double y = yEcliptic * cosE - sinB * sinE;
+    EquatorialDirection e;
+    e.sinDec = yEcliptic * sinE + sinB * cosE;
+    e.cosDec = std::hypot(x, y);
+    if (e.cosDec > 0) {
+        e.cosRa = x / e.cosDec;
+        e.sinRa = y / e.cosDec;
+    }
+    return e;
+}
+
 void horizontalToEquatorial(double altitudeDegrees, double azimuthDegrees, double latitudeDegrees,
                             double longitudeDegrees, DayNumber d, double greenwichHours, double& raHours,
                             double& decDegrees) {

@@ -28,6 +28,11 @@ struct EquatorialDirection {
     double sinDec = 0, cosDec = 1;
 };
 EquatorialDirection equatorialDirection(double raHours, double decDegrees);
+// The same for a place given by ecliptic longitude and latitude (degrees),
+// turned by the fixed obliquity as eclipticToEquatorial turns it, without
+// the right ascension and declination as angles. At a celestial pole the
+// right ascension is taken as 0.
+EquatorialDirection equatorialDirectionOfEcliptic(double lambdaDegrees, double betaDegrees);
 
 // The object's direction in the horizon's axes as unit-vector components:
 // east = cos(alt) sin(az), north = cos(alt) cos(az), up = sin(alt). No

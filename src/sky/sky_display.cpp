@@ -337,16 +337,14 @@ void plotCatalogue(SkyLoop& s) {
 }
 
 // The Earth's place once for all comets; each comet from its orbit's
-// constants, Kepler's equation started from the last pass's answer.
+// constants, Kepler's equation started from the last pass's answer, and
+// placed straight from its ecliptic direction.
 void plotComets(SkyLoop& s) {
     if (s.redraw || !settings.showComets) return;
     const EarthPlace earth = earthPlace(s.dayNumber);
     for (ShownComet& c : s.comets) {
         const CometGeocentric g = cometPosition(s.dayNumber, c.orbit, earth, &c.kepler);
-        double ra = 0, dec = 0, first = 0, second = 0;
-        eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);
-        viewCoordinates(s, ra, dec, first, second);
-        moveSymbol(s, c.point, pointInView(s, first, second), c.kind, 0, 0, 0);
+        moveSymbol(s, c.point, placeEcliptic(s.frame, g.longitudeDeg, g.latitudeDeg), c.kind, 0, 0, 0);
     }
 }
 

@@ -89,3 +89,14 @@ ScreenPoint placeShownObject(const ViewFrame& f, const ShownObject& o) {
     const HorizontalDirection h = horizontalDirection(f.observer, o.direction);
     return f.view == HorizonView ? placeOnHorizon(f, h) : placeOnZenith(f, h);
 }
+
+ScreenPoint placeEcliptic(const ViewFrame& f, double lambdaDeg, double betaDeg) {
+    if (f.view == SkyMapView) {
+        double ra = 0, dec = 0;
+        eclipticToEquatorial(lambdaDeg, betaDeg, ra, dec);
+        return placeOnMap(f, ra, dec);
+    }
+    const HorizontalDirection h =
+        horizontalDirection(f.observer, equatorialDirectionOfEcliptic(lambdaDeg, betaDeg));
+    return f.view == HorizonView ? placeOnHorizon(f, h) : placeOnZenith(f, h);
+}

@@ -43,3 +43,8 @@ ViewFrame viewFrame(int16_t view, double latitudeDeg, double longitudeDeg, DayNu
 // beyond 90 degrees of the view direction, below the zenith view angle,
 // outside the window, or never rising).
 ScreenPoint placeShownObject(const ViewFrame& frame, const ShownObject& object);
+// Where a place of ecliptic longitude and latitude (degrees) falls in the
+// view: the pixel that eclipticToEquatorial and the view's conversion and
+// projection give it (for the horizon and zenith views to rounding, taken
+// straight from its direction).
+ScreenPoint placeEcliptic(const ViewFrame& frame, double lambdaDeg, double betaDeg);

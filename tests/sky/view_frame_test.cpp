@@ -17,16 +17,61 @@
 
 namespace {
 
-// The point as the projections place it from altitude and azimuth.
-ScreenPoint projected(const ViewFrame& f, const ShownObject& o, double lat, double lon, DayNumber d, double h,
-                      double vd, const SkyWindow& w) {
-    if (f.view == SkyMapView) return projectSkyMap(o.raHours, o.decDeg, -1, 1, 0, w, 0, 0);
-    if (o.decDeg < lat - 90 || o.decDeg > lat + 90) return ScreenPoint{};
+struct ViewCase {
+    const char* label;
+    ForcedGraphicsMode mode;
+    int16_t view;
+    double lat, lon, vd, zenithAngle;
+    DateTime moment;
+    SkyWindow window;
+};
+
+const ViewCase kCases[] = {
+    // clang-format off
+    {"horizon south, Minneapolis", ForcedGraphicsMode::Vga, HorizonView, 45.05, 93.21, 180, 0, {6, 15, 1994, 3, 30, 0}, {}},
+    {"horizon north-west, Sydney", ForcedGraphicsMode::Vga, HorizonView, -33.87, -151.21, 315, 0, {12, 24, 2026, 11, 0, 0}, {}},
+    {"horizon east, equator, CGA", ForcedGraphicsMode::Cga, HorizonView, 0, 0, 90, 0, {3, 21, 1980, 0, 0, 0}, {}},
+    {"zenith to the horizon", ForcedGraphicsMode::Vga, ZenithView, 45.05, 93.21, 180, 0, {6, 15, 1994, 21, 30, 0}, {}},
+    {"zenith above 60, EGA", ForcedGraphicsMode::Ega, ZenithView, 70, -20, 180, 60, {1, 1, 2000, 12, 0, 0}, {}},
+    {"sky map", ForcedGraphicsMode::Vga, SkyMapView, 45.05, 93.21, 180, 0, {6, 15, 1994, 3, 30, 0}, {11, 5, 40, -20}},
+    {"sky map across 0h", ForcedGraphicsMode::Vga, SkyMapView, 45.05, 93.21, 180, 0, {6, 15, 1994, 3, 30, 0}, {2, 22, 60, 10}},
+    {"full map", ForcedGraphicsMode::Vga, SkyMapView, 45.05, 93.21, 180, 0, {6, 15, 1994, 3, 30, 0}, {23.99, 0, 180, -180}},
+    // clang-format on
+};
+
+// The point as the projections place it from altitude and azimuth (objects
+// that never rise left out when skipNeverRising is true, as the pass leaves
+// out catalogue objects).
+ScreenPoint projected(const ViewCase& c, double ra, double dec, bool skipNeverRising) {
+    if (c.view == SkyMapView) return projectSkyMap(ra, dec, -1, 1, 0, c.window, 0, 0);
+    if (skipNeverRising && (dec < c.lat - 90 || dec > c.lat + 90)) return ScreenPoint{};
+    const DayNumber d = dayNumber(c.moment);
+    const double h = decimalHours(c.moment.hour, c.moment.minute, c.moment.second);
     double alt = 0, az = 0;
-    equatorialToHorizontal(o.raHours, o.decDeg, lat, lon, d, h, alt, az);
-    if (f.view == HorizonView) return projectHorizon(alt, az, vd, -1, 1, 0, 0, 0);
+    equatorialToHorizontal(ra, dec, c.lat, c.lon, d, h, alt, az);
+    if (c.view == HorizonView) return projectHorizon(alt, az, c.vd, -1, 1, 0, 0, 0);
     return projectZenith(alt, az, -1, 1, 0, 0, 0);
 }
+
+// The case's screen and frame.
+ViewFrame startCase(const ViewCase& c) {
+    startTestScreen(c.mode);
+    settings.zenithViewAngle = c.zenithAngle;
+    const DayNumber d = dayNumber(c.moment);
+    const double h = decimalHours(c.moment.hour, c.moment.minute, c.moment.second);
+    return viewFrame(c.view, c.lat, c.lon, d, h, c.vd, c.zenithAngle, c.window);
+}
+
+// Counts the places whose points differ, reporting the first few.
+struct Differences {
+    int placed = 0, differing = 0;
+    void compare(const char* label, double first, double second, ScreenPoint got, ScreenPoint want) {
+        placed += got.x != -1;
+        if ((got.x != want.x || got.y != want.y) && ++differing <= 3)
+            ADD_FAILURE() << label << ": " << first << ", " << second << " placed at " << got.x << ","
+                          << got.y << ", projected at " << want.x << "," << want.y;
+    }
+};
 
 TEST(ViewFrameTest, PlacesEveryCatalogueObjectOnTheProjectionsPixel) {
     // The shipped files through the loader, every object shown.
@@ -39,46 +84,35 @@ TEST(ViewFrameTest, PlacesEveryCatalogueObjectOnTheProjectionsPixel) {
     ShownObjects shown;
     gatherShownObjects(shown, &catalogueList);
     ASSERT_EQ(shown.objects.size(), size_t(count));
-    const struct {
-        const char* label;
-        ForcedGraphicsMode mode;
-        int16_t view;
-        double lat, lon, vd, zenithAngle;
-        DateTime moment;
-        SkyWindow window;
-    } cases[] = {
-        // clang-format off
-        {"horizon south, Minneapolis", ForcedGraphicsMode::Vga, HorizonView, 45.05, 93.21, 180, 0, {6, 15, 1994, 3, 30, 0}, {}},
-        {"horizon north-west, Sydney", ForcedGraphicsMode::Vga, HorizonView, -33.87, -151.21, 315, 0, {12, 24, 2026, 11, 0, 0}, {}},
-        {"horizon east, equator, CGA", ForcedGraphicsMode::Cga, HorizonView, 0, 0, 90, 0, {3, 21, 1980, 0, 0, 0}, {}},
-        {"zenith to the horizon", ForcedGraphicsMode::Vga, ZenithView, 45.05, 93.21, 180, 0, {6, 15, 1994, 21, 30, 0}, {}},
-        {"zenith above 60, EGA", ForcedGraphicsMode::Ega, ZenithView, 70, -20, 180, 60, {1, 1, 2000, 12, 0, 0}, {}},
-        {"sky map", ForcedGraphicsMode::Vga, SkyMapView, 45.05, 93.21, 180, 0, {6, 15, 1994, 3, 30, 0}, {11, 5, 40, -20}},
-        {"sky map across 0h", ForcedGraphicsMode::Vga, SkyMapView, 45.05, 93.21, 180, 0, {6, 15, 1994, 3, 30, 0}, {2, 22, 60, 10}},
-        {"full map", ForcedGraphicsMode::Vga, SkyMapView, 45.05, 93.21, 180, 0, {6, 15, 1994, 3, 30, 0}, {23.99, 0, 180, -180}},
-        // clang-format on
-    };
-    for (const auto& c : cases) {
-        startTestScreen(c.mode);
-        settings.zenithViewAngle = c.zenithAngle;
-        const DayNumber d = dayNumber(c.moment);
-        const double h = decimalHours(c.moment.hour, c.moment.minute, c.moment.second);
-        const ViewFrame f = viewFrame(c.view, c.lat, c.lon, d, h, c.vd, c.zenithAngle, c.window);
-        int placed = 0, differing = 0;
-        for (const ShownObject& o : shown.objects) {
-            const ScreenPoint want = projected(f, o, c.lat, c.lon, d, h, c.vd, c.window);
-            const ScreenPoint got = placeShownObject(f, o);
-            placed += got.x != -1;
-            if (got.x != want.x || got.y != want.y) {
-                if (++differing <= 3)
-                    ADD_FAILURE() << c.label << ": ra " << o.raHours << " dec " << o.decDeg << " placed at "
-                                  << got.x << "," << got.y << ", projected at " << want.x << "," << want.y;
-            }
-        }
-        EXPECT_EQ(differing, 0) << c.label;
-        EXPECT_GT(placed, 100) << c.label;
+    for (const ViewCase& c : kCases) {
+        const ViewFrame f = startCase(c);
+        Differences diff;
+        for (const ShownObject& o : shown.objects)
+            diff.compare(c.label, o.raHours, o.decDeg, placeShownObject(f, o),
+                         projected(c, o.raHours, o.decDeg, true));
+        EXPECT_EQ(diff.differing, 0) << c.label;
+        EXPECT_GT(diff.placed, 100) << c.label;
     }
     clearCatalogue();
+}
+
+// Comets are placed from their ecliptic longitude and latitude: the same
+// pixel as eclipticToEquatorial followed by the view's conversion.
+TEST(ViewFrameTest, PlacesEclipticPlacesOnTheProjectionsPixel) {
+    for (const ViewCase& c : kCases) {
+        const ViewFrame f = startCase(c);
+        Differences diff;
+        for (double beta = -89.5; beta < 90; beta += 4.3) {
+            for (double lambda = 0.2; lambda < 360; lambda += 3.7) {
+                double ra = 0, dec = 0;
+                eclipticToEquatorial(lambda, beta, ra, dec);
+                diff.compare(c.label, lambda, beta, placeEcliptic(f, lambda, beta),
+                             projected(c, ra, dec, false));
+            }
+        }
+        EXPECT_EQ(diff.differing, 0) << c.label;
+        EXPECT_GT(diff.placed, 50) << c.label;
+    }
 }
 
 }  // namespace
