@@ -14,6 +14,7 @@
 
 #include "core/settings.h"
 #include "devices/console.h"
+#include "devices/program_end.h"
 #include "devices/sound.h"
 #include "devices/text_output.h"
 #include "menus/field_editors.h"
@@ -23,12 +24,12 @@
 #include "platform/regular_file.h"
 #include "platform/text_screen.h"
 #include "platform/whole_file.h"
-#include "shell/data_directory.h"
-#include "shell/program_exit.h"
 
 char saveBaseName[kSaveBaseNameChars + 1] = "celovine";
 
 namespace {
+
+std::string saveFolderPath;
 
 constexpr int kCommentChars = 40;
 constexpr int kShownCommentChars = 41;
@@ -227,8 +228,16 @@ std::string backgroundReport(const ReadResult& result) {
 
 }  // namespace
 
+void setSaveFolder(const std::string& folder) {
+    saveFolderPath = folder;
+}
+
+const std::string& saveFolder() {
+    return saveFolderPath;
+}
+
 std::string saveFilePath() {
-    return dataDirectory + saveBaseName + kSaveSuffix;
+    return saveFolderPath + saveBaseName + kSaveSuffix;
 }
 
 // The save: the comment is asked first, then the file is written whole

@@ -18,7 +18,6 @@
 #include "core/settings.h"
 #include "menu_test_screen.h"
 #include "platform/whole_file.h"
-#include "shell/data_directory.h"
 
 namespace {
 
@@ -59,19 +58,19 @@ class SaveFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         savedSettings_ = settings;
-        savedDirectory_ = dataDirectory;
+        savedDirectory_ = saveFolder();
         std::strcpy(savedName_, saveBaseName);
         settings = Settings{};
         char pattern[] = "/tmp/celovine_save_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         directory_ = pattern;
-        dataDirectory = directory_.string() + "/";
+        setSaveFolder(directory_.string() + "/");
         std::strcpy(saveBaseName, "celovine");
         freshScreen();
     }
     void TearDown() override {
         settings = savedSettings_;
-        dataDirectory = savedDirectory_;
+        setSaveFolder(savedDirectory_);
         std::strcpy(saveBaseName, savedName_);
         fs::remove_all(directory_);
     }
@@ -140,14 +139,14 @@ TEST_F(SaveFileTest, EscapeAtTheNameDoesNothing) {
 
 TEST_F(SaveFileTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     // A directory that cannot be written into.
-    dataDirectory = directory_.string() + "/missing/";
+    setSaveFolder(directory_.string() + "/missing/");
     typeKeys({Enter, ' '});
     saveMenu();
     EXPECT_FALSE(plat::keys::keyWaiting());
     EXPECT_TRUE(screenShows("Error opening '" + directory_.string() + "/missing/celovine.mnu' file"));
 
     // The new file is written but cannot replace what stands at the name.
-    dataDirectory = directory_.string() + "/";
+    setSaveFolder(directory_.string() + "/");
     fs::create_directory(file("celovine.mnu"));
     writeFile(file("celovine.mnu") / "keep", "old");
     freshScreen();
