@@ -117,8 +117,8 @@ TEST_F(SaveFileTest, LongPathMessagesWrappedAndWereOverwritten) {
     const std::string longFolder =
         directory_.string() + "/home/someone-with-a-long-name/.local/share/celovine";
     fs::create_directories(longFolder);
-    dataDirectory = longFolder + "/";
-    const std::string path = dataDirectory + "celovine.mnu";
+    setSaveFolder(longFolder + "/");
+    const std::string path = saveFolder() + "celovine.mnu";
     const struct {
         const char* label;
         void (*screen)();
