@@ -118,7 +118,7 @@ TEST_F(SaveFileTest, LongPathMessagesWrappedAndWereOverwritten) {
         directory_.string() + "/home/someone-with-a-long-name/.local/share/celovine";
     fs::create_directories(longFolder);
     setSaveFolder(longFolder + "/");
-    const std::string path = saveFolder() + "celovine.mnu";
+    const std::string path = longFolder + "/celovine.mnu";
     const struct {
         const char* label;
         void (*screen)();
