@@ -7,11 +7,10 @@
 
 #include "catalogue/catalogue_files.h"
 #include "core/settings.h"
+#include "devices/console.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
-#include "menus/field_editors.h"
-#include "menus/form_cycle.h"
 #include "platform/keyboard.h"
 
 namespace {
