@@ -1,22 +1,35 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs Celovine, or runs its whole test suite.
-#   ./build.sh run [OPTIONS...]   install what the build lacks, build, start the program
-#   ./build.sh test               the same set-up, then every test (plain and sanitized builds)
+#   ./build.sh run [OPTIONS...]   install what the program lacks to build and run, build it, start it
+#   ./build.sh test               install what the tests lack too, then every test (plain and sanitized builds)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev liberfa-dev libnova-dev
-          clang clang-format libclang-rt-14-dev tmux libcli11-dev nlohmann-json3-dev libcairo2-dev libpng-dev tzdata fonts-dejavu-core)
+# What the program needs to build and run, and what only the tests need.
+run_packages=(cmake g++ make pkg-config libsdl2-dev liberfa-dev libnova-dev libpng-dev libcairo2-dev
+              nlohmann-json3-dev)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev tmux libcli11-dev
+               tzdata fonts-dejavu-core)
 
-install_missing() {
+install_missing() {  # install_missing PACKAGE...
+    if ! command -v dpkg-query > /dev/null; then
+        echo "Not a Debian system: make sure these (or your system's equivalents) are installed: $*" >&2
+        return 0
+    fi
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [[ ${#missing[@]} -eq 0 ]] && return 0
-    echo "Installing: ${missing[*]}"
     local sudo=()
-    [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+    if [[ $(id -u) -ne 0 ]]; then
+        if ! command -v sudo > /dev/null; then
+            echo "Missing packages; as root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
@@ -33,17 +46,24 @@ build() {  # build DIR [cmake options...]
 case "${1:-run}" in
 run)
     shift || true
-    install_missing
+    install_missing "${run_packages[@]}"
     mkdir -p build
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    CELOVINE="${CELOVINE:-$PWD/data}" exec ./build/celovine "$@"
+    # The program alone; a build folder made here has no tests (./build.sh
+    # test turns them on again). Run from the build tree, the program finds
+    # the repository's data by itself.
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    [[ -f build/CMakeCache.txt ]] || options+=(-DCELOVINE_TESTS=OFF -DCELOVINE_BENCH=OFF)
+    cmake -S . -B build -DCELOVINE_WERROR=ON "${options[@]}" > build.configure.log 2>&1 ||
+        { cat build.configure.log; exit 1; }
+    cmake --build build -j "$jobs" --target celovine
+    exec ./build/celovine "$@"
     ;;
 test)
-    install_missing
+    install_missing "${run_packages[@]}" "${test_packages[@]}"
     mkdir -p build build-asan
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCELOVINE_TESTS=ON -DCELOVINE_BENCH=ON
     (cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
-    build build-asan -DCMAKE_BUILD_TYPE=Debug -DCELOVINE_SANITIZE=ON -DCELOVINE_BENCH=OFF
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DCELOVINE_SANITIZE=ON -DCELOVINE_TESTS=ON -DCELOVINE_BENCH=OFF
     (cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
         UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --output-on-failure -j "$jobs" --timeout 900)

@@ -28,7 +28,7 @@ declare -A allowed=(
     [devices]="core platform"
     [sky]="core platform astro catalogue devices"
     [displays]="core platform astro catalogue devices sky"
-    [menus]="core platform astro catalogue devices"
+    [menus]="core platform astro catalogue devices displays"
     [shell]="core platform astro catalogue devices sky displays menus"
     [sky_tool]="core platform astro catalogue devices sky displays menus shell"
 )

@@ -136,6 +136,13 @@ void showRecordsRead(int32_t records, char (&shown)[48]) {
     showLoaderText(shown, layout.lastLineY, false, 10);
 }
 
+// The note under the count line when the read stopped at its bound.
+void showRecordLimit() {
+    char text[48];
+    std::snprintf(text, sizeof text, kRecordLimitFormat, int(kStarRecordsReadLimit));
+    showLoaderText(text, loaderLayout().lastLineY + kLimitLineOffset, false, 12);
+}
+
 // Appends one record to the list as the object of file position n.
 bool appendObject(CatalogueObject*& last, const StarRecord& record, int32_t n) {
     auto* object = new (std::nothrow) CatalogueObject;
@@ -164,9 +171,7 @@ void readObjects(std::FILE* file, double magnitudeLimit, int32_t starCountLimit,
     for (; std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes; ++n) {
         if (catalogueCount >= starCountLimit) break;
         if (n == kStarRecordsReadLimit) {
-            char text[48];
-            std::snprintf(text, sizeof text, kRecordLimitFormat, int(kStarRecordsReadLimit));
-            showLoaderText(text, loaderLayout().lastLineY + kLimitLineOffset, false, 12);
+            showRecordLimit();
             break;
         }
         if (n % kProgressRecords == 0 && n > 0) {

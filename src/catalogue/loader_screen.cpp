@@ -2,12 +2,12 @@
 #include "catalogue/loader_screen.h"
 
 #include "devices/graphics.h"
+#include "devices/program_end.h"
 #include "devices/sound.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/text_screen.h"
-#include "shell/program_exit.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // or a mouse chord alike, the keyboard flush and the text cursor switch.
 #include "devices/console.h"
 
+#include <cstdarg>
+
 #include "devices/mouse.h"
 #include "devices/timer.h"
 #include "platform/keyboard.h"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr unsigned kIdlePollMs = 20;  // sleep of an idle pass while the mouse is watched
 constexpr int kCursorHidden = 0x20;   // start line with bit 5 set: no cursor
+constexpr int kChordLeftRight = kChordLeft + kChordRight;
 
 bool cursorShapeRead = false;
 int savedCursorStart = 6;
@@ -65,4 +68,33 @@ void clearTextScreen() {
 
 void moveTextCursor(int column, int row) {
     plat::text::gotoXY(column, row);
+}
+
+int16_t fieldKey() {
+    const int16_t code = waitKeyOrButton();
+    // An extended key (0, then its scan code) is taken whole and reads as 0,
+    // which no field accepts: an arrow key must not type the letter that
+    // shares its code.
+    if (code == 0) {
+        readKeyCode();
+        return 0;
+    }
+    switch (code) {
+        case kChordLeft:
+            return plat::keys::kTab;
+        case kChordRight:
+            return plat::keys::kEnter;
+        case kChordLeftRight:
+            return plat::keys::kEscape;
+        default:
+            return code;
+    }
+}
+
+void printAt(int column, int row, const char* format, ...) {
+    plat::text::gotoXY(column, row);
+    va_list args;
+    va_start(args, format);
+    plat::text::printFormattedV(format, args);
+    va_end(args);
 }

@@ -11,3 +11,11 @@ void flushKeys();
 void setTextCursor(int visible);
 void clearTextScreen();
 void moveTextCursor(int column, int row);
+
+// Waits for a key or a mouse chord; left button reads as Tab, right as Enter,
+// left and right together as Escape. An extended key reads as 0 (its scan
+// code is taken with it). Other codes pass unchanged.
+int16_t fieldKey();
+
+// Formatted text at a place of the current text window.
+void printAt(int column, int row, const char* format, ...) __attribute__((format(printf, 3, 4)));

@@ -3,14 +3,14 @@
 #include "displays/program_info.h"
 
 #include <cstdint>
+#include <string>
 
 #include "catalogue/catalogue_files.h"
 #include "core/settings.h"
+#include "devices/console.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
-#include "menus/field_editors.h"
-#include "menus/form_cycle.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -20,6 +20,9 @@ constexpr const char* kVersionText = "2.1";
 // which the screen reports under the name of the most capable coprocessor.
 constexpr const char* kCoprocessorName = "80387";
 constexpr float kNoBrightest = 99.0f;
+// The main menu's window (columns 8..56) is 46 columns wide inside; a value
+// follows its 23-column label written from column 2, so 22 columns are left.
+constexpr size_t kValueColumns = 22;
 constexpr float kNoDimmest = -99.0f;
 
 const char* daylightName() {
@@ -47,12 +50,23 @@ void writeMagnitudeRows() {
         printAt(2, 15, "Dimmest Star Loaded   :Nothing Loaded");
 }
 
+// A mode name that would run into the next row ("1024 x 768 SuperVGA 256",
+// "640 x 350 EGA monochrome") loses the blanks around its "x", and is cut at
+// the window's edge only if it is still too long.
+std::string fittedModeName(const char* name) {
+    std::string text = name;
+    if (text.size() <= kValueColumns) return text;
+    const size_t times = text.find(" x ");
+    if (times != std::string::npos) text = text.substr(0, times) + "x" + text.substr(times + 3);
+    return text.substr(0, kValueColumns);
+}
+
 }  // namespace
 
 void showProgramInfo() {
     printAt(2, 1, "          Program Information");
     printAt(2, 3, "Celovine Version      :%s", kVersionText);
-    printAt(2, 4, "Graphics Resolution   :%s", graphicsState.modeName);
+    printAt(2, 4, "Graphics Resolution   :%s", fittedModeName(graphicsState.modeName).c_str());
     printAt(2, 5, "Graphics Colors       :%d ", graphicsState.colourCount);
     printAt(2, 6, "Math Processor        :%s", kCoprocessorName);
     printAt(2, 7, "Sound Card            :%s", voiceReady == 1 ? "Active" : "NO");

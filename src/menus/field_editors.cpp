@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kChordLeft = 1, kChordRight = 2, kChordLeftRight = 3;
 constexpr int kMaxFieldWidth = 79;
 
 enum class FieldKind { Integer, Real, FileName, Text };
@@ -88,27 +87,6 @@ int16_t editTypedText(FieldKind kind, char* text, int width) {
 }
 
 }  // namespace
-
-int16_t fieldKey() {
-    const int16_t code = waitKeyOrButton();
-    // An extended key (0, then its scan code) is taken whole and reads as 0,
-    // which no field accepts: an arrow key must not type the letter that
-    // shares its code.
-    if (code == 0) {
-        readKeyCode();
-        return 0;
-    }
-    switch (code) {
-        case kChordLeft:
-            return plat::keys::kTab;
-        case kChordRight:
-            return plat::keys::kEnter;
-        case kChordLeftRight:
-            return plat::keys::kEscape;
-        default:
-            return code;
-    }
-}
 
 int16_t editInteger(int16_t& value, int width) {
     const TypedResult result = editTyped(FieldKind::Integer, width);

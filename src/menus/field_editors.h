@@ -5,10 +5,7 @@
 
 #include <cstdint>
 
-// Waits for a key or a mouse chord; left button reads as Tab, right as Enter,
-// left and right together as Escape. An extended key reads as 0 (its scan
-// code is taken with it). Other codes pass unchanged.
-int16_t fieldKey();
+#include "devices/console.h"  // fieldKey
 
 // A signed integer of up to width characters; digits, a sign only first.
 // The value changes on Enter or Escape when something was typed.

@@ -7,14 +7,6 @@
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
 
-void printAt(int column, int row, const char* format, ...) {
-    plat::text::gotoXY(column, row);
-    va_list args;
-    va_start(args, format);
-    plat::text::printFormattedV(format, args);
-    va_end(args);
-}
-
 void runFieldCycle(const std::vector<FormField>& fields, const std::function<bool()>& mayMoveOn) {
     if (fields.empty()) return;
     setTextCursor(1);

@@ -6,12 +6,12 @@
 #include <functional>
 #include <vector>
 
+#include "devices/console.h"  // printAt
+
 struct FormField {
     int column = 1, row = 1;        // inside the menu window
     std::function<int16_t()> edit;  // runs the field's editor, returns its ending key
 };
-
-void printAt(int column, int row, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 // Shows the text cursor, then edits the fields in turn from the first,
 // wrapping, until an editor returns Escape; hides the cursor again. When

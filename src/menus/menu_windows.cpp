@@ -10,8 +10,8 @@
 
 #include "core/settings.h"
 #include "devices/console.h"
+#include "devices/program_end.h"
 #include "devices/text_output.h"
-#include "shell/program_exit.h"
 
 namespace {
 

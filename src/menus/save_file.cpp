@@ -4,6 +4,7 @@
 // so a failed save leaves the previous file as it was.
 #include "menus/save_file.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "core/settings.h"
 #include "devices/console.h"
+#include "devices/program_end.h"
 #include "devices/sound.h"
 #include "devices/text_output.h"
 #include "menus/field_editors.h"
@@ -23,12 +25,12 @@
 #include "platform/regular_file.h"
 #include "platform/text_screen.h"
 #include "platform/whole_file.h"
-#include "shell/data_directory.h"
-#include "shell/program_exit.h"
 
 char saveBaseName[kSaveBaseNameChars + 1] = "celovine";
 
 namespace {
+
+std::string saveFolderPath;
 
 constexpr int kCommentChars = 40;
 constexpr int kShownCommentChars = 41;
@@ -54,9 +56,35 @@ bool askSaveName() {
     return true;
 }
 
+constexpr int kMessageColumn = 4;
+constexpr const char* kEllipsis = "...";
+
+// The path as it fits in columns: whole when it does, else its start and its
+// end (the whole file name at least) with "..." between them, so that a long
+// data folder neither wraps into the next line nor hides the file's name.
+std::string pathInColumns(const std::string& path, int columns) {
+    const size_t room = columns > 0 ? static_cast<size_t>(columns) : 0;
+    if (path.size() <= room) return path;
+    const size_t ellipsis = std::strlen(kEllipsis);
+    if (room <= ellipsis) return path.substr(path.size() - std::min(room, path.size()));
+    const size_t kept = room - ellipsis;
+    const size_t slash = path.rfind('/');
+    const size_t nameLength = slash == std::string::npos ? path.size() : path.size() - slash;
+    const size_t tail = std::min(kept, std::max(nameLength, kept / 2));
+    return path.substr(0, kept - tail) + kEllipsis + path.substr(path.size() - tail);
+}
+
+// Writes the message at (4, row): text before the path, the path shortened
+// to the room the window leaves, text after it.
+void printPathMessage(int row, const char* before, const std::string& path, const char* after) {
+    const int room = plat::text::windowColumns() - (kMessageColumn - 1) -
+                     static_cast<int>(std::strlen(before) + std::strlen(after));
+    printAt(kMessageColumn, row, "%s%s%s", before, pathInColumns(path, room).c_str(), after);
+}
+
 void showOpenError(const std::string& path, const char* prompt) {
     plat::text::setTextColour(kErrorColour);
-    printAt(4, 2, "Error opening '%s' file", path.c_str());
+    printPathMessage(2, "Error opening '", path, "' file");
     printAt(4, 4, "%s", prompt);
     playCue(3, SoundCue::Failure);
     waitAnyKey();
@@ -227,8 +255,16 @@ std::string backgroundReport(const ReadResult& result) {
 
 }  // namespace
 
+void setSaveFolder(const std::string& folder) {
+    saveFolderPath = folder;
+}
+
+const std::string& saveFolder() {
+    return saveFolderPath;
+}
+
 std::string saveFilePath() {
-    return dataDirectory + saveBaseName + kSaveSuffix;
+    return saveFolderPath + saveBaseName + kSaveSuffix;
 }
 
 // The save: the comment is asked first, then the file is written whole
@@ -256,7 +292,7 @@ void saveMenu() {
         showOpenError(path, "      Press any Key ... ");
         return;
     }
-    printAt(4, 2, "Menu Setup Saved to file '%s'", path.c_str());
+    printPathMessage(2, "Menu Setup Saved to file '", path, "'");
     printAt(4, 4, "      Press any Key ... ");
     waitAnyKey();
 }
@@ -278,7 +314,7 @@ void restoreMenu(int silent) {
                                plat::printableText(path).c_str());
         return;
     }
-    printAt(4, 2, "Menu Setup Restored from file '%s'", path.c_str());
+    printPathMessage(2, "Menu Setup Restored from file '", path, "'");
     printAt(4, 3, "Comment: %.*s", kShownCommentChars, comment);
     if (read.backgroundReplaced) printAt(4, 4, "%s", backgroundReport(read).c_str());
     printAt(4, 5, "     Press any Key ... ");

@@ -13,7 +13,12 @@ constexpr int kSaveLineChars = 79;
 // restore screens for the rest of the run.
 extern char saveBaseName[kSaveBaseNameChars + 1];
 
-// The full path of the save file: the data directory, the base name, ".mnu".
+// The folder of the save file, set at start-up to the data directory (with
+// its closing separator); empty until then.
+void setSaveFolder(const std::string& folder);
+const std::string& saveFolder();
+
+// The full path of the save file: the save folder, the base name, ".mnu".
 std::string saveFilePath();
 
 // The "Menu Save" screen, inside the menu window the main menu opened.

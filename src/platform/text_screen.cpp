@@ -110,6 +110,9 @@ void gotoXY(int column, int row) {
 int whereX() {
     return screen.column - screen.left + 1;
 }
+int windowColumns() {
+    return screen.right - screen.left + 1;
+}
 int whereY() {
     return screen.row - screen.top + 1;
 }

@@ -28,6 +28,7 @@ void clearWindow();                // the window to blanks in the current attrib
 void clearToLineEnd();             // from the cursor to the window's right edge
 void gotoXY(int column, int row);  // relative to the window; ignored outside it
 int whereX();
+int windowColumns();  // the width of the text window
 int whereY();
 
 void setTextColour(int colour);      // foreground 0..15, plus kBlink

@@ -11,10 +11,10 @@
 
 #include "core/settings.h"
 #include "devices/console.h"
+#include "devices/program_end.h"
 #include "devices/sound.h"
 #include "devices/text_output.h"
 #include "platform/process.h"
-#include "shell/program_exit.h"
 #include "shell/usage_text.h"
 
 OptionScanner optionScanner;

@@ -1,9 +1,8 @@
-// The program's ends: exitProgram and the Ctrl-Break handler.
+// The Ctrl-Break handler.
 #include "shell/program_exit.h"
 
 #include "devices/console.h"
 #include "devices/graphics.h"
-#include "devices/sound.h"
 #include "devices/timer.h"
 #include "menus/menu_windows.h"
 #include "platform/clock.h"
@@ -34,13 +33,6 @@ void waitAfterFirstBreak() {
 }
 
 }  // namespace
-
-void exitProgram(int16_t status) {
-    // The status is decided here; input taken while the cue plays cannot change it.
-    plat::process::beginExit(status);
-    if (status != 0) playCue(5, SoundCue::Failure);
-    plat::process::exitProcess(status);
-}
 
 int onCtrlBreak() {
     ++breakCount;

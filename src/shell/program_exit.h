@@ -1,13 +1,8 @@
-// The ways the program ends: exitProgram (the one way a fatal error ends it,
-// and the main loop's end) and the Ctrl-Break handler.
+// The Ctrl-Break handler, one of the ways the program ends (exitProgram, in
+// devices/program_end.h, is the other).
 #pragma once
 
 #include <cstdint>
-
-// Ends the program with this status (0, -1, or -999 for an incompatible
-// catalogue; the shell sees the low eight bits: 0, 255, 25). A non-zero
-// status first plays the failure cue.
-[[noreturn]] void exitProgram(int16_t status);
 
 extern int16_t breakCount;
 

@@ -7,6 +7,7 @@
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/printer.h"
+#include "devices/program_end.h"
 #include "devices/sound.h"
 #include "devices/timer.h"
 #include "menus/save_file.h"
@@ -62,6 +63,7 @@ void startProgram(int argumentCount, char** arguments) {
     findDataDirectory(plat::process::environment(), dataDirectory);
     starCatalogueFilePath = dataDirectory + kStarFileName;
     cometCatalogueFilePath = dataDirectory + kCometFileName;
+    setSaveFolder(dataDirectory);
     restoreMenu(1);
     readCommandLine(argumentCount, arguments);
     setProgramDaylightRule(daylightRule(settings));

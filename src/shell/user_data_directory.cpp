@@ -7,6 +7,7 @@
 #include "devices/text_output.h"
 #include "platform/printable_text.h"
 #include "platform/process.h"
+#include "shell/shipped_data.h"
 
 namespace fs = std::filesystem;
 
@@ -17,6 +18,16 @@ namespace {
 #ifndef CELOVINE_DATA_FROM_BINARY
 #define CELOVINE_DATA_FROM_BINARY "../share/celovine"
 #endif
+// The build tree's folder of programs and the repository's data folder: a
+// program run from where the build made it takes the repository's data as
+// its shipped data. Empty when the build does not say.
+#ifndef CELOVINE_BUILD_PROGRAM_DIR
+#define CELOVINE_BUILD_PROGRAM_DIR ""
+#endif
+#ifndef CELOVINE_REPOSITORY_DATA
+#define CELOVINE_REPOSITORY_DATA ""
+#endif
+constexpr const char* kBuiltPrograms[] = {"celovine", "celovine-sky"};
 
 constexpr const char* kCatalogueName = "starfile";
 constexpr const char* kSubdirectory = "celovine";
@@ -43,12 +54,13 @@ std::string environmentValue(const char* name) {
     return value != nullptr ? value : "";
 }
 
-// Copies each regular file of the shipped data that the user directory lacks.
+// Copies each shipped file that the user directory lacks.
 bool seed(const fs::path& from, const fs::path& to, std::string& failure) {
     std::error_code error;
-    for (fs::directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error)) {
-        if (!entry->is_regular_file(error)) continue;
-        const fs::path target = to / entry->path().filename();
+    for (const char* name : kShippedDataFiles) {
+        const fs::path source = from / name;
+        if (!fs::is_regular_file(source, error)) continue;
+        const fs::path target = to / name;
         if (fs::exists(target, error)) continue;
         // Copied under a passing name and renamed when whole, so that a copy
         // cut short (a full disk) never stands as a damaged data file.
@@ -57,7 +69,7 @@ bool seed(const fs::path& from, const fs::path& to, std::string& failure) {
         fs::path partial = target;
         partial += ".part";
         fs::remove(partial, error);
-        if (!error) fs::copy_file(entry->path(), partial, error);
+        if (!error) fs::copy_file(source, partial, error);
         if (!error) fs::rename(partial, target, error);
         if (error) {
             failure = target.string() + ": " + error.message();
@@ -66,8 +78,17 @@ bool seed(const fs::path& from, const fs::path& to, std::string& failure) {
             return false;
         }
     }
-    if (error) failure = from.string() + ": " + error.message();
-    return !error;
+    return true;
+}
+
+// The program as the build made it, in the build tree (not a copy elsewhere,
+// not a test program beside it).
+bool runFromBuildTree(const fs::path& program) {
+    const fs::path buildDirectory = CELOVINE_BUILD_PROGRAM_DIR;
+    if (buildDirectory.empty() || program.parent_path() != buildDirectory.lexically_normal()) return false;
+    for (const char* name : kBuiltPrograms)
+        if (program.filename() == name) return true;
+    return false;
 }
 
 }  // namespace
@@ -77,7 +98,11 @@ UserDataPlaces userDataPlaces() {
     const fs::path program = runningProgram();
     if (!program.empty()) {
         const fs::path shipped = (program.parent_path() / CELOVINE_DATA_FROM_BINARY).lexically_normal();
-        if (holdsCatalogue(shipped)) places.installedData = withSeparator(shipped.string());
+        if (holdsCatalogue(shipped)) {
+            places.installedData = withSeparator(shipped.string());
+        } else if (runFromBuildTree(program) && holdsCatalogue(CELOVINE_REPOSITORY_DATA)) {
+            places.installedData = withSeparator(CELOVINE_REPOSITORY_DATA);
+        }
     }
     places.xdgDataHome = environmentValue("XDG_DATA_HOME");
     places.home = environmentValue("HOME");

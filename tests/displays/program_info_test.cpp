@@ -12,6 +12,7 @@
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
+#include "menus/menu_windows.h"
 #include "platform/mouse_driver.h"
 
 namespace {
@@ -52,6 +53,34 @@ class ProgramInfoTest : public ::testing::Test {
     int16_t savedMouse_ = 0, savedVoice_ = 0;
     uint8_t savedButtons_ = 0;
 };
+
+// The long mode names wrapped into the next row inside the main menu's window
+// and were overwritten by it; every row now stays on its own line.
+TEST_F(ProgramInfoTest, LongModeNameRanIntoTheNextRow) {
+    const struct {
+        const char* modeName;
+        const char* shown;
+    } cases[] = {
+        {"640 x 480 VGA", "640 x 480 VGA"},
+        {"1024 x 768 SuperVGA 256", "1024x768 SuperVGA 256"},
+        {"320 x 200 CGA palette 1", "320x200 CGA palette 1"},
+        {"640 x 350 EGA monochrome", "640x350 EGA monochrome"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.modeName);
+        freshScreen();
+        std::strcpy(graphicsState.modeName, c.modeName);
+        graphicsState.colourCount = 2;
+        MenuWindow window = openMenuWindow(8, 5, 56, 23, "");
+        show();
+        // The window's inside starts at column 9, row 6: its row 4 is screen row 9.
+        EXPECT_EQ(screenRow(9).substr(9, 23 + std::strlen(c.shown)),
+                  std::string("Graphics Resolution   :") + c.shown);
+        // Nothing wrapped into the next row's first column.
+        EXPECT_EQ(screenRow(10).substr(8, 25), " Graphics Colors       :2");
+        closeMenuWindow(window);
+    }
+}
 
 TEST_F(ProgramInfoTest, NothingLoadedNoMouseNoSound) {
     brightestMagnitude = 99.0f, faintestMagnitude = -99.0f;

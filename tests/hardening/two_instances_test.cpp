@@ -13,11 +13,14 @@ namespace {
 
 using namespace hardeningtest;
 
-// Menu Save, name left empty, up to the comment prompt.
+// Menu Save, name left empty, up to the comment prompt. The menu keeps its
+// selection after a save, so a later save goes once round the ten entries.
 constexpr const char* kToComment = "key Tab 9\nkey Enter\nkey Enter\nwait 10\n";
+constexpr const char* kToCommentAgain = "key Tab 10\nkey Enter\nkey Enter\nwait 10\n";
 
-std::string saveScript(const std::string& comment) {
-    return std::string(kToComment) + "type " + comment + "\nkey Enter\nwait 10\ndump saved.txt\nkey Space\n";
+std::string saveScript(const std::string& comment, bool again = false) {
+    return std::string(again ? kToCommentAgain : kToComment) + "type " + comment +
+           "\nkey Enter\nwait 10\ndump saved.txt\nkey Space\n";
 }
 
 Environment environmentFor(const fs::path& work, const fs::path& data, const std::string& script) {
@@ -76,8 +79,8 @@ TEST(TwoInstancesTest, SavesInLoopsLeaveOnlyWholeFiles) {
     linkShippedData(data);
     std::string loop[2];
     for (int s = 0; s < kSaves; ++s) {
-        loop[0] += saveScript("alpha");
-        loop[1] += saveScript("beta");
+        loop[0] += saveScript("alpha", s > 0);
+        loop[1] += saveScript("beta", s > 0);
     }
     std::atomic<bool> running{true};
     std::atomic<int> reads{0}, bad{0};
@@ -106,6 +109,8 @@ TEST(TwoInstancesTest, SavesInLoopsLeaveOnlyWholeFiles) {
     running = false;
     reader.join();
     for (const RunResult& r : runs) EXPECT_EQ(r.status, 0) << r.err;
+    for (const char* name : {"alpha", "beta"})  // the last of the saves, too, was one
+        EXPECT_NE(readFile(root / name / "saved.txt").find("Menu Setup Saved"), std::string::npos) << name;
     EXPECT_GT(reads.load(), 0);
     EXPECT_EQ(bad.load(), 0) << "first bad read:\n" << badText;
     const std::string last = wholeSaveComment(readFile(data / "celovine.mnu"));

@@ -17,8 +17,8 @@
 
 #include "core/settings.h"
 #include "menu_test_screen.h"
+#include "menus/menu_windows.h"
 #include "platform/whole_file.h"
-#include "shell/data_directory.h"
 
 namespace {
 
@@ -59,19 +59,19 @@ class SaveFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         savedSettings_ = settings;
-        savedDirectory_ = dataDirectory;
+        savedDirectory_ = saveFolder();
         std::strcpy(savedName_, saveBaseName);
         settings = Settings{};
         char pattern[] = "/tmp/celovine_save_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         directory_ = pattern;
-        dataDirectory = directory_.string() + "/";
+        setSaveFolder(directory_.string() + "/");
         std::strcpy(saveBaseName, "celovine");
         freshScreen();
     }
     void TearDown() override {
         settings = savedSettings_;
-        dataDirectory = savedDirectory_;
+        setSaveFolder(savedDirectory_);
         std::strcpy(saveBaseName, savedName_);
         fs::remove_all(directory_);
     }
@@ -110,6 +110,46 @@ TEST_F(SaveFileTest, SaveOfTheDefaultsWritesTheFortyLines) {
     EXPECT_TRUE(screenShows("Menu Setup Saved to file '" + file("celovine.mnu").string() + "'"));
 }
 
+// In the main menu's window (columns 5..76) a path of a usual home data
+// folder wrapped and the next line wrote over it, so the user read the wrong
+// file name. The path is shortened in its middle and keeps the file name.
+TEST_F(SaveFileTest, LongPathMessagesWrappedAndWereOverwritten) {
+    const std::string longFolder =
+        directory_.string() + "/home/someone-with-a-long-name/.local/share/celovine";
+    fs::create_directories(longFolder);
+    setSaveFolder(longFolder + "/");
+    const std::string path = longFolder + "/celovine.mnu";
+    const struct {
+        const char* label;
+        void (*screen)();
+        std::vector<int> keys;
+        const char* before;
+    } cases[] = {
+        {"save", saveMenu, {Enter, 'h', 'i', Enter, ' '}, "Menu Setup Saved to file '"},
+        {"restore", [] { restoreMenu(0); }, {Enter, ' '}, "Menu Setup Restored from file '"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        freshScreen();
+        MenuWindow window = openMenuWindow(5, 8, 76, 14, "");
+        for (int key : c.keys) plat::keys::pushKey(key);
+        c.screen();
+        // The window's inside starts at column 6, row 9: its row 2 is screen row 10.
+        const std::string row = screenRow(10);
+        const size_t start = row.find(c.before);
+        ASSERT_NE(start, std::string::npos) << row;
+        const size_t end = row.rfind("celovine.mnu'");
+        ASSERT_NE(end, std::string::npos) << row;
+        EXPECT_LE(end + 13, 75u) << "within the window: " << row;
+        const std::string shown =
+            row.substr(start + std::strlen(c.before), end + 12 - start - std::strlen(c.before));
+        EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+        EXPECT_EQ(shown.substr(0, 8), path.substr(0, 8));
+        EXPECT_EQ(screenRow(11).substr(8, 10), c.label == std::string("save") ? "          " : "Comment: h");
+        closeMenuWindow(window);
+    }
+}
+
 TEST_F(SaveFileTest, CommentIsAskedUntilEnter) {
     typeKeys({Enter, 'a', Esc, 9, 'o', 'k', Enter, ' '});
     saveMenu();
@@ -140,14 +180,14 @@ TEST_F(SaveFileTest, EscapeAtTheNameDoesNothing) {
 
 TEST_F(SaveFileTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     // A directory that cannot be written into.
-    dataDirectory = directory_.string() + "/missing/";
+    setSaveFolder(directory_.string() + "/missing/");
     typeKeys({Enter, ' '});
     saveMenu();
     EXPECT_FALSE(plat::keys::keyWaiting());
     EXPECT_TRUE(screenShows("Error opening '" + directory_.string() + "/missing/celovine.mnu' file"));
 
     // The new file is written but cannot replace what stands at the name.
-    dataDirectory = directory_.string() + "/";
+    setSaveFolder(directory_.string() + "/");
     fs::create_directory(file("celovine.mnu"));
     writeFile(file("celovine.mnu") / "keep", "old");
     freshScreen();

@@ -115,6 +115,27 @@ TEST(SkyToolCharts, PngFromASaveFileEqualsTheProgramsSnap) {
     }
 }
 
+// Other display modes: the program forced by its letter, the tool by name or size.
+TEST(SkyToolCharts, PngEqualsTheProgramsSnapInOtherModes) {
+    struct ModeCase {
+        const char* programOption;
+        const char* toolOption;
+    };
+    constexpr ModeCase kModes[] = {{"-c", "--mode cga"}, {"-h", "--size 720x348"}, {"-V4", "--mode svga4"}};
+    for (const ModeCase& m : kModes) {
+        for (const ChartCase& c : {kCharts[0], kCharts[2], kCharts[5]}) {
+            SkyToolFolder folder;
+            const ToolRun program =
+                folder.runProgram(snapScript(folder, c), kClock, std::string("-w ") + m.programOption);
+            ASSERT_EQ(program.status, 0) << c.label << " " << m.toolOption << ": " << program.err;
+            const ToolRun tool = folder.runTool(std::string(c.chart) + " " + m.toolOption +
+                                                " --at '1994-06-15 21:30' -o tool.png");
+            ASSERT_EQ(tool.status, 0) << c.label << ": " << tool.err;
+            expectSamePixels(folder, (std::string(c.label) + " " + m.toolOption).c_str());
+        }
+    }
+}
+
 // The same southern chart from options alone: the place in hemisphere
 // letters and east-positive degrees, the zone east-positive.
 TEST(SkyToolCharts, OptionsGiveTheSameChartAsTheSaveFile) {
