@@ -83,6 +83,18 @@ std::vector<PlanetLine> planetLines() {
     };
 }
 
+// Values out of range are made plainly wrong, so that the settings check
+// names the field before the next display.
+void correctLocation() {
+    Settings& s = settings;
+    if (s.longitude > 180.0) s.longitude = 999.0;
+    if (s.longitude < -180.0) s.longitude = -999.0;
+    if (s.latitude < -89.9) s.latitude = -99.9;
+    if (s.latitude > 89.9) s.latitude = 99.9;
+    if (s.timeZone > 11) s.timeZone = 99;
+    if (s.timeZone < -12) s.timeZone = -99;
+}
+
 void drawLocationText() {
     const Settings& s = settings;
     printAt(9, 2, "Observers Longitude :%+6.1lf", s.longitude);
@@ -124,6 +136,9 @@ void setupTime(int left, int right) {
 void setupStars() {
     Settings& s = settings;
     double* cutoff = s.magnitudeCutoffs;
+    // A cutoff from a save file beyond the range shows as it will be on
+    // leaving, not as digits across the form.
+    for (int i = 0; i < 3; ++i) limitRange(cutoff[i], -9.0, 99.9);
     drawStarsText();
     runFieldCycle({
         yesNoField(20, 2, s.displayStars),
@@ -153,18 +168,14 @@ void setupPlanets(int left, int right) {
 
 void setupLocation() {
     Settings& s = settings;
+    // A value from a save file that would not fit its field shows as it will
+    // be on leaving, not as digits across the form.
+    correctLocation();
     drawLocationText();
     runFieldCycle({
         realField(30, 2, s.longitude, 6),
         realField(30, 5, s.latitude, 6),
         integerField(30, 8, s.timeZone, 3),
     });
-    // Values out of range are made plainly wrong, so that the settings check
-    // names the field before the next display.
-    if (s.longitude > 180.0) s.longitude = 999.0;
-    if (s.longitude < -180.0) s.longitude = -999.0;
-    if (s.latitude < -89.9) s.latitude = -99.9;
-    if (s.latitude > 89.9) s.latitude = 99.9;
-    if (s.timeZone > 11) s.timeZone = 99;
-    if (s.timeZone < -12) s.timeZone = -99;
+    correctLocation();
 }

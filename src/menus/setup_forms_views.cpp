@@ -45,16 +45,24 @@ void drawSizeObjectsText(int left, int right) {
     printAt(4, 16, "25-Triton  26-Nereid   27-1989 N1   28-Charon");
 }
 
+void correctViewAngle() {
+    Settings& s = settings;
+    if (s.zenithViewAngle > 89.9) s.zenithViewAngle = 89.0;
+    if (s.zenithViewAngle < 0.0) s.zenithViewAngle = 0.0;
+}
+
 }  // namespace
 
 void setupViewAngle() {
     Settings& s = settings;
+    // An angle from a save file that would not fit its field shows as it
+    // will be on leaving, not as digits across the form.
+    correctViewAngle();
     printAt(4, 2, "Only bodies whose altitude is above this");
     printAt(4, 3, "value will be seen on the Zenith Display");
     printAt(4, 5, "Zenith View Angle :%04.1lf", s.zenithViewAngle);
     runFieldCycle({{23, 5, [] { return editReal(settings.zenithViewAngle, 4); }}});
-    if (s.zenithViewAngle > 89.9) s.zenithViewAngle = 89.0;
-    if (s.zenithViewAngle < 0.0) s.zenithViewAngle = 0.0;
+    correctViewAngle();
 }
 
 void setupMapBounds() {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "catalogue/catalogue_files.h"
 #include "core/settings.h"
 #include "menu_test_screen.h"
@@ -175,6 +177,39 @@ TEST_F(SetupFormTest, ViewAngleLimits) {
         typeKeys({Esc});
         setupViewAngle();
         EXPECT_DOUBLE_EQ(settings.zenithViewAngle, c.want);
+    }
+}
+
+// Regression: a huge number from a save file showed as some 80 digits across
+// its form, and was clamped only when the form was left. A value that does
+// not fit its field shows clamped from the start.
+TEST_F(SetupFormTest, HugeNumberLineShowsAcrossTheForm) {
+    const double huge = 1e78;  // a line of 79 nines reads about so
+    const struct {
+        const char* label;
+        void (*set)(double);
+        void (*open)();
+        int row;
+        const char* shown;
+    } cases[] = {
+        {"longitude", [](double v) { settings.longitude = v; }, setupLocation, 2,
+         "        Observers Longitude :+999.0"},
+        {"latitude", [](double v) { settings.latitude = -v; }, setupLocation, 5,
+         "        Observers Latitude  : -99.9"},
+        {"zenith view angle", [](double v) { settings.zenithViewAngle = v; }, setupViewAngle, 5,
+         "   Zenith View Angle :89.0"},
+        {"a magnitude cutoff", [](double v) { settings.magnitudeCutoffs[2] = v; }, setupStars, 14,
+         "   Third Magnitude Cutoff  :+99.90"},
+    };
+    for (const auto& c : cases) {
+        settings = Settings{};
+        freshScreen();
+        c.set(huge);
+        typeKeys({Esc});
+        c.open();
+        const std::string shown = c.shown, row = screenRow(c.row);
+        EXPECT_EQ(row.substr(0, shown.size()), shown) << c.label;
+        EXPECT_EQ(row.find_first_not_of(' ', shown.size()), std::string::npos) << c.label << ": " << row;
     }
 }
 
