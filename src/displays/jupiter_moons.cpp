@@ -192,10 +192,12 @@ MoonPlace moonPlace(int moon, DayNumber d, EphemerisModel model) {
     double down = std::cos(theta) * orbitDiameters(m) * j;
     double toward = -down;
     if (model == EphemerisModel::Accurate) {
+        // The theory's offsets are positive to the west and toward the Earth;
+        // drawn the same way round as the periodic model.
         const GalileanOffset& o = galileanMoonOffsets(d).moon[moon];
-        across = o.xRadii * j / 2;
+        across = -o.xRadii * j / 2;
         toward = o.zRadii * j / 2;
-        down = toward;
+        down = -toward;
     }
     MoonPlace place;
     place.point.x = static_cast<int16_t>(static_cast<int>(across) + cx);

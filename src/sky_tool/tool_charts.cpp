@@ -16,6 +16,7 @@
 #include "platform/script_runner.h"
 #include "shell/data_directory.h"
 #include "shell/display_requests.h"
+#include "shell/loader_display.h"
 #include "sky/constellation_outlines.h"
 #include "sky/sky_loop.h"
 #include "sky_tool/tool_settings.h"
@@ -29,6 +30,7 @@ void loadObjects() {
     starCatalogueFilePath = dataDirectory + kStarFileName;
     cometCatalogueFilePath = dataDirectory + kCometFileName;
     int32_t count = 0;
+    installLoaderScreen();
     loadCatalogue(cometCatalogueFilePath, starCatalogueFilePath, count, true, settings.magnitudeLimit,
                   settings.starCountLimit);
     if (count == 0)

@@ -271,3 +271,23 @@ TEST_F(JupiterMoonsTest, EscapeRedrawsTheFrameAndLeaves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The accurate model's moons stand on the same side of Jupiter as the
+// periodic model's, which holds within a few degrees of the true phases from
+// 1984 to 1995: mirrored or misplaced, their distances would not agree.
+TEST_F(JupiterMoonsTest, AccurateMoonsStandWhereThePeriodicOnesDo) {
+    double apart = 0, out = 0;
+    for (DayNumber d = 1500.25; d < 5500; d += 97.3) {
+        for (int moon = 0; moon < kJupiterMoonCount; ++moon) {
+            const MoonPlace periodic = moonPlace(moon, d);
+            const MoonPlace accurate = moonPlace(moon, d, EphemerisModel::Accurate);
+            apart += std::abs(accurate.point.x - periodic.point.x);
+            out += std::abs(periodic.point.x - 319);
+        }
+    }
+    EXPECT_LT(apart, 0.2 * out);
+}
+
+}  // namespace
