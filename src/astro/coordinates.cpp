@@ -109,6 +109,9 @@ void equatorialToHorizontal(double raHours, double decDegrees, double latitudeDe
                            decDegrees, altitudeDegrees, azimuthDegrees);
 }
 
+// The local sidereal time (hours, 0..24) of the moment at the longitude
+// (degrees, positive west), with the sines and cosines of the latitude
+// (degrees) and of the sidereal time as an angle (15 degrees an hour).
 HorizontalFrame horizontalFrame(double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours) {
     HorizontalFrame f;
     f.localSiderealHours = localSiderealTime(greenwichSiderealTime(greenwichHours, d), longitudeDeg);
@@ -138,6 +141,7 @@ void equatorialToHorizontal(const HorizontalFrame& f, double raHours, double dec
     azimuthDegrees = sinDegrees(h) >= 0 ? 360.0 - a : a;
 }
 
+// Sines and cosines of a right ascension (hours) and a declination (degrees).
 EquatorialDirection equatorialDirection(double raHours, double decDegrees) {
     EquatorialDirection e;
     e.sinRa = sinDegrees(raHours * 15.0);

@@ -1,9 +1,8 @@
-// The loader's screen, sound and exit calls.
+// The loader's screen, sound and exit calls, through what the program
+// installed; the pauses, the input poll and the text-screen line are the
+// platform's.
 #include "catalogue/loader_screen.h"
 
-#include "devices/graphics.h"
-#include "devices/program_end.h"
-#include "devices/sound.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/process.h"
@@ -11,32 +10,25 @@
 
 namespace {
 
-constexpr int16_t kCgaDriver = 1;
-constexpr int16_t kStrokedFont = 1;
+LoaderScreen installed;
 
 }  // namespace
 
-// The loader's lines are centred at maxX div 2; the base line lies at two
-// thirds of the screen and the last line at three quarters less 15 pixels,
-// both 15 pixels higher on the CGA driver.
-LoaderLayout loaderLayout() {
-    LoaderLayout layout;
-    const int cgaShift = graphicsState.driverKind == kCgaDriver ? 15 : 0;
-    layout.centreX = graphicsState.maxX / 2;
-    layout.baseY = 2 * (graphicsState.maxY / 3) - cgaShift;
-    layout.lastLineY = 3 * (graphicsState.maxY / 4) - 15 - cgaShift;
-    return layout;
+void setLoaderScreen(const LoaderScreen& screen) {
+    installed = screen;
 }
 
-// Stroked font, direction 0, size 9/16, centred horizontally.
+LoaderLayout loaderLayout() {
+    return installed.layout != nullptr ? installed.layout() : LoaderLayout{};
+}
+
 void showLoaderText(const char* text, int y, bool bottomAligned, int colour) {
-    const int16_t vertical = bottomAligned ? 0 : 2;
-    drawText(int16_t(loaderLayout().centreX), int16_t(y), text, 1, vertical, kStrokedFont, 0, 9, 16,
-             int16_t(colour));
+    if (installed.showText != nullptr)
+        installed.showText(text, loaderLayout().centreX, y, bottomAligned, colour);
 }
 
 void loaderFailureCue(int count) {
-    playCue(count, SoundCue::Failure);
+    if (installed.failureCue != nullptr) installed.failureCue(count);
 }
 
 void loaderPause(unsigned delayMs) {
@@ -48,7 +40,7 @@ void loaderPoll() {
 }
 
 void leaveLoaderGraphics() {
-    stopGraphics();
+    if (installed.leaveGraphics != nullptr) installed.leaveGraphics();
 }
 
 void showStandBy() {
@@ -57,7 +49,8 @@ void showStandBy() {
 }
 
 void endLoaderProgram(int status) {
-    exitProgram(int16_t(status));
+    if (installed.endProgram != nullptr) installed.endProgram(status);
+    plat::process::exitProcess(status);
 }
 
 void endLoaderProgramQuietly(int status) {

@@ -1,6 +1,9 @@
 // What the catalogue loader shows and plays while it reads: its progress
 // lines on the graphics screen, the failure cue, the pauses, and the way out
-// on an incompatible file. Kept apart so the loader itself is plain reading.
+// on an incompatible file. The drawing, the cue and the program's end are the
+// program's: it installs them with setLoaderScreen before loading, so the
+// loader itself is plain reading. Without them the loader draws and plays
+// nothing and ends the process directly.
 #pragma once
 
 struct LoaderLayout {
@@ -9,9 +12,20 @@ struct LoaderLayout {
     int lastLineY = 342;  // 3 * (maxY div 4) - 15, 15 less on CGA
 };
 
+// The program's side of the loader's screen; any member may be nullptr.
+struct LoaderScreen {
+    LoaderLayout (*layout)() = nullptr;
+    // One line of text centred at x; bottomAligned chooses the vertical
+    // justification (else top-aligned).
+    void (*showText)(const char* text, int x, int y, bool bottomAligned, int colour) = nullptr;
+    void (*failureCue)(int count) = nullptr;
+    void (*leaveGraphics)() = nullptr;
+    // Ends the program with the status (and the program's failure cue).
+    void (*endProgram)(int status) = nullptr;
+};
+void setLoaderScreen(const LoaderScreen& screen);
+
 LoaderLayout loaderLayout();
-// One line of loader text centred at the layout's x; bottomAligned chooses
-// the vertical justification (else top-aligned).
 void showLoaderText(const char* text, int y, bool bottomAligned, int colour);
 void loaderFailureCue(int count);
 void loaderPause(unsigned delayMs);

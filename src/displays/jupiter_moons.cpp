@@ -13,9 +13,9 @@
 #include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
-#include "devices/mouse.h"
 #include "devices/object_colours.h"
 #include "devices/printer.h"
+#include "displays/jupiter_bindings.h"
 #include "displays/size_objects.h"
 #include "platform/platform.h"
 #include "sky/clock_reading.h"
@@ -147,13 +147,25 @@ void moveMoon(JupiterLoop& s, int moon) {
     setLineWriteMode(0);
 }
 
-// One code per pass: a mouse chord when a mouse is present, a waiting key
-// in its place when there is one.
+// One event per pass.
 bool readInput(JupiterLoop& s) {
-    int code = 0;
-    if (mousePresent) code = readMouseChord();
-    if (keyWaiting()) code = readKeyCode();
-    return code == 0 || actOnJupiterInput(s, code);
+    const InputEvent event = pollInputEvent(s.input);
+    return event.kind == InputKind::None || actOnJupiterInput(s, event);
+}
+
+void resetZoom(JupiterLoop& s) {
+    moonZoom = kMoonZoomStart;
+    drawJupiterFrame(s);
+}
+
+void toggleOrbits(JupiterLoop& s) {
+    moonOrbitsShown = !moonOrbitsShown;
+    drawJupiterFrame(s);
+}
+
+void toggleTrails(JupiterLoop& s) {
+    s.request.trails = static_cast<int16_t>(!s.request.trails);
+    drawJupiterFrame(s);
 }
 
 }  // namespace
@@ -180,10 +192,12 @@ MoonPlace moonPlace(int moon, DayNumber d, EphemerisModel model) {
     double down = std::cos(theta) * orbitDiameters(m) * j;
     double toward = -down;
     if (model == EphemerisModel::Accurate) {
+        // The theory's offsets are positive to the west and toward the Earth;
+        // drawn the same way round as the periodic model.
         const GalileanOffset& o = galileanMoonOffsets(d).moon[moon];
-        across = o.xRadii * j / 2;
+        across = -o.xRadii * j / 2;
         toward = o.zRadii * j / 2;
-        down = toward;
+        down = -toward;
     }
     MoonPlace place;
     place.point.x = static_cast<int16_t>(static_cast<int>(across) + cx);
@@ -215,53 +229,40 @@ void drawJupiterFrame(JupiterLoop& s) {
     setTrailsFlag(s);
 }
 
-bool actOnJupiterInput(JupiterLoop& s, int code) {
-    switch (code) {
-        case 72:  // Up, and 'H'
-        case 1:
+bool actOnJupiterInput(JupiterLoop& s, InputEvent event) {
+    const JupiterBinding* b = findBinding<JupiterAction>(kJupiterBindings, event);
+    if (!b) return true;
+    switch (b->action) {
+        case JupiterAction::TiltUp:
             changeTilt(s, 0.1);
             return true;
-        case 80:  // Down, and 'P'
-        case 2:
+        case JupiterAction::TiltDown:
             changeTilt(s, -0.1);
             return true;
-        case 27:
-        case 3:
+        case JupiterAction::Leave:
             drawJupiterFrame(s);
             s.leaving = true;
             return false;
-        case 'T':
-        case 't':
-        case 4:
-            s.request.trails = static_cast<int16_t>(!s.request.trails);
-            drawJupiterFrame(s);
+        case JupiterAction::Trails:
+            toggleTrails(s);
             return true;
-        case '+':
-        case 5:
+        case JupiterAction::ZoomIn:
             return zoom(s, 0.9);
-        case '-':
-        case 6:
+        case JupiterAction::ZoomOut:
             return zoom(s, 1.1);
-        case '*':
+        case JupiterAction::ZoomOutMore:
             return zoom(s, 1.5);
-        case 'R':
-        case 'r':
-        case 7:
-            moonZoom = kMoonZoomStart;
-            drawJupiterFrame(s);
+        case JupiterAction::ResetZoom:
+            resetZoom(s);
             return true;
-        case 'O':
-        case 'o':
-            moonOrbitsShown = !moonOrbitsShown;
-            drawJupiterFrame(s);
+        case JupiterAction::Orbits:
+            toggleOrbits(s);
             return true;
-        case 'L':
-        case 'l':
+        case JupiterAction::Print:
             printScreen();
             return true;
-        default:
-            return true;
     }
+    return true;
 }
 
 void runJupiterPass(JupiterLoop& s) {

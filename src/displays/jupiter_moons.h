@@ -9,6 +9,7 @@
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
 #include "core/screen_point.h"
+#include "devices/input_event.h"
 #include "displays/jupiter_moon_table.h"
 #include "sky/status_lines.h"
 
@@ -34,6 +35,7 @@ struct JupiterLoop {
     explicit JupiterLoop(const JupiterMoonsRequest& r) : request(r) {}
     JupiterMoonsRequest request;
     bool leaving = false;
+    InputReader input;
     TimeLinePlacing timeLine;  // the time line's place and whether the status lines are on the screen
     ScreenPoint moonPoints[kJupiterMoonCount];
     bool moonDrawn[kJupiterMoonCount] = {};
@@ -64,8 +66,8 @@ void formatTilt(char* out, int outSize);
 // Clears the screen and draws the legend, Jupiter, the orbits and the labels;
 // forgets the moons' points.
 void drawJupiterFrame(JupiterLoop& loop);
-// Acts on a key or mouse chord code; false when the pass ends there.
-bool actOnJupiterInput(JupiterLoop& loop, int code);
+// Acts on one input event as the display's bindings say; false when the pass ends there.
+bool actOnJupiterInput(JupiterLoop& loop, InputEvent event);
 // One pass: the keys, the clock and time line, the moons, the update line,
 // the clock step.
 void runJupiterPass(JupiterLoop& loop);

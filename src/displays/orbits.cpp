@@ -14,8 +14,8 @@
 #include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
-#include "devices/mouse.h"
 #include "devices/printer.h"
+#include "displays/orbit_bindings.h"
 #include "platform/platform.h"
 #include "sky/clock_reading.h"
 #include "sky/pick_mode.h"
@@ -68,60 +68,46 @@ void pause() {
 
 }  // namespace
 
-bool actOnOrbitInput(OrbitLoop& s, int code) {
-    switch (code) {
-        case 1:  // the left button picks in the top view only
-            if (!s.edge) s.pickPending = true;
+bool actOnOrbitInput(OrbitLoop& s, InputEvent event) {
+    const OrbitBinding* b = findBinding<OrbitAction>(kOrbitBindings, event, s.edge ? kOrbitEdge : kOrbitTop);
+    if (!b) return true;
+    switch (b->action) {
+        case OrbitAction::Pick:
+            s.pickPending = true;
             return true;
-        case 'P':
-        case 'p':
-            if (s.edge)
-                pause();
-            else
-                s.pickPending = true;
+        case OrbitAction::Pause:
+            pause();
             return true;
-        case 3:
-        case 27:
+        case OrbitAction::Leave:
             clearGraphics();
             forgetPoints(s);
             s.leaving = true;
             return false;
-        case 4:
-        case 'T':
-        case 't':
+        case OrbitAction::Trails:
             toggleTrails(s);
             return true;
-        case 5:
-        case '+':
+        case OrbitAction::ZoomIn:
             return !changeScale(s, -1);
-        case 6:
-        case '-':
+        case OrbitAction::ZoomOut:
             return !changeScale(s, 1);
-        case '*':
+        case OrbitAction::ZoomOutTenfold:
             return !changeScale(s, 10);
-        case 7:
-        case 'R':
-        case 'r':
+        case OrbitAction::ResetZoom:
             resetScale(s);
             return true;
-        case 'L':
-        case 'l':
+        case OrbitAction::Print:
             printScreen();
             return true;
-        default:
-            return true;
     }
+    return true;
 }
 
 namespace {
 
-// One code per pass: a mouse chord when a mouse is present, a waiting key
-// in its place when there is one.
+// One event per pass.
 bool readInput(OrbitLoop& s) {
-    int code = 0;
-    if (mousePresent) code = readMouseChord();
-    if (keyWaiting()) code = readKeyCode();
-    return code == 0 || actOnOrbitInput(s, code);
+    const InputEvent event = pollInputEvent(s.input);
+    return event.kind == InputKind::None || actOnOrbitInput(s, event);
 }
 
 void readMoment(OrbitLoop& s, int16_t& localMonth, int16_t& localDay, int16_t& localYear,

@@ -9,6 +9,7 @@
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
 #include "core/screen_point.h"
+#include "devices/input_event.h"
 #include "sky/status_lines.h"
 
 // What the main loop hands to either view, taken by value: the display keeps
@@ -39,6 +40,7 @@ struct OrbitLoop {
     bool edge = false;
     int16_t* scale = nullptr;  // settings.orbitScale or edgeOrbitScale
     bool leaving = false;
+    InputReader input;
     TimeLinePlacing timeLine;  // the time line's place and whether the status lines are on the screen
     bool pickPending = false;
     // Where each body 0..9 and each comet (in list order) was drawn.
@@ -59,9 +61,9 @@ void keepScaleInRange(OrbitLoop& loop);
 void forgetPoints(OrbitLoop& loop);
 // Clears the screen, forgets every point and draws the scale label.
 void redrawOrbitScreen(OrbitLoop& loop);
-// Acts on a key or mouse chord code; false when the pass ends there (the user
+// Acts on one input event as the display's bindings say; false when the pass ends there (the user
 // leaves, or the scale changed and the next pass draws afresh).
-bool actOnOrbitInput(OrbitLoop& loop, int code);
+bool actOnOrbitInput(OrbitLoop& loop, InputEvent event);
 // One pass: the keys, the clock, the status lines, the Sun, the planets,
 // the comets, a pending pick, and the clock step.
 void runOrbitPass(OrbitLoop& loop);

@@ -16,6 +16,7 @@
 #include "shell/command_line.h"
 #include "shell/data_directory.h"
 #include "shell/ephemeris_choice.h"
+#include "shell/loader_display.h"
 #include "shell/math_errors.h"
 #include "shell/program_exit.h"
 #include "shell/title_screen.h"
@@ -56,6 +57,7 @@ void readMoment() {
 
 void startProgram(int argumentCount, char** arguments) {
     installMathErrorHandler();
+    installLoaderScreen();
     settings.ephemeris = chooseEphemeris();
     multitaskerPresent = multitaskerVersion();
     plat::process::setBreakHook(ctrlBreakHook);

@@ -21,6 +21,7 @@
 #include "sky/frames.h"
 #include "sky/pick_mode.h"
 #include "sky/projections.h"
+#include "sky/sky_bindings.h"
 #include "sky/sky_loop.h"
 #include "sky/sky_positions.h"
 #include "sky/status_lines.h"
@@ -210,97 +211,82 @@ void findAndPick(SkyLoop& s) {
     }
 }
 
-// Acts on one input code (a key, or a mouse chord already signed).
-void actOnInput(SkyLoop& s, int code) {
-    const bool sky = isSkyMap(s);
-    const bool free = !s.pickPending;
-    switch (code) {
-        case 112:
-        case 1:
+void swapPanChords(SkyLoop& s) {
+    s.panChordsSwapped = !s.panChordsSwapped;
+    playCue(2, SoundCue::Success);
+}
+
+void askToPrint(SkyLoop& s) {
+    if (s.pickPending) return;
+    s.printPending = true;
+    showPending("Print Pending");
+}
+
+void toggleTrails(SkyLoop& s) {
+    if (s.pickPending) return;
+    s.request.trails = static_cast<int16_t>(!s.request.trails);
+    requestRedraw(s);
+}
+
+void toggleFullMapView(SkyLoop& s) {
+    if (s.pickPending || !isSkyMap(s)) return;
+    toggleFullMap(fullMapToggle, *s.request.window, graphicsState.pixelAspect);
+    requestRedraw(s);
+}
+
+void turn(SkyLoop& s, double stepDeg) {
+    if (!s.pickPending) changeViewDirection(s, stepDeg);
+}
+
+void act(SkyLoop& s, SkyAction action) {
+    switch (action) {
+        case SkyAction::Pick:
             s.pickPending = true;
             showPending("Pick Mode Pending");
             break;
-        case 27:
-        case 3:
+        case SkyAction::Leave:
             clearGraphics();
             s.leaving = true;
             break;
-        case 45:
-        case 2:
-            changeWindow(s, zoomOut);
-            break;
-        case 43:
-        case 4:
-            changeWindow(s, zoomIn);
-            break;
-        case 75:
-        case 5:
-            if (free && s.request.view == HorizonView)
-                changeViewDirection(s, -45);
-            else
-                changeWindow(s, panLeft);
-            break;
-        case 77:
-        case 6:
-            if (free && s.request.view == HorizonView)
-                changeViewDirection(s, 45);
-            else
-                changeWindow(s, panRight);
-            break;
-        case 72:
-        case -5:
-            changeWindow(s, panUp);
-            break;
-        case 80:
-        case -6:
-            changeWindow(s, panDown);
-            break;
-        case 7:
-            if (sky) {
-                s.mouseSign = static_cast<int16_t>(-s.mouseSign);
-                playCue(2, SoundCue::Success);
-            }
-            break;
-        case 108:
-        case 76:
-            if (free) {
-                s.printPending = true;
-                showPending("Print Pending");
-            }
-            break;
-        case 116:
-        case 84:
-            if (free) {
-                s.request.trails = static_cast<int16_t>(!s.request.trails);
-                requestRedraw(s);
-            }
-            break;
-        case 109:
-            if (sky && free) {
-                toggleFullMap(fullMapToggle, *s.request.window, graphicsState.pixelAspect);
-                requestRedraw(s);
-            }
-            break;
-        case 115:
-            toggleSidereal(s);
-            break;
-        case 102:
-        case 70:
-            findAndPick(s);
-            break;
-        default:
-            break;
+        case SkyAction::ZoomOut:
+            return changeWindow(s, zoomOut);
+        case SkyAction::ZoomIn:
+            return changeWindow(s, zoomIn);
+        case SkyAction::TurnLeft:
+            return turn(s, -45);
+        case SkyAction::TurnRight:
+            return turn(s, 45);
+        case SkyAction::PanLeft:
+            return changeWindow(s, panLeft);
+        case SkyAction::PanRight:
+            return changeWindow(s, panRight);
+        case SkyAction::PanUp:
+            return changeWindow(s, panUp);
+        case SkyAction::PanDown:
+            return changeWindow(s, panDown);
+        case SkyAction::SwapPanChords:
+            return swapPanChords(s);
+        case SkyAction::Print:
+            return askToPrint(s);
+        case SkyAction::Trails:
+            return toggleTrails(s);
+        case SkyAction::FullMap:
+            return toggleFullMapView(s);
+        case SkyAction::SiderealTime:
+            return toggleSidereal(s);
+        case SkyAction::Find:
+            return findAndPick(s);
     }
 }
 
 void pollInput(SkyLoop& s) {
-    int code = 0;
-    if (mousePresent) {
-        code = readMouseChord();
-        if (code == 5 || code == 6) code *= s.mouseSign;
-    }
-    if (keyWaiting()) code = readKeyCode();
-    if (code != 0) actOnInput(s, code);
+    const InputEvent event = pollInputEvent(s.input);
+    if (event.kind == InputKind::None) return;
+    const uint8_t view = skyViewBit(s.request.view);
+    const SkyBinding* b = nullptr;
+    if (s.panChordsSwapped) b = findBinding<SkyAction>(kSkySwappedPanChords, event, view);
+    if (!b) b = findBinding<SkyAction>(kSkyBindings, event, view);
+    if (b) act(s, b->action);
 }
 
 void plotBodies(SkyLoop& s) {

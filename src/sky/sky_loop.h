@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/screen_point.h"
+#include "devices/input_event.h"
 #include "sky/shown_objects.h"
 #include "sky/sky_display.h"
 #include "sky/status_lines.h"
@@ -22,7 +23,8 @@ struct SkyLoop {
     bool leaving = false;          // Escape: the screen is cleared and the loop ends
     TimeLinePlacing timeLine;      // the time line's place and whether it is on the screen
     bool drawnWithTrails = false;  // the trails switch the symbols on the screen were drawn under
-    int16_t mouseSign = 1;
+    InputReader input;
+    bool panChordsSwapped = false;  // ( L-C ) and ( C-R ) pan the sky map up and down
     // Where each body, each shown catalogue object and each comet (in list
     // order) was last drawn.
     ScreenPoint bodyPoints[kSkyBodySlots];

@@ -18,6 +18,7 @@
 #include "platform/script_runner.h"
 #include "shell/data_directory.h"
 #include "shell/display_requests.h"
+#include "shell/loader_display.h"
 #include "sky/constellation_outlines.h"
 #include "sky/sky_loop.h"
 #include "sky_tool/tool_settings.h"
@@ -31,6 +32,7 @@ void loadObjects() {
     starCatalogueFilePath = dataDirectory + kStarFileName;
     cometCatalogueFilePath = dataDirectory + kCometFileName;
     int32_t count = 0;
+    installLoaderScreen();
     loadCatalogue(cometCatalogueFilePath, starCatalogueFilePath, count, true, settings.magnitudeLimit,
                   settings.starCountLimit);
     // A missing catalogue was refused before for the sky views; the other

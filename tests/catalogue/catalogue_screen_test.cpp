@@ -7,9 +7,11 @@
 
 #include "../sky/sky_test_screen.h"
 #include "catalogue/catalogue_files.h"
+#include "catalogue/loader_screen.h"
 #include "core/sky_window.h"
 #include "devices/graphics.h"
 #include "platform/graphics_device.h"
+#include "shell/loader_display.h"
 #include "sky/constellation_outlines.h"
 #include "sky/projections.h"
 
@@ -107,6 +109,7 @@ std::vector<int> rowsWithColour(int colour) {
 }
 
 TEST(CatalogueLoaderScreenTest, ProgressLinesSitAboveAndBelowTheBase) {
+    installLoaderScreen();
     startTestScreen();
     const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
     int32_t count = 0;
@@ -126,6 +129,21 @@ TEST(CatalogueLoaderScreenTest, ProgressLinesSitAboveAndBelowTheBase) {
     const std::vector<int> missing = rowsWithColour(12);  // "STARFILE. not found"
     ASSERT_FALSE(missing.empty());
     EXPECT_GE(missing.front(), base);
+    EXPECT_TRUE(rowsWithColour(11).empty());
+    stopGraphics();
+    clearCatalogue();
+    setLoaderScreen({});
+}
+
+// Without the program's screen the loader reads the same and draws nothing.
+TEST(CatalogueLoaderScreenTest, WithoutTheProgramsScreenNothingIsDrawn) {
+    setLoaderScreen({});
+    startTestScreen();
+    const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
+    int32_t count = 0;
+    loadCatalogue(data + "cometfil", data + "starfile", count, true, kNoMagnitudeLimit, 32767);
+    EXPECT_GT(count, 0);
+    EXPECT_TRUE(rowsWithColour(10).empty());
     EXPECT_TRUE(rowsWithColour(11).empty());
     stopGraphics();
     clearCatalogue();

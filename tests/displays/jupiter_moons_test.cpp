@@ -167,22 +167,22 @@ TEST_F(JupiterMoonsTest, ZoomKeysStopAtTheirLimits) {
     JupiterLoop loop(request);
     int presses = 0;
     while (moonZoom >= 2 && presses < 100) {
-        EXPECT_FALSE(actOnJupiterInput(loop, '+'));
+        EXPECT_FALSE(actOnJupiterInput(loop, keyInput('+')));
         ++presses;
     }
     EXPECT_LT(moonZoom, 2);
-    EXPECT_TRUE(actOnJupiterInput(loop, '+'));  // below twice Jupiter's diameter: nothing
+    EXPECT_TRUE(actOnJupiterInput(loop, keyInput('+')));  // below twice Jupiter's diameter: nothing
     const double narrowest = moonZoom;
-    EXPECT_TRUE(actOnJupiterInput(loop, 5));
+    EXPECT_TRUE(actOnJupiterInput(loop, chordInput(kChordLeftCentre)));
     EXPECT_DOUBLE_EQ(moonZoom, narrowest);
-    for (int code : {int('-'), int('*'), 6}) {
+    for (InputEvent input : {keyInput('-'), keyInput('*'), chordInput(kChordCentreRight)}) {
         moonZoom = 140;
-        while (moonZoom < 150) EXPECT_FALSE(actOnJupiterInput(loop, code));
+        while (moonZoom < 150) EXPECT_FALSE(actOnJupiterInput(loop, input));
         const double widest = moonZoom;  // the last step may pass 150
-        EXPECT_TRUE(actOnJupiterInput(loop, code));
+        EXPECT_TRUE(actOnJupiterInput(loop, input));
         EXPECT_DOUBLE_EQ(moonZoom, widest);
     }
-    actOnJupiterInput(loop, 'r');
+    actOnJupiterInput(loop, keyInput('r'));
     EXPECT_DOUBLE_EQ(moonZoom, kMoonZoomStart);
 }
 
@@ -190,24 +190,24 @@ TEST_F(JupiterMoonsTest, TiltKeysAndTheirLabel) {
     struct Case {
         const char* label;
         double start;
-        int code;
+        InputEvent input;
         double after;
         const char* text;
     };
     const Case cases[] = {
-        {"the start value", 0.2, 0, 0.2, "Tilt:18\370"},
-        {"up from 0.2", 0.2, 72, 0.3, "Tilt:27\370"},
-        {"the left button is up", 0.5, 1, 0.6, "Tilt:54\370"},
-        {"up from 1 stays 1", 1.0, 'H', 1.0, "Tilt:90\370"},
-        {"down from 0.1 clears the residue", 0.1, 80, 0.0, "Tilt:0\370"},
-        {"down from 0 stays 0", 0.0, 2, 0.0, "Tilt:0\370"},
-        {"P is down", 0.5, 'P', 0.4, "Tilt:36\370"},
+        {"the start value", 0.2, {}, 0.2, "Tilt:18\370"},
+        {"up from 0.2", 0.2, extendedInput(plat::keys::kScanUp), 0.3, "Tilt:27\370"},
+        {"the left button is up", 0.5, chordInput(kChordLeft), 0.6, "Tilt:54\370"},
+        {"up from 1 stays 1", 1.0, keyInput('H'), 1.0, "Tilt:90\370"},
+        {"down from 0.1 clears the residue", 0.1, extendedInput(plat::keys::kScanDown), 0.0, "Tilt:0\370"},
+        {"down from 0 stays 0", 0.0, chordInput(kChordRight), 0.0, "Tilt:0\370"},
+        {"P is down", 0.5, keyInput('P'), 0.4, "Tilt:36\370"},
     };
     JupiterLoop loop(request);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         moonTilt = c.start;
-        if (c.code) actOnJupiterInput(loop, c.code);
+        actOnJupiterInput(loop, c.input);
         EXPECT_NEAR(moonTilt, c.after, 1e-9);
         char text[32];
         formatTilt(text, sizeof text);
@@ -230,11 +230,11 @@ TEST_F(JupiterMoonsTest, FrameShowsTheFilledDiscAndTheOrbitsWhenAsked) {
     EXPECT_EQ(pixelAt(319, 239), objectColour(0, Jupiter));
     const int callistoRight = 319 + static_cast<int>(639.0 / 50 * 1882709 / 143800);
     EXPECT_EQ(pixelAt(callistoRight, 239), 8);
-    actOnJupiterInput(loop, 'o');
+    actOnJupiterInput(loop, keyInput('o'));
     EXPECT_FALSE(moonOrbitsShown);
     EXPECT_EQ(pixelAt(callistoRight, 239), 0);
     moonTilt = 0;
-    actOnJupiterInput(loop, 'O');
+    actOnJupiterInput(loop, keyInput('O'));
     for (int x = 319 + 10; x < callistoRight; x += 17)
         EXPECT_EQ(pixelAt(x, 239), 8) << x;  // orbits as a line
 }
@@ -268,6 +268,26 @@ TEST_F(JupiterMoonsTest, EscapeRedrawsTheFrameAndLeaves) {
     EXPECT_TRUE(loop.leaving);
     for (int moon = 0; moon < kJupiterMoonCount; ++moon) EXPECT_FALSE(loop.moonDrawn[moon]);
     EXPECT_EQ(pixelAt(319, 239), objectColour(0, Jupiter));
+}
+
+}  // namespace
+
+namespace {
+
+// The accurate model's moons stand on the same side of Jupiter as the
+// periodic model's, which holds within a few degrees of the true phases from
+// 1984 to 1995: mirrored or misplaced, their distances would not agree.
+TEST_F(JupiterMoonsTest, AccurateMoonsStandWhereThePeriodicOnesDo) {
+    double apart = 0, out = 0;
+    for (DayNumber d = 1500.25; d < 5500; d += 97.3) {
+        for (int moon = 0; moon < kJupiterMoonCount; ++moon) {
+            const MoonPlace periodic = moonPlace(moon, d);
+            const MoonPlace accurate = moonPlace(moon, d, EphemerisModel::Accurate);
+            apart += std::abs(accurate.point.x - periodic.point.x);
+            out += std::abs(periodic.point.x - 319);
+        }
+    }
+    EXPECT_LT(apart, 0.2 * out);
 }
 
 }  // namespace

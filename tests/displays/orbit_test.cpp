@@ -4,6 +4,7 @@
 // body off, and leaving.
 #include <gtest/gtest.h>
 
+#include "../devices/test_chord.h"
 #include "../sky/sky_test_screen.h"
 #include "astro/calendar.h"
 #include "astro/clock_stepping.h"
@@ -65,41 +66,41 @@ TEST_F(OrbitTest, ScaleKeysKeepTheirLimitsInBothViews) {
         const char* label;
         bool edge;
         int16_t start;
-        int code;
+        InputEvent input;
         int16_t after;
         bool passGoesOn;
     };
     const Case cases[] = {
-        {"+ narrows the span", false, 21, '+', 20, false},
-        {"+ at 1 does nothing", false, 1, '+', 1, true},
-        {"left-centre chord is +", true, 4, 5, 3, false},
-        {"- widens the span", false, 21, '-', 22, false},
-        {"- at 1500 does nothing", true, 1500, '-', 1500, true},
-        {"centre-right chord is -", false, 1499, 6, 1500, false},
-        {"* at 1495 passes 1500", false, 1495, '*', 1505, false},
-        {"* at 1500 does nothing", true, 1500, '*', 1500, true},
-        {"R resets the top view to 21", false, 300, 'R', 21, true},
-        {"r resets the edge-on view to 4", true, 300, 'r', 4, true},
-        {"all three buttons reset", true, 9, 7, 4, true},
+        {"+ narrows the span", false, 21, keyInput('+'), 20, false},
+        {"+ at 1 does nothing", false, 1, keyInput('+'), 1, true},
+        {"left-centre chord is +", true, 4, chordInput(kChordLeftCentre), 3, false},
+        {"- widens the span", false, 21, keyInput('-'), 22, false},
+        {"- at 1500 does nothing", true, 1500, keyInput('-'), 1500, true},
+        {"centre-right chord is -", false, 1499, chordInput(kChordCentreRight), 1500, false},
+        {"* at 1495 passes 1500", false, 1495, keyInput('*'), 1505, false},
+        {"* at 1500 does nothing", true, 1500, keyInput('*'), 1500, true},
+        {"R resets the top view to 21", false, 300, keyInput('R'), 21, true},
+        {"r resets the edge-on view to 4", true, 300, keyInput('r'), 4, true},
+        {"all three buttons reset", true, 9, chordInput(kChordAll), 4, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         OrbitLoop loop(request, c.edge);
         *loop.scale = c.start;
-        EXPECT_EQ(actOnOrbitInput(loop, c.code), c.passGoesOn);
+        EXPECT_EQ(actOnOrbitInput(loop, c.input), c.passGoesOn);
         EXPECT_EQ(*loop.scale, c.after);
     }
 }
 
 TEST_F(OrbitTest, PickInTheTopViewPauseEdgeOn) {
     OrbitLoop top(request, false);
-    EXPECT_TRUE(actOnOrbitInput(top, 'p'));
+    EXPECT_TRUE(actOnOrbitInput(top, keyInput('p')));
     EXPECT_TRUE(top.pickPending);
     OrbitLoop edge(request, true);
-    EXPECT_TRUE(actOnOrbitInput(edge, 1));  // the left button does nothing edge on
+    EXPECT_TRUE(actOnOrbitInput(edge, chordInput(kChordLeft)));  // the left button does nothing edge on
     EXPECT_FALSE(edge.pickPending);
     plat::keys::pushKey('x');  // the key that ends the pause
-    EXPECT_TRUE(actOnOrbitInput(edge, 'P'));
+    EXPECT_TRUE(actOnOrbitInput(edge, keyInput('P')));
     EXPECT_FALSE(edge.pickPending);
     EXPECT_FALSE(plat::keys::keyQueued());
 }
@@ -107,9 +108,9 @@ TEST_F(OrbitTest, PickInTheTopViewPauseEdgeOn) {
 TEST_F(OrbitTest, TopViewKeepsItsScaleInTheSettingsAndEdgeOnViewItsOwn) {
     settings.orbitScale = 30;
     OrbitLoop top(request, false);
-    actOnOrbitInput(top, '-');
+    actOnOrbitInput(top, keyInput('-'));
     OrbitLoop edge(request, true);
-    actOnOrbitInput(edge, '+');
+    actOnOrbitInput(edge, keyInput('+'));
     EXPECT_EQ(settings.orbitScale, 31);
     EXPECT_EQ(edgeOrbitScale, 3);
 }
@@ -206,7 +207,7 @@ TEST_F(OrbitTest, TrailsToggleClearsTheScreenAndStartsTheTimeAtPlaceOne) {
     redrawOrbitScreen(loop);
     passes(loop, 1);
     ASSERT_GT(litInsideTheView(), 0);
-    EXPECT_TRUE(actOnOrbitInput(loop, 't'));
+    EXPECT_TRUE(actOnOrbitInput(loop, keyInput('t')));
     EXPECT_EQ(loop.request.trails, 1);
     EXPECT_EQ(litInsideTheView(), 0);
     passes(loop, 3);
@@ -222,12 +223,16 @@ TEST_F(OrbitTest, TrailsToggleClearsTheScreenAndStartsTheTimeAtPlaceOne) {
 }
 
 TEST_F(OrbitTest, EscapeAndTheLeftRightChordLeaveOnAClearScreen) {
-    for (int code : {27, 3}) {
+    for (bool chord : {false, true}) {
         OrbitLoop loop(request, true);
         redrawOrbitScreen(loop);
         passes(loop, 1);
-        plat::keys::pushKey(code);
+        if (chord)
+            clickChord(kChordLeftRight);
+        else
+            plat::keys::pushKey(plat::keys::kEscape);
         passes(loop, 5);
+        removeTestMouse();
         EXPECT_TRUE(loop.leaving);
         EXPECT_EQ(litCount(), 0);
         EXPECT_EQ(loop.bodyPoints[Earth].x, -1);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "../devices/test_chord.h"
 #include "catalogue/catalogue_files.h"
 #include "platform/keyboard.h"
 #include "sky_test_screen.h"
@@ -48,6 +49,7 @@ class SkyLoopTest : public ::testing::Test {
     void TearDown() override {
         cometList = savedComets;
         plat::keys::clearKeys();
+        removeTestMouse();  // later tests run without a mouse
     }
     // Runs passes until the keys are used up (and one more).
     void runPasses(SkyLoop& loop, int passes) {
@@ -96,13 +98,15 @@ TEST_F(SkyLoopTest, PickPendingRefusesViewChangesAndPickModeRunsAtTheEndOfThePas
 TEST_F(SkyLoopTest, MapKeysDoNothingInTheHorizonView) {
     SkyLoop loop(request);
     runPasses(loop, 1);
-    for (int code : {int('+'), int('-'), int('m'), 7}) plat::keys::pushKey(code);
+    for (int code : {int('+'), int('-'), int('m'), 7}) plat::keys::pushKey(code);  // 7: Ctrl-G is no chord
     plat::keys::pushExtendedKey(plat::keys::kScanUp);
     plat::keys::pushExtendedKey(plat::keys::kScanDown);
     const std::vector<uint8_t> before = screenPixels();
     runSkyPass(loop);
+    clickChord(7);
+    runSkyPass(loop);
     EXPECT_FALSE(loop.redraw);
-    EXPECT_EQ(loop.mouseSign, 1);
+    EXPECT_FALSE(loop.panChordsSwapped);
     EXPECT_DOUBLE_EQ(viewDirection, 180);
     EXPECT_TRUE(screenPixels() == before);
 }
@@ -134,8 +138,13 @@ TEST_F(SkyLoopTest, SkyMapKeysChangeTheWindowAndRedraw) {
     EXPECT_DOUBLE_EQ(window.raLeft, 23.99);
     press('m');
     EXPECT_NEAR(window.decTop, 24, 1e-9) << "back to the zoomed window";
-    press(7);
-    EXPECT_EQ(loop.mouseSign, -1) << "the three-button chord swaps the pan directions";
+    clickChord(7);
+    runPasses(loop, 1);
+    EXPECT_TRUE(loop.panChordsSwapped) << "the three-button chord swaps the pan directions";
+    const double top = window.decTop;
+    clickChord(5);
+    runPasses(loop, 2);
+    EXPECT_GT(window.decTop, top) << "the left-centre chord now pans up";
 }
 
 TEST_F(SkyLoopTest, RedrawDiscardsWaitingKeys) {

@@ -1,0 +1,52 @@
+// The loader's lines in the stroked font on the graphics screen.
+#include "shell/loader_display.h"
+
+#include <cstdint>
+
+#include "catalogue/loader_screen.h"
+#include "devices/graphics.h"
+#include "devices/program_end.h"
+#include "devices/sound.h"
+
+namespace {
+
+constexpr int16_t kCgaDriver = 1;
+constexpr int16_t kStrokedFont = 1;
+
+// The loader's lines are centred at maxX div 2; the base line lies at two
+// thirds of the screen and the last line at three quarters less 15 pixels,
+// both 15 pixels higher on the CGA driver.
+LoaderLayout graphicsLayout() {
+    LoaderLayout layout;
+    const int cgaShift = graphicsState.driverKind == kCgaDriver ? 15 : 0;
+    layout.centreX = graphicsState.maxX / 2;
+    layout.baseY = 2 * (graphicsState.maxY / 3) - cgaShift;
+    layout.lastLineY = 3 * (graphicsState.maxY / 4) - 15 - cgaShift;
+    return layout;
+}
+
+// Stroked font, direction 0, size 9/16, centred horizontally.
+void drawLoaderText(const char* text, int x, int y, bool bottomAligned, int colour) {
+    const int16_t vertical = bottomAligned ? 0 : 2;
+    drawText(int16_t(x), int16_t(y), text, 1, vertical, kStrokedFont, 0, 9, 16, int16_t(colour));
+}
+
+void playFailureCue(int count) {
+    playCue(count, SoundCue::Failure);
+}
+
+void endWithStatus(int status) {
+    exitProgram(int16_t(status));
+}
+
+}  // namespace
+
+void installLoaderScreen() {
+    LoaderScreen screen;
+    screen.layout = graphicsLayout;
+    screen.showText = drawLoaderText;
+    screen.failureCue = playFailureCue;
+    screen.leaveGraphics = stopGraphics;
+    screen.endProgram = endWithStatus;
+    setLoaderScreen(screen);
+}
