@@ -1,4 +1,5 @@
-// The loader's lines in the stroked font on the graphics screen.
+// The loader's lines on the graphics screen: the stroked font, or the bitmap
+// font in the terminal.
 #include "shell/loader_display.h"
 
 #include <cstdint>
@@ -7,11 +8,18 @@
 #include "devices/graphics.h"
 #include "devices/program_end.h"
 #include "devices/sound.h"
+#include "platform/platform.h"
 
 namespace {
 
 constexpr int16_t kCgaDriver = 1;
+constexpr int16_t kBitmapFont = 0;
 constexpr int16_t kStrokedFont = 1;
+// In the terminal the bottom-aligned line (the comet count, 5 pixels above
+// the heading's top) is lifted by two lines of the bitmap font, so that the
+// two stay on rows of their own when the terminal's character rows are
+// taller than the gap between them.
+constexpr int kTerminalLineLift = 16;
 
 // The loader's lines are centred at maxX div 2; the base line lies at two
 // thirds of the screen and the last line at three quarters less 15 pixels,
@@ -25,10 +33,19 @@ LoaderLayout graphicsLayout() {
     return layout;
 }
 
-// Stroked font, direction 0, size 9/16, centred horizontally.
+// Stroked font, direction 0, size 9/16, centred horizontally. The terminal
+// shows text of the 8x8 bitmap font as characters but the stroked font only
+// as a picture, which its cells leave unreadable ("STARFILE. not found" is
+// the one word on what went wrong); there the lines are drawn in the bitmap
+// font at its own size.
 void drawLoaderText(const char* text, int x, int y, bool bottomAligned, int colour) {
     const int16_t vertical = bottomAligned ? 0 : 2;
-    drawText(int16_t(x), int16_t(y), text, 1, vertical, kStrokedFont, 0, 9, 16, int16_t(colour));
+    if (plat::backendKind() == plat::BackendKind::Terminal) {
+        const int lifted = bottomAligned ? y - kTerminalLineLift : y;
+        drawText(int16_t(x), int16_t(lifted), text, 1, vertical, kBitmapFont, 0, 1, 1, int16_t(colour));
+    } else {
+        drawText(int16_t(x), int16_t(y), text, 1, vertical, kStrokedFont, 0, 9, 16, int16_t(colour));
+    }
 }
 
 void playFailureCue(int count) {
