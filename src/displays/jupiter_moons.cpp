@@ -10,7 +10,7 @@
 
 #include "astro/calendar.h"
 #include "astro/galilean_moons.h"
-#include "core/settings.h"
+#include "core/body_id.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "devices/object_colours.h"
@@ -62,10 +62,10 @@ void drawLegend() {
     }
 }
 
-void drawJupiter() {
+void drawJupiter(int16_t symbolSet) {
     const int16_t cx = static_cast<int16_t>(graphicsState.maxX / 2);
     const int16_t cy = static_cast<int16_t>(graphicsState.maxY / 2);
-    const int16_t colour = objectColour(settings.symbolSet, Jupiter);
+    const int16_t colour = objectColour(symbolSet, Jupiter);
     setDrawColour(colour);
     drawCircle(cx, cy, static_cast<int16_t>(jupiterDiameterPixels() / 2));
     setFillColourStyle(kSolidFill, colour);
@@ -218,7 +218,7 @@ void drawJupiterFrame(JupiterLoop& s) {
     clearGraphics();
     setLineWriteMode(0);
     drawLegend();
-    drawJupiter();
+    drawJupiter(s.request.symbolSet);
     if (moonOrbitsShown) drawOrbits();
     for (int moon = 0; moon < kJupiterMoonCount; ++moon) {
         s.moonPoints[moon] = ScreenPoint{};

@@ -11,7 +11,6 @@
 #include "astro/comets.h"
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
-#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "devices/printer.h"
@@ -160,7 +159,7 @@ void plotPlanets(OrbitLoop& s) {
 }
 
 void plotComets(OrbitLoop& s) {
-    if (!settings.showComets) return;
+    if (!s.request.showComets) return;
     size_t index = 0;
     for (const CometRecord* c = cometList; c && index < s.cometDrawn.size(); c = c->next, ++index) {
         const CometHeliocentric h = cometHeliocentric(s.dayNumber, *c);
@@ -186,8 +185,9 @@ void runPendingPick(OrbitLoop& s) {
 
 }  // namespace
 
-OrbitLoop::OrbitLoop(const OrbitDisplayRequest& r, bool edgeOn)
-    : request(r), edge(edgeOn), scale(edgeOn ? &edgeOrbitScale : &settings.orbitScale) {}
+OrbitLoop::OrbitLoop(const OrbitDisplayRequest& r, bool edgeOn) : request(r), edge(edgeOn) {
+    scale = edgeOn ? &edgeOrbitScale : r.topOrbitScale != nullptr ? r.topOrbitScale : &ownScale;
+}
 
 void formatOrbitScale(char* out, int outSize, int16_t scale) {
     std::snprintf(out, static_cast<size_t>(outSize), "%3d AU", scale);

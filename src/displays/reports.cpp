@@ -7,7 +7,6 @@
 #include "astro/coordinates.h"
 #include "astro/rise_set.h"
 #include "astro/solar_system.h"
-#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/mouse.h"
 #include "devices/object_colours.h"
@@ -200,20 +199,6 @@ Choice waitForChoice() {
 
 }  // namespace
 
-ReportRequest reportRequestFromSettings() {
-    ReportRequest r;
-    r.moment = settings.moment;
-    r.timeZone = settings.timeZone;
-    r.updateMode = settings.updateMode;
-    r.updateRate = settings.updateRate;
-    for (int i = 0; i < kBodyCount; ++i) r.showBody[i] = settings.showBody[i];
-    r.latitude = settings.latitude;
-    r.longitude = settings.longitude;
-    r.symbolSet = settings.symbolSet;
-    r.ephemeris = settings.ephemeris;
-    return r;
-}
-
 void refreshReport(ReportKind kind, ReportRequest& r) {
     moveTextCursor(1, 1);
     setTextColour(kReportText);
@@ -257,14 +242,4 @@ void runReport(ReportKind kind, ReportRequest request) {
         if (choice == Choice::AutoUpdate) autoUpdate = true;
     }
     setTextCursor(1);
-}
-
-void distanceReport() {
-    runReport(ReportKind::Distances, reportRequestFromSettings());
-}
-void riseSetReport() {
-    runReport(ReportKind::RiseSet, reportRequestFromSettings());
-}
-void positionReport() {
-    runReport(ReportKind::Positions, reportRequestFromSettings());
 }

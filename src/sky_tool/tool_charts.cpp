@@ -125,7 +125,7 @@ void drawChart(const ToolOptions& o) {
             drawJupiterChart();
             break;
         case ToolProduct::Sizes:
-            drawSizes(settings.sizeObjectA, settings.sizeObjectB);
+            drawSizes(settings.sizeObjectA, settings.sizeObjectB, settings.symbolSet);
             break;
         default:
             break;
