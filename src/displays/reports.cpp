@@ -8,8 +8,9 @@
 #include "astro/rise_set.h"
 #include "astro/solar_system.h"
 #include "devices/console.h"
-#include "devices/mouse.h"
+#include "devices/input_event.h"
 #include "devices/object_colours.h"
+#include "displays/report_bindings.h"
 #include "platform/platform.h"
 #include "platform/text_screen.h"
 #include "sky/clock_reading.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr double kMillionMilesPerAu = 92.957;
-constexpr int kEscape = 27;
 constexpr int kUpArrow = 24;
 constexpr int kPromptWords = 14;  // yellow
 constexpr int kPromptHints = 10;  // green
@@ -188,13 +188,12 @@ Choice waitForChoice() {
     static constexpr const char* kPrompt[] = {
         "Press any Key ", "(L)", " to Update  ( A-Auto Update ", "(R)", ", Escape-Quit ", "(L-R)", " ) ..."};
     writePrompt(kPrompt, 7);
-    const int16_t code = waitKeyOrButton();
-    if (code == 0 && keyWaiting()) readKeyCode();  // an extended key's scan code
+    const InputEvent event = waitInputEvent();
     writeText("\r");
     plat::text::clearToLineEnd();
-    if (code == kChordRight || code == 'A' || code == 'a') return Choice::AutoUpdate;
-    if (code == kChordLeft + kChordRight || code == kEscape) return Choice::Quit;
-    return Choice::Refresh;
+    const ReportBinding* b = findBinding<ReportAction>(kReportBindings, event);
+    if (!b) return Choice::Refresh;
+    return b->action == ReportAction::AutoUpdate ? Choice::AutoUpdate : Choice::Quit;
 }
 
 }  // namespace
