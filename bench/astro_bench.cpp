@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "displays/reports.h"
 #include "platform/text_screen.h"
+#include "shell/display_requests.h"
 
 namespace {
 

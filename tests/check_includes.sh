@@ -35,8 +35,8 @@ declare -A allowed=(
 
 # The modules that may still include core/settings.h, the header of the one
 # global Settings; the others get what they need as arguments or options set
-# at start-up (sky, displays and menus are still to follow).
-settings_readers=" core shell menus sky displays sky_tool "
+# at start-up (sky and menus are still to follow).
+settings_readers=" core shell menus sky sky_tool "
 
 exceptions_file=tests/include_exceptions.txt
 declare -A excepted=()

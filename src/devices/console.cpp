@@ -22,16 +22,20 @@ int savedCursorEnd = 7;
 
 }  // namespace
 
-int16_t waitKeyOrButton() {
-    if (mousePresent) {
-        for (;;) {
-            const int16_t chord = readMouseChord();
-            if (chord != 0) return chord;
-            if (keyWaiting()) break;
-            if (multitaskerPresent) multitaskerPause();
-            plat::waitForInput(kIdlePollMs);
-        }
+int16_t waitChordOrKey() {
+    if (!mousePresent) return 0;
+    for (;;) {
+        const int16_t chord = readMouseChord();
+        if (chord != 0) return chord;
+        if (keyWaiting()) return 0;
+        if (multitaskerPresent) multitaskerPause();
+        plat::waitForInput(kIdlePollMs);
     }
+}
+
+int16_t waitKeyOrButton() {
+    const int16_t chord = waitChordOrKey();
+    if (chord != 0) return chord;
     // The key read sleeps in the platform until a key arrives.
     return static_cast<int16_t>(readKeyCode());
 }

@@ -5,8 +5,11 @@
 #include <cstdint>
 
 int16_t waitKeyOrButton();  // a chord code 1..7, or the first key code (0: extended)
-int keyWaiting();           // non-zero when a key press is waiting
-int readKeyCode();          // the console's unechoed key read (getch)
+// With a mouse present, waits for a chord (returned) or a waiting key (0,
+// the key left queued); without one returns 0 at once.
+int16_t waitChordOrKey();
+int keyWaiting();   // non-zero when a key press is waiting
+int readKeyCode();  // the console's unechoed key read (getch)
 void flushKeys();
 void setTextCursor(int visible);
 void clearTextScreen();

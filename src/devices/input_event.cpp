@@ -20,3 +20,11 @@ InputEvent pollInputEvent(InputReader& reader) {
     }
     return event;
 }
+
+InputEvent waitInputEvent() {
+    const int chord = waitChordOrKey();
+    if (chord != 0) return chordInput(chord);
+    const int code = readKeyCode();
+    if (code != 0) return keyInput(code);
+    return keyWaiting() ? extendedInput(readKeyCode()) : InputEvent{};
+}

@@ -41,6 +41,10 @@ struct InputReader {
 // place when there is one. The 0 that starts an extended key is no event.
 InputEvent pollInputEvent(InputReader& reader);
 
+// Waits (without CPU use) for a chord or a whole key press: an extended key's
+// 0 and scan code are read together.
+InputEvent waitInputEvent();
+
 // A scan code acts as the character with the same code (the capital letters
 // H, K, M and P act as the arrow keys), so a bound key or extended key
 // matches either; a chord matches only the same chord.

@@ -29,6 +29,7 @@ struct JupiterMoonsRequest {
     int16_t updateMode = 0;
     int16_t updateRate = 1;
     EphemerisModel ephemeris = EphemerisModel::Classic;
+    int16_t symbolSet = 0;  // the colours of the objects
 };
 
 struct JupiterLoop {

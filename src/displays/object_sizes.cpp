@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "devices/object_colours.h"
@@ -45,8 +44,8 @@ int16_t clampSizeObject(int16_t index) {
     return static_cast<int16_t>(std::clamp<int>(index, 0, kSizeObjectCount - 1));
 }
 
-int16_t sizeObjectColour(int16_t index) {
-    return objectColour(settings.symbolSet, std::min<int>(clampSizeObject(index), kMagnitudeClassOneKind));
+int16_t sizeObjectColour(int16_t index, int16_t symbolSet) {
+    return objectColour(symbolSet, std::min<int>(clampSizeObject(index), kMagnitudeClassOneKind));
 }
 
 void sizeRadii(int16_t a, int16_t b, int16_t& radiusA, int16_t& radiusB) {
@@ -71,13 +70,13 @@ std::string sizeRatioText(int16_t a, int16_t b) {
     return da >= db ? grouped + " : 1.0" : "1.0 : " + grouped;
 }
 
-void drawSizes(int16_t a, int16_t b) {
+void drawSizes(int16_t a, int16_t b, int16_t symbolSet) {
     a = clampSizeObject(a);
     b = clampSizeObject(b);
     const int16_t maxX = graphicsState.maxX, maxY = graphicsState.maxY;
     const int16_t xA = static_cast<int16_t>(maxX / 4), xB = static_cast<int16_t>(3 * maxX / 4);
     const int16_t y = static_cast<int16_t>(maxY / 2);
-    const int16_t colourA = sizeObjectColour(a), colourB = sizeObjectColour(b);
+    const int16_t colourA = sizeObjectColour(a, symbolSet), colourB = sizeObjectColour(b, symbolSet);
     int16_t radiusA = 0, radiusB = 0;
     sizeRadii(a, b, radiusA, radiusB);
 
@@ -96,8 +95,8 @@ void drawSizes(int16_t a, int16_t b) {
     drawText(xB, nameY, sizeObjects[b].name, 1, 0, 1, 0, 1, 1, colourB);
 }
 
-int16_t showSizes(int16_t a, int16_t b) {
-    drawSizes(a, b);
+int16_t showSizes(int16_t a, int16_t b, int16_t symbolSet) {
+    drawSizes(a, b, symbolSet);
     const int16_t code = waitKeyOrButton();
     if (code == 0) readKeyCode();  // the scan code of an extended key
     return code;

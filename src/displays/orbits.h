@@ -22,6 +22,10 @@ struct OrbitDisplayRequest {
     int16_t updateMode = 0;
     int16_t updateRate = 1;
     EphemerisModel ephemeris = EphemerisModel::Classic;
+    int16_t showComets = 1;
+    // The top view's scale, which the view's keys change and which outlives
+    // the view (the settings' own); nullptr: the loop keeps its own.
+    int16_t* topOrbitScale = nullptr;
 };
 
 // Scales: the distance in AU that spans the screen's height.
@@ -30,15 +34,19 @@ constexpr int16_t kEdgeOrbitScaleStart = 4;
 constexpr int16_t kLargestOrbitScale = 1500;
 constexpr int16_t kLargestReachableOrbitScale = 1509;  // "*" from 1499
 // The edge-on view's scale, kept from one use of the view to the next (the
-// top view keeps settings.orbitScale).
+// top view keeps the request's topOrbitScale).
 extern int16_t edgeOrbitScale;
 
 // The state of one run of either view.
 struct OrbitLoop {
     OrbitLoop(const OrbitDisplayRequest& r, bool edgeOn);
+    // scale may point into the loop itself: a copy would point into the original.
+    OrbitLoop(const OrbitLoop&) = delete;
+    OrbitLoop& operator=(const OrbitLoop&) = delete;
     OrbitDisplayRequest request;
     bool edge = false;
-    int16_t* scale = nullptr;  // settings.orbitScale or edgeOrbitScale
+    int16_t* scale = nullptr;  // the request's topOrbitScale (else ownScale) or edgeOrbitScale
+    int16_t ownScale = kTopOrbitScaleStart;
     bool leaving = false;
     InputReader input;
     TimeLinePlacing timeLine;  // the time line's place and whether the status lines are on the screen

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "astro/calendar.h"
 #include "catalogue/catalogue_files.h"
-#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
@@ -26,9 +26,10 @@ constexpr size_t kValueColumns = 22;
 constexpr float kNoDimmest = -99.0f;
 
 const char* daylightName() {
-    if (!settings.daylightCorrection) return "DISABLED";
-    if (settings.europeanDaylight) return "European";
-    if (settings.australianDaylight) return "Australian";
+    const DaylightRule rule = programDaylightRule();
+    if (rule == DaylightRule::Disabled) return "DISABLED";
+    if (rule == DaylightRule::European) return "European";
+    if (rule == DaylightRule::Australian) return "Australian";
     return "U.S.A.";
 }
 

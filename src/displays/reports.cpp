@@ -7,20 +7,18 @@
 #include "astro/coordinates.h"
 #include "astro/rise_set.h"
 #include "astro/solar_system.h"
-#include "core/settings.h"
 #include "devices/console.h"
-#include "devices/mouse.h"
+#include "devices/input_event.h"
 #include "devices/object_colours.h"
-#include "platform/platform.h"
+#include "displays/report_bindings.h"
 #include "platform/text_screen.h"
-#include "sky/clock_reading.h"
+#include "sky/display_pass.h"
 #include "sky/report_formatters.h"
 #include "sky/sky_positions.h"
 
 namespace {
 
 constexpr double kMillionMilesPerAu = 92.957;
-constexpr int kEscape = 27;
 constexpr int kUpArrow = 24;
 constexpr int kPromptWords = 14;  // yellow
 constexpr int kPromptHints = 10;  // green
@@ -189,35 +187,31 @@ Choice waitForChoice() {
     static constexpr const char* kPrompt[] = {
         "Press any Key ", "(L)", " to Update  ( A-Auto Update ", "(R)", ", Escape-Quit ", "(L-R)", " ) ..."};
     writePrompt(kPrompt, 7);
-    const int16_t code = waitKeyOrButton();
-    if (code == 0 && keyWaiting()) readKeyCode();  // an extended key's scan code
+    const InputEvent event = waitInputEvent();
     writeText("\r");
     plat::text::clearToLineEnd();
-    if (code == kChordRight || code == 'A' || code == 'a') return Choice::AutoUpdate;
-    if (code == kChordLeft + kChordRight || code == kEscape) return Choice::Quit;
-    return Choice::Refresh;
+    const ReportBinding* b = findBinding<ReportAction>(kReportBindings, event);
+    if (!b) return Choice::Refresh;
+    return b->action == ReportAction::AutoUpdate ? Choice::AutoUpdate : Choice::Quit;
 }
 
 }  // namespace
 
-ReportRequest reportRequestFromSettings() {
-    ReportRequest r;
-    r.moment = settings.moment;
-    r.timeZone = settings.timeZone;
-    r.updateMode = settings.updateMode;
-    r.updateRate = settings.updateRate;
-    for (int i = 0; i < kBodyCount; ++i) r.showBody[i] = settings.showBody[i];
-    r.latitude = settings.latitude;
-    r.longitude = settings.longitude;
-    r.symbolSet = settings.symbolSet;
-    r.ephemeris = settings.ephemeris;
-    return r;
-}
+namespace {
 
-void refreshReport(ReportKind kind, ReportRequest& r) {
+// One report run: the request's moment is stepped on every refresh.
+struct ReportLoop {
+    ReportKind kind;
+    ReportRequest& request;
+    bool autoUpdate = false;
+    bool leaving = false;
+};
+
+// The header and the rows for the pass's moment.
+bool writeReport(ReportLoop& s) {
+    ReportRequest& r = s.request;
     moveTextCursor(1, 1);
     setTextColour(kReportText);
-    if (r.updateMode == 0) readClock(r.timeZone, r.moment);
     ReportTime t;
     int16_t minute = r.moment.minute, second = r.moment.second;
     greenwichToLocal(r.moment.month, r.moment.day, r.moment.year, r.moment.hour, minute, second, r.timeZone,
@@ -227,8 +221,8 @@ void refreshReport(ReportKind kind, ReportRequest& r) {
     t.d = dayNumber(r.moment);
     t.greenwichHours = decimalHours(r.moment.hour, r.moment.minute, r.moment.second);
 
-    writeHeader(kind, r, t);
-    switch (kind) {
+    writeHeader(s.kind, r, t);
+    switch (s.kind) {
         case ReportKind::Distances:
             writeDistanceRows(r, t);
             break;
@@ -240,31 +234,42 @@ void refreshReport(ReportKind kind, ReportRequest& r) {
             break;
     }
     setTextColour(kReportText);
-    if (r.updateMode != 0) stepSkyClock(r.moment, r.updateMode, r.updateRate);
+    return true;
+}
+
+// Auto update runs one refresh a shown frame, as the displays do; otherwise
+// the report waits on its prompt and refreshes at once after it.
+bool pacedByFrames(const ReportLoop& s) {
+    return s.autoUpdate;
+}
+
+bool neverPaced(const ReportLoop&) {
+    return false;
+}
+
+// After a refresh: auto update goes on until any input stops it; the prompt
+// then takes the next choice.
+void takeChoice(ReportLoop& s) {
+    if (s.autoUpdate && autoUpdateStopped()) s.autoUpdate = false;
+    if (s.autoUpdate) return;
+    const Choice choice = waitForChoice();
+    if (choice == Choice::Quit) s.leaving = true;
+    if (choice == Choice::AutoUpdate) s.autoUpdate = true;
+}
+
+constexpr DisplayPassSteps<ReportLoop> kReportPassSteps{nullptr, writeReport, takeChoice, pacedByFrames};
+constexpr DisplayPassSteps<ReportLoop> kRefreshSteps{nullptr, writeReport, nullptr, neverPaced};
+
+}  // namespace
+
+void refreshReport(ReportKind kind, ReportRequest& r) {
+    ReportLoop loop{kind, r};
+    runDisplayPass(loop, kRefreshSteps);
 }
 
 void runReport(ReportKind kind, ReportRequest request) {
     setTextCursor(0);
-    bool autoUpdate = false;
-    for (;;) {
-        // Auto update runs one refresh a shown frame, as the displays do.
-        if (autoUpdate) plat::waitForFrame();
-        refreshReport(kind, request);
-        if (autoUpdate && autoUpdateStopped()) autoUpdate = false;
-        if (autoUpdate) continue;
-        const Choice choice = waitForChoice();
-        if (choice == Choice::Quit) break;
-        if (choice == Choice::AutoUpdate) autoUpdate = true;
-    }
+    ReportLoop loop{kind, request};
+    runDisplayPasses(loop, kReportPassSteps);
     setTextCursor(1);
-}
-
-void distanceReport() {
-    runReport(ReportKind::Distances, reportRequestFromSettings());
-}
-void riseSetReport() {
-    runReport(ReportKind::RiseSet, reportRequestFromSettings());
-}
-void positionReport() {
-    runReport(ReportKind::Positions, reportRequestFromSettings());
 }

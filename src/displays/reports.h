@@ -25,17 +25,10 @@ struct ReportRequest {
     EphemerisModel ephemeris = EphemerisModel::Classic;
 };
 
-ReportRequest reportRequestFromSettings();
-
 enum class ReportKind { Distances, RiseSet, Positions };
 
-// The main-menu entries: each runs its report from the settings until the
-// user quits.
-void distanceReport();
-void riseSetReport();
-void positionReport();
-
-// The report loop for a request (the entries above use it).
+// The report loop for a request, until the user quits (the main menu's
+// entries 7, 8 and 9).
 void runReport(ReportKind kind, ReportRequest request);
 
 // One refresh without waiting: the time as the update mode says, the header

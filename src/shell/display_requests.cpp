@@ -23,7 +23,7 @@ SkyDisplayRequest skyRequestFromSettings(int16_t view) {
 }
 
 OrbitDisplayRequest orbitRequestFromSettings() {
-    const Settings& s = settings;
+    Settings& s = settings;
     OrbitDisplayRequest request;
     request.showBody = s.showBody;
     request.ephemeris = s.ephemeris;
@@ -32,6 +32,8 @@ OrbitDisplayRequest orbitRequestFromSettings() {
     request.moment = s.moment;
     request.updateMode = s.updateMode;
     request.updateRate = s.updateRate;
+    request.showComets = s.showComets;
+    request.topOrbitScale = &s.orbitScale;
     return request;
 }
 
@@ -40,9 +42,25 @@ JupiterMoonsRequest jupiterRequestFromSettings() {
     JupiterMoonsRequest request;
     request.trails = s.trails;
     request.ephemeris = s.ephemeris;
+    request.symbolSet = s.symbolSet;
     request.timeZone = s.timeZone;
     request.moment = s.moment;
     request.updateMode = s.updateMode;
     request.updateRate = s.updateRate;
     return request;
+}
+
+ReportRequest reportRequestFromSettings() {
+    const Settings& s = settings;
+    ReportRequest r;
+    r.moment = s.moment;
+    r.timeZone = s.timeZone;
+    r.updateMode = s.updateMode;
+    r.updateRate = s.updateRate;
+    for (int i = 0; i < kBodyCount; ++i) r.showBody[i] = s.showBody[i];
+    r.latitude = s.latitude;
+    r.longitude = s.longitude;
+    r.symbolSet = s.symbolSet;
+    r.ephemeris = s.ephemeris;
+    return r;
 }

@@ -6,6 +6,7 @@
 
 #include "displays/jupiter_moons.h"
 #include "displays/orbits.h"
+#include "displays/reports.h"
 #include "sky/sky_display.h"
 
 // The sky display for a view; the view direction is the settings' own (the
@@ -13,3 +14,4 @@
 SkyDisplayRequest skyRequestFromSettings(int16_t view);
 OrbitDisplayRequest orbitRequestFromSettings();
 JupiterMoonsRequest jupiterRequestFromSettings();
+ReportRequest reportRequestFromSettings();

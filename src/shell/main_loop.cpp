@@ -73,20 +73,20 @@ void dispatch(int16_t choice) {
             break;
         case 6:
             startGraphics();
-            showSizes(settings.sizeObjectA, settings.sizeObjectB);
+            showSizes(settings.sizeObjectA, settings.sizeObjectB, settings.symbolSet);
             stopGraphics();
             break;
         case 7:
             clearTextScreen();
-            distanceReport();
+            runReport(ReportKind::Distances, reportRequestFromSettings());
             break;
         case 8:
             clearTextScreen();
-            riseSetReport();
+            runReport(ReportKind::RiseSet, reportRequestFromSettings());
             break;
         case 9:
             clearTextScreen();
-            positionReport();
+            runReport(ReportKind::Positions, reportRequestFromSettings());
             break;
         default:
             break;

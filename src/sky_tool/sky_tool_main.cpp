@@ -56,6 +56,7 @@ std::string pngBytes() {
 
 int makeChart(const ToolOptions& options, ChartFile file) {
     std::string error;
+    if (!chartDataFound(options, error)) return failed(error);
     if (!startChartScreen(error)) return failed(error);
     const bool vector = file != ChartFile::Png;
     if (vector) startVectorRecording();

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_preparation.h"
@@ -33,7 +35,10 @@ void loadObjects() {
     installLoaderScreen();
     loadCatalogue(cometCatalogueFilePath, starCatalogueFilePath, count, true, settings.magnitudeLimit,
                   settings.starCountLimit);
-    if (count == 0)
+    // A missing catalogue was refused before for the sky views; the other
+    // charts draw no stars, so only a catalogue that reads empty is told.
+    std::error_code noFile;
+    if (count == 0 && std::filesystem::exists(starCatalogueFilePath, noFile))
         std::fprintf(stderr, "celovine-sky: no stars read from '%s'; the chart shows none\n",
                      starCatalogueFilePath.c_str());
 }
@@ -120,7 +125,7 @@ void drawChart(const ToolOptions& o) {
             drawJupiterChart();
             break;
         case ToolProduct::Sizes:
-            drawSizes(settings.sizeObjectA, settings.sizeObjectB);
+            drawSizes(settings.sizeObjectA, settings.sizeObjectB, settings.symbolSet);
             break;
         default:
             break;

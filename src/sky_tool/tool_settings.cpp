@@ -147,22 +147,38 @@ std::string withSeparator(std::string path) {
     return path;
 }
 
+// The three sky views draw the catalogue's stars; the other charts and the
+// tables draw only the Sun, the Moon, the planets and the comet file.
+bool drawsStars(ToolProduct product) {
+    return product == ToolProduct::Horizon || product == ToolProduct::Zenith || product == ToolProduct::Map;
+}
+
+// The folder --data or CELOVINE names: it must be a folder, and for a sky
+// view hold the catalogue, so that a mistyped folder is not drawn as an
+// empty sky.
+bool useNamedDataFolder(const ToolOptions& o, const std::string& folder, std::string& error) {
+    const std::string named = o.dataFolder.empty() ? "CELOVINE='" + folder + "'" : "--data '" + folder + "'";
+    if (!isFolder(folder)) {
+        error = named + ": not a folder; name the folder of starfile";
+        return false;
+    }
+    dataDirectory = withSeparator(folder);
+    if (drawsStars(o.product) && !hasCatalogue(dataDirectory)) {
+        error = named + ": no starfile there; name the folder of starfile";
+        return false;
+    }
+    return true;
+}
+
 // The data folder: --data, else CELOVINE, else the current folder when it
-// holds a catalogue, else the data installed with the program. The tool only
-// reads there, so no per-user copy is made and the current folder stays.
+// holds a catalogue, else the data shipped with the program (installed
+// beside it, or the repository's for the programs of a build tree). The
+// tool only reads there, so no per-user copy is made and the current folder
+// stays.
 bool chooseDataFolder(const ToolOptions& o, std::string& error) {
     const char* variable = std::getenv("CELOVINE");
-    if (!o.dataFolder.empty() || (variable != nullptr && *variable != '\0')) {
-        const bool given = !o.dataFolder.empty();
-        const std::string folder = given ? o.dataFolder : variable;
-        if (!isFolder(folder)) {
-            error =
-                (given ? "--data '" : "CELOVINE='") + folder + "': not a folder; name the folder of starfile";
-            return false;
-        }
-        dataDirectory = withSeparator(folder);
-        return true;
-    }
+    if (!o.dataFolder.empty()) return useNamedDataFolder(o, o.dataFolder, error);
+    if (variable != nullptr && *variable != '\0') return useNamedDataFolder(o, variable, error);
     dataDirectory = "./";
     const std::string installed = userDataPlaces().installedData;
     if (!hasCatalogue(dataDirectory) && !installed.empty()) dataDirectory = withSeparator(installed);
@@ -170,6 +186,14 @@ bool chooseDataFolder(const ToolOptions& o, std::string& error) {
 }
 
 }  // namespace
+
+bool chartDataFound(const ToolOptions& options, std::string& error) {
+    if (!drawsStars(options.product) || hasCatalogue(dataDirectory)) return true;
+    error =
+        "no star catalogue: the current folder holds no starfile and no data was installed with "
+        "celovine-sky; name the folder of starfile with --data DIR or CELOVINE=DIR";
+    return false;
+}
 
 bool applyToolSettings(const ToolOptions& options, std::string& error) {
     settings = Settings{};

@@ -11,6 +11,10 @@
 // file or value cannot be used.
 bool applyToolSettings(const ToolOptions& options, std::string& error);
 
+// After applyToolSettings: true unless the chart draws the catalogue's stars
+// and the data folder found holds none (error then says how to name one).
+bool chartDataFound(const ToolOptions& options, std::string& error);
+
 // The map window of a sky map chart: the --window edges when given, else the
 // settings' centre and width for the started mode's pixel aspect.
 MapWindowEdges chartMapWindow(const ToolOptions& options, double pixelAspect);

@@ -15,6 +15,7 @@
 #include "devices/console.h"
 #include "displays/reports.h"
 #include "platform/screen_capture.h"
+#include "shell/display_requests.h"
 
 namespace {
 

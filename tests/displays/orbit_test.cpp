@@ -31,6 +31,7 @@ class OrbitTest : public ::testing::Test {
         request.moment = DateTime{6, 16, 1994, 3, 30, 0};
         request.updateMode = 4;  // a day a pass: the moment never comes from the clock
         request.updateRate = 1;
+        request.topOrbitScale = &settings.orbitScale;
     }
     void TearDown() override {
         cometList = savedComets;
@@ -155,7 +156,7 @@ TEST_F(OrbitTest, BodiesMoveWithoutLeavingASmearUnlessTrailsAreOn) {
 TEST_F(OrbitTest, BodyDrawnAtXMinusOneIsErasedWhenItMoves) {
     for (int16_t& b : showBody) b = 0;
     showBody[Mars] = 1;
-    settings.showComets = 0;
+    request.showComets = 0;
     // The moment, in ten-minute steps from 1994, when Mars at scale 2 stands
     // at x = -1 on a row of the screen.
     DateTime m{1, 1, 1994, 0, 0, 0};
@@ -193,7 +194,7 @@ TEST_F(OrbitTest, EdgeOnViewPutsTheEarthOnThePlaneAndPlutoOffIt) {
 
 TEST_F(OrbitTest, WithEverythingOffOnlyTheStatusLinesAndTheLabelShow) {
     for (int16_t& b : showBody) b = 0;
-    settings.showComets = 0;
+    request.showComets = 0;
     OrbitLoop loop(request, false);
     redrawOrbitScreen(loop);
     passes(loop, 2);

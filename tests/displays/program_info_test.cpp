@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../menus/menu_test_screen.h"
+#include "astro/calendar.h"
 #include "catalogue/catalogue_files.h"
 #include "core/settings.h"
 #include "devices/graphics.h"
@@ -35,6 +36,7 @@ class ProgramInfoTest : public ::testing::Test {
     }
     void TearDown() override {
         settings = savedSettings_;
+        setProgramDaylightRule(DaylightRule::USA);
         graphicsState = savedGraphics_;
         brightestMagnitude = savedBrightest_, faintestMagnitude = savedFaintest_;
         mousePresent = savedMouse_, mouseButtons = savedButtons_, voiceReady = savedVoice_;
@@ -87,7 +89,7 @@ TEST_F(ProgramInfoTest, NothingLoadedNoMouseNoSound) {
     mousePresent = 0, voiceReady = 0;
     std::strcpy(graphicsState.modeName, "640 x 480 VGA");
     graphicsState.colourCount = 16;
-    settings.daylightCorrection = 1, settings.europeanDaylight = 0, settings.australianDaylight = 0;
+    setProgramDaylightRule(DaylightRule::USA);
     show();
     EXPECT_EQ(rowText(1), "          Program Information");
     EXPECT_EQ(rowText(3), "Celovine Version      :2.1");
@@ -125,8 +127,10 @@ TEST_F(ProgramInfoTest, SummerTimeRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.want);
-        settings.daylightCorrection = c.correction;
-        settings.europeanDaylight = c.european, settings.australianDaylight = c.australian;
+        Settings options;
+        options.daylightCorrection = c.correction;
+        options.europeanDaylight = c.european, options.australianDaylight = c.australian;
+        setProgramDaylightRule(daylightRule(options));
         show();
         EXPECT_EQ(rowText(9), c.want);
     }

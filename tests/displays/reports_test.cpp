@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
+#include "shell/display_requests.h"
 
 namespace {
 

@@ -61,11 +61,10 @@ TEST_F(SizesTest, RadiiAndTextsOnAVgaScreen) {
 
 TEST_F(SizesTest, ColoursFollowTheSymbolSet) {
     for (int16_t set = 0; set < kSymbolSetCount; ++set) {
-        settings.symbolSet = set;
         for (int16_t index = 0; index <= 10; ++index)
-            EXPECT_EQ(sizeObjectColour(index), objectColour(set, index));
+            EXPECT_EQ(sizeObjectColour(index, set), objectColour(set, index));
         for (int16_t index = 11; index <= 28; ++index)
-            EXPECT_EQ(sizeObjectColour(index), objectColour(set, 11));
+            EXPECT_EQ(sizeObjectColour(index, set), objectColour(set, 11));
     }
 }
 
@@ -77,7 +76,7 @@ TEST_F(SizesTest, IndexOutOfTheTableIsBroughtToItsEnds) {
 
 TEST_F(SizesTest, SunAgainstEarthDrawsTwoFilledDiscsAndAGreyRatio) {
     plat::keys::pushKey('x');
-    EXPECT_EQ(showSizes(0, 3), 'x');
+    EXPECT_EQ(showSizes(0, 3, 0), 'x');
     const int sun = objectColour(0, 0), earth = objectColour(0, 3);
     // Centres and inside points are filled; the Sun's edge lies 149 pixels out.
     EXPECT_EQ(pixelAt(159, 239), sun);
@@ -92,14 +91,14 @@ TEST_F(SizesTest, SunAgainstEarthDrawsTwoFilledDiscsAndAGreyRatio) {
 
 TEST_F(SizesTest, AnObjectTooSmallToDrawIsOnePixelAndTheRatioTurnsRed) {
     plat::keys::pushKey(27);
-    showSizes(0, 11);
+    showSizes(0, 11, 0);
     EXPECT_EQ(litAround(159, 239, 3), (Offsets{{0, 0}}));
     EXPECT_EQ(coloursIn(250, 7 * 479 / 8, 390, 7 * 479 / 8 + 8), std::set<int>{4});
 }
 
 TEST_F(SizesTest, AnExtendedKeyEndsTheDisplayWithItsScanCodeRead) {
     plat::keys::pushExtendedKey(plat::keys::kScanUp);
-    EXPECT_EQ(showSizes(3, 10), 0);
+    EXPECT_EQ(showSizes(3, 10, 0), 0);
     EXPECT_FALSE(plat::keys::keyQueued());
 }
 

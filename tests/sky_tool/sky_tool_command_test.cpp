@@ -41,6 +41,7 @@ TEST(SkyToolCommand, BadOptionsGetOneLineAndStatusTwo) {
         {"horizon -o a.png --frobnicate", "--frobnicate"},
         {"horizon -o a.png --at '1994-06-15 21:30' --utc '1994-06-15 21:30'", "--at and --utc"},
         {"horizon -o a.png --data /nonexistent", "--data '/nonexistent'"},
+        {"map -o a.png --data .", "--data '.': no starfile there"},
         {"horizon -o a.png --settings missing.mnu", "--settings 'missing.mnu'"},
         {"horizon -o a.png --settings short.mnu", "ends early"},
     };
@@ -53,6 +54,36 @@ TEST(SkyToolCommand, BadOptionsGetOneLineAndStatusTwo) {
         EXPECT_NE(run.err.find(c.named), std::string::npos) << c.arguments << ": " << run.err;
         EXPECT_TRUE(run.out.empty()) << c.arguments;
         EXPECT_TRUE(folder.readFile("a.png").empty()) << c.arguments;
+    }
+}
+
+// With no --data and no CELOVINE, the build's program takes the repository's
+// data as an installed one takes its shipped data; a copy that has neither
+// says how to name the folder instead of drawing an empty sky.
+TEST(SkyToolCommand, FindsItsDataOrSaysHowToNameIt) {
+    SkyToolFolder folder;
+    const ToolRun found =
+        folder.runToolFindingData(CELOVINE_SKY_PROGRAM, std::string("horizon") + kMoment + " -o found.png");
+    ASSERT_EQ(found.status, 0) << found.err;
+    EXPECT_TRUE(found.err.empty()) << found.err;
+    const ToolRun named = folder.runTool(std::string("horizon") + kMoment + " -o named.png");
+    ASSERT_EQ(named.status, 0) << named.err;
+    EXPECT_TRUE(decodePng(folder.path() + "/found.png").rgb == decodePng(folder.path() + "/named.png").rgb);
+
+    ASSERT_EQ(std::system(("cp '" CELOVINE_SKY_PROGRAM "' '" + folder.path() + "/copy'").c_str()), 0);
+    const std::string copy = folder.path() + "/copy";
+    for (const char* chart : {"horizon", "zenith", "map"}) {
+        const ToolRun lost = folder.runToolFindingData(copy, std::string(chart) + kMoment + " -o lost.png");
+        EXPECT_EQ(lost.status, 1) << chart;
+        EXPECT_NE(lost.err.find("no star catalogue"), std::string::npos) << lost.err;
+        EXPECT_NE(lost.err.find("--data DIR or CELOVINE=DIR"), std::string::npos) << lost.err;
+        EXPECT_TRUE(folder.readFile("lost.png").empty()) << chart;
+    }
+    // The charts and tables without stars need no catalogue.
+    for (const char* made : {"orbits -o orbits.png", "positions --format csv"}) {
+        const ToolRun run = folder.runToolFindingData(copy, std::string(made) + kMoment);
+        EXPECT_EQ(run.status, 0) << made << ": " << run.err;
+        EXPECT_TRUE(run.err.empty()) << made << ": " << run.err;
     }
 }
 

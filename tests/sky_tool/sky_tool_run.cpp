@@ -56,6 +56,10 @@ ToolRun SkyToolFolder::runTool(const std::string& arguments) const {
                                   "' '" CELOVINE_SKY_PROGRAM "' " + arguments);
 }
 
+ToolRun SkyToolFolder::runToolFindingData(const std::string& program, const std::string& arguments) const {
+    return runCommand(folder, "env -u CELOVINE_CLOCK -u CELOVINE '" + program + "' " + arguments);
+}
+
 ToolRun SkyToolFolder::runProgram(const std::string& script, const std::string& clock,
                                   const std::string& arguments) const {
     writeFile("script.txt", script);

@@ -23,6 +23,9 @@ class SkyToolFolder {
     // celovine-sky with the arguments (a shell word list) and CELOVINE set to
     // the data folder.
     ToolRun runTool(const std::string& arguments) const;
+    // A celovine-sky program (the build's, or a copy) with CELOVINE unset, so
+    // that it looks for its data itself.
+    ToolRun runToolFindingData(const std::string& program, const std::string& arguments) const;
     // The program headless on the script at the local clock time, in the
     // folder; extra arguments for its command line.
     ToolRun runProgram(const std::string& script, const std::string& clock,
