@@ -21,8 +21,6 @@
 #include "sky/sky_positions.h"
 #include "sky/status_lines.h"
 
-int16_t edgeOrbitScale = kEdgeOrbitScaleStart;
-
 namespace {
 
 constexpr int kPlanetCount = 10;  // bodies 0..9: the Sun and the planets
@@ -184,7 +182,9 @@ void runPendingPick(OrbitLoop& s) {
 }  // namespace
 
 OrbitLoop::OrbitLoop(const OrbitDisplayRequest& r, bool edgeOn) : request(r), edge(edgeOn) {
-    scale = edgeOn ? &edgeOrbitScale : r.topOrbitScale != nullptr ? r.topOrbitScale : &ownScale;
+    ownScale = edgeOn ? kEdgeOrbitScaleStart : kTopOrbitScaleStart;
+    int16_t* kept = edgeOn ? r.edgeOrbitScale : r.topOrbitScale;
+    scale = kept != nullptr ? kept : &ownScale;
 }
 
 void formatOrbitScale(char* out, int outSize, int16_t scale) {
