@@ -99,14 +99,14 @@ bool compatibleRevision(float revision) {
            double(revision) <= kNewestStarFileRevision;
 }
 
-[[noreturn]] void refuseStarFile(std::FILE* file, const std::string& path, float revision) {
+// The refusal of an incompatible catalogue: graphics left, then the message.
+void refuseStarFile(std::FILE* file, const std::string& path, float revision) {
     std::fclose(file);
     leaveLoaderGraphics();
     std::fprintf(stderr, "%s NOT compatible with this version\n", plat::printableText(path).c_str());
     std::fprintf(stderr, "Your version:%1.2f  You need:%1.2f\n", std::isfinite(revision) ? revision : 0.0,
                  kOldestStarFileRevision);
     std::fflush(stderr);
-    endLoaderProgram(-999);
 }
 
 void showHeading(double magnitudeLimit, float revision) {
@@ -220,11 +220,11 @@ const std::string& starFilePath() {
 // Loads the comets, then the catalogue, with progress lines on the graphics
 // screen. A short last record is ignored; records with a position off the
 // sphere or a non-finite magnitude are skipped and counted.
-CatalogueObject* loadCatalogue(const std::string& cometPath, const std::string& starFile, int32_t& count,
-                               bool skipPauses, double magnitudeLimit, int32_t starCountLimit) {
+CatalogueLoad loadCatalogue(const std::string& cometPath, const std::string& starFile, int32_t& count,
+                            bool skipPauses, double magnitudeLimit, int32_t starCountLimit) {
     clearCatalogue();
     starPath = starFile;
-    loadComets(cometPath, cometCount);
+    if (loadComets(cometPath, cometCount) == CometFileStatus::Unbound) return CatalogueLoad::UnboundComet;
     void* reserve = std::malloc(kReserveBytes);
     const LoaderLayout layout = loaderLayout();
     float revision = 0;
@@ -238,9 +238,14 @@ CatalogueObject* loadCatalogue(const std::string& cometPath, const std::string& 
         if (!skipPauses) loaderPause(3000);
         std::free(reserve);
         count = catalogueCount;
-        return &catalogueList;
+        return CatalogueLoad::Loaded;
     }
-    if (!compatibleRevision(revision)) refuseStarFile(file, starFile, revision);
+    if (!compatibleRevision(revision)) {
+        refuseStarFile(file, starFile, revision);
+        std::free(reserve);
+        count = catalogueCount;
+        return CatalogueLoad::IncompatibleCatalogue;
+    }
     showHeading(magnitudeLimit, revision);
     readObjects(file, magnitudeLimit, starCountLimit, reserve);
     std::fclose(file);
@@ -250,7 +255,7 @@ CatalogueObject* loadCatalogue(const std::string& cometPath, const std::string& 
     if (!skipPauses) loaderPause(3000);
     std::free(reserve);
     count = catalogueCount;
-    return &catalogueList;
+    return CatalogueLoad::Loaded;
 }
 
 int readStarRecord(int32_t index, StarRecord& out, uint8_t* raw) {

@@ -41,17 +41,24 @@ inline float& dimmestMagnitude = faintestMagnitude;
 extern int32_t skippedRecordCount;
 extern int32_t skippedCometCount;
 
+// What loading came to. Loaded: the lists are there (a missing or short
+// file gives fewer objects, or none). The other two mean the program must
+// end, which the caller does: IncompatibleCatalogue (status -999), with the
+// catalogue's message already on standard error and graphics left;
+// UnboundComet (status -1, no cue), with the comet's line and the message
+// already on standard output.
+enum class CatalogueLoad { Loaded, IncompatibleCatalogue, UnboundComet };
+
 // Reads the comets, then the catalogue, drawing progress on the graphics
-// screen. Ends the program (status -999) on an incompatible catalogue
-// revision, and (status -1) on a comet with eccentricity 1 or more. Returns
-// &catalogueList; count receives catalogueCount.
-CatalogueObject* loadCatalogue(const std::string& cometPath, const std::string& starPath, int32_t& count,
-                               bool skipPauses, double magnitudeLimit, int32_t starCountLimit);
-// Reads the comet file; a missing file gives no comets and no message.
-CometRecord* loadComets(const std::string& path, int32_t& count);
-// The comet reader behind loadComets, for callers that handle its outcome
-// themselves (the loader ends the program on Unbound).
+// screen; count receives catalogueCount.
+CatalogueLoad loadCatalogue(const std::string& cometPath, const std::string& starPath, int32_t& count,
+                            bool skipPauses, double magnitudeLimit, int32_t starCountLimit);
+// Reads the comet file into cometList; a missing file gives no comets and no
+// message. A comet with an eccentricity of 1 or more stops the reading with
+// its line and a message on standard output (Unbound).
 enum class CometFileStatus { Complete, Unbound, OutOfMemory };
+CometFileStatus loadComets(const std::string& path, int32_t& count);
+// The comet reader behind loadComets.
 CometFileStatus readCometFile(std::FILE* file, CometRecord*& first, int32_t& count, int32_t& skipped,
                               char (&unboundLine)[kCometLineChars + 2]);
 void freeCometList(CometRecord*& first);

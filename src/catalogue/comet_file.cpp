@@ -127,13 +127,13 @@ void freeCometList(CometRecord*& first) {
 
 // Reads the comet file into cometList; a comet with an eccentricity of 1 or
 // more ends the program with its line and a message on standard output.
-CometRecord* loadComets(const std::string& path, int32_t& count) {
+CometFileStatus loadComets(const std::string& path, int32_t& count) {
     freeCometList(cometList);
     cometCount = 0;
     skippedCometCount = 0;
     count = 0;
     std::FILE* file = plat::openRegularFile(path.c_str(), "r");
-    if (file == nullptr) return nullptr;
+    if (file == nullptr) return CometFileStatus::Complete;
     char unboundLine[kCometLineChars + 2];
     const CometFileStatus status = readCometFile(file, cometList, cometCount, skippedCometCount, unboundLine);
     std::fclose(file);
@@ -145,8 +145,8 @@ CometRecord* loadComets(const std::string& path, int32_t& count) {
         std::printf("%s\n", plat::printableText(text).c_str());
         std::printf("Eccentricity must be less 1.0\n");
         std::fflush(stdout);
-        endLoaderProgramQuietly(-1);
+        return status;
     }
     count = cometCount;
-    return cometList;
+    return status;
 }

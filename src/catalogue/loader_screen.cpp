@@ -1,11 +1,9 @@
-// The loader's screen, sound and exit calls, through what the program
-// installed; the pauses, the input poll and the text-screen line are the
-// platform's.
+// The loader's screen and sound calls, through what the program installed;
+// the pauses, the input poll and the text-screen line are the platform's.
 #include "catalogue/loader_screen.h"
 
 #include "platform/clock.h"
 #include "platform/platform.h"
-#include "platform/process.h"
 #include "platform/text_screen.h"
 
 namespace {
@@ -46,13 +44,4 @@ void leaveLoaderGraphics() {
 void showStandBy() {
     plat::text::gotoXY(35, 12);
     plat::text::writeText(" Stand By ...");
-}
-
-void endLoaderProgram(int status) {
-    if (installed.endProgram != nullptr) installed.endProgram(status);
-    plat::process::exitProcess(status);
-}
-
-void endLoaderProgramQuietly(int status) {
-    plat::process::exitProcess(status);
 }

@@ -1,9 +1,8 @@
 // What the catalogue loader shows and plays while it reads: its progress
-// lines on the graphics screen, the failure cue, the pauses, and the way out
-// on an incompatible file. The drawing, the cue and the program's end are the
-// program's: it installs them with setLoaderScreen before loading, so the
-// loader itself is plain reading. Without them the loader draws and plays
-// nothing and ends the process directly.
+// lines on the graphics screen, the failure cue and the pauses. The drawing
+// and the cue are the program's: it installs them with setLoaderScreen before
+// loading, so the loader itself is plain reading. Without them the loader
+// draws and plays nothing.
 #pragma once
 
 struct LoaderLayout {
@@ -20,8 +19,6 @@ struct LoaderScreen {
     void (*showText)(const char* text, int x, int y, bool bottomAligned, int colour) = nullptr;
     void (*failureCue)(int count) = nullptr;
     void (*leaveGraphics)() = nullptr;
-    // Ends the program with the status (and the program's failure cue).
-    void (*endProgram)(int status) = nullptr;
 };
 void setLoaderScreen(const LoaderScreen& screen);
 
@@ -32,9 +29,6 @@ void loaderPause(unsigned delayMs);
 // An input poll during a long read: a pending break is acted on.
 void loaderPoll();
 void leaveLoaderGraphics();
-[[noreturn]] void endLoaderProgram(int status);
 // " Stand By ..." at column 35, row 12 of the text screen, while the
 // catalogue is prepared for a sky display.
 void showStandBy();
-// Ends at once with status, with no cue (the comet loader's way out).
-[[noreturn]] void endLoaderProgramQuietly(int status);

@@ -17,8 +17,7 @@
 #include "devices/printer.h"
 #include "displays/jupiter_bindings.h"
 #include "displays/size_objects.h"
-#include "platform/platform.h"
-#include "sky/clock_reading.h"
+#include "sky/display_pass.h"
 #include "sky/report_formatters.h"
 #include "sky/sky_positions.h"
 #include "sky/status_lines.h"
@@ -116,11 +115,10 @@ void changeTilt(JupiterLoop& s, double step) {
     drawJupiterFrame(s);
 }
 
-// Reads or keeps the moment and shows its time line; true on the first line
+// Takes the pass's moment and shows its time line; true on the first line
 // after the frame was drawn.
-bool readMoment(JupiterLoop& s) {
-    DateTime& m = s.request.moment;
-    if (s.request.updateMode == 0) readClock(s.request.timeZone, m);
+bool showMoment(JupiterLoop& s) {
+    const DateTime& m = s.request.moment;
     s.dayNumber = dayNumber(m);
     int16_t month = 1, day = 1, year = 1980, hour = 0;
     const double hours = greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second,
@@ -265,20 +263,29 @@ bool actOnJupiterInput(JupiterLoop& s, InputEvent event) {
     return true;
 }
 
-void runJupiterPass(JupiterLoop& s) {
-    plat::waitForFrame();
-    if (!readInput(s)) return;
-    const bool freshFrame = readMoment(s);
+namespace {
+
+// The time line, the moons, and the update line on a new frame.
+bool drawPass(JupiterLoop& s) {
+    const bool freshFrame = showMoment(s);
     for (int moon = 0; moon < kJupiterMoonCount; ++moon) moveMoon(s, moon);
     // The update mode does not change while the display runs: its line is
     // drawn once on each new frame.
     if (freshFrame) showUpdatingLine(s.request.updateMode, s.request.updateRate);
-    if (s.request.updateMode != 0) stepSkyClock(s.request.moment, s.request.updateMode, s.request.updateRate);
+    return true;
+}
+
+constexpr DisplayPassSteps<JupiterLoop> kJupiterPassSteps{readInput, drawPass};
+
+}  // namespace
+
+void runJupiterPass(JupiterLoop& s) {
+    runDisplayPass(s, kJupiterPassSteps);
 }
 
 int16_t jupiterMoonsDisplay(JupiterMoonsRequest request) {
     JupiterLoop loop(request);
     drawJupiterFrame(loop);
-    while (!loop.leaving) runJupiterPass(loop);
+    runDisplayPasses(loop, kJupiterPassSteps);
     return 0;
 }

@@ -15,14 +15,11 @@
 #include "devices/graphics.h"
 #include "devices/printer.h"
 #include "displays/orbit_bindings.h"
-#include "platform/platform.h"
-#include "sky/clock_reading.h"
+#include "sky/display_pass.h"
 #include "sky/pick_mode.h"
 #include "sky/projections.h"
 #include "sky/sky_positions.h"
 #include "sky/status_lines.h"
-
-int16_t edgeOrbitScale = kEdgeOrbitScaleStart;
 
 namespace {
 
@@ -109,10 +106,9 @@ bool readInput(OrbitLoop& s) {
     return event.kind == InputKind::None || actOnOrbitInput(s, event);
 }
 
-void readMoment(OrbitLoop& s, int16_t& localMonth, int16_t& localDay, int16_t& localYear,
+void takeMoment(OrbitLoop& s, int16_t& localMonth, int16_t& localDay, int16_t& localYear,
                 double& localHours) {
-    DateTime& m = s.request.moment;
-    if (s.request.updateMode == 0) readClock(s.request.timeZone, m);
+    const DateTime& m = s.request.moment;
     s.dayNumber = dayNumber(m);
     s.greenwichHours = decimalHours(m.hour, m.minute, m.second);
     int16_t localHour = 0;
@@ -125,7 +121,7 @@ void readMoment(OrbitLoop& s, int16_t& localMonth, int16_t& localDay, int16_t& l
 void showTime(OrbitLoop& s) {
     int16_t month = 1, day = 1, year = 1980;
     double hours = 0;
-    readMoment(s, month, day, year, hours);
+    takeMoment(s, month, day, year, hours);
     // The update mode does not change while the display runs: its line is
     // drawn once on each cleared screen.
     if (showPlacedTimeLine(s.timeLine, s.request.trails != 0, month, day, year, hours))
@@ -186,7 +182,9 @@ void runPendingPick(OrbitLoop& s) {
 }  // namespace
 
 OrbitLoop::OrbitLoop(const OrbitDisplayRequest& r, bool edgeOn) : request(r), edge(edgeOn) {
-    scale = edgeOn ? &edgeOrbitScale : r.topOrbitScale != nullptr ? r.topOrbitScale : &ownScale;
+    ownScale = edgeOn ? kEdgeOrbitScaleStart : kTopOrbitScaleStart;
+    int16_t* kept = edgeOn ? r.edgeOrbitScale : r.topOrbitScale;
+    scale = kept != nullptr ? kept : &ownScale;
 }
 
 void formatOrbitScale(char* out, int outSize, int16_t scale) {
@@ -215,14 +213,23 @@ void redrawOrbitScreen(OrbitLoop& s) {
     drawScaleLabel(*s.scale);
 }
 
-void runOrbitPass(OrbitLoop& s) {
-    plat::waitForFrame();
-    if (!readInput(s)) return;
+namespace {
+
+// The time line, the planets and the comets, then a pending pick.
+bool drawPass(OrbitLoop& s) {
     showTime(s);
     plotPlanets(s);
     plotComets(s);
     if (s.pickPending && !s.edge) runPendingPick(s);
-    if (s.request.updateMode != 0) stepSkyClock(s.request.moment, s.request.updateMode, s.request.updateRate);
+    return true;
+}
+
+constexpr DisplayPassSteps<OrbitLoop> kOrbitPassSteps{readInput, drawPass};
+
+}  // namespace
+
+void runOrbitPass(OrbitLoop& s) {
+    runDisplayPass(s, kOrbitPassSteps);
 }
 
 namespace {
@@ -231,7 +238,7 @@ int16_t runOrbitDisplay(const OrbitDisplayRequest& request, bool edge) {
     OrbitLoop loop(request, edge);
     keepScaleInRange(loop);
     redrawOrbitScreen(loop);
-    while (!loop.leaving) runOrbitPass(loop);
+    runDisplayPasses(loop, kOrbitPassSteps);
     return 0;
 }
 

@@ -23,9 +23,11 @@ struct OrbitDisplayRequest {
     int16_t updateRate = 1;
     EphemerisModel ephemeris = EphemerisModel::Classic;
     int16_t showComets = 1;
-    // The top view's scale, which the view's keys change and which outlives
-    // the view (the settings' own); nullptr: the loop keeps its own.
+    // The scales of the top and the edge-on view, which the view's keys
+    // change and which outlive the view (the top one is the settings' own);
+    // nullptr: the loop keeps its own, from the view's start scale.
     int16_t* topOrbitScale = nullptr;
+    int16_t* edgeOrbitScale = nullptr;
 };
 
 // Scales: the distance in AU that spans the screen's height.
@@ -33,9 +35,6 @@ constexpr int16_t kTopOrbitScaleStart = 21;
 constexpr int16_t kEdgeOrbitScaleStart = 4;
 constexpr int16_t kLargestOrbitScale = 1500;
 constexpr int16_t kLargestReachableOrbitScale = 1509;  // "*" from 1499
-// The edge-on view's scale, kept from one use of the view to the next (the
-// top view keeps the request's topOrbitScale).
-extern int16_t edgeOrbitScale;
 
 // The state of one run of either view.
 struct OrbitLoop {
@@ -45,7 +44,7 @@ struct OrbitLoop {
     OrbitLoop& operator=(const OrbitLoop&) = delete;
     OrbitDisplayRequest request;
     bool edge = false;
-    int16_t* scale = nullptr;  // the request's topOrbitScale (else ownScale) or edgeOrbitScale
+    int16_t* scale = nullptr;  // the request's scale for the view, else ownScale
     int16_t ownScale = kTopOrbitScaleStart;
     bool leaving = false;
     InputReader input;

@@ -11,9 +11,8 @@
 #include "devices/input_event.h"
 #include "devices/object_colours.h"
 #include "displays/report_bindings.h"
-#include "platform/platform.h"
 #include "platform/text_screen.h"
-#include "sky/clock_reading.h"
+#include "sky/display_pass.h"
 #include "sky/report_formatters.h"
 #include "sky/sky_positions.h"
 
@@ -198,10 +197,21 @@ Choice waitForChoice() {
 
 }  // namespace
 
-void refreshReport(ReportKind kind, ReportRequest& r) {
+namespace {
+
+// One report run: the request's moment is stepped on every refresh.
+struct ReportLoop {
+    ReportKind kind;
+    ReportRequest& request;
+    bool autoUpdate = false;
+    bool leaving = false;
+};
+
+// The header and the rows for the pass's moment.
+bool writeReport(ReportLoop& s) {
+    ReportRequest& r = s.request;
     moveTextCursor(1, 1);
     setTextColour(kReportText);
-    if (r.updateMode == 0) readClock(r.timeZone, r.moment);
     ReportTime t;
     int16_t minute = r.moment.minute, second = r.moment.second;
     greenwichToLocal(r.moment.month, r.moment.day, r.moment.year, r.moment.hour, minute, second, r.timeZone,
@@ -211,8 +221,8 @@ void refreshReport(ReportKind kind, ReportRequest& r) {
     t.d = dayNumber(r.moment);
     t.greenwichHours = decimalHours(r.moment.hour, r.moment.minute, r.moment.second);
 
-    writeHeader(kind, r, t);
-    switch (kind) {
+    writeHeader(s.kind, r, t);
+    switch (s.kind) {
         case ReportKind::Distances:
             writeDistanceRows(r, t);
             break;
@@ -224,21 +234,42 @@ void refreshReport(ReportKind kind, ReportRequest& r) {
             break;
     }
     setTextColour(kReportText);
-    if (r.updateMode != 0) stepSkyClock(r.moment, r.updateMode, r.updateRate);
+    return true;
+}
+
+// Auto update runs one refresh a shown frame, as the displays do; otherwise
+// the report waits on its prompt and refreshes at once after it.
+bool pacedByFrames(const ReportLoop& s) {
+    return s.autoUpdate;
+}
+
+bool neverPaced(const ReportLoop&) {
+    return false;
+}
+
+// After a refresh: auto update goes on until any input stops it; the prompt
+// then takes the next choice.
+void takeChoice(ReportLoop& s) {
+    if (s.autoUpdate && autoUpdateStopped()) s.autoUpdate = false;
+    if (s.autoUpdate) return;
+    const Choice choice = waitForChoice();
+    if (choice == Choice::Quit) s.leaving = true;
+    if (choice == Choice::AutoUpdate) s.autoUpdate = true;
+}
+
+constexpr DisplayPassSteps<ReportLoop> kReportPassSteps{nullptr, writeReport, takeChoice, pacedByFrames};
+constexpr DisplayPassSteps<ReportLoop> kRefreshSteps{nullptr, writeReport, nullptr, neverPaced};
+
+}  // namespace
+
+void refreshReport(ReportKind kind, ReportRequest& r) {
+    ReportLoop loop{kind, r};
+    runDisplayPass(loop, kRefreshSteps);
 }
 
 void runReport(ReportKind kind, ReportRequest request) {
     setTextCursor(0);
-    bool autoUpdate = false;
-    for (;;) {
-        // Auto update runs one refresh a shown frame, as the displays do.
-        if (autoUpdate) plat::waitForFrame();
-        refreshReport(kind, request);
-        if (autoUpdate && autoUpdateStopped()) autoUpdate = false;
-        if (autoUpdate) continue;
-        const Choice choice = waitForChoice();
-        if (choice == Choice::Quit) break;
-        if (choice == Choice::AutoUpdate) autoUpdate = true;
-    }
+    ReportLoop loop{kind, request};
+    runDisplayPasses(loop, kReportPassSteps);
     setTextCursor(1);
 }

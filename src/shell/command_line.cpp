@@ -320,13 +320,22 @@ CommandLineVerdict scanCommandLine(int argumentCount, char** arguments, Settings
     return CommandLineVerdict::Usage;
 }
 
-bool commandLineShowsUsage(int argumentCount, char** arguments) {
-    const OptionScanner kept = optionScanner;
+namespace {
+
+// Reads the line afresh into a copy of the settings that is thrown away.
+CommandLineVerdict scanWithoutApplying(int argumentCount, char** arguments, bool report) {
     optionScanner = OptionScanner{};
-    optionScanner.report = false;
+    optionScanner.report = report;
     Settings scratch = settings;
     std::vector<const char*> refusal;
-    const CommandLineVerdict verdict = scanCommandLine(argumentCount, arguments, scratch, refusal);
+    return scanCommandLine(argumentCount, arguments, scratch, refusal);
+}
+
+}  // namespace
+
+bool commandLineShowsUsage(int argumentCount, char** arguments) {
+    const OptionScanner kept = optionScanner;
+    const CommandLineVerdict verdict = scanWithoutApplying(argumentCount, arguments, false);
     optionScanner = kept;
     return verdict == CommandLineVerdict::Usage;
 }
@@ -334,11 +343,7 @@ bool commandLineShowsUsage(int argumentCount, char** arguments) {
 bool writeUsageWithoutDisplay(int argumentCount, char** arguments) {
     if (plat::process::standardOutputIsTerminal() || !commandLineShowsUsage(argumentCount, arguments))
         return false;
-    // Read again with the scanner's reports, into settings that are thrown away.
-    optionScanner = OptionScanner{};
-    Settings scratch = settings;
-    std::vector<const char*> refusal;
-    scanCommandLine(argumentCount, arguments, scratch, refusal);
+    scanWithoutApplying(argumentCount, arguments, true);  // this time with the scanner's reports
     writePlainUsageText();
     return true;
 }

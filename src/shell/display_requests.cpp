@@ -3,6 +3,13 @@
 #include "catalogue/catalogue_files.h"
 #include "core/settings.h"
 
+namespace {
+
+// The edge-on orbit view's scale, kept from one use of the view to the next.
+int16_t edgeOrbitScale = kEdgeOrbitScaleStart;
+
+}  // namespace
+
 SkyDisplayRequest skyRequestFromSettings(int16_t view) {
     Settings& s = settings;
     SkyDisplayRequest request;
@@ -34,6 +41,7 @@ OrbitDisplayRequest orbitRequestFromSettings() {
     request.updateRate = s.updateRate;
     request.showComets = s.showComets;
     request.topOrbitScale = &s.orbitScale;
+    request.edgeOrbitScale = &edgeOrbitScale;
     return request;
 }
 

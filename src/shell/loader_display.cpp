@@ -9,6 +9,7 @@
 #include "devices/program_end.h"
 #include "devices/sound.h"
 #include "platform/platform.h"
+#include "platform/process.h"
 
 namespace {
 
@@ -52,10 +53,6 @@ void playFailureCue(int count) {
     playCue(count, SoundCue::Failure);
 }
 
-void endWithStatus(int status) {
-    exitProgram(int16_t(status));
-}
-
 }  // namespace
 
 void installLoaderScreen() {
@@ -64,6 +61,10 @@ void installLoaderScreen() {
     screen.showText = drawLoaderText;
     screen.failureCue = playFailureCue;
     screen.leaveGraphics = stopGraphics;
-    screen.endProgram = endWithStatus;
     setLoaderScreen(screen);
+}
+
+void endOnLoadFailure(CatalogueLoad load) {
+    if (load == CatalogueLoad::IncompatibleCatalogue) exitProgram(-999);
+    if (load == CatalogueLoad::UnboundComet) plat::process::exitProcess(-1);
 }

@@ -31,8 +31,9 @@ constexpr const char* kCometFileName = "cometfil";
 
 void loadObjects() {
     int32_t count = 0;
-    loadCatalogue(cometCatalogueFilePath, starCatalogueFilePath, count, settings.skipPauses != 0,
-                  settings.magnitudeLimit, settings.starCountLimit);
+    endOnLoadFailure(loadCatalogue(cometCatalogueFilePath, starCatalogueFilePath, count,
+                                   settings.skipPauses != 0, settings.magnitudeLimit,
+                                   settings.starCountLimit));
 }
 
 void startGraphicsAndTitle() {

@@ -10,7 +10,6 @@
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
 #include "core/body_id.h"
-#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"

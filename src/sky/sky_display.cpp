@@ -15,8 +15,7 @@
 #include "devices/mouse.h"
 #include "devices/printer.h"
 #include "devices/sound.h"
-#include "platform/platform.h"
-#include "sky/clock_reading.h"
+#include "sky/display_pass.h"
 #include "sky/find.h"
 #include "sky/frames.h"
 #include "sky/pick_mode.h"
@@ -154,9 +153,9 @@ void computeDisplayTime(SkyLoop& s) {
     s.displayHours = siderealTime ? -lst : s.localHours;
 }
 
-void readMoment(SkyLoop& s) {
+// The pass's moment and what follows from it.
+void takeMoment(SkyLoop& s) {
     SkyDisplayRequest& r = s.request;
-    if (r.updateMode == 0) readClock(r.timeZone, r.moment);
     const DateTime& m = r.moment;
     s.greenwichHours = decimalHours(m.hour, m.minute, m.second);
     s.dayNumber = dayNumber(m);
@@ -368,23 +367,34 @@ void finishPass(SkyLoop& s) {
         printScreen();
         showMessage(1, "Printing", 0);
     }
-    if (s.request.updateMode != 0) stepSkyClock(s.request.moment, s.request.updateMode, s.request.updateRate);
 }
+
+bool startPass(SkyLoop& s) {
+    redrawIfRequested(s);
+    return true;
+}
+
+// The objects, with the input polled among them; then the pending pick or
+// print. False when the user left.
+bool drawPass(SkyLoop& s) {
+    takeMoment(s);
+    showTime(s, false);
+    plotBodies(s);
+    plotCatalogue(s);
+    if (s.leaving) return false;
+    plotComets(s);
+    pollInput(s);
+    if (s.leaving) return false;
+    finishPass(s);
+    return true;
+}
+
+constexpr DisplayPassSteps<SkyLoop> kSkyPassSteps{startPass, drawPass};
 
 }  // namespace
 
 void runSkyPass(SkyLoop& s) {
-    plat::waitForFrame();
-    redrawIfRequested(s);
-    readMoment(s);
-    showTime(s, false);
-    plotBodies(s);
-    plotCatalogue(s);
-    if (s.leaving) return;
-    plotComets(s);
-    pollInput(s);
-    if (s.leaving) return;
-    finishPass(s);
+    runDisplayPass(s, kSkyPassSteps);
 }
 
 void startSkyLoop(SkyLoop& loop) {
@@ -398,6 +408,6 @@ void startSkyLoop(SkyLoop& loop) {
 int16_t runSkyDisplay(SkyDisplayRequest& request) {
     SkyLoop loop{request};
     startSkyLoop(loop);
-    while (!loop.leaving) runSkyPass(loop);
+    runDisplayPasses(loop, kSkyPassSteps);
     return 0;
 }

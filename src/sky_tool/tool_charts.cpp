@@ -33,8 +33,8 @@ void loadObjects() {
     cometCatalogueFilePath = dataDirectory + kCometFileName;
     int32_t count = 0;
     installLoaderScreen();
-    loadCatalogue(cometCatalogueFilePath, starCatalogueFilePath, count, true, settings.magnitudeLimit,
-                  settings.starCountLimit);
+    endOnLoadFailure(loadCatalogue(cometCatalogueFilePath, starCatalogueFilePath, count, true,
+                                   settings.magnitudeLimit, settings.starCountLimit));
     // A missing catalogue was refused before for the sky views; the other
     // charts draw no stars, so only a catalogue that reads empty is told.
     std::error_code noFile;

@@ -171,18 +171,24 @@ TEST_F(CatalogueFilesTest, RecordNumbersPassSixteenBits) {
     std::filesystem::remove(path);
 }
 
-using CatalogueFilesDeathTest = CatalogueFilesTest;
-
-TEST_F(CatalogueFilesDeathTest, IncompatibleRevisionsEndTheProgram) {
+// The loader says why on the error stream and leaves the end to the program.
+TEST_F(CatalogueFilesTest, IncompatibleRevisionsAreRefusedWithTheirMessage) {
     const char* files[] = {"star_revision_5_2", "star_revision_1000_5", "star_revision_nan",
                            "star_truncated_header"};
     for (const char* file : files) {
         SCOPED_TRACE(file);
-        EXPECT_EXIT(loadStars(file), ::testing::ExitedWithCode(-999 & 0xff),
-                    "NOT compatible with this version");
+        int32_t count = -1;
+        testing::internal::CaptureStderr();
+        const CatalogueLoad load = loadCatalogue(kCaseDir + "no_such_cometfil", kCaseDir + file, count, true,
+                                                 kNoMagnitudeLimit, 32767);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(load, CatalogueLoad::IncompatibleCatalogue);
+        EXPECT_EQ(count, 0);
+        EXPECT_NE(said.find("NOT compatible with this version"), std::string::npos) << said;
+        if (std::string(file) == "star_revision_5_2") {
+            EXPECT_NE(said.find("Your version:5.20  You need:5.30"), std::string::npos) << said;
+        }
     }
-    EXPECT_EXIT(loadStars("star_revision_5_2"), ::testing::ExitedWithCode(-999 & 0xff),
-                "Your version:5.20  You need:5.30");
 }
 
 TEST_F(CatalogueFilesTest, CometLinesKeepTheirOwnFields) {
@@ -220,19 +226,25 @@ TEST_F(CatalogueFilesTest, CometLinesKeepTheirOwnFields) {
 
 TEST_F(CatalogueFilesTest, MissingCometFileGivesNoComets) {
     int32_t count = 7;
-    EXPECT_EQ(loadComets(kCaseDir + "no_such_cometfil", count), nullptr);
+    EXPECT_EQ(loadComets(kCaseDir + "no_such_cometfil", count), CometFileStatus::Complete);
+    EXPECT_EQ(cometList, nullptr);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(cometCount, 0);
 }
 
-TEST_F(CatalogueFilesDeathTest, UnboundCometEndsTheProgram) {
+TEST_F(CatalogueFilesTest, UnboundCometStopsTheLoadWithItsLine) {
     int32_t count = 0;
-    EXPECT_EXIT(
-        {
-            loadComets(kCaseDir + "comet_eccentric", count);
-            std::fflush(stdout);
-        },
-        ::testing::ExitedWithCode(255), "");
+    testing::internal::CaptureStdout();
+    const CometFileStatus status = loadComets(kCaseDir + "comet_eccentric", count);
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, CometFileStatus::Unbound);
+    EXPECT_EQ(said, "p 1990.0 10 20 5.0 2.9 1.0 3.0 Unbound\nEccentricity must be less 1.0\n");
+
+    testing::internal::CaptureStdout();
+    const CatalogueLoad load = loadCatalogue(kCaseDir + "comet_eccentric", kDataDir + "starfile", count, true,
+                                             kNoMagnitudeLimit, 32767);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(load, CatalogueLoad::UnboundComet);
 }
 
 TEST(ObjectTypeNameTest, NamesEveryCode) {

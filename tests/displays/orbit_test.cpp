@@ -24,7 +24,7 @@ class OrbitTest : public ::testing::Test {
         plat::keys::clearKeys();
         savedComets = cometList;
         cometList = nullptr;
-        edgeOrbitScale = kEdgeOrbitScaleStart;
+        edgeScale = kEdgeOrbitScaleStart;
         for (int16_t& b : showBody) b = 1;
         request.showBody = showBody;
         request.timeZone = 6;
@@ -32,6 +32,7 @@ class OrbitTest : public ::testing::Test {
         request.updateMode = 4;  // a day a pass: the moment never comes from the clock
         request.updateRate = 1;
         request.topOrbitScale = &settings.orbitScale;
+        request.edgeOrbitScale = &edgeScale;
     }
     void TearDown() override {
         cometList = savedComets;
@@ -52,6 +53,7 @@ class OrbitTest : public ::testing::Test {
     CometRecord* savedComets = nullptr;
     int16_t showBody[kBodyCount] = {};
     OrbitDisplayRequest request;
+    int16_t edgeScale = kEdgeOrbitScaleStart;
 };
 
 // Lit pixels in the rows below the time line and above the status lines.
@@ -113,7 +115,7 @@ TEST_F(OrbitTest, TopViewKeepsItsScaleInTheSettingsAndEdgeOnViewItsOwn) {
     OrbitLoop edge(request, true);
     actOnOrbitInput(edge, keyInput('+'));
     EXPECT_EQ(settings.orbitScale, 31);
-    EXPECT_EQ(edgeOrbitScale, 3);
+    EXPECT_EQ(edgeScale, 3);
 }
 
 TEST_F(OrbitTest, ScaleTheKeysCannotReachBecomesTheStartScale) {
@@ -124,10 +126,10 @@ TEST_F(OrbitTest, ScaleTheKeysCannotReachBecomesTheStartScale) {
         keepScaleInRange(loop);
         EXPECT_EQ(settings.orbitScale, c.after) << c.saved;
     }
-    edgeOrbitScale = 0;
+    edgeScale = 0;
     OrbitLoop edge(request, true);
     keepScaleInRange(edge);
-    EXPECT_EQ(edgeOrbitScale, 4);
+    EXPECT_EQ(edgeScale, 4);
 }
 
 TEST_F(OrbitTest, BodiesMoveWithoutLeavingASmearUnlessTrailsAreOn) {
