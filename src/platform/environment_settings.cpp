@@ -1,8 +1,12 @@
 #include "platform/environment_settings.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/printable_text.h"
@@ -39,6 +43,18 @@ bool detectAccepted(const char* value) {
     return parseDetectSetting(value, driver, mode, modeGiven);
 }
 
+// A trace file that can be written: one that stands and takes writing, or
+// a new one in a folder that does (the name counts from the start folder).
+bool traceAccepted(const char* value) {
+    namespace fs = std::filesystem;
+    const fs::path path = process::fromStartDirectory(value);
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::exists(status)) return !fs::is_directory(status) && ::access(path.c_str(), W_OK) == 0;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    return fs::is_directory(folder, error) && ::access(folder.c_str(), W_OK) == 0;
+}
+
 constexpr SettingRule kRules[] = {
     {"CELOVINE_CLOCK", clockAccepted,
      "not a date and time (use YYYY-MM-DD HH:MM:SS: a day of the calendar in the years 1000 to 9999, hours "
@@ -50,6 +66,7 @@ constexpr SettingRule kRules[] = {
     {"CELOVINE_DETECT", detectAccepted,
      "not a detection answer (use DRIVER or DRIVER MODE: whole numbers, a driver from -32768 to 32767, "
      "a mode from 0 to 99)"},
+    {"CELOVINE_TRACE", traceAccepted, "cannot be written (name a file in a folder that can be written to)"},
 };
 
 // A whole decimal integer within low..high at text; end is left after it.

@@ -20,7 +20,7 @@ struct SettingCase {
 };
 
 constexpr const char* kChecked[] = {"CELOVINE_CLOCK", "CELOVINE_PACE", "CELOVINE_TERMINAL_GRAPHICS",
-                                    "CELOVINE_DETECT"};
+                                    "CELOVINE_DETECT", "CELOVINE_TRACE"};
 
 TEST(EnvironmentSettingsTest, UnusableValuesAreRefusedInOneLine) {
     const SettingCase cases[] = {
@@ -42,6 +42,9 @@ TEST(EnvironmentSettingsTest, UnusableValuesAreRefusedInOneLine) {
         {"CELOVINE_DETECT", "99999", "use DRIVER or DRIVER MODE"},
         {"CELOVINE_DETECT", "9  2", nullptr},
         {"CELOVINE_DETECT", "-2", nullptr},
+        {"CELOVINE_TRACE", "/no/such/folder/trace.txt", "cannot be written"},
+        {"CELOVINE_TRACE", "/tmp", "cannot be written"},
+        {"CELOVINE_TRACE", "/tmp/celovine_trace_check.txt", nullptr},
     };
     for (const SettingCase& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.value);
