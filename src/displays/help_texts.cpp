@@ -2,6 +2,8 @@
 // the pages are written with the console's output.
 #include "displays/help_texts.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr int H = kHelpHeadingColour, P = kHelpProseColour, M = kHelpMouseColour;
@@ -177,6 +179,7 @@ constexpr HelpPage kPages[] = {
     {kJupiterIntro, kJupiterKeys, {}},
     {kSizePage, {}, {}},
 };
+static_assert(std::size(kPages) == kSizeHelpPage + 1, "one page for each HelpPageIndex, in its order");
 
 constexpr HelpPiece kPrompt[] = {
     {kHelpPromptColour, "\n\r   Any key "},    {M, "( L )"},

@@ -35,6 +35,19 @@ constexpr int kHelpSecondLineIndent = 22;
 // Width in which key names are right-aligned.
 constexpr int kHelpKeyWidth = 19;
 
+// The pages in the order they are shown.
+enum HelpPageIndex : int {
+    kNoHelpPage = -1,
+    kMouseHelpPage,
+    kHorizonHelpPage,
+    kZenithHelpPage,
+    kSkyMapHelpPage,
+    kOrbitTopHelpPage,
+    kOrbitEdgeHelpPage,
+    kJupiterHelpPage,
+    kSizeHelpPage,
+};
+
 extern const char* const kHelpKeysHeading;
 extern const std::span<const HelpPage> kHelpPages;
 extern const std::span<const HelpPiece> kHelpPrompt;

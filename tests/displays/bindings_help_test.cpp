@@ -42,13 +42,15 @@ TEST(BindingsHelpTest, EveryBoundInputIsOnItsDisplaysHelpPage) {
         void (*check)();
     };
     const Case cases[] = {
-        {"horizon", [] { expectTold<SkyAction>(kSkyBindings, kHorizon, 1); }},
-        {"zenith", [] { expectTold<SkyAction>(kSkyBindings, skyViewBit(ZenithView), 2); }},
-        {"sky map", [] { expectTold<SkyAction>(kSkyBindings, kSkyMap, 3); }},
-        {"sky map, swapped chords", [] { expectTold<SkyAction>(kSkySwappedPanChords, kSkyMap, 3); }},
-        {"orbit from above", [] { expectTold<OrbitAction>(kOrbitBindings, kOrbitTop, 4); }},
-        {"orbit edge on", [] { expectTold<OrbitAction>(kOrbitBindings, kOrbitEdge, 5); }},
-        {"Jupiter's moons", [] { expectTold<JupiterAction>(kJupiterBindings, kEveryView, 6); }},
+        {"horizon", [] { expectTold<SkyAction>(kSkyBindings, kHorizon, kHorizonHelpPage); }},
+        {"zenith", [] { expectTold<SkyAction>(kSkyBindings, skyViewBit(ZenithView), kZenithHelpPage); }},
+        {"sky map", [] { expectTold<SkyAction>(kSkyBindings, kSkyMap, kSkyMapHelpPage); }},
+        {"sky map, swapped chords",
+         [] { expectTold<SkyAction>(kSkySwappedPanChords, kSkyMap, kSkyMapHelpPage); }},
+        {"orbit from above", [] { expectTold<OrbitAction>(kOrbitBindings, kOrbitTop, kOrbitTopHelpPage); }},
+        {"orbit edge on", [] { expectTold<OrbitAction>(kOrbitBindings, kOrbitEdge, kOrbitEdgeHelpPage); }},
+        {"Jupiter's moons",
+         [] { expectTold<JupiterAction>(kJupiterBindings, kEveryView, kJupiterHelpPage); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -58,10 +60,10 @@ TEST(BindingsHelpTest, EveryBoundInputIsOnItsDisplaysHelpPage) {
 
 // The check itself finds a line that is missing.
 TEST(BindingsHelpTest, AKeyMissingFromThePageIsFound) {
-    const HelpPage& horizon = kHelpPages[1];
+    const HelpPage& horizon = kHelpPages[kHorizonHelpPage];
     EXPECT_FALSE(pageTellsOf(horizon, keyInput('m'), "m"));
     EXPECT_FALSE(pageTellsOf(horizon, chordInput(kChordAll), "( L-C-R )"));
-    EXPECT_TRUE(pageTellsOf(kHelpPages[3], chordInput(kChordAll), "( L-C-R )"));
+    EXPECT_TRUE(pageTellsOf(kHelpPages[kSkyMapHelpPage], chordInput(kChordAll), "( L-C-R )"));
 }
 
 }  // namespace

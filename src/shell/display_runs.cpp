@@ -1,0 +1,102 @@
+// The runs of the displays that the main menu offers: each builds its request
+// from the settings, starts the screen it needs, runs the display and puts
+// back what the display changed.
+#include "shell/display_runs.h"
+
+#include "core/settings.h"
+#include "devices/console.h"
+#include "devices/graphics.h"
+#include "displays/help_pages.h"
+#include "displays/jupiter_moons.h"
+#include "displays/object_sizes.h"
+#include "displays/orbits.h"
+#include "displays/reports.h"
+#include "shell/display_requests.h"
+#include "shell/sky_map_window.h"
+#include "sky/sky_display.h"
+
+namespace {
+// The sky display with the settings' own members; the sky map's window is
+// made from the settings and turned back into them afterwards.
+void runSkyView(int16_t view) {
+    SkyDisplayRequest request = skyRequestFromSettings(view);
+    startGraphics();
+    // The map's height follows the pixel aspect of the mode just started.
+    SkyWindow window;
+    if (view == SkyMapView) {
+        const MapEdges edges = mapEdgesFromSettings(graphicsState.pixelAspect);
+        window = SkyWindow{edges.raLeft, edges.raRight, edges.decTop, edges.decBottom};
+        request.window = &window;
+    }
+    runSkyDisplay(request);
+    stopGraphics();
+    if (view == SkyMapView)
+        storeMapEdges(MapEdges{window.raLeft, window.raRight, window.decTop, window.decBottom});
+}
+
+// The solar orbits seen from above (orbitView 1) or edge on.
+void runOrbitView() {
+    const OrbitDisplayRequest request = orbitRequestFromSettings();
+    startGraphics();
+    if (settings.orbitView == 1)
+        orbitTopDisplay(request);
+    else
+        orbitEdgeDisplay(request);
+    stopGraphics();
+}
+
+void runJupiterMoons() {
+    const JupiterMoonsRequest request = jupiterRequestFromSettings();
+    startGraphics();
+    jupiterMoonsDisplay(request);
+    stopGraphics();
+}
+
+void runReportOnTextScreen(ReportKind kind) {
+    clearTextScreen();
+    runReport(kind, reportRequestFromSettings());
+}
+
+}  // namespace
+
+void runHelpPages() {
+    showHelp();
+}
+
+void runHorizonView() {
+    runSkyView(HorizonView);
+}
+
+void runZenithView() {
+    runSkyView(ZenithView);
+}
+
+void runSkyMapView() {
+    runSkyView(SkyMapView);
+}
+
+void runOrbitDisplay() {
+    runOrbitView();
+}
+
+void runJupiterDisplay() {
+    runJupiterMoons();
+}
+
+void runSizesDisplay() {
+    startGraphics();
+    showSizes(settings.sizeObjectA, settings.sizeObjectB, settings.symbolSet);
+    stopGraphics();
+}
+
+void runDistanceReport() {
+    runReportOnTextScreen(ReportKind::Distances);
+}
+
+void runRiseSetReport() {
+    runReportOnTextScreen(ReportKind::RiseSet);
+}
+
+void runPositionReport() {
+    runReportOnTextScreen(ReportKind::Positions);
+}
