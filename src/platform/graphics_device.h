@@ -137,6 +137,9 @@ void putImage(int16_t left, int16_t top, const void* buffer, int16_t op);
 // by the user size multiplier/divisor of its design size.
 constexpr int16_t kBitmapFont = 0;
 constexpr int16_t kTriplexFont = 1;
+// The stroked font's line, in font units from its centre line: the text's
+// top row at kStrokeTopUnits, its last row at kStrokeBottomUnits.
+constexpr int kStrokeTopUnits = -16, kStrokeBottomUnits = 16;
 constexpr int16_t kHorizontal = 0;
 constexpr int16_t kUserCharSize = 0;
 constexpr int16_t kLeftText = 0, kCentreText = 1, kRightText = 2;  // horizontal

@@ -275,6 +275,7 @@ void floodFill(int16_t x, int16_t y, int16_t border) {
                !done[size_t(py - top) * width + size_t(px - left)];
     };
     RecordedShape area = shapeAt(ShapeKind::Area, x, y, x, y);
+    area.colour = borderValue;
     std::vector<std::pair<int, int>> stack;
     stack.emplace_back(sx, sy);
     while (!stack.empty()) {

@@ -27,6 +27,19 @@ const std::vector<RecordedShape>& recordedShapes() {
     return shapes;
 }
 
+MarkerScope::MarkerScope(int marker, int markerArgument, int x, int y, int colour) {
+    if (!recording) return;
+    RecordedShape shape;
+    shape.kind = ShapeKind::Marker;
+    shape.x1 = shape.x2 = detail::device.view.left + x;
+    shape.y1 = shape.y2 = detail::device.view.top + y;
+    shape.colour = colour & detail::device.pixelMask;
+    shape.marker = marker, shape.markerArgument = markerArgument;
+    scope.emplace(shape);
+}
+
+MarkerScope::~MarkerScope() = default;
+
 namespace detail {
 
 bool recordingShapes() {

@@ -23,7 +23,6 @@ namespace {
 // about 13 pixels and the size 7/2 puts an 8-letter title some 300 pixels
 // across.
 constexpr double kStrokePixelsPerUnit = 0.625;
-constexpr int kStrokeTopUnits = -16, kStrokeBottomUnits = 16;
 
 int bitmapScale() {
     return device.text.charSize < 1 ? 1 : device.text.charSize;
@@ -184,6 +183,10 @@ void outTextXY(int16_t x, int16_t y, const char* text) {
         shape.x2 = shape.x1 + width - 1, shape.y2 = shape.y1 + height - 1;
         shape.colour = device.colour & device.pixelMask;
         shape.font = device.text.font;
+        if (shape.font != kBitmapFont) {
+            shape.strokeScaleX = strokeScaleX();
+            shape.strokeScaleY = double(std::max(height - 1, 0)) / (kStrokeBottomUnits - kStrokeTopUnits);
+        }
         shape.text = text;
         recorded.emplace(shape);
     }

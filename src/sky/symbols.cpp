@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "devices/graphics.h"
+#include "platform/graphics_recording.h"
 #include "sky/symbol_patterns.h"
 
 namespace {
@@ -40,27 +41,35 @@ const MoonPhase& moonPhaseFor(int16_t elongation) {
     return *band;
 }
 
-void drawSymbol(int16_t kind, int16_t x, int16_t y, int16_t colour, int16_t symbolArgument,
-                int16_t enlargedStars) {
-    if (kind == 10) {
-        drawMoon(x, y, colour, symbolArgument);
-        return;
-    }
-    if (kind == 16 || kind == 17) {
-        if (enlargedStars != 0)
-            plotOffsets(kCometCross, x, y, colour);
-        else
-            plotPixel(x, y, colour);
-        return;
-    }
+SymbolShape symbolShape(int16_t kind, int16_t enlargedStars) {
+    if (kind == 10) return SymbolShape::Moon;
+    if (kind == 16 || kind == 17) return enlargedStars != 0 ? SymbolShape::CometCross : SymbolShape::Point;
     const bool body = kind >= 0 && kind <= 9;
     const bool enlargedStar = (kind == 11 || kind == 12) && enlargedStars == 1;
-    if (!body && !enlargedStar) {
-        plotPixel(x, y, colour);
-        return;
+    if (!body && !enlargedStar) return SymbolShape::Point;
+    if (!largeSymbol(kind, enlargedStars)) return SymbolShape::Plus;
+    return kind == 0 ? SymbolShape::Sun : SymbolShape::Large;
+}
+
+void drawSymbol(int16_t kind, int16_t x, int16_t y, int16_t colour, int16_t symbolArgument,
+                int16_t enlargedStars) {
+    const SymbolShape shape = symbolShape(kind, enlargedStars);
+    const plat::gfx::MarkerScope marker(static_cast<int>(shape), symbolArgument, x, y, mapColour(colour));
+    switch (shape) {
+        case SymbolShape::Moon:
+            drawMoon(x, y, colour, symbolArgument);
+            break;
+        case SymbolShape::CometCross:
+            plotOffsets(kCometCross, x, y, colour);
+            break;
+        case SymbolShape::Point:
+            plotPixel(x, y, colour);
+            break;
+        default:  // the plus, and the larger patterns built on it
+            plotOffsets(kPlusPattern, x, y, colour);
+            if (shape == SymbolShape::Plus) break;
+            plotOffsets(kLargeExtra, x, y, colour);
+            if (shape == SymbolShape::Sun) plotOffsets(kSunExtra, x, y, colour);
+            break;
     }
-    plotOffsets(kPlusPattern, x, y, colour);
-    if (!largeSymbol(kind, enlargedStars)) return;
-    plotOffsets(kLargeExtra, x, y, colour);
-    if (kind == 0) plotOffsets(kSunExtra, x, y, colour);
 }

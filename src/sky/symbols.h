@@ -8,6 +8,16 @@
 
 #include "sky/symbol_patterns.h"
 
+// The pattern a kind is drawn with: one pixel, the five-pixel plus, the
+// 13-pixel large symbol, the Sun's 21-pixel disc, the comet's cross of nine,
+// or the Moon's phase pattern. Drawn by drawSymbol, and recorded as the
+// marker of a vector chart's symbol (with the Moon's elongation as its
+// argument), so that a chart can draw each as a real shape.
+enum class SymbolShape { Point, Plus, Large, Sun, CometCross, Moon };
+
+// The shape of a kind in the current symbol set.
+SymbolShape symbolShape(int16_t kind, int16_t enlargedStars);
+
 // symbolArgument is read only for the Moon (its elongation in degrees, 180
 // full); enlargedStars only for kinds 11, 12, 16 and 17.
 void drawSymbol(int16_t kind, int16_t x, int16_t y, int16_t colour, int16_t symbolArgument,

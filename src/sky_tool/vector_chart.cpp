@@ -12,10 +12,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
-#include "platform/cp437_text.h"
 #include "platform/graphics_device.h"
 #include "platform/graphics_recording.h"
+#include "sky_tool/vector_symbols.h"
+#include "sky_tool/vector_text.h"
 
 namespace {
 
@@ -24,9 +26,6 @@ using plat::gfx::ShapeKind;
 
 constexpr double kPixelCentre = 0.5;
 constexpr double kLineWidth = 1.0;
-constexpr const char* kBitmapFace = "DejaVu Sans Mono";
-constexpr const char* kStrokedFace = "DejaVu Serif";
-constexpr double kBaselineShare = 0.8;  // of a text box's height above its baseline
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -89,28 +88,37 @@ void drawFilledEllipse(cairo_t* cr, const plat::gfx::Surface& screen, const Reco
     cairo_stroke(cr);
 }
 
-// Text set in a scalable face and stretched to the box the device's font
-// filled, so that the layout stays as on the screen.
-void drawText(cairo_t* cr, const plat::gfx::Surface& screen, const RecordedShape& s) {
-    std::string utf8;
-    for (unsigned char c : s.text) plat::cp437::appendCharacter(utf8, c);
-    const double width = s.x2 - s.x1 + 1, height = s.y2 - s.y1 + 1;
-    if (utf8.empty() || width <= 0 || height <= 0) return;
-    cairo_select_font_face(cr, s.font == plat::gfx::kBitmapFont ? kBitmapFace : kStrokedFace,
-                           CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, height);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, utf8.c_str(), &extents);
-    useColour(cr, screen, s.colour);
-    cairo_save(cr);
-    cairo_translate(cr, s.x1, s.y1 + height * kBaselineShare);
-    if (extents.x_advance > 0) cairo_scale(cr, width / extents.x_advance, 1.0);
-    cairo_move_to(cr, 0, 0);
-    cairo_show_text(cr, utf8.c_str());
-    cairo_restore(cr);
+// A flood fill seeded at the centre of a whole ellipse outline, in its
+// colour as the border, that filled each row inside it in one piece: a
+// disc, drawn as the ellipse filled rather than as its rows of pixels.
+bool fillsOutline(const RecordedShape& area, const RecordedShape* outline) {
+    if (outline == nullptr || outline->ry < 1) return false;
+    if (area.spans.size() != size_t(2 * outline->ry - 1)) return false;
+    for (const plat::gfx::ShapeSpan& span : area.spans) {
+        if (std::abs(span.y - outline->y1) >= outline->ry) return false;
+        if (span.x1 < outline->x1 - outline->rx || span.x2 > outline->x1 + outline->rx) return false;
+    }
+    return true;
 }
 
-void drawShape(cairo_t* cr, const plat::gfx::Surface& screen, const RecordedShape& s) {
+void drawArea(cairo_t* cr, const plat::gfx::Surface& screen, const RecordedShape& s,
+              const RecordedShape* outline) {
+    useColour(cr, screen, s.fillColour);
+    if (fillsOutline(s, outline)) {
+        // The outline drawn again over the fill, as the fill stopped at it.
+        ellipsePath(cr, *outline, true);
+        cairo_fill(cr);
+        drawArc(cr, screen, *outline);
+        return;
+    }
+    // One path for all rows, so that no seam shows between them.
+    for (const plat::gfx::ShapeSpan& span : s.spans)
+        cairo_rectangle(cr, span.x1, span.y, span.x2 - span.x1 + 1, 1);
+    cairo_fill(cr);
+}
+
+void drawShape(cairo_t* cr, const plat::gfx::Surface& screen, const RecordedShape& s,
+               const RecordedShape* outline) {
     cairo_save(cr);
     clipTo(cr, s.clip);
     switch (s.kind) {
@@ -133,17 +141,29 @@ void drawShape(cairo_t* cr, const plat::gfx::Surface& screen, const RecordedShap
             fillBox(cr, s.x1, s.y1, s.x2, s.y2);
             break;
         case ShapeKind::Text:
-            drawText(cr, screen, s);
+            useColour(cr, screen, s.colour);
+            drawVectorText(cr, s);
             break;
         case ShapeKind::Area:
-            // One path for all rows, so that no seam shows between them.
-            useColour(cr, screen, s.fillColour);
-            for (const plat::gfx::ShapeSpan& span : s.spans)
-                cairo_rectangle(cr, span.x1, span.y, span.x2 - span.x1 + 1, 1);
-            cairo_fill(cr);
+            drawArea(cr, screen, s, outline);
+            break;
+        case ShapeKind::Marker:
+            useColour(cr, screen, s.colour);
+            drawVectorSymbol(cr, s);
             break;
     }
     cairo_restore(cr);
+}
+
+bool isWholeOutline(const RecordedShape& s) {
+    return (s.kind == ShapeKind::Arc && s.endDeg - s.startDeg >= 360) || s.kind == ShapeKind::FilledEllipse;
+}
+
+// The last whole outline drawn about an area's seed, in its border colour.
+const RecordedShape* outlineAt(const std::vector<const RecordedShape*>& outlines, const RecordedShape& area) {
+    for (auto o = outlines.rbegin(); o != outlines.rend(); ++o)
+        if ((*o)->x1 == area.x1 && (*o)->y1 == area.y1 && (*o)->colour == area.colour) return *o;
+    return nullptr;
 }
 
 cairo_surface_t* makeSurface(VectorFormat format, std::string& bytes, double width, double height) {
@@ -168,7 +188,11 @@ std::string vectorChart(VectorFormat format, std::string& error) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     useColour(cr, screen, 0);
     cairo_paint(cr);
-    for (const RecordedShape& shape : plat::gfx::recordedShapes()) drawShape(cr, screen, shape);
+    std::vector<const RecordedShape*> outlines;  // the whole ellipse outlines drawn so far
+    for (const RecordedShape& shape : plat::gfx::recordedShapes()) {
+        drawShape(cr, screen, shape, shape.kind == ShapeKind::Area ? outlineAt(outlines, shape) : nullptr);
+        if (isWholeOutline(shape)) outlines.push_back(&shape);
+    }
     cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_finish(surface);

@@ -1,6 +1,9 @@
 // Charts as vector shapes: the graphics device's drawing calls of one chart,
 // recorded while it is drawn, are replayed through cairo as lines, arcs,
-// filled areas and text, in an SVG or PDF file of the screen's size.
+// filled areas, object symbols and text, in an SVG or PDF file of the
+// screen's size. The symbols are drawn as the shapes their pixel patterns
+// stand for (vector_symbols.h) and the text in strokes or a scalable face
+// (vector_text.h), so the file looks drawn at any zoom.
 #pragma once
 
 #include <string>

@@ -70,11 +70,52 @@ TEST_F(GraphicsRecordingTest, AClearScreenDropsEarlierShapesAndAFloodFillIsOneAr
     const gfx::RecordedShape& area = shapes.back();
     EXPECT_EQ(area.kind, gfx::ShapeKind::Area);
     EXPECT_EQ(area.fillColour, 2);
+    EXPECT_EQ(area.colour, 15);        // the border it stopped at
+    EXPECT_EQ(area.x1, 15);            // the seed
     ASSERT_EQ(area.spans.size(), 3u);  // rows 11 to 13, columns 11 to 19
     for (const gfx::ShapeSpan& span : area.spans) {
         EXPECT_EQ(span.x1, 11);
         EXPECT_EQ(span.x2, 19);
     }
+}
+
+// A caller's symbol: one marker at its point in screen coordinates, covering
+// the pixels drawn inside it; none while recording is off.
+TEST_F(GraphicsRecordingTest, AMarkerCoversTheCallsInsideIt) {
+    gfx::setViewport(100, 50, 300, 250, true);
+    {
+        const gfx::MarkerScope marker(3, 200, 10, 20, 0x1E);
+        gfx::putPixel(10, 20, 14);
+        gfx::putPixel(11, 20, 14);
+    }
+    gfx::putPixel(1, 1, 2);
+    const auto& shapes = gfx::recordedShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0].kind, gfx::ShapeKind::Marker);
+    EXPECT_EQ(shapes[0].marker, 3);
+    EXPECT_EQ(shapes[0].markerArgument, 200);
+    EXPECT_EQ(shapes[0].x1, 110);
+    EXPECT_EQ(shapes[0].y1, 70);
+    EXPECT_EQ(shapes[0].colour, 14);  // masked to the mode's colours
+    EXPECT_EQ(shapes[1].kind, gfx::ShapeKind::Box);
+    gfx::stopShapeRecording();
+    { const gfx::MarkerScope ignored(1, 0, 0, 0, 15); }
+    EXPECT_EQ(gfx::recordedShapes().size(), 2u);
+}
+
+// Stroked text keeps its scales, so that a writer can draw its strokes.
+TEST_F(GraphicsRecordingTest, StrokedTextRecordsItsScales) {
+    gfx::setTextStyle(gfx::kTriplexFont, 0, 0);
+    gfx::setUserCharSize(1, 1, 1, 1);
+    gfx::outTextXY(10, 10, "Io");
+    gfx::setUserCharSize(3, 1, 1, 1);
+    gfx::outTextXY(10, 40, "Io");
+    const auto& shapes = gfx::recordedShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_DOUBLE_EQ(shapes[1].strokeScaleX, 3 * shapes[0].strokeScaleX);
+    EXPECT_DOUBLE_EQ(shapes[1].strokeScaleY, shapes[0].strokeScaleY);
+    const double height = shapes[0].y2 - shapes[0].y1 + 1;
+    EXPECT_DOUBLE_EQ(shapes[0].strokeScaleY * (gfx::kStrokeBottomUnits - gfx::kStrokeTopUnits), height - 1);
 }
 
 TEST_F(GraphicsRecordingTest, NothingIsRecordedWhileRecordingIsOff) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/graphics_recording.h"
 #include "sky/projections.h"
 #include "sky_test_screen.h"
 
@@ -62,6 +63,45 @@ TEST(SkySymbolsTest, PatternsAreExact) {
     for (const PatternCase& c : kPatternCases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(drawnPattern(c.kind, c.symbolSet, c.enlarged, c.argument), pictureOffsets(c.rows));
+    }
+}
+
+// What a vector chart redraws: one marker per symbol, naming the pattern
+// drawn (by its pixel count), with the Moon's elongation; the screen's
+// pixels are the same as when nothing records.
+SymbolShape shapeOfPattern(int16_t kind, size_t pixels) {
+    if (kind == 10) return SymbolShape::Moon;
+    switch (pixels) {
+        case 5:
+            return SymbolShape::Plus;
+        case 9:
+            return SymbolShape::CometCross;
+        case 13:
+            return SymbolShape::Large;
+        case 21:
+            return SymbolShape::Sun;
+        default:
+            return SymbolShape::Point;
+    }
+}
+
+TEST(SkySymbolsTest, EachSymbolIsRecordedAsOneMarkerOfItsPattern) {
+    for (const PatternCase& c : kPatternCases) {
+        SCOPED_TRACE(c.label);
+        startTestScreen();
+        settings.symbolSet = c.symbolSet;
+        plat::gfx::startShapeRecording();
+        drawSymbol(c.kind, kX, kY, 15, c.argument, c.enlarged);
+        plat::gfx::stopShapeRecording();
+        EXPECT_EQ(litAround(kX, kY), pictureOffsets(c.rows));
+        const auto& shapes = plat::gfx::recordedShapes();
+        ASSERT_EQ(shapes.size(), 1u);
+        EXPECT_EQ(shapes[0].kind, plat::gfx::ShapeKind::Marker);
+        EXPECT_EQ(static_cast<SymbolShape>(shapes[0].marker),
+                  shapeOfPattern(c.kind, pictureOffsets(c.rows).size()));
+        EXPECT_EQ(shapes[0].markerArgument, c.argument);
+        EXPECT_EQ(shapes[0].x1, kX);
+        EXPECT_EQ(shapes[0].colour, 15);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <iterator>
+#include <regex>
 
 #include "sky_tool_run.h"
 
@@ -135,6 +137,33 @@ TEST(SkyToolCommand, VectorChartsAreWholeSvgAndPdfFiles) {
         const std::string pdfBytes = folder.readFile("c.pdf");
         EXPECT_EQ(pdfBytes.rfind("%PDF-", 0), 0u) << chart;
         EXPECT_NE(pdfBytes.find("%%EOF"), std::string::npos) << chart;
+    }
+}
+
+// The symbols of a vector chart are shapes at their size (cairo writes a disc
+// as a filled path of curves), not the screen's pixels as unit squares; and
+// the discs of the size display and Jupiter's are filled ellipses, not rows.
+int count(const std::string& text, const std::regex& pattern) {
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+}
+
+TEST(SkyToolCommand, VectorSymbolsAreShapesNotPixels) {
+    const std::regex unitSquare(R"(d="M (\d+) (\d+) L \d+ \d+ L \d+ \d+ L \d+ \d+ Z)");
+    const std::regex filledCurve(R"(<path style="[^"]*fill:rgb[^"]*" d="M [^"]* C )");
+    struct VectorCase {
+        const char* chart;
+        int fewestDiscs;
+    };
+    constexpr VectorCase kCases[] = {
+        {"horizon", 100}, {"map", 100}, {"orbits", 20}, {"sizes", 2}, {"jupiter", 1}};
+    SkyToolFolder folder;
+    for (const VectorCase& c : kCases) {
+        const ToolRun svg = folder.runTool(std::string(c.chart) + kMoment + " -o c.svg");
+        ASSERT_EQ(svg.status, 0) << c.chart << ": " << svg.err;
+        const std::string text = folder.readFile("c.svg");
+        EXPECT_LE(count(text, unitSquare), 8) << c.chart;
+        EXPECT_GE(count(text, filledCurve), c.fewestDiscs) << c.chart;
     }
 }
 
