@@ -237,16 +237,24 @@ void turn(SkyLoop& s, double stepDeg) {
     if (!s.pickPending) changeViewDirection(s, stepDeg);
 }
 
+void askToPick(SkyLoop& s) {
+    s.pickPending = true;
+    showPending("Pick Mode Pending");
+}
+
+// Escape: the screen is cleared and the loop ends, pick mode pending or not.
+void leave(SkyLoop& s) {
+    clearGraphics();
+    s.leaving = true;
+}
+
+// The one place where each of the sky views' actions is carried out.
 void act(SkyLoop& s, SkyAction action) {
     switch (action) {
         case SkyAction::Pick:
-            s.pickPending = true;
-            showPending("Pick Mode Pending");
-            break;
+            return askToPick(s);
         case SkyAction::Leave:
-            clearGraphics();
-            s.leaving = true;
-            break;
+            return leave(s);
         case SkyAction::ZoomOut:
             return changeWindow(s, zoomOut);
         case SkyAction::ZoomIn:
