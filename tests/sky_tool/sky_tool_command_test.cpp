@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iterator>
 #include <regex>
 
@@ -165,6 +166,43 @@ TEST(SkyToolCommand, VectorSymbolsAreShapesNotPixels) {
         EXPECT_LE(count(text, unitSquare), 8) << c.chart;
         EXPECT_GE(count(text, filledCurve), c.fewestDiscs) << c.chart;
     }
+}
+
+// The manual page's examples, as written (roff's \e is the backslash that
+// continues a line), run in a fresh folder with a save file for --settings.
+std::string manualExamples() {
+    std::ifstream manual(std::string(CELOVINE_SOURCE_DIR) + "/docs/celovine-sky.1");
+    std::string line, script;
+    bool inExamples = false, inBlock = false;
+    while (std::getline(manual, line)) {
+        if (line.rfind(".SH", 0) == 0) inExamples = line == ".SH EXAMPLES";
+        if (!inExamples) continue;
+        if (line == ".nf" || line == ".fi") {
+            inBlock = line == ".nf";
+            continue;
+        }
+        if (!inBlock) continue;
+        for (size_t at = line.find("\\e"); at != std::string::npos; at = line.find("\\e", at))
+            line.replace(at, 2, "\\");
+        script += line + "\n";
+    }
+    return script;
+}
+
+TEST(SkyToolCommand, TheManualPagesExamplesRunAsWritten) {
+    SkyToolFolder folder;
+    const std::string script = manualExamples();
+    ASSERT_NE(script.find("celovine-sky"), std::string::npos);
+    folder.writeFile("examples.sh", script);
+    const std::string program = CELOVINE_SKY_PROGRAM;
+    const std::string build = program.substr(0, program.rfind('/'));
+    const std::string command = "cp '" + std::string(CELOVINE_SOURCE_DIR) + "/tests/readme/club.mnu' '" +
+                                folder.path() + "/' && PATH='" + build + ":$PATH' bash -e examples.sh";
+    const ToolRun run = folder.runToolFindingData("/usr/bin/env", "bash -c \"" + command + "\"");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    for (const char* made : {"tonight.png", "orion.pdf", "paris.svg", "positions.json"})
+        EXPECT_FALSE(folder.readFile(made).empty()) << made;
 }
 
 }  // namespace
