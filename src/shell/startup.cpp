@@ -22,6 +22,7 @@
 #include "shell/title_screen.h"
 #include "sky/clock_reading.h"
 #include "sky/pick_cursor.h"
+#include "sky/sky_settings.h"
 #include "sky/status_lines.h"
 
 namespace {
@@ -59,6 +60,7 @@ void readMoment() {
 void startProgram(int argumentCount, char** arguments) {
     installMathErrorHandler();
     installLoaderScreen();
+    useSkySettings(settings);
     settings.ephemeris = chooseEphemeris();
     multitaskerPresent = multitaskerVersion();
     plat::process::setBreakHook(ctrlBreakHook);

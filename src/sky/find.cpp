@@ -15,13 +15,13 @@
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
 #include "core/body_id.h"
-#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
 #include "sky/pick_cursor.h"
 #include "sky/projections.h"
+#include "sky/sky_settings.h"
 
 namespace {
 
@@ -189,17 +189,17 @@ bool refuseChoice(const Found& f) {
     char text[48];
     if (f.kind < 0) {
         showFailure("Nothing found", "Press any Key", nullptr);
-    } else if (f.kind == kCatalogueKind && !settings.displayStars) {
+    } else if (f.kind == kCatalogueKind && !skySettings().displayStars) {
         showFailure("STARS are currently", "turned OFF", "Press any Key");
-    } else if (f.kind == kCatalogueKind && f.record.magnitude > settings.magnitudeCutoffs[2]) {
+    } else if (f.kind == kCatalogueKind && f.record.magnitude > skySettings().magnitudeCutoffs[2]) {
         std::snprintf(text, sizeof text, "Objects of magnitude %1.2lf",
                       static_cast<double>(f.record.magnitude));
         showFailure(text, "are currently turned OFF", "Press any Key");
     } else if (f.kind == kCatalogueKind && !loadedFromCatalogue(f.recordNumber)) {
         showFailure("Selected object was not", "loaded from starfile", "Press any Key");
-    } else if ((f.kind == kKindPeriodicComet || f.kind == kKindParabolicComet) && !settings.showComets) {
+    } else if ((f.kind == kKindPeriodicComet || f.kind == kKindParabolicComet) && !skySettings().showComets) {
         showFailure("Comets are currently", "turned OFF", "Press any Key");
-    } else if (f.kind < kBodyCount && settings.showBody[f.kind] != 1) {
+    } else if (f.kind < kBodyCount && skySettings().showBody[f.kind] != 1) {
         std::snprintf(text, sizeof text, "%s is currently", fullBodyName(f.kind));
         showFailure(text, "turned OFF", "Press any Key");
     } else {
@@ -243,11 +243,11 @@ bool placeInZenith(const Placing& p, bool& adjusted, ScreenPoint& point) {
         showBelowHorizon(p.altitude);
         return false;
     }
-    if (p.altitude <= settings.zenithViewAngle) {
+    if (p.altitude <= skySettings().zenithViewAngle) {
         playCue(1, SoundCue::Failure);
         if (askKey("Object is lower than the", "current Zenith View Angle", "Adjust? (Y or N)") == 'n')
             return false;
-        settings.zenithViewAngle = p.altitude - 5 < 0 ? 0 : p.altitude - 5;
+        skySettings().zenithViewAngle = p.altitude - 5 < 0 ? 0 : p.altitude - 5;
         adjusted = true;
     }
     point = projectZenith(p.altitude, p.azimuth, -1, 1, 0, 0, p.magnitude);

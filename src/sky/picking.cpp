@@ -9,8 +9,8 @@
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
 #include "core/body_id.h"
-#include "core/settings.h"
 #include "devices/graphics.h"
+#include "sky/sky_settings.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ int16_t unprojectZenith(int16_t x, int16_t y, double& altitudeDeg, double& azimu
     const double angle = polarAngle(u, v, rho);
     if (!(rho <= 1.0)) return -1;
     azimuthDeg = fullCircle(angle + 90.0);
-    altitudeDeg = acosDegrees(rho * cosDegrees(settings.zenithViewAngle));
+    altitudeDeg = acosDegrees(rho * cosDegrees(skySettings().zenithViewAngle));
     return 0;
 }
 
@@ -205,7 +205,7 @@ void skyPlaceOfComet(const CometRecord& comet, DayNumber d, CometPick& pick) {
 // The comet nearest (raHours, decDeg) at D; none while comets are not shown.
 CometPick nearestComet(double raHours, double decDeg, DayNumber d) {
     CometPick best;
-    if (!settings.showComets) return best;
+    if (!skySettings().showComets) return best;
     for (CometRecord* c = cometList; c; c = c->next) {
         const CometGeocentric g = cometPosition(d, *c);
         double ra = 0, dec = 0;
@@ -223,7 +223,7 @@ CometPick nearestComet(double raHours, double decDeg, DayNumber d) {
 // phase angle for the winner. None while comets are not shown.
 CometPick nearestOrbitComet(int16_t orbitScale, double angleDeg, double radiusAu, DayNumber d) {
     CometPick best;
-    if (!settings.showComets) return best;
+    if (!skySettings().showComets) return best;
     for (CometRecord* c = cometList; c; c = c->next) {
         const CometHeliocentric h = cometHeliocentric(d, *c);
         const double dist = orbitPickDistance(h.longitudeDeg, h.radiusAu, angleDeg, radiusAu, orbitScale);

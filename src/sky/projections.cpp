@@ -5,8 +5,8 @@
 
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
-#include "core/settings.h"
 #include "devices/graphics.h"
+#include "sky/sky_settings.h"
 #include "sky/symbols.h"
 
 namespace {
@@ -23,7 +23,7 @@ bool isCatalogueKind(int16_t kind) {
 
 int16_t kindColour(int16_t kind, double magnitude, bool allowShade) {
     if (allowShade && isCatalogueKind(kind) && superVgaShading()) return magnitudeShade(magnitude);
-    return objectColour(settings.symbolSet, kind);
+    return objectColour(skySettings().symbolSet, kind);
 }
 
 void drawAt(ScreenPoint p, int16_t kind, int16_t trails, int16_t colour, int16_t symbolArgument,
@@ -68,7 +68,7 @@ ScreenPoint projectHorizon(double alt, double az, double vd, int16_t kind, int16
 
 ScreenPoint projectZenith(double alt, double az, int16_t kind, int16_t trails, int16_t symbolArgument,
                           int16_t enlargedStars, double magnitude) {
-    const double viewAngle = settings.zenithViewAngle;
+    const double viewAngle = skySettings().zenithViewAngle;
     if (!(alt >= viewAngle)) return kNotDrawn;
     const double r = std::cos(alt * kRadiansPerDegree) / std::cos(viewAngle * kRadiansPerDegree);
     double theta = az - 90;
@@ -149,7 +149,7 @@ int16_t shadeResult = 16;
 int16_t magnitudeShade(double magnitude) {
     if (std::fabs(magnitude - shadeMagnitude) < 0.005) return shadeResult;
     shadeMagnitude = magnitude;
-    const double faintest = settings.magnitudeCutoffs[2];
+    const double faintest = skySettings().magnitudeCutoffs[2];
     const double brightest = brightestMagnitude;
     int i = 0;
     if (magnitude > faintest)

@@ -9,7 +9,6 @@
 #include "astro/comets.h"
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
-#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
@@ -23,6 +22,7 @@
 #include "sky/sky_bindings.h"
 #include "sky/sky_loop.h"
 #include "sky/sky_positions.h"
+#include "sky/sky_settings.h"
 #include "sky/status_lines.h"
 #include "sky/window_changes.h"
 
@@ -164,7 +164,7 @@ void takeMoment(SkyLoop& s) {
                                     s.localMonth, s.localDay, s.localYear, localHour);
     computeDisplayTime(s);
     s.frame = viewFrame(r.view, r.latitude, r.longitude, s.dayNumber, s.greenwichHours,
-                        r.viewDirection ? *r.viewDirection : 180.0, settings.zenithViewAngle,
+                        r.viewDirection ? *r.viewDirection : 180.0, skySettings().zenithViewAngle,
                         r.window ? *r.window : SkyWindow{});
 }
 
@@ -333,7 +333,7 @@ void plotCatalogue(SkyLoop& s) {
 // constants, Kepler's equation started from the last pass's answer, and
 // placed straight from its ecliptic direction.
 void plotComets(SkyLoop& s) {
-    if (s.redraw || !settings.showComets) return;
+    if (s.redraw || !skySettings().showComets) return;
     const EarthPlace earth = earthPlace(s.dayNumber);
     for (ShownComet& c : s.comets) {
         const CometGeocentric g = cometPosition(s.dayNumber, c.orbit, earth, &c.kepler);

@@ -1,9 +1,9 @@
 // Object symbols as fixed lists of pixel writes.
 #include "sky/symbols.h"
 
-#include "core/settings.h"
 #include "devices/graphics.h"
 #include "platform/graphics_recording.h"
+#include "sky/sky_settings.h"
 #include "sky/symbol_patterns.h"
 
 namespace {
@@ -26,7 +26,7 @@ void drawMoon(int16_t x, int16_t y, int16_t colour, int16_t elongation) {
 
 bool largeSymbol(int16_t kind, int16_t enlargedStars) {
     if (kind == 11) return enlargedStars == 1;
-    int set = settings.symbolSet;
+    int set = skySettings().symbolSet;
     if (set < 0 || set > 2) set = 0;
     return kind >= 0 && kind <= 9 && kLargeBodySymbol[set][kind] == 1;
 }

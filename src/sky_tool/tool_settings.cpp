@@ -14,6 +14,7 @@
 #include "shell/sky_map_window.h"
 #include "shell/user_data_directory.h"
 #include "sky/clock_reading.h"
+#include "sky/sky_settings.h"
 #include "sky_tool/tool_zone.h"
 
 namespace {
@@ -197,6 +198,7 @@ bool chartDataFound(const ToolOptions& options, std::string& error) {
 
 bool applyToolSettings(const ToolOptions& options, std::string& error) {
     settings = Settings{};
+    useSkySettings(settings);
     settings.ephemeris = chooseEphemeris();
     if (!chooseDataFolder(options, error)) return false;
     if (!options.settingsPath.empty() && !readSettingsFile(options.settingsPath, error)) return false;

@@ -1,0 +1,13 @@
+// The tests set the program's settings record and expect the sky views to
+// draw with it, as the program makes them do at start-up.
+#include "core/settings.h"
+#include "sky/sky_settings.h"
+
+namespace {
+
+const bool skyUsesTheSettings = [] {
+    useSkySettings(settings);
+    return true;
+}();
+
+}  // namespace
