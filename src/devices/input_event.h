@@ -8,7 +8,7 @@
 
 #include "devices/mouse.h"
 
-enum class InputKind : uint8_t { None, Key, ExtendedKey, Chord };
+enum class InputKind : uint8_t { None, Key, ExtendedKey, Chord, Motion };
 
 struct InputEvent {
     InputKind kind = InputKind::None;
@@ -23,6 +23,9 @@ constexpr InputEvent extendedInput(int scanCode) {
 }
 constexpr InputEvent chordInput(int buttons) {
     return {InputKind::Chord, buttons};
+}
+constexpr InputEvent motionInput() {
+    return {InputKind::Motion, 0};
 }
 
 // Chords of two and three buttons.
@@ -45,12 +48,26 @@ InputEvent pollInputEvent(InputReader& reader);
 // 0 and scan code are read together.
 InputEvent waitInputEvent();
 
+// Pick mode's input: a button as it is held down (a chord of one button),
+// mouse motion with its steps, or a key with the steps 8 and 8.
+struct PointerEvent {
+    InputEvent event;
+    int16_t dx = 8;  // across, to the right
+    int16_t dy = 8;  // upwards
+};
+PointerEvent waitPointerEvent(InputReader& reader);
+
+constexpr bool isKeyKind(InputKind kind) {
+    return kind == InputKind::Key || kind == InputKind::ExtendedKey;
+}
+
 // A scan code acts as the character with the same code (the capital letters
 // H, K, M and P act as the arrow keys), so a bound key or extended key
-// matches either; a chord matches only the same chord.
+// matches either; a chord or motion matches only its own kind and code.
 constexpr bool inputMatches(InputEvent bound, InputEvent event) {
     if (bound.kind == InputKind::None || event.kind == InputKind::None) return false;
-    if ((bound.kind == InputKind::Chord) != (event.kind == InputKind::Chord)) return false;
+    if (isKeyKind(bound.kind) != isKeyKind(event.kind)) return false;
+    if (!isKeyKind(bound.kind) && bound.kind != event.kind) return false;
     return bound.code == event.code;
 }
 

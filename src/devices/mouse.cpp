@@ -130,25 +130,40 @@ int16_t readMouseChord() {
     }
 }
 
-int16_t readPickInput(int16_t& dx, int16_t& dy) {
-    if (mousePresent) {
-        int16_t ignoredX = 0, ignoredY = 0;
-        readMouseMotion(ignoredX, ignoredY);  // only motion from now on counts
-        while (!keyWaiting()) {
-            if (rightHeld()) return 27;
-            if (leftHeld()) return 83;
-            if (centreHeld()) return 111;
-            int16_t moveX = 0, moveY = 0;
-            readMouseMotion(moveX, moveY);
-            if (moveX != 0 || moveY != 0) {
-                dx = moveX;
-                dy = static_cast<int16_t>(-moveY);  // upwards positive
-                return 73;
-            }
-            plat::waitForInput(kHeldPollMs);
-        }
-    }
+PickPointer waitPickPointer(int16_t& dx, int16_t& dy) {
     dx = 8;
     dy = 8;
+    if (!mousePresent) return PickPointer::Key;
+    int16_t ignoredX = 0, ignoredY = 0;
+    readMouseMotion(ignoredX, ignoredY);  // only motion from now on counts
+    while (!keyWaiting()) {
+        if (rightHeld()) return PickPointer::Right;
+        if (leftHeld()) return PickPointer::Left;
+        if (centreHeld()) return PickPointer::Centre;
+        int16_t moveX = 0, moveY = 0;
+        readMouseMotion(moveX, moveY);
+        if (moveX != 0 || moveY != 0) {
+            dx = moveX;
+            dy = static_cast<int16_t>(-moveY);  // upwards positive
+            return PickPointer::Motion;
+        }
+        plat::waitForInput(kHeldPollMs);
+    }
+    return PickPointer::Key;
+}
+
+int16_t readPickInput(int16_t& dx, int16_t& dy) {
+    switch (waitPickPointer(dx, dy)) {
+        case PickPointer::Right:
+            return 27;
+        case PickPointer::Left:
+            return 83;
+        case PickPointer::Centre:
+            return 111;
+        case PickPointer::Motion:
+            return 73;
+        case PickPointer::Key:
+            break;
+    }
     return static_cast<int16_t>(readKeyCode());
 }

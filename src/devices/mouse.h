@@ -31,4 +31,10 @@ int leftHeld();
 int rightHeld();
 int centreHeld();
 int16_t readMouseChord();
+// Pick mode's wait: a held button, mouse motion (dx across, dy upwards) or a
+// waiting key, which is left queued (dx = dy = 8); without a mouse, Key at once.
+enum class PickPointer : uint8_t { Key, Right, Left, Centre, Motion };
+PickPointer waitPickPointer(int16_t& dx, int16_t& dy);
+// The same as one code: the right button 27 (Escape), the left 83 ('S',
+// select), the centre 111 ('o', outlines), motion 73, else the key read.
 int16_t readPickInput(int16_t& dx, int16_t& dy);

@@ -16,6 +16,7 @@
 #include "devices/printer.h"
 #include "devices/sound.h"
 #include "sky/constellation_outlines.h"
+#include "sky/pick_bindings.h"
 #include "sky/pick_box.h"
 #include "sky/pick_cursor.h"
 #include "sky/picking.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int16_t kMessageColour = 4;
 constexpr int16_t kMouseMotion = 73;
-constexpr int16_t kEscape = 27;
 
 bool skyView(int16_t view) {
     return view == HorizonView || view == ZenithView || view == SkyMapView;
@@ -268,69 +268,28 @@ void toggleOutlines(const PickRequest& r, bool& drawn, OutlineUnderlay& under) {
     showPickCursor();
 }
 
-// Moves the cursor for a movement code; false when the code is not one.
-bool moveCursor(int16_t code, int16_t dx, int16_t dy) {
-    switch (code) {
-        case 75:
-            movePickCursorLeft(dx);
-            break;
-        case 77:
-            movePickCursorRight(dx);
-            break;
-        case 72:
-            movePickCursorUp(dy);
-            break;
-        case 80:
-            movePickCursorDown(dy);
-            break;
-        case 71:
-            movePickCursorLeft(dx);
-            movePickCursorUp(dy);
-            break;
-        case 73:
-            movePickCursorRight(dx);
-            movePickCursorUp(dy);
-            break;
-        case 79:
-            movePickCursorLeft(dx);
-            movePickCursorDown(dy);
-            break;
-        case 81:
-            movePickCursorRight(dx);
-            movePickCursorDown(dy);
-            break;
-        case '7':
-            movePickCursorLeft(1);
-            movePickCursorUp(1);
-            break;
-        case '8':
-            movePickCursorUp(1);
-            break;
-        case '9':
-            movePickCursorRight(1);
-            movePickCursorUp(1);
-            break;
-        case '4':
-            movePickCursorLeft(1);
-            break;
-        case '6':
-            movePickCursorRight(1);
-            break;
-        case '1':
-            movePickCursorLeft(1);
-            movePickCursorDown(1);
-            break;
-        case '2':
-            movePickCursorDown(1);
-            break;
-        case '3':
-            movePickCursorRight(1);
-            movePickCursorDown(1);
-            break;
-        default:
-            return false;
+// Moves the cursor for a movement event; false when the event is not one.
+bool moveCursor(const PointerEvent& p) {
+    for (const PickMove& m : kPickMoves) {
+        if (!inputMatches(m.input, p.event)) continue;
+        const int16_t stepX = m.byEventStep ? p.dx : 1, stepY = m.byEventStep ? p.dy : 1;
+        if (m.across < 0) movePickCursorLeft(stepX);
+        if (m.across > 0) movePickCursorRight(stepX);
+        if (m.up > 0) movePickCursorUp(stepY);
+        if (m.up < 0) movePickCursorDown(stepY);
+        return true;
     }
-    return true;
+    return false;
+}
+
+// Escape: the outlines go first, since the screen put back under them still
+// holds the messages, which are then erased. 0 when outlines were erased.
+int16_t leavePickMode(bool& outlinesDrawn, OutlineUnderlay& underlay, const PickRequest& r) {
+    const bool erased = outlinesDrawn;
+    if (erased) toggleOutlines(r, outlinesDrawn, underlay);
+    showPickMessages(r.view, 0);
+    hidePickCursor();
+    return erased ? 0 : 1;
 }
 
 }  // namespace
@@ -353,41 +312,29 @@ int16_t runPickMode(const PickRequest& r) {
     showPickCursor();
     playCue(1, SoundCue::Success);
     bool showMessages = true;
+    InputReader input;
     for (;;) {
         if (showMessages) showPickMessages(r.view, kMessageColour);
         showMessages = false;
-        int16_t dx = 8, dy = 8;
-        const int16_t code = readPickInput(dx, dy);
-        if (moveCursor(code, dx, dy)) continue;
-        switch (code) {
-            case 13:
-            case 's':
-            case 'S':
+        const PointerEvent p = waitPointerEvent(input);
+        if (moveCursor(p)) continue;
+        const PickBinding* b = findBinding<PickAction>(kPickBindings, p.event, pickViewBit(r.view));
+        if (!b) continue;
+        switch (b->action) {
+            case PickAction::Select:
                 select(r);
                 showMessages = true;
                 break;
-            case 'o':
-            case 'h':
-                if (skyView(r.view)) toggleOutlines(r, outlinesDrawn, underlay);
+            case PickAction::Outlines:
+                toggleOutlines(r, outlinesDrawn, underlay);
                 break;
-            case 'l':
-            case 'L':
+            case PickAction::Print:
                 showPickMessages(r.view, 0);
                 printWithMessage();
                 showMessages = true;
                 break;
-            case kEscape:
-                // The outlines go first: the screen put back under them
-                // still holds the messages, which are then erased.
-                {
-                    const bool erased = outlinesDrawn;
-                    if (erased) toggleOutlines(r, outlinesDrawn, underlay);
-                    showPickMessages(r.view, 0);
-                    hidePickCursor();
-                    return erased ? 0 : 1;
-                }
-            default:
-                break;
+            case PickAction::Leave:
+                return leavePickMode(outlinesDrawn, underlay, r);
         }
     }
 }

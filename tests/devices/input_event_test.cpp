@@ -42,6 +42,19 @@ TEST_F(InputEventTest, AWaitingKeyTakesTheChordsPlace) {
     expectEvent(pollInputEvent(reader), InputKind::None, 0);
 }
 
+TEST_F(InputEventTest, PickModeTakesHeldButtonsAsChordsAndKeysTyped) {
+    clickChord(kChordRight);
+    expectEvent(waitPointerEvent(reader).event, InputKind::Chord, kChordRight);
+    clickChord(kChordCentre);
+    expectEvent(waitPointerEvent(reader).event, InputKind::Chord, kChordCentre);
+    plat::keys::pushExtendedKey(plat::keys::kScanPgUp);
+    expectEvent(waitPointerEvent(reader).event, InputKind::None, 0);
+    const PointerEvent p = waitPointerEvent(reader);
+    expectEvent(p.event, InputKind::ExtendedKey, plat::keys::kScanPgUp);
+    EXPECT_EQ(p.dx, 8);
+    EXPECT_EQ(p.dy, 8);
+}
+
 TEST(InputMatchTest, ScanCodesActAsTheirLettersButKeysAreNoChords) {
     const struct {
         const char* label;
@@ -56,6 +69,9 @@ TEST(InputMatchTest, ScanCodesActAsTheirLettersButKeysAreNoChords) {
         {"the left button is not Ctrl-A", keyInput(1), chordInput(kChordLeft), false},
         {"another chord", chordInput(kChordLeft), chordInput(kChordLeftRight), false},
         {"no event", keyInput(0), InputEvent{}, false},
+        {"motion is motion", motionInput(), motionInput(), true},
+        {"motion is no key", keyInput(0), motionInput(), false},
+        {"motion is no chord", chordInput(0), motionInput(), false},
     };
     for (const auto& c : cases) EXPECT_EQ(inputMatches(c.bound, c.event), c.matches) << c.label;
 }

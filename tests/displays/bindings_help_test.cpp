@@ -10,6 +10,7 @@
 #include "displays/help_texts.h"
 #include "displays/jupiter_bindings.h"
 #include "displays/orbit_bindings.h"
+#include "sky/pick_bindings.h"
 #include "sky/sky_bindings.h"
 
 namespace {
@@ -49,6 +50,14 @@ TEST(BindingsHelpTest, EveryBoundInputIsOnItsDisplaysHelpPage) {
          [] { expectTold<SkyAction>(kSkySwappedPanChords, kSkyMap, kSkyMapHelpPage); }},
         {"orbit from above", [] { expectTold<OrbitAction>(kOrbitBindings, kOrbitTop, kOrbitTopHelpPage); }},
         {"orbit edge on", [] { expectTold<OrbitAction>(kOrbitBindings, kOrbitEdge, kOrbitEdgeHelpPage); }},
+        {"pick mode, horizon",
+         [] { expectTold<PickAction>(kPickBindings, pickViewBit(HorizonView), kHorizonHelpPage); }},
+        {"pick mode, zenith",
+         [] { expectTold<PickAction>(kPickBindings, pickViewBit(ZenithView), kZenithHelpPage); }},
+        {"pick mode, sky map",
+         [] { expectTold<PickAction>(kPickBindings, pickViewBit(SkyMapView), kSkyMapHelpPage); }},
+        {"pick mode, orbits",
+         [] { expectTold<PickAction>(kPickBindings, pickViewBit(OrbitTopView), kOrbitTopHelpPage); }},
         {"Jupiter's moons",
          [] { expectTold<JupiterAction>(kJupiterBindings, kEveryView, kJupiterHelpPage); }},
     };
