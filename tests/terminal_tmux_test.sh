@@ -128,8 +128,10 @@ at_menu() {
     return 1
 }
 
-# Run 1: the menu, a report, a sky display in cells, the exit.
+# Run 1: the title's and the loader's lines as text, the menu, a report, the exit.
 start_run 1
+wait_for "Math Coprocessor Active"
+wait_for "Objects Loaded"
 if at_menu; then
     keys 7
     wait_for "Distance (AU)"

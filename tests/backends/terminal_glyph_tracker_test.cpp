@@ -132,4 +132,23 @@ TEST_F(GlyphTrackerTest, TextsDrawnSinceTheLastFrameAreAllThatIsTaken) {
     EXPECT_EQ(found.size(), 8u);
 }
 
+// A star of the title screen's field that falls inside a character's square,
+// touching its strokes, left the character unread and cut the line in two in
+// some runs: a recorded character stands with a star or two beside it, but
+// not with a line drawn across it.
+TEST_F(GlyphTrackerTest, StarsTouchingALetterCutItsLine) {
+    std::vector<FoundGlyph> found;
+    trackBitmapText(tracker, devicePicture(), found);  // the first frame, before the text
+    text(200, 100, "Mouse Installed", 12);
+    gfx::putPixel(200 + 6 * 8 + 1, 100 + 7, 15);  // in the square of "I", below its foot
+    gfx::putPixel(200 + 7 * 8 + 7, 100 + 3, 8);   // at the right edge of "n"
+    trackBitmapText(tracker, devicePicture(), found);
+    EXPECT_EQ(lines(devicePicture(), found), "200,100 12:Mouse Installed\n");
+
+    gfx::setColour(12);
+    gfx::line(200 + 8 * 8, 100, 200 + 8 * 8 + 7, 107);  // across the "s" of "Installed"
+    trackBitmapText(tracker, devicePicture(), found);
+    EXPECT_EQ(found.size(), 13u);
+}
+
 }  // namespace

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kSize = 8;
 constexpr int kMinGlyphPixels = 2;
+constexpr int kMaxStrayPixels = 2;  // stars beside a drawn character that leave it readable
 
 bool lookedFor(int code) {
     if (code < 0x21 || code == 0x7F || code == 0xFF) return false;
@@ -84,6 +85,18 @@ int singleColour(const Picture& picture, int x, int y, uint64_t key) {
     return colour;
 }
 
+// The mask of the non-zero pixels of the square at (x, y), row by row from the top.
+uint64_t squareKey(const Picture& picture, int x, int y) {
+    uint64_t key = 0;
+    for (int row = 0; row < kSize; ++row) {
+        const uint8_t* pixels = picture.pixels + static_cast<size_t>(y + row) * picture.width + x;
+        unsigned bits = 0;
+        for (int column = 0; column < kSize; ++column) bits = (bits << 1) | (pixels[column] != 0 ? 1u : 0u);
+        key = (key << 8) | bits;
+    }
+    return key;
+}
+
 // The character that the square at (x, y) with mask key shows: its glyph
 // alone, or with lone pixels (stars) beside it, in one colour.
 bool matchSquare(const Picture& picture, int x, int y, uint64_t key, FoundGlyph& found) {
@@ -128,18 +141,15 @@ void findBitmapText(const Picture& picture, std::vector<FoundGlyph>& out) {
     findBitmapTextIn(picture, 0, 0, picture.width - kSize, picture.height - kSize, out);
 }
 
-bool bitmapGlyphAt(const Picture& picture, int x, int y, FoundGlyph& found) {
+bool recordedGlyphStands(const Picture& picture, const FoundGlyph& recorded) {
+    const int x = recorded.x, y = recorded.y;
     if (picture.pixels == nullptr || x < 0 || y < 0 || x + kSize > picture.width ||
         y + kSize > picture.height)
         return false;
-    uint64_t key = 0;
-    for (int row = 0; row < kSize; ++row) {
-        const uint8_t* pixels = picture.pixels + static_cast<size_t>(y + row) * picture.width + x;
-        unsigned bits = 0;
-        for (int column = 0; column < kSize; ++column) bits = (bits << 1) | (pixels[column] != 0 ? 1u : 0u);
-        key = (key << 8) | bits;
-    }
-    return matchSquare(picture, x, y, key, found);
+    const uint64_t key = squareKey(picture, x, y);
+    const uint64_t glyph = glyphKey(recorded.code);
+    if ((key & glyph) != glyph || std::popcount(key & ~glyph) > kMaxStrayPixels) return false;
+    return singleColour(picture, x, y, glyph) == recorded.colour;
 }
 
 int bitmapFontCode(uint8_t code) {

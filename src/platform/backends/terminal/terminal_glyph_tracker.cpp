@@ -91,10 +91,8 @@ void trackBitmapText(GlyphTracker& tracker, const Picture& picture, std::vector<
     }
     // Characters drawn over by lines or symbols are not shown while they are
     // spoilt, but kept: an exclusive-or symbol moving on gives them back.
-    for (const auto& [key, glyph] : tracker.glyphs) {
-        FoundGlyph now;
-        if (bitmapGlyphAt(picture, glyph.x, glyph.y, now)) out.push_back(now);
-    }
+    for (const auto& [key, glyph] : tracker.glyphs)
+        if (recordedGlyphStands(picture, glyph)) out.push_back(glyph);
     if (tracker.glyphs.size() > gfx::kTextRecordSize) {
         tracker.glyphs.clear();
         for (const FoundGlyph& g : out) tracker.glyphs[keyOf(g.x, g.y)] = g;

@@ -46,9 +46,10 @@ void findBitmapText(const Picture& picture, std::vector<FoundGlyph>& out);
 // top..bottom, appended to out.
 void findBitmapTextIn(const Picture& picture, int left, int top, int right, int bottom,
                       std::vector<FoundGlyph>& out);
-// The character the square with its top-left pixel at (x, y) shows, as
-// findBitmapText would find it there.
-bool bitmapGlyphAt(const Picture& picture, int x, int y, FoundGlyph& found);
+// Whether a character known to have been drawn still stands whole in its
+// square: every pixel of its glyph set in its colour, with at most a star or
+// two beside it (a line or a symbol across it sets more).
+bool recordedGlyphStands(const Picture& picture, const FoundGlyph& recorded);
 // The code findBitmapText names a character's glyph by (the first code with
 // the same glyph), or -1 when such a glyph is not looked for.
 int bitmapFontCode(uint8_t code);
