@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 40; ++i) std::fputc('\n', file);
     std::fclose(file);
     settings = Settings{};
-    restoreMenu(1);
+    restoreMenu(settings, 1);
     if (!settingsFinite()) __builtin_trap();
     return 0;
 }

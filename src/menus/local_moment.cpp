@@ -4,8 +4,7 @@
 #include "astro/calendar.h"
 #include "core/settings.h"
 
-void applyLocalTimeToMoment() {
-    Settings& s = settings;
+void applyLocalTimeToMoment(Settings& s) {
     localToGreenwich(s.localMonth, s.localDay, s.localYear, s.localHour, s.timeZone, s.moment.month,
                      s.moment.day, s.moment.year, s.moment.hour);
 }

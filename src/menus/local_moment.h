@@ -2,6 +2,8 @@
 // form and the save file edit.
 #pragma once
 
+struct Settings;
+
 // Turns localMonth, localDay, localYear and localHour with timeZone (and the
-// summer-time rule) into the month, day, year and hour of settings.moment.
-void applyLocalTimeToMoment();
+// summer-time rule) into the month, day, year and hour of s.moment.
+void applyLocalTimeToMoment(Settings& s);

@@ -29,8 +29,8 @@ void prepareLabels() {
     labelsReady = true;
 }
 
-void setTrailsLabel() {
-    labels[4].replace(kTrailsTail, kTrailsWidth, settings.trails == 1 ? "On " : "Off");
+void setTrailsLabel(const Settings& s) {
+    labels[4].replace(kTrailsTail, kTrailsWidth, s.trails == 1 ? "On " : "Off");
 }
 
 void setViewDirLabel() {
@@ -41,9 +41,9 @@ void setViewDirLabel() {
 // The label holds four places. A value too wide for them (possible only from
 // a hand-edited save file, since the form keeps the angle within 0..89) shows
 // as "????" instead of spilling over the grid and the rows below.
-void setViewAngleLabel() {
+void setViewAngleLabel(const Settings& s) {
     char value[32];
-    const int length = std::snprintf(value, sizeof value, "%4.1f", settings.zenithViewAngle);
+    const int length = std::snprintf(value, sizeof value, "%4.1f", s.zenithViewAngle);
     const bool fits = length > 0 && length <= kViewAngleWidth;
     labels[6].replace(kViewAngleTail, std::string::npos, fits ? value : "????");
 }
@@ -94,20 +94,20 @@ const char* setupLabel(int16_t index) {
     return labels[index >= 0 && index < kSetupEntryCount ? index : 0].c_str();
 }
 
-void refreshSetupLabels() {
+void refreshSetupLabels(const Settings& s) {
     prepareLabels();
     setViewDirLabel();
-    setTrailsLabel();
-    setViewAngleLabel();
+    setTrailsLabel(s);
+    setViewAngleLabel(s);
 }
 
-void drawMainMenu() {
+void drawMainMenu(const Settings& s) {
     if (multitaskerPresent) beginCritical();
     prepareLabels();
-    viewDirectionIndex = directionIndexOf(settings.viewDirection);
-    refreshSetupLabels();
+    viewDirectionIndex = directionIndexOf(s.viewDirection);
+    refreshSetupLabels(s);
     plat::text::setWindow(1, 1, plat::text::kColumns, plat::text::kRows);
-    plat::text::setTextBackground(settings.menuBackground);
+    plat::text::setTextBackground(s.menuBackground);
     plat::text::setTextColour(15);
     setTextCursor(0);
     clearTextScreen();

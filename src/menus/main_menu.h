@@ -5,16 +5,18 @@
 
 #include <cstdint>
 
+struct Settings;
+
 extern int16_t setupSelection;      // highlighted setup entry 0..9, -1 none
 extern int16_t viewDirectionIndex;  // horizon view direction in 45-degree steps
 
 // -1 when the user confirmed leaving, else the chosen display 0..9. The text
 // screen is left cleared with a black background.
-int16_t runMainMenu();
-void drawMainMenu();
+int16_t runMainMenu(Settings& s);
+void drawMainMenu(const Settings& s);
 // The value labels (Trails, View Dir, View Angle) rewritten from the settings
 // and viewDirectionIndex; nothing is drawn.
-void refreshSetupLabels();
+void refreshSetupLabels(const Settings& s);
 // attribute 128: the label in blinking light red; 0: in white.
 void highlightSetup(int16_t index, int attribute);
 void showSetupDescription(int16_t index);

@@ -56,69 +56,71 @@ void moveSelection(int key) {
 
 // A setup form in its window; forms that centre a heading get the window's
 // left and right columns.
-void runInWindow(int left, int top, int right, int bottom, const char* title, void (*form)(int, int)) {
-    MenuWindow window = openMenuWindow(left, top, right, bottom, title);
-    form(left, right);
+void runInWindow(Settings& s, int left, int top, int right, int bottom, const char* title,
+                 void (*form)(Settings&, int, int)) {
+    MenuWindow window = openMenuWindow(s, left, top, right, bottom, title);
+    form(s, left, right);
     closeMenuWindow(window);
 }
 
-void runInWindow(int left, int top, int right, int bottom, const char* title, void (*form)()) {
-    MenuWindow window = openMenuWindow(left, top, right, bottom, title);
-    form();
+void runInWindow(Settings& s, int left, int top, int right, int bottom, const char* title,
+                 void (*form)(Settings&)) {
+    MenuWindow window = openMenuWindow(s, left, top, right, bottom, title);
+    form(s);
     closeMenuWindow(window);
 }
 
-void restoreScreen() {
-    restoreMenu(0);
+void restoreScreen(Settings& s) {
+    restoreMenu(s, 0);
 }
 
-void toggleTrails() {
-    settings.trails = settings.trails == 0 ? 1 : 0;
-    refreshSetupLabels();
+void toggleTrails(Settings& s) {
+    s.trails = s.trails == 0 ? 1 : 0;
+    refreshSetupLabels(s);
     highlightSetup(4, 128);
 }
 
-void advanceViewDirection() {
+void advanceViewDirection(Settings& s) {
     viewDirectionIndex = static_cast<int16_t>(viewDirectionIndex + 1 > 7 ? 0 : viewDirectionIndex + 1);
-    settings.viewDirection = viewDirectionIndex * 45.0;
-    refreshSetupLabels();
+    s.viewDirection = viewDirectionIndex * 45.0;
+    refreshSetupLabels(s);
     highlightSetup(5, 128);
 }
 
-void actOnSetup(int16_t index) {
+void actOnSetup(Settings& s, int16_t index) {
     switch (index) {
         case 0:
-            runInWindow(7, 4, 77, 23, kSubmenuHelpLine, setupTime);
+            runInWindow(s, 7, 4, 77, 23, kSubmenuHelpLine, setupTime);
             break;
         case 1:
-            runInWindow(7, 5, 77, 23, kSubmenuHelpLine, setupStars);
+            runInWindow(s, 7, 5, 77, 23, kSubmenuHelpLine, setupStars);
             break;
         case 2:
-            runInWindow(9, 5, 59, 22, kSubmenuHelpLine, setupPlanets);
+            runInWindow(s, 9, 5, 59, 22, kSubmenuHelpLine, setupPlanets);
             break;
         case 3:
-            runInWindow(9, 5, 59, 23, kSubmenuHelpLine, setupLocation);
+            runInWindow(s, 9, 5, 59, 23, kSubmenuHelpLine, setupLocation);
             break;
         case 4:
-            toggleTrails();
+            toggleTrails(s);
             break;
         case 5:
-            advanceViewDirection();
+            advanceViewDirection(s);
             break;
         case 6:
-            runInWindow(9, 7, 61, 15, kSubmenuHelpLine, setupViewAngle);
-            refreshSetupLabels();
+            runInWindow(s, 9, 7, 61, 15, kSubmenuHelpLine, setupViewAngle);
+            refreshSetupLabels(s);
             highlightSetup(6, 128);
             break;
         case 7:
-            runInWindow(9, 7, 58, 16, kSubmenuHelpLine, setupMapBounds);
+            runInWindow(s, 9, 7, 58, 16, kSubmenuHelpLine, setupMapBounds);
             break;
         case 8:
-            runInWindow(5, 8, 76, 14, "", saveMenu);
+            runInWindow(s, 5, 8, 76, 14, "", saveMenu);
             break;
         case 9:
-            runInWindow(5, 7, 76, 14, "", restoreScreen);
-            drawMainMenu();
+            runInWindow(s, 5, 7, 76, 14, "", restoreScreen);
+            drawMainMenu(s);
             highlightSetup(9, 128);
             break;
         default:
@@ -126,16 +128,16 @@ void actOnSetup(int16_t index) {
     }
 }
 
-void openProgramInfo() {
+void openProgramInfo(const Settings& s) {
     playCue(0, SoundCue::Success);
-    MenuWindow window = openMenuWindow(8, 5, 56, 23, "");
+    MenuWindow window = openMenuWindow(s, 8, 5, 56, 23, "");
     showProgramInfo();
     closeMenuWindow(window);
 }
 
 // The exit question; true when the user confirmed.
-bool confirmExit() {
-    MenuWindow window = openMenuWindow(10, 10, 37, 16, "");
+bool confirmExit(const Settings& s) {
+    MenuWindow window = openMenuWindow(s, 10, 10, 37, 16, "");
     plat::text::gotoXY(2, 2);
     plat::text::writeText(" Exit Celovine? (Y/N)");
     plat::text::gotoXY(2, 4);
@@ -148,7 +150,7 @@ bool confirmExit() {
     return answer == 'Y' || answer == 'y' || answer == kChordLeftRight;
 }
 
-void runCommandShell() {
+void runCommandShell(const Settings& s) {
     plat::text::setTextBackground(0);
     clearTextScreen();
     // A SHELL that names no program is said in one line, not run.
@@ -165,14 +167,14 @@ void runCommandShell() {
         }
     }
     clearTextScreen();
-    drawMainMenu();
+    drawMainMenu(s);
 }
 
 // Leaves the menu for a display: the orbit type and size objects are asked first.
-int16_t chooseDisplay(int digit) {
+int16_t chooseDisplay(Settings& s, int digit) {
     playCue(0, SoundCue::Success);
-    if (digit == '4') runInWindow(9, 5, 63, 16, kSubmenuHelpLine, setupOrbitType);
-    if (digit == '6') runInWindow(9, 5, 63, 23, kSubmenuHelpLine, setupSizeObjects);
+    if (digit == '4') runInWindow(s, 9, 5, 63, 16, kSubmenuHelpLine, setupOrbitType);
+    if (digit == '6') runInWindow(s, 9, 5, 63, 23, kSubmenuHelpLine, setupSizeObjects);
     plat::text::setTextBackground(0);
     clearTextScreen();
     return static_cast<int16_t>(digit - '0');
@@ -180,9 +182,9 @@ int16_t chooseDisplay(int digit) {
 
 }  // namespace
 
-int16_t runMainMenu() {
+int16_t runMainMenu(Settings& s) {
     setupSelection = -1;
-    drawMainMenu();
+    drawMainMenu(s);
     if (mousePresent) {
         setMouseXRange(kMouseMinX, kMouseMaxX);
         setMouseYRange(kMouseMinY, kMouseMaxY);
@@ -191,7 +193,7 @@ int16_t runMainMenu() {
         if (mousePresent) showMouseCursor();
         const int key = readMenuInput();
         if (mousePresent) hideMouseCursor();
-        if (key >= '0' && key <= '9') return chooseDisplay(key);
+        if (key >= '0' && key <= '9') return chooseDisplay(s, key);
         switch (key) {
             case plat::keys::kTab:
             case plat::keys::kScanRight:
@@ -202,21 +204,21 @@ int16_t runMainMenu() {
                 break;
             case plat::keys::kEnter:
                 playCue(0, SoundCue::Success);
-                actOnSetup(setupSelection);
+                actOnSetup(s, setupSelection);
                 break;
             case 'I':
             case 'i':
-                openProgramInfo();
+                openProgramInfo(s);
                 break;
             case plat::keys::kEscape:
-                if (confirmExit()) {
+                if (confirmExit(s)) {
                     plat::text::setTextBackground(0);
                     clearTextScreen();
                     return -1;
                 }
                 break;
             case '^':
-                runCommandShell();
+                runCommandShell(s);
                 break;
             default:
                 break;

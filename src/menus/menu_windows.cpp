@@ -54,8 +54,9 @@ void drawSingleBox(int left, int top, int right, int bottom) {
     putCharAt(right, bottom, kBoxBottomRight);
 }
 
-MenuWindow openMenuWindow(int left, int top, int right, int bottom, const char* title) {
+MenuWindow openMenuWindow(const Settings& s, int left, int top, int right, int bottom, const char* title) {
     MenuWindow window;
+    window.settings = &s;
     // The saved block covers the window and its shadow (two columns to the
     // left, one row below).
     window.left = left - 2;
@@ -72,13 +73,13 @@ MenuWindow openMenuWindow(int left, int top, int right, int bottom, const char* 
     shadeCells(left - 2, top + 1, left - 1, bottom + 1);
     shadeCells(left - 1, bottom, right - 2, bottom + 1);
 
-    if (settings.reverseSubmenus == 1) {
+    if (s.reverseSubmenus == 1) {
         // White as a background: backgrounds have eight colours, so it shows
         // as light grey.
         plat::text::setTextBackground(7);
-        plat::text::setTextColour(settings.menuBackground);
+        plat::text::setTextColour(s.menuBackground);
     } else {
-        plat::text::setTextBackground(settings.menuBackground);
+        plat::text::setTextBackground(s.menuBackground);
         plat::text::setTextColour(15);
     }
     plat::text::setWindow(1, 1, plat::text::kColumns, plat::text::kRows);
@@ -94,7 +95,7 @@ void closeMenuWindow(MenuWindow& window) {
     if (window.saved.empty() ||
         !plat::text::restoreCells(window.left, window.top, window.right, window.bottom, window.saved.data()))
         menuWindowFailure("\nInternal error restoring menu window\n");
-    plat::text::setTextBackground(settings.menuBackground);
+    plat::text::setTextBackground(window.settings ? window.settings->menuBackground : 0);
     plat::text::setTextColour(15);
     plat::text::setWindow(1, 1, plat::text::kColumns, plat::text::kRows);
     window.saved.clear();

@@ -116,8 +116,7 @@ constexpr int16_t kLowestBackground = 0, kHighestBackground = 6;
 constexpr int16_t kDefaultBackground = Settings{}.menuBackground;
 constexpr int kLineBeforeLocalTime = 37;  // index of line 39, the second of the moment
 
-void valueLines(SaveLine (&lines)[kValueLines]) {
-    Settings& s = settings;
+void valueLines(Settings& s, SaveLine (&lines)[kValueLines]) {
     int i = 0;
     auto integer = [&](int16_t& member) { lines[i++].integer = &member; };
     auto real = [&](double& member) { lines[i++].real = &member; };
@@ -152,9 +151,9 @@ void valueLines(SaveLine (&lines)[kValueLines]) {
     integer(s.orbitScale);
 }
 
-bool writeLines(std::FILE* file, const char* comment) {
+bool writeLines(Settings& s, std::FILE* file, const char* comment) {
     SaveLine lines[kValueLines];
-    valueLines(lines);
+    valueLines(s, lines);
     bool ok = std::fprintf(file, "%s\n", comment) >= 0;
     for (const SaveLine& line : lines) {
         if (line.integer != nullptr)
@@ -218,28 +217,29 @@ struct ReadResult {
     int16_t badBackground = 0;
 };
 
-void holdBackground(ReadResult& result) {
-    int16_t& background = settings.menuBackground;
+void holdBackground(Settings& s, ReadResult& result) {
+    int16_t& background = s.menuBackground;
     if (background >= kLowestBackground && background <= kHighestBackground) return;
     result.backgroundReplaced = true;
     result.badBackground = background;
     background = kDefaultBackground;
 }
 
-ReadResult readValues(std::FILE* file, const std::string& path, char* comment, bool lenient = false) {
+ReadResult readValues(Settings& s, std::FILE* file, const std::string& path, char* comment,
+                      bool lenient = false) {
     ReadResult result;
     char text[kSaveLineChars + 1];
     if (!valueLine(file, comment, path, lenient)) return result;
     SaveLine lines[kValueLines];
-    valueLines(lines);
+    valueLines(s, lines);
     for (int i = 0; i < kValueLines; ++i) {
         if (!valueLine(file, text, path, lenient)) return result;
         if (lines[i].integer != nullptr)
             *lines[i].integer = integerValue(text);
         else
             *lines[i].real = realValue(text);
-        if (i == kBackgroundLine) holdBackground(result);
-        if (i == kLineBeforeLocalTime) applyLocalTimeToMoment();
+        if (i == kBackgroundLine) holdBackground(s, result);
+        if (i == kLineBeforeLocalTime) applyLocalTimeToMoment(s);
     }
     result.whole = true;
     return result;
@@ -272,7 +272,7 @@ std::string saveFilePath() {
 // another instance saving to the same folder, a full disk or a link planted
 // in the folder can never leave a mixed, cut or misdirected file. A folder
 // that takes no new file is refused before the comment is asked.
-void saveMenu() {
+void saveMenu(Settings& s) {
     if (!askSaveName()) return;
     const std::string path = saveFilePath();
     if (!plat::canCreateBeside(path)) {
@@ -283,7 +283,7 @@ void saveMenu() {
     askComment(comment);
     plat::Replacement replacement;
     bool ok = plat::beginReplacement(path, replacement);
-    if (ok && !writeLines(replacement.file, comment)) {
+    if (ok && !writeLines(s, replacement.file, comment)) {
         plat::abandonReplacement(replacement);
         ok = false;
     }
@@ -297,7 +297,7 @@ void saveMenu() {
     waitAnyKey();
 }
 
-void restoreMenu(int silent) {
+void restoreMenu(Settings& s, int silent) {
     if (!silent && !askSaveName()) return;
     const std::string path = saveFilePath();
     std::FILE* file = openForRestore(path);
@@ -306,7 +306,7 @@ void restoreMenu(int silent) {
         return;
     }
     char comment[kSaveLineChars + 1] = {};
-    const ReadResult read = readValues(file, path, comment);
+    const ReadResult read = readValues(s, file, path, comment);
     std::fclose(file);
     if (silent) {
         if (read.backgroundReplaced)
@@ -321,15 +321,15 @@ void restoreMenu(int silent) {
     waitAnyKey();
 }
 
-SaveFileRead readSaveFile(const std::string& path) {
+SaveFileRead readSaveFile(Settings& s, const std::string& path) {
     std::FILE* file = openForRestore(path);
     if (file == nullptr) return SaveFileRead::NotOpened;
-    const Settings before = settings;
+    const Settings before = s;
     char comment[kSaveLineChars + 1] = {};
-    const bool whole = readValues(file, path, comment, true).whole;
+    const bool whole = readValues(s, file, path, comment, true).whole;
     std::fclose(file);
     if (whole) return SaveFileRead::Read;
-    settings = before;
+    s = before;
     return SaveFileRead::Short;
 }
 

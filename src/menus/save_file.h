@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+struct Settings;
+
 constexpr int kSaveBaseNameChars = 8;
 constexpr int kSaveLineChars = 79;
 
@@ -22,15 +24,15 @@ const std::string& saveFolder();
 std::string saveFilePath();
 
 // The "Menu Save" screen, inside the menu window the main menu opened.
-void saveMenu();
+void saveMenu(Settings& s);
 // silent 1 at start-up: no output, no prompts; 0 the "Restore" screen.
-void restoreMenu(int silent);
+void restoreMenu(Settings& s, int silent);
 
 // Reads a save file at any path into the settings, as the silent restore
 // does, without a word on any screen. A file that cannot be opened leaves the
 // settings alone; so does one that ends early (Short).
 enum class SaveFileRead { Read, NotOpened, Short };
-SaveFileRead readSaveFile(const std::string& path);
+SaveFileRead readSaveFile(Settings& s, const std::string& path);
 
 // Reads one line (at most kSaveLineChars kept; the rest of a longer line is
 // dropped) into text, which holds kSaveLineChars + 1 characters. At the end

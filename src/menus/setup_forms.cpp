@@ -34,8 +34,7 @@ void limitRange(T& value, T lowest, T highest) {
     if (value < lowest) value = lowest;
 }
 
-void drawTimeText(int left, int right) {
-    const Settings& s = settings;
+void drawTimeText(const Settings& s, int left, int right) {
     printAt(4, 2, "Update Mode :%d   (Value must be non-Zero to access lower fields)", s.updateMode);
     printAt(4, 4, "0 - System Clock Mode (Use System Clock)");
     printAt(4, 5, "1 -Increment by Secs  2 -Increment by Mins  3 -Increment by Hrs");
@@ -48,8 +47,7 @@ void drawTimeText(int left, int right) {
     printAt(4, 16, "Seconds :%02d                 Year  :%02d", s.moment.second, s.localYear);
 }
 
-void drawStarsText() {
-    const Settings& s = settings;
+void drawStarsText(const Settings& s) {
     printAt(4, 2, "Display Stars  :%s", yesNo(s.displayStars));
     printAt(4, 4, "Enlarged Stars :%s", yesNo(s.enlargedStars));
     printAt(11, 6, "The following values defines star Brightness/Size");
@@ -71,8 +69,7 @@ struct PlanetLine {
     int16_t* value;
 };
 
-std::vector<PlanetLine> planetLines() {
-    Settings& s = settings;
+std::vector<PlanetLine> planetLines(Settings& s) {
     return {
         {"Sun     :%s", 3, &s.showBody[Sun]},      {"Moon    :%s", 4, &s.showBody[Moon]},
         {"Comets  :%s", 5, &s.showComets},         {"Mercury :%s", 7, &s.showBody[Mercury]},
@@ -85,8 +82,7 @@ std::vector<PlanetLine> planetLines() {
 
 // Values out of range are made plainly wrong, so that the settings check
 // names the field before the next display.
-void correctLocation() {
-    Settings& s = settings;
+void correctLocation(Settings& s) {
     if (s.longitude > 180.0) s.longitude = 999.0;
     if (s.longitude < -180.0) s.longitude = -999.0;
     if (s.latitude < -89.9) s.latitude = -99.9;
@@ -95,8 +91,7 @@ void correctLocation() {
     if (s.timeZone < -12) s.timeZone = -99;
 }
 
-void drawLocationText() {
-    const Settings& s = settings;
+void drawLocationText(const Settings& s) {
     printAt(9, 2, "Observers Longitude :%+6.1lf", s.longitude);
     printAt(10, 3, "+West -East  ( +180 to -180 )");
     printAt(9, 5, "Observers Latitude  :%+6.1lf", s.latitude);
@@ -113,9 +108,8 @@ void drawLocationText() {
 
 }  // namespace
 
-void setupTime(int left, int right) {
-    Settings& s = settings;
-    drawTimeText(left, right);
+void setupTime(Settings& s, int left, int right) {
+    drawTimeText(s, left, right);
     runFieldCycle(
         {
             integerField(17, 2, s.updateMode, 1),
@@ -128,18 +122,17 @@ void setupTime(int left, int right) {
             integerField(39, 16, s.localYear, 4),
         },
         // The fields below the mode are only for the stepped clock.
-        [] { return settings.updateMode > 0; });
+        [&s] { return s.updateMode > 0; });
     limitRange<int16_t>(s.updateRate, -60, 60);
-    applyLocalTimeToMoment();
+    applyLocalTimeToMoment(s);
 }
 
-void setupStars() {
-    Settings& s = settings;
+void setupStars(Settings& s) {
     double* cutoff = s.magnitudeCutoffs;
     // A cutoff from a save file beyond the range shows as it will be on
     // leaving, not as digits across the form.
     for (int i = 0; i < 3; ++i) limitRange(cutoff[i], -9.0, 99.9);
-    drawStarsText();
+    drawStarsText(s);
     runFieldCycle({
         yesNoField(20, 2, s.displayStars),
         yesNoField(20, 4, s.enlargedStars),
@@ -156,26 +149,25 @@ void setupStars() {
     for (int i = 0; i < 3; ++i) limitRange(cutoff[i], -9.0, 99.9);
 }
 
-void setupPlanets(int left, int right) {
+void setupPlanets(Settings& s, int left, int right) {
     centreText(0, right - left, "Mark the Bodies to be Displayed", 2);
     std::vector<FormField> fields;
-    for (const PlanetLine& line : planetLines()) {
+    for (const PlanetLine& line : planetLines(s)) {
         printAt(13, line.row, line.label, yesNo(*line.value));
         fields.push_back(yesNoField(22, line.row, *line.value));
     }
     runFieldCycle(fields);
 }
 
-void setupLocation() {
-    Settings& s = settings;
+void setupLocation(Settings& s) {
     // A value from a save file that would not fit its field shows as it will
     // be on leaving, not as digits across the form.
-    correctLocation();
-    drawLocationText();
+    correctLocation(s);
+    drawLocationText(s);
     runFieldCycle({
         realField(30, 2, s.longitude, 6),
         realField(30, 5, s.latitude, 6),
         integerField(30, 8, s.timeZone, 3),
     });
-    correctLocation();
+    correctLocation(s);
 }

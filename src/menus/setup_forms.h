@@ -3,13 +3,15 @@
 // and right columns.
 #pragma once
 
-void setupTime(int left, int right);
-void setupStars();
-void setupPlanets(int left, int right);
-void setupLocation();
-void setupViewAngle();
-void setupMapBounds();
+struct Settings;
+
+void setupTime(Settings& s, int left, int right);
+void setupStars(Settings& s);
+void setupPlanets(Settings& s, int left, int right);
+void setupLocation(Settings& s);
+void setupViewAngle(Settings& s);
+void setupMapBounds(Settings& s);
 // Shown before the solar orbit display; can only be left with a valid type.
-void setupOrbitType(int left, int right);
+void setupOrbitType(Settings& s, int left, int right);
 // Shown before the size comparison.
-void setupSizeObjects(int left, int right);
+void setupSizeObjects(Settings& s, int left, int right);

@@ -28,8 +28,7 @@ FormField unsignedField(int column, int row, int16_t& value, int width) {
             }};
 }
 
-void drawSizeObjectsText(int left, int right) {
-    const Settings& s = settings;
+void drawSizeObjectsText(const Settings& s, int left, int right) {
     const int width = right - left;
     centreText(0, width, "SELECT TWO OBJECTS TO COMPARE", 1);
     printAt(14, 3, "Object A :%2d     Object B :%2d", s.sizeObjectA, s.sizeObjectB);
@@ -45,28 +44,25 @@ void drawSizeObjectsText(int left, int right) {
     printAt(4, 16, "25-Triton  26-Nereid   27-1989 N1   28-Charon");
 }
 
-void correctViewAngle() {
-    Settings& s = settings;
+void correctViewAngle(Settings& s) {
     if (s.zenithViewAngle > 89.9) s.zenithViewAngle = 89.0;
     if (s.zenithViewAngle < 0.0) s.zenithViewAngle = 0.0;
 }
 
 }  // namespace
 
-void setupViewAngle() {
-    Settings& s = settings;
+void setupViewAngle(Settings& s) {
     // An angle from a save file that would not fit its field shows as it
     // will be on leaving, not as digits across the form.
-    correctViewAngle();
+    correctViewAngle(s);
     printAt(4, 2, "Only bodies whose altitude is above this");
     printAt(4, 3, "value will be seen on the Zenith Display");
     printAt(4, 5, "Zenith View Angle :%04.1lf", s.zenithViewAngle);
-    runFieldCycle({{23, 5, [] { return editReal(settings.zenithViewAngle, 4); }}});
-    correctViewAngle();
+    runFieldCycle({{23, 5, [&s] { return editReal(s.zenithViewAngle, 4); }}});
+    correctViewAngle(s);
 }
 
-void setupMapBounds() {
-    Settings& s = settings;
+void setupMapBounds(Settings& s) {
     printAt(4, 2, "Center Right Asc   :%02dh %02dm", s.mapCentreRaHours, s.mapCentreRaMinutes);
     printAt(4, 4, "Center Declination :%c%02dd %02dm", s.mapCentreDecSign, s.mapCentreDecDegrees,
             s.mapCentreDecMinutes);
@@ -74,7 +70,7 @@ void setupMapBounds() {
     runFieldCycle({
         integerField(24, 2, s.mapCentreRaHours, 2),
         integerField(28, 2, s.mapCentreRaMinutes, 2),
-        {24, 4, [] { return editSign(settings.mapCentreDecSign); }},
+        {24, 4, [&s] { return editSign(s.mapCentreDecSign); }},
         unsignedField(25, 4, s.mapCentreDecDegrees, 2),
         unsignedField(29, 4, s.mapCentreDecMinutes, 2),
         integerField(24, 7, s.mapWidthHours, 2),
@@ -82,8 +78,7 @@ void setupMapBounds() {
     });
 }
 
-void setupOrbitType(int left, int right) {
-    Settings& s = settings;
+void setupOrbitType(Settings& s, int left, int right) {
     centreText(0, right - left, "SELECT SOLAR ORBIT TYPE", 1);
     printAt(14, 3, "Orbit Type:%1d", s.orbitView);
     printAt(4, 5, "1- Zenith (Looking Down on Solar System)");
@@ -105,9 +100,8 @@ void setupOrbitType(int left, int right) {
     setTextCursor(0);
 }
 
-void setupSizeObjects(int left, int right) {
-    Settings& s = settings;
-    drawSizeObjectsText(left, right);
+void setupSizeObjects(Settings& s, int left, int right) {
+    drawSizeObjectsText(s, left, right);
     runFieldCycle({
         integerField(24, 3, s.sizeObjectA, 2),
         integerField(41, 3, s.sizeObjectB, 2),

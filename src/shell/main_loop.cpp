@@ -11,7 +11,7 @@
 
 void runMainLoop() {
     for (;;) {
-        const int16_t choice = runMainMenu();
+        const int16_t choice = runMainMenu(settings);
         if (choice == -1) {
             setTextCursor(1);
             clearTextScreen();

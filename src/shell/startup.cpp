@@ -69,7 +69,7 @@ void startProgram(int argumentCount, char** arguments) {
     starCatalogueFilePath = dataDirectory + kStarFileName;
     cometCatalogueFilePath = dataDirectory + kCometFileName;
     setSaveFolder(dataDirectory);
-    restoreMenu(1);
+    restoreMenu(settings, 1);
     readCommandLine(argumentCount, arguments);
     setProgramDaylightRule(daylightRule(settings));
     detectMouse();

@@ -32,7 +32,7 @@ void applyRule(const std::string& name) {
 }
 
 bool readSettingsFile(const std::string& path, std::string& error) {
-    switch (readSaveFile(path)) {
+    switch (readSaveFile(settings, path)) {
         case SaveFileRead::Read:
             return true;
         case SaveFileRead::NotOpened:

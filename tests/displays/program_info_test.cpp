@@ -73,7 +73,7 @@ TEST_F(ProgramInfoTest, LongModeNameRanIntoTheNextRow) {
         freshScreen();
         std::strcpy(graphicsState.modeName, c.modeName);
         graphicsState.colourCount = 2;
-        MenuWindow window = openMenuWindow(8, 5, 56, 23, "");
+        MenuWindow window = openMenuWindow(settings, 8, 5, 56, 23, "");
         show();
         // The window's inside starts at column 9, row 6: its row 4 is screen row 9.
         EXPECT_EQ(screenRow(9).substr(9, 23 + std::strlen(c.shown)),

@@ -103,7 +103,7 @@ class SaveFileTest : public ::testing::Test {
 TEST_F(SaveFileTest, SaveOfTheDefaultsWritesTheFortyLines) {
     // Name left empty, the comment "hi", then a key after the message.
     typeKeys({Enter, 'h', 'i', Enter, ' '});
-    saveMenu();
+    saveMenu(settings);
     EXPECT_FALSE(plat::keys::keyWaiting());
     EXPECT_EQ(readFile(file("celovine.mnu")), joinLines(defaultLines()));
     EXPECT_EQ(folderNames(), "celovine.mnu ");
@@ -121,19 +121,19 @@ TEST_F(SaveFileTest, LongPathMessagesWrappedAndWereOverwritten) {
     const std::string path = longFolder + "/celovine.mnu";
     const struct {
         const char* label;
-        void (*screen)();
+        void (*screen)(Settings&);
         std::vector<int> keys;
         const char* before;
     } cases[] = {
         {"save", saveMenu, {Enter, 'h', 'i', Enter, ' '}, "Menu Setup Saved to file '"},
-        {"restore", [] { restoreMenu(0); }, {Enter, ' '}, "Menu Setup Restored from file '"},
+        {"restore", [](Settings& s) { restoreMenu(s, 0); }, {Enter, ' '}, "Menu Setup Restored from file '"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         freshScreen();
-        MenuWindow window = openMenuWindow(5, 8, 76, 14, "");
+        MenuWindow window = openMenuWindow(settings, 5, 8, 76, 14, "");
         for (int key : c.keys) plat::keys::pushKey(key);
-        c.screen();
+        c.screen(settings);
         // The window's inside starts at column 6, row 9: its row 2 is screen row 10.
         const std::string row = screenRow(10);
         const size_t start = row.find(c.before);
@@ -152,27 +152,27 @@ TEST_F(SaveFileTest, LongPathMessagesWrappedAndWereOverwritten) {
 
 TEST_F(SaveFileTest, CommentIsAskedUntilEnter) {
     typeKeys({Enter, 'a', Esc, 9, 'o', 'k', Enter, ' '});
-    saveMenu();
+    saveMenu(settings);
     EXPECT_FALSE(plat::keys::keyWaiting());
     EXPECT_EQ(readFile(file("celovine.mnu")).substr(0, 3), "ok\n");
 }
 
 TEST_F(SaveFileTest, TypedNameStaysForTheRun) {
     typeKeys({'S', 'K', 'Y', Enter, Enter, ' '});
-    saveMenu();
+    saveMenu(settings);
     EXPECT_TRUE(fs::exists(file("SKY.mnu")));
     EXPECT_STREQ(saveBaseName, "SKY");
 
     settings.timeZone = 3;
     typeKeys({Enter, ' '});  // restore with the name left empty: SKY again
-    restoreMenu(0);
+    restoreMenu(settings, 0);
     EXPECT_EQ(settings.timeZone, 6);
     EXPECT_TRUE(screenShows("Menu Setup Restored from file '" + file("SKY.mnu").string() + "'"));
 }
 
 TEST_F(SaveFileTest, EscapeAtTheNameDoesNothing) {
     typeKeys({'X', Esc});
-    saveMenu();
+    saveMenu(settings);
     EXPECT_FALSE(plat::keys::keyWaiting());
     EXPECT_TRUE(fs::is_empty(directory_));
     EXPECT_STREQ(saveBaseName, "celovine");
@@ -182,7 +182,7 @@ TEST_F(SaveFileTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     // A directory that cannot be written into.
     setSaveFolder(directory_.string() + "/missing/");
     typeKeys({Enter, ' '});
-    saveMenu();
+    saveMenu(settings);
     EXPECT_FALSE(plat::keys::keyWaiting());
     EXPECT_TRUE(screenShows("Error opening '" + directory_.string() + "/missing/celovine.mnu' file"));
 
@@ -192,7 +192,7 @@ TEST_F(SaveFileTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     writeFile(file("celovine.mnu") / "keep", "old");
     freshScreen();
     typeKeys({Enter, 'x', Enter, ' '});
-    saveMenu();
+    saveMenu(settings);
     EXPECT_TRUE(screenShows("Error opening '" + file("celovine.mnu").string() + "' file"));
     EXPECT_EQ(readFile(file("celovine.mnu") / "keep"), "old");
     EXPECT_EQ(folderNames(), "celovine.mnu ");
@@ -208,7 +208,7 @@ TEST_F(SaveFileTest, FullDiskKeepsTheOldFileWhole) {
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &limit);
         typeKeys({Enter, 'x', Enter, ' '});
-        saveMenu();
+        saveMenu(settings);
         const bool said = screenShows("Error opening '" + file("celovine.mnu").string() + "' file");
         const bool kept = readFile(file("celovine.mnu")) == joinLines(defaultLines());
         std::exit(said && kept && folderNames() == "celovine.mnu " ? 0 : 1);
@@ -244,7 +244,7 @@ TEST_F(SaveFileTest, RestoreSetsTheMomentFromTheLocalTime) {
     lines[38] = "40";    // second
     lines[39] = "33";    // orbitScale
     writeFile(file("celovine.mnu"), joinLines(lines));
-    restoreMenu(1);
+    restoreMenu(settings, 1);
     EXPECT_EQ(settings.updateMode, 3);
     EXPECT_EQ(settings.moment, (DateTime{6, 15, 1990, 17, 20, 40}));
     EXPECT_EQ(settings.orbitScale, 33);
@@ -267,7 +267,7 @@ TEST_F(SaveFileTest, RestoreOfBadValues) {
     writeFile(file("celovine.mnu"), text);
 
     typeKeys({Enter, ' '});
-    restoreMenu(0);
+    restoreMenu(settings, 0);
     EXPECT_FALSE(plat::keys::keyWaiting());
     EXPECT_EQ(settings.menuBackground, 3);
     EXPECT_EQ(settings.longitude, 0.0);
@@ -302,7 +302,7 @@ TEST_F(SaveFileTest, RestoredMenuBackgroundOutOfRangeIsUsedAsItIs) {
             settings.menuBackground = 5;
             freshScreen();
             if (!silent) typeKeys({Enter, ' '});
-            restoreMenu(silent);
+            restoreMenu(settings, silent);
             EXPECT_EQ(settings.menuBackground, c.background) << c.line;
             const std::string report =
                 std::string("Menu Background value ") + c.line + " is out of range ( 0 to 6 ), 1 is used";
@@ -313,12 +313,12 @@ TEST_F(SaveFileTest, RestoredMenuBackgroundOutOfRangeIsUsedAsItIs) {
 
 TEST_F(SaveFileTest, RestoreOfAMissingFile) {
     settings.timeZone = 2;
-    restoreMenu(1);  // silent: nothing shown, nothing changed
+    restoreMenu(settings, 1);  // silent: nothing shown, nothing changed
     EXPECT_EQ(settings.timeZone, 2);
     EXPECT_FALSE(screenShows("Error"));
 
     typeKeys({Enter, ' '});
-    restoreMenu(0);
+    restoreMenu(settings, 0);
     EXPECT_FALSE(plat::keys::keyWaiting());
     EXPECT_TRUE(screenShows("Error opening '" + file("celovine.mnu").string() + "' file"));
     EXPECT_EQ(settings.timeZone, 2);
@@ -329,7 +329,7 @@ TEST_F(SaveFileTest, ShortFileEndsTheProgramEvenWhenSilent) {
     lines.pop_back();
     writeFile(file("celovine.mnu"), joinLines(lines));
     EXPECT_EXIT(
-        restoreMenu(1), ::testing::ExitedWithCode(255),
+        restoreMenu(settings, 1), ::testing::ExitedWithCode(255),
         "The MENU SAVE file has changed format sinced the last\nrelease of CELOVINE.  You will need to "
         "delete the file\nfile  \\( del .*celovine.mnu \\)  and set \nup your defaults again.\n");
 }

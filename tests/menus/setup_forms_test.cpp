@@ -39,7 +39,7 @@ TEST_F(SetupFormTest, TimeStaysOnTheModeWhileItIsZero) {
     settings.updateMode = 0;
     // Tab and Enter keep editing the mode; after 1 the rate field is next.
     typeKeys({Tab, Enter, '1', Enter, '7', '5', Esc});
-    setupTime(7, 77);
+    setupTime(settings, 7, 77);
     expectAllKeysRead();
     EXPECT_EQ(settings.updateMode, 1);
     EXPECT_EQ(screenRow(12).substr(3, 20), "Update Rate :75     ");
@@ -66,7 +66,7 @@ TEST_F(SetupFormTest, TimeLimitsTheRateAndConvertsTheLocalTime) {
         settings.localHour = c.hour, settings.timeZone = c.zone;
         settings.moment.minute = 30;
         typeKeys({Esc});
-        setupTime(7, 77);
+        setupTime(settings, 7, 77);
         EXPECT_EQ(settings.updateRate, c.wantRate);
         EXPECT_EQ(settings.moment, c.wantMoment);
     }
@@ -76,7 +76,7 @@ TEST_F(SetupFormTest, TimeVisitsTheFieldsInOrder) {
     settings.updateMode = 2;
     typeKeys({Enter, '-', '5', Enter, '1', '0', Enter, '4', '5', Enter, '0', '7', Enter, '0', '3', Enter});
     typeKeys({'2', '8', Enter, '1', '9', '9', '6', Enter, '3', Esc});
-    setupTime(7, 77);
+    setupTime(settings, 7, 77);
     expectAllKeysRead();
     EXPECT_EQ(settings.updateRate, -5);
     EXPECT_EQ(settings.localHour, 10);
@@ -108,7 +108,7 @@ TEST_F(SetupFormTest, StarsCutoffCorrections) {
         settings.magnitudeCutoffs[0] = c.c1, settings.magnitudeCutoffs[1] = c.c2,
         settings.magnitudeCutoffs[2] = c.c3;
         typeKeys({Esc});
-        setupStars();
+        setupStars(settings);
         EXPECT_NEAR(settings.magnitudeCutoffs[0], c.want1, 1e-9);
         EXPECT_NEAR(settings.magnitudeCutoffs[1], c.want2, 1e-9);
         EXPECT_NEAR(settings.magnitudeCutoffs[2], c.want3, 1e-9);
@@ -118,7 +118,7 @@ TEST_F(SetupFormTest, StarsCutoffCorrections) {
 TEST_F(SetupFormTest, StarsEditsSwitchesAndCutoffs) {
     faintestMagnitude = 12.0f;
     typeKeys({'n', Enter, 'y', Tab, '2', Enter, '4', '.', '5', Enter, '9', Esc});
-    setupStars();
+    setupStars(settings);
     expectAllKeysRead();
     EXPECT_EQ(settings.displayStars, 0);
     EXPECT_EQ(settings.enlargedStars, 1);
@@ -131,7 +131,7 @@ TEST_F(SetupFormTest, StarsEditsSwitchesAndCutoffs) {
 TEST_F(SetupFormTest, PlanetsFieldsFollowTheLines) {
     // Sun, Moon, Comets, then Mercury .. Pluto.
     typeKeys({'n', Enter, Enter, 'n', Enter, Enter, Enter, 'n', Esc});
-    setupPlanets(9, 59);
+    setupPlanets(settings, 9, 59);
     expectAllKeysRead();
     EXPECT_EQ(settings.showBody[Sun], 0);
     EXPECT_EQ(settings.showBody[Moon], 1);
@@ -159,7 +159,7 @@ TEST_F(SetupFormTest, LocationMakesOutOfRangeValuesPlain) {
         SCOPED_TRACE(c.label);
         settings.longitude = c.longitude, settings.latitude = c.latitude, settings.timeZone = c.zone;
         typeKeys({Esc});
-        setupLocation();
+        setupLocation(settings);
         EXPECT_DOUBLE_EQ(settings.longitude, c.wantLongitude);
         EXPECT_DOUBLE_EQ(settings.latitude, c.wantLatitude);
         EXPECT_EQ(settings.timeZone, c.wantZone);
@@ -175,7 +175,7 @@ TEST_F(SetupFormTest, ViewAngleLimits) {
         SCOPED_TRACE(c.keys);
         typeText(c.keys);
         typeKeys({Esc});
-        setupViewAngle();
+        setupViewAngle(settings);
         EXPECT_DOUBLE_EQ(settings.zenithViewAngle, c.want);
     }
 }
@@ -188,7 +188,7 @@ TEST_F(SetupFormTest, HugeNumberLineShowsAcrossTheForm) {
     const struct {
         const char* label;
         void (*set)(double);
-        void (*open)();
+        void (*open)(Settings&);
         int row;
         const char* shown;
     } cases[] = {
@@ -206,7 +206,7 @@ TEST_F(SetupFormTest, HugeNumberLineShowsAcrossTheForm) {
         freshScreen();
         c.set(huge);
         typeKeys({Esc});
-        c.open();
+        c.open(settings);
         const std::string shown = c.shown, row = screenRow(c.row);
         EXPECT_EQ(row.substr(0, shown.size()), shown) << c.label;
         EXPECT_EQ(row.find_first_not_of(' ', shown.size()), std::string::npos) << c.label << ": " << row;
@@ -217,7 +217,7 @@ TEST_F(SetupFormTest, MapBoundsKeepTheSignApart) {
     settings.mapCentreDecSign = '+';
     typeKeys({'1', '2', Enter, '3', '0', Enter, '-', Enter, '-', '5', Enter, '-', '7', Enter});
     typeKeys({'8', Enter, '1', '5', Esc});
-    setupMapBounds();
+    setupMapBounds(settings);
     expectAllKeysRead();
     EXPECT_EQ(settings.mapCentreRaHours, 12);
     EXPECT_EQ(settings.mapCentreRaMinutes, 30);
@@ -231,20 +231,20 @@ TEST_F(SetupFormTest, MapBoundsKeepTheSignApart) {
 TEST_F(SetupFormTest, OrbitTypeCanOnlyBeLeftValid) {
     // 3 and Escape: the type becomes 1 and the form stays for another Escape.
     typeKeys({'3', Esc, Esc});
-    setupOrbitType(9, 63);
+    setupOrbitType(settings, 9, 63);
     expectAllKeysRead();
     EXPECT_EQ(settings.orbitView, 1);
     EXPECT_EQ(screenRow(3).substr(13, 12), "Orbit Type:1");
 
     typeKeys({'0', Enter, '2', Enter, Esc});
-    setupOrbitType(9, 63);
+    setupOrbitType(settings, 9, 63);
     expectAllKeysRead();
     EXPECT_EQ(settings.orbitView, 2);
 }
 
 TEST_F(SetupFormTest, SizeObjectsTwoFields) {
     typeKeys({'1', '2', Enter, '2', '8', Enter, '5', Esc});
-    setupSizeObjects(9, 63);
+    setupSizeObjects(settings, 9, 63);
     expectAllKeysRead();
     EXPECT_EQ(settings.sizeObjectA, 5);
     EXPECT_EQ(settings.sizeObjectB, 28);

@@ -33,7 +33,7 @@ TEST(MenuWindowTest, OpenDrawsAndCloseGivesTheScreenBack) {
     settings.menuBackground = 1;
     fillScreen();
     const std::vector<plat::text::Cell> before = wholeScreen();
-    MenuWindow window = openMenuWindow(10, 10, 37, 16, "Title");
+    MenuWindow window = openMenuWindow(settings, 10, 10, 37, 16, "Title");
 
     EXPECT_EQ(screenCell(10, 10).character, 218);
     EXPECT_EQ(screenCell(36, 10).character, 191);
@@ -68,7 +68,7 @@ TEST(MenuWindowTest, PlainColoursWithoutReverse) {
     resetShellState();
     settings.reverseSubmenus = 0;
     settings.menuBackground = 2;
-    MenuWindow window = openMenuWindow(9, 5, 59, 22, "");
+    MenuWindow window = openMenuWindow(settings, 9, 5, 59, 22, "");
     EXPECT_EQ(screenCell(9, 5).attribute, 0x2F);
     closeMenuWindow(window);
 }

@@ -158,7 +158,7 @@ TEST(LocalTimeValidationTest, OutOfRangeLocalDatesAndTimesBecomeAnotherMomentSil
         settings.localDay = c.day;
         settings.localYear = c.year;
         settings.localHour = c.hour;
-        applyLocalTimeToMoment();  // as the Time form does on leaving
+        applyLocalTimeToMoment(settings);  // as the Time form does on leaving
         plat::keys::pushKey(' ');
         const int16_t result = validateSettings();
         if (c.lines.empty()) {
