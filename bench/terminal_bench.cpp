@@ -26,12 +26,12 @@
 #include <thread>
 
 #include "catalogue/catalogue_files.h"
-#include "core/settings.h"
 #include "devices/graphics.h"
 #include "platform/backends/terminal/terminal_backend.h"
 #include "platform/backends/terminal/terminal_picture.h"
 #include "platform/graphics_device.h"
 #include "platform/platform.h"
+#include "shell/settings_instance.h"
 #include "sky/sky_loop.h"
 
 namespace {

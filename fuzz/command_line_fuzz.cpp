@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/settings.h"
 #include "devices/sound.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "shell/command_line.h"
+#include "shell/settings_instance.h"
 
 namespace {
 

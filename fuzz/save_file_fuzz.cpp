@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/settings.h"
 #include "menus/save_file.h"
 #include "shell/data_directory.h"
+#include "shell/settings_instance.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 # - SDL and terminal headers only inside src/platform/backends;
 # - each module under src/ includes only itself and the modules below it, as the
 #   table `allowed` says (the layers of docs/ARCHITECTURE.md);
-# - the global settings only in the modules that still read them;
+# - the one Settings instance (shell/settings_instance.h) only in the shell and
+#   celovine-sky, and no other declaration of it; the Settings record itself
+#   only in the modules that take it as an argument;
 # - the back-edges listed in tests/include_exceptions.txt are the known ones
 #   still to be taken out; a new one fails, and so does a listed one that is
 #   gone (delete its line).
@@ -33,10 +35,20 @@ declare -A allowed=(
     [sky_tool]="core platform astro catalogue devices sky displays menus shell"
 )
 
-# The modules that may still include core/settings.h, the header of the one
-# global Settings; the others get what they need as arguments or options set
-# at start-up (sky and menus are still to follow).
+# The modules that may include core/settings.h, the Settings record: the menus
+# edit the record they are handed, the sky draws with the one the shell
+# installs; the others get what they need as arguments or options set at
+# start-up.
 settings_readers=" core shell menus sky sky_tool "
+# The modules that may name the one instance (shell/settings_instance.h).
+instance_owners=" shell sky_tool "
+
+stray=$(grep -rnE '^\s*extern\s+Settings\b' src tests bench fuzz tools | grep -v '^src/shell/settings_instance\.h:' || true)
+if [[ -n "$stray" ]]; then
+    echo "Settings declared extern outside src/shell/settings_instance.h (pass the record by reference):"
+    echo "$stray"
+    status=1
+fi
 
 exceptions_file=tests/include_exceptions.txt
 declare -A excepted=()
@@ -52,6 +64,11 @@ while IFS=: read -r file _ header; do
     if [[ "$header" == "core/settings.h" && "$settings_readers" != *" $module "* ]]; then
         echo "$file includes core/settings.h: $module gets its settings as arguments, not from the global"
         status=1
+    fi
+    if [[ "$header" == "shell/settings_instance.h" && "$instance_owners" != *" $module "* ]]; then
+        echo "$file includes shell/settings_instance.h: only the shell names the one Settings; take it by reference"
+        status=1
+        continue
     fi
     [[ "$target" == "$module" ]] && continue
     if [[ -z ${allowed[$module]+set} ]]; then

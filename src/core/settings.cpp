@@ -1,7 +1,5 @@
 #include "core/settings.h"
 
-Settings settings;
-
 DaylightRule daylightRule(const Settings& s) {
     if (s.daylightCorrection == 0) return DaylightRule::Disabled;
     if (s.europeanDaylight == 1) return DaylightRule::European;

@@ -1,5 +1,5 @@
-// The one settings record of the run: compiled-in defaults, then the save
-// file, then the command line, then the system clock for the moment.
+// The settings record of a run: compiled-in defaults, then the save file,
+// then the command line, then the system clock for the moment.
 #pragma once
 
 #include <cstdint>
@@ -59,9 +59,6 @@ struct Settings {
     int16_t sizeObjectB = 10;
     int16_t menuBackground = 1;
 };
-
-// The one instance of the run, filled at start-up and edited by the menus.
-extern Settings settings;
 
 // The summer-time rule that the three start-up switches make.
 DaylightRule daylightRule(const Settings& s);

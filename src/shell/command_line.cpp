@@ -9,12 +9,12 @@
 #include <iterator>
 #include <vector>
 
-#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/program_end.h"
 #include "devices/sound.h"
 #include "devices/text_output.h"
 #include "platform/process.h"
+#include "shell/settings_instance.h"
 #include "shell/usage_text.h"
 
 OptionScanner optionScanner;

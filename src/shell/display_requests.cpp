@@ -1,7 +1,7 @@
 #include "shell/display_requests.h"
 
 #include "catalogue/catalogue_files.h"
-#include "core/settings.h"
+#include "shell/settings_instance.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 // back what the display changed.
 #include "shell/display_runs.h"
 
-#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "displays/help_pages.h"
@@ -12,6 +11,7 @@
 #include "displays/orbits.h"
 #include "displays/reports.h"
 #include "shell/display_requests.h"
+#include "shell/settings_instance.h"
 #include "shell/sky_map_window.h"
 #include "sky/sky_display.h"
 

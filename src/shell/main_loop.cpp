@@ -1,11 +1,11 @@
 // The main loop: menu, settings check, display, and the menu again.
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_preparation.h"
-#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/program_end.h"
 #include "menus/main_menu.h"
 #include "shell/display_table.h"
+#include "shell/settings_instance.h"
 #include "shell/settings_validation.h"
 #include "shell/startup.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/settings.h"
+#include "shell/settings_instance.h"
 
 namespace {
 

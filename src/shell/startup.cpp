@@ -3,7 +3,6 @@
 
 #include "astro/calendar.h"
 #include "catalogue/catalogue_files.h"
-#include "core/settings.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/printer.h"
@@ -19,6 +18,7 @@
 #include "shell/loader_display.h"
 #include "shell/math_errors.h"
 #include "shell/program_exit.h"
+#include "shell/settings_instance.h"
 #include "shell/title_screen.h"
 #include "sky/clock_reading.h"
 #include "sky/pick_cursor.h"

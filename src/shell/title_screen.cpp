@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/settings.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
@@ -15,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/graphics_device.h"
 #include "shell/ephemeris_choice.h"
+#include "shell/settings_instance.h"
 
 namespace {
 

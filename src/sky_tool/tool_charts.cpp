@@ -8,7 +8,6 @@
 
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_preparation.h"
-#include "core/settings.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "displays/jupiter_moons.h"
@@ -19,6 +18,7 @@
 #include "shell/data_directory.h"
 #include "shell/display_requests.h"
 #include "shell/loader_display.h"
+#include "shell/settings_instance.h"
 #include "sky/constellation_outlines.h"
 #include "sky/sky_loop.h"
 #include "sky_tool/tool_settings.h"

@@ -7,10 +7,10 @@
 #include <cstdlib>
 
 #include "astro/calendar.h"
-#include "core/settings.h"
 #include "menus/save_file.h"
 #include "shell/data_directory.h"
 #include "shell/ephemeris_choice.h"
+#include "shell/settings_instance.h"
 #include "shell/sky_map_window.h"
 #include "shell/user_data_directory.h"
 #include "sky/clock_reading.h"

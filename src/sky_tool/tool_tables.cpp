@@ -11,11 +11,11 @@
 #include "astro/coordinates.h"
 #include "astro/rise_set.h"
 #include "core/body_names.h"
-#include "core/settings.h"
 #include "devices/console.h"
 #include "displays/reports.h"
 #include "platform/screen_capture.h"
 #include "shell/display_requests.h"
+#include "shell/settings_instance.h"
 
 namespace {
 

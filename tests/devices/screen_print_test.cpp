@@ -14,11 +14,11 @@
 #include <string>
 #include <thread>
 
-#include "core/settings.h"
 #include "devices/escp_decoder.h"
 #include "devices/graphics.h"
 #include "devices/printer.h"
 #include "platform/keyboard.h"
+#include "shell/settings_instance.h"
 
 namespace {
 

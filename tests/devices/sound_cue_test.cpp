@@ -16,11 +16,11 @@
 #include <thread>
 #include <vector>
 
-#include "core/settings.h"
 #include "devices/sound.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "shell/settings_instance.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "devices/object_colours.h"
 #include "displays/orbits.h"
 #include "platform/keyboard.h"
+#include "shell/settings_instance.h"
 #include "sky/projections.h"
 
 namespace {

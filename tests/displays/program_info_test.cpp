@@ -9,12 +9,12 @@
 #include "../menus/menu_test_screen.h"
 #include "astro/calendar.h"
 #include "catalogue/catalogue_files.h"
-#include "core/settings.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
 #include "menus/menu_windows.h"
 #include "platform/mouse_driver.h"
+#include "shell/settings_instance.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/settings.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
 #include "shell/display_requests.h"
+#include "shell/settings_instance.h"
 
 namespace {
 

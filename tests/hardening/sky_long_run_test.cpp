@@ -14,6 +14,7 @@
 #include "astro/clock_stepping.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_preparation.h"
+#include "shell/settings_instance.h"
 #include "sky/sky_loop.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "core/settings.h"
 #include "menu_test_screen.h"
 #include "menus/menu_windows.h"
 #include "platform/whole_file.h"
+#include "shell/settings_instance.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "catalogue/catalogue_files.h"
-#include "core/settings.h"
 #include "menu_test_screen.h"
+#include "shell/settings_instance.h"
 
 namespace {
 

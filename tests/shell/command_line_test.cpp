@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/settings.h"
 #include "platform/keyboard.h"
+#include "shell/settings_instance.h"
 
 namespace {
 

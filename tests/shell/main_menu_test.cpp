@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/settings_instance.h"
 #include "shell_test_support.h"
 
 namespace {

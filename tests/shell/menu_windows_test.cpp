@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "shell/settings_instance.h"
 #include "shell_test_support.h"
 
 namespace {

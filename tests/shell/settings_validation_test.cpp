@@ -10,6 +10,7 @@
 #include <string>
 
 #include "menus/local_moment.h"
+#include "shell/settings_instance.h"
 #include "shell_test_support.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "core/settings.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
 #include "shell/math_errors.h"
+#include "shell/settings_instance.h"
 
 namespace shell_test {
 

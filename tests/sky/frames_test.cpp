@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "shell/settings_instance.h"
 #include "sky/projections.h"
 #include "sky_test_screen.h"
 

@@ -11,8 +11,8 @@
 #include "astro/coordinates.h"
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
-#include "core/settings.h"
 #include "devices/graphics.h"
+#include "shell/settings_instance.h"
 #include "sky/projections.h"
 
 namespace {

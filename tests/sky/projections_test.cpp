@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "catalogue/catalogue_files.h"
+#include "shell/settings_instance.h"
 #include "sky_test_screen.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "../devices/test_chord.h"
 #include "catalogue/catalogue_files.h"
 #include "platform/keyboard.h"
+#include "shell/settings_instance.h"
 #include "sky_test_screen.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/settings.h"
 #include "devices/graphics.h"
 #include "platform/graphics_device.h"
+#include "shell/settings_instance.h"
 
 namespace {
 

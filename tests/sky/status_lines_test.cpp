@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "shell/settings_instance.h"
 #include "sky_test_screen.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics_recording.h"
+#include "shell/settings_instance.h"
 #include "sky/projections.h"
 #include "sky_test_screen.h"
 

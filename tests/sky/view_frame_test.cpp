@@ -11,6 +11,7 @@
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_preparation.h"
+#include "shell/settings_instance.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
 #include "sky_test_screen.h"

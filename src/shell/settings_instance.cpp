@@ -1,0 +1,3 @@
+#include "shell/settings_instance.h"
+
+Settings settings;
