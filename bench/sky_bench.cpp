@@ -21,6 +21,7 @@
 #include "sky/projections.h"
 #include "sky/sky_loop.h"
 #include "sky/sky_positions.h"
+#include "sky/sky_settings.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void prepareSky() {
     plat::startPlatform();
     detectMouse();  // the headless mouse is present: every poll reads its buttons too
     settings.forcedGraphicsMode = ForcedGraphicsMode::Vga;
+    useSkySettings(settings);  // the sky draws with the cut-offs set here, as in the program
     registerGraphics({ForcedGraphicsMode::Vga, 0});
     startGraphics();
     int32_t count = 0;

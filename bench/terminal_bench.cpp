@@ -33,6 +33,7 @@
 #include "platform/platform.h"
 #include "shell/settings_instance.h"
 #include "sky/sky_loop.h"
+#include "sky/sky_settings.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void prepareScreen() {
     ::setenv("CELOVINE_PACE", "0", 1);
     plat::startPlatform();
     settings.forcedGraphicsMode = ForcedGraphicsMode::Vga;
+    useSkySettings(settings);  // the sky draws with the cut-offs set here, as in the program
     registerGraphics({ForcedGraphicsMode::Vga, 0});
     startGraphics();
     int32_t count = 0;
