@@ -174,6 +174,7 @@ void runPendingPick(OrbitLoop& s) {
     pick.greenwichHours = s.greenwichHours;
     pick.showBody = s.request.showBody;
     pick.orbitScale = *s.scale;
+    pick.showComets = s.request.showComets;
     pick.ephemeris = s.request.ephemeris;
     runPickMode(pick);
     s.pickPending = false;

@@ -25,6 +25,7 @@ SkyDisplayRequest skyRequestFromSettings(int16_t view) {
     request.updateMode = s.updateMode;
     request.updateRate = s.updateRate;
     request.enlargedStars = s.enlargedStars;
+    request.showComets = s.showComets;
     request.ephemeris = s.ephemeris;
     return request;
 }

@@ -123,7 +123,7 @@ void chooseSky(const PickRequest& r, PickedObject& p) {
     CatalogueObject* object = nearestCatalogueObject(r.catalogueList, p.raHours, p.decDeg, catalogueDistance);
     const BodyPick body = nearestBody(r.showBody, r.dayNumber, p.raHours, p.decDeg, r.ephemeris,
                                       {r.latitudeDeg, r.longitudeDeg});
-    const CometPick comet = nearestComet(p.raHours, p.decDeg, r.dayNumber);
+    const CometPick comet = nearestComet(r.showComets != 0, p.raHours, p.decDeg, r.dayNumber);
     switch (choosePick(catalogueDistance, body.distance, comet.distance)) {
         case PickChoice::Catalogue:
             takeCatalogueObject(*object, p);
@@ -144,7 +144,8 @@ void chooseSky(const PickRequest& r, PickedObject& p) {
 void chooseOrbit(const PickRequest& r, PickedObject& p) {
     const OrbitBodyPick body =
         nearestOrbitBody(r.showBody, r.orbitScale, r.dayNumber, p.angleDeg, p.radiusAu, r.ephemeris);
-    const CometPick comet = nearestOrbitComet(r.orbitScale, p.angleDeg, p.radiusAu, r.dayNumber);
+    const CometPick comet =
+        nearestOrbitComet(r.showComets != 0, r.orbitScale, p.angleDeg, p.radiusAu, r.dayNumber);
     switch (choosePick(kNoPickDistance, body.distance, comet.distance)) {
         case PickChoice::Body:
             takeBody(body.body, body.raHours, body.decDeg, body.phaseDeg, r, p);

@@ -31,6 +31,7 @@ struct PickRequest {
         nullptr;  // the sky display's shown objects: a chosen one's drawn point is kept there
     int16_t enlargedStars = 0;
     int16_t orbitScale = 21;  // view 3: AU across the screen height
+    int16_t showComets = 1;   // 0: no comet is picked
     EphemerisModel ephemeris = EphemerisModel::Classic;
 };
 

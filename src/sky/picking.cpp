@@ -203,9 +203,9 @@ void skyPlaceOfComet(const CometRecord& comet, DayNumber d, CometPick& pick) {
 }  // namespace
 
 // The comet nearest (raHours, decDeg) at D; none while comets are not shown.
-CometPick nearestComet(double raHours, double decDeg, DayNumber d) {
+CometPick nearestComet(bool showComets, double raHours, double decDeg, DayNumber d) {
     CometPick best;
-    if (!skySettings().showComets) return best;
+    if (!showComets) return best;
     for (CometRecord* c = cometList; c; c = c->next) {
         const CometGeocentric g = cometPosition(d, *c);
         double ra = 0, dec = 0;
@@ -221,9 +221,10 @@ CometPick nearestComet(double raHours, double decDeg, DayNumber d) {
 
 // The comet nearest the orbit-plane point; its l' and r', sky place and
 // phase angle for the winner. None while comets are not shown.
-CometPick nearestOrbitComet(int16_t orbitScale, double angleDeg, double radiusAu, DayNumber d) {
+CometPick nearestOrbitComet(bool showComets, int16_t orbitScale, double angleDeg, double radiusAu,
+                            DayNumber d) {
     CometPick best;
-    if (!skySettings().showComets) return best;
+    if (!showComets) return best;
     for (CometRecord* c = cometList; c; c = c->next) {
         const CometHeliocentric h = cometHeliocentric(d, *c);
         const double dist = orbitPickDistance(h.longitudeDeg, h.radiusAu, angleDeg, radiusAu, orbitScale);

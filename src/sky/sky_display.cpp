@@ -333,7 +333,7 @@ void plotCatalogue(SkyLoop& s) {
 // constants, Kepler's equation started from the last pass's answer, and
 // placed straight from its ecliptic direction.
 void plotComets(SkyLoop& s) {
-    if (s.redraw || !skySettings().showComets) return;
+    if (s.redraw || !s.request.showComets) return;
     const EarthPlace earth = earthPlace(s.dayNumber);
     for (ShownComet& c : s.comets) {
         const CometGeocentric g = cometPosition(s.dayNumber, c.orbit, earth, &c.kepler);
@@ -356,6 +356,7 @@ void runPick(SkyLoop& s) {
     pick.catalogueList = r.catalogueList;
     pick.shown = &s.shown;
     pick.enlargedStars = r.enlargedStars;
+    pick.showComets = r.showComets;
     pick.ephemeris = r.ephemeris;
     runPickMode(pick);
 }

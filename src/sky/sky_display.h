@@ -27,6 +27,7 @@ struct SkyDisplayRequest {
     int16_t updateMode = 0;                    // 0 system clock, 1..8 step units
     int16_t updateRate = 1;                    // units per step, -60..60
     int16_t enlargedStars = 0;
+    int16_t showComets = 1;  // 0: the comets are neither drawn nor picked
     EphemerisModel ephemeris = EphemerisModel::Classic;
     SkyWindow* window = nullptr;  // sky map only: the main loop's window
 };

@@ -295,13 +295,11 @@ TEST_F(PickingTest, CometSearchesFindNothingWhileCometsAreOff) {
     double ra = 0, dec = 0;
     eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);
     const CometHeliocentric h = cometHeliocentric(d, comet);
-    settings.showComets = 1;
-    EXPECT_EQ(nearestComet(ra, dec, d).comet, &comet);
-    EXPECT_EQ(nearestOrbitComet(20, h.longitudeDeg, h.radiusAu, d).comet, &comet);
-    settings.showComets = 0;
-    EXPECT_EQ(nearestComet(ra, dec, d).comet, nullptr);
-    EXPECT_EQ(nearestComet(ra, dec, d).distance, kNoPickDistance);
-    EXPECT_EQ(nearestOrbitComet(20, h.longitudeDeg, h.radiusAu, d).comet, nullptr);
+    EXPECT_EQ(nearestComet(true, ra, dec, d).comet, &comet);
+    EXPECT_EQ(nearestOrbitComet(true, 20, h.longitudeDeg, h.radiusAu, d).comet, &comet);
+    EXPECT_EQ(nearestComet(false, ra, dec, d).comet, nullptr);
+    EXPECT_EQ(nearestComet(false, ra, dec, d).distance, kNoPickDistance);
+    EXPECT_EQ(nearestOrbitComet(false, 20, h.longitudeDeg, h.radiusAu, d).comet, nullptr);
     cometList = saved;
 }
 
