@@ -8,11 +8,23 @@ namespace {
 // The edge-on orbit view's scale, kept from one use of the view to the next.
 int16_t edgeOrbitScale = kEdgeOrbitScaleStart;
 
+// What every display takes alike: its own copy of the moment, how the clock
+// moves, the zone it shows local time in, and the model that places the bodies.
+template <class Request>
+void fillCommon(Request& request, const Settings& s) {
+    request.timeZone = s.timeZone;
+    request.moment = s.moment;
+    request.updateMode = s.updateMode;
+    request.updateRate = s.updateRate;
+    request.ephemeris = s.ephemeris;
+}
+
 }  // namespace
 
 SkyDisplayRequest skyRequestFromSettings(int16_t view) {
     Settings& s = settings;
     SkyDisplayRequest request;
+    fillCommon(request, s);
     request.view = view;
     request.catalogueList = &catalogueList;
     request.showBody = s.showBody;
@@ -20,26 +32,17 @@ SkyDisplayRequest skyRequestFromSettings(int16_t view) {
     request.latitude = s.latitude;
     request.viewDirection = &s.viewDirection;
     request.trails = s.trails;
-    request.timeZone = s.timeZone;
-    request.moment = s.moment;
-    request.updateMode = s.updateMode;
-    request.updateRate = s.updateRate;
     request.enlargedStars = s.enlargedStars;
     request.showComets = s.showComets;
-    request.ephemeris = s.ephemeris;
     return request;
 }
 
 OrbitDisplayRequest orbitRequestFromSettings() {
     Settings& s = settings;
     OrbitDisplayRequest request;
+    fillCommon(request, s);
     request.showBody = s.showBody;
-    request.ephemeris = s.ephemeris;
     request.trails = s.trails;
-    request.timeZone = s.timeZone;
-    request.moment = s.moment;
-    request.updateMode = s.updateMode;
-    request.updateRate = s.updateRate;
     request.showComets = s.showComets;
     request.topOrbitScale = &s.orbitScale;
     request.edgeOrbitScale = &edgeOrbitScale;
@@ -49,27 +52,19 @@ OrbitDisplayRequest orbitRequestFromSettings() {
 JupiterMoonsRequest jupiterRequestFromSettings() {
     const Settings& s = settings;
     JupiterMoonsRequest request;
+    fillCommon(request, s);
     request.trails = s.trails;
-    request.ephemeris = s.ephemeris;
     request.symbolSet = s.symbolSet;
-    request.timeZone = s.timeZone;
-    request.moment = s.moment;
-    request.updateMode = s.updateMode;
-    request.updateRate = s.updateRate;
     return request;
 }
 
 ReportRequest reportRequestFromSettings() {
     const Settings& s = settings;
     ReportRequest r;
-    r.moment = s.moment;
-    r.timeZone = s.timeZone;
-    r.updateMode = s.updateMode;
-    r.updateRate = s.updateRate;
+    fillCommon(r, s);
     for (int i = 0; i < kBodyCount; ++i) r.showBody[i] = s.showBody[i];
     r.latitude = s.latitude;
     r.longitude = s.longitude;
     r.symbolSet = s.symbolSet;
-    r.ephemeris = s.ephemeris;
     return r;
 }
