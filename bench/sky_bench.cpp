@@ -17,6 +17,7 @@
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "platform/platform.h"
+#include "shell/display_requests.h"
 #include "shell/settings_instance.h"
 #include "sky/projections.h"
 #include "sky/sky_loop.h"
@@ -90,14 +91,7 @@ void countPerObject(benchmark::State& state, int shown) {
 SkyWindow benchWindow{11, 23, 90, -90};
 
 SkyDisplayRequest benchRequest(int16_t view) {
-    SkyDisplayRequest r;
-    r.view = view;
-    r.catalogueList = &catalogueList;
-    r.showBody = settings.showBody;
-    r.longitude = settings.longitude;
-    r.latitude = settings.latitude;
-    r.viewDirection = &settings.viewDirection;
-    r.timeZone = settings.timeZone;
+    SkyDisplayRequest r = skyRequestFromSettings(view);
     r.moment = DateTime{6, 15, 1994, 3, 30, 0};
     r.updateMode = 1;  // a second a pass
     r.updateRate = 1;

@@ -31,6 +31,7 @@
 #include "platform/backends/terminal/terminal_picture.h"
 #include "platform/graphics_device.h"
 #include "platform/platform.h"
+#include "shell/display_requests.h"
 #include "shell/settings_instance.h"
 #include "sky/sky_loop.h"
 #include "sky/sky_settings.h"
@@ -70,16 +71,9 @@ void prepareScreen() {
 
 // The horizon view, a minute a pass.
 struct HorizonRun {
-    SkyDisplayRequest request;
+    SkyDisplayRequest request = skyRequestFromSettings(HorizonView);
     SkyLoop loop{request};
     HorizonRun() {
-        request.view = HorizonView;
-        request.catalogueList = &catalogueList;
-        request.showBody = settings.showBody;
-        request.longitude = settings.longitude;
-        request.latitude = settings.latitude;
-        request.viewDirection = &settings.viewDirection;
-        request.timeZone = settings.timeZone;
         request.moment = DateTime{6, 15, 1994, 3, 30, 0};
         request.updateMode = 2;
         request.updateRate = 1;
