@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "astro/calendar.h"
+#include "astro/civil_zone.h"
 #include "platform/clock.h"
 
 namespace {
@@ -32,9 +33,9 @@ double readClock(int zone, int16_t& month, int16_t& day, int16_t& year, int16_t&
     plat::clock::CivilTime frozen;
     const bool local = plat::clock::frozenLocalTime(frozen);
     const DateTime now = heldInRange(local ? frozen : plat::clock::greenwichTime());
-    month = now.month, day = now.day, year = now.year, hour = now.hour;
-    minute = now.minute, second = now.second;
-    if (local) localToGreenwich(now.month, now.day, now.year, now.hour, zone, month, day, year, hour);
+    const DateTime g = local ? greenwichDateTime(now, zone) : now;
+    month = g.month, day = g.day, year = g.year, hour = g.hour;
+    minute = g.minute, second = g.second;
     return decimalHours(hour, minute, second);
 }
 
