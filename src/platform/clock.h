@@ -18,10 +18,15 @@ struct CivilTime {
     int hundredths = 0;
 };
 
-// The local civil time; frozen at CELOVINE_CLOCK ("YYYY-MM-DD HH:MM:SS") when
-// set, else the system's; on simulated time the system's time at the switch
-// to it plus the simulated time elapsed since.
+// The local civil time: the one freezeLocalTime set, else frozen at
+// CELOVINE_CLOCK ("YYYY-MM-DD HH:MM:SS") when set, else the system's; on
+// simulated time the system's time at the switch to it plus the simulated
+// time elapsed since.
 CivilTime localTime();
+// Freezes the local civil time at a moment the program chose itself (a chart
+// of a given moment), ahead of CELOVINE_CLOCK and the system's clock.
+void freezeLocalTime(const CivilTime& moment);
+void thawLocalTime();
 // The years a CELOVINE_CLOCK value may name: those the program's calendar
 // takes (four digits, from 1000).
 constexpr int kFirstClockYear = 1000;
