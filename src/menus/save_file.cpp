@@ -36,6 +36,7 @@ constexpr int kCommentChars = 40;
 constexpr int kShownCommentChars = 41;
 constexpr int kErrorColour = 4;
 constexpr const char* kSaveSuffix = ".mnu";
+constexpr int kStaleTemporarySeconds = 24 * 3600;
 
 // Waits for a key or a button; an extended key's second code is taken too,
 // so that it does not reach the menu.
@@ -303,6 +304,8 @@ void saveMenu(Settings& s) {
     }
     char comment[kCommentChars + 1] = {};
     askComment(comment);
+    // Temporary files that a run killed in the middle of its save left here.
+    plat::removeStaleTemporaries(path, kStaleTemporarySeconds);
     plat::Replacement replacement;
     bool ok = plat::beginReplacement(path, replacement);
     if (ok && !writeLines(s, replacement.file, comment)) {
