@@ -27,6 +27,7 @@ struct ToolOptions {
     ToolProduct product = ToolProduct::Horizon;
     std::string outputPath;  // empty: tables go to standard output
     TableFormat format = TableFormat::Text;
+    bool formatGiven = false;                // --format named it; else the output's ending does
     std::optional<CivilMoment> localMoment;  // --at
     std::optional<CivilMoment> utcMoment;    // --utc
     std::optional<double> latitudeDeg;       // positive north

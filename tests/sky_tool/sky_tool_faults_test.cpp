@@ -1,7 +1,10 @@
 // Regressions of celovine-sky found by running it as new and hostile users
 // would: each test is named after the fault it catches.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "sky_tool_run.h"
@@ -45,6 +48,77 @@ TEST(SkyToolFaults, MomentsCrossingTheYearRangeBecameTodayOrYear999) {
         }
     }
     EXPECT_TRUE(folder.readFile("a.png").empty());
+}
+
+// Regression: -o naming a FIFO wrote what the pipe held at once (65,536 of
+// 75,549 bytes) and failed, "Resource temporarily unavailable"; a reader
+// that opens it late and takes its time must get the whole chart.
+TEST(SkyToolFaults, FifoWithASlowReaderGotPartOfTheChart) {
+    SkyToolFolder folder;
+    const std::string at = " --at '1994-06-15 21:30'";
+    ASSERT_EQ(folder.runTool("map -o whole.svg" + at).status, 0);
+    const std::string whole = folder.readFile("whole.svg");
+    ASSERT_GT(whole.size(), 70000u);
+    const std::string fifo = folder.path() + "/chart.svg";
+    ASSERT_EQ(std::system(("mkfifo '" + fifo + "'").c_str()), 0);
+    const std::string reader = "(sleep 1; cat '" + fifo + "' > '" + folder.path() + "/read.svg') &";
+    ASSERT_EQ(std::system(reader.c_str()), 0);
+    const ToolRun run = folder.runTool("map -o chart.svg" + at);
+    EXPECT_EQ(run.status, 0) << run.err;
+    // The reader's copy is whole once cat has written it out.
+    for (int tries = 0; tries < 100 && folder.readFile("read.svg") != whole; ++tries) ::usleep(100000);
+    EXPECT_EQ(folder.readFile("read.svg"), whole);
+}
+
+// Regression: -o naming a link to standard output replaced the link and
+// wrote nothing, with status 0. Links to special files are written through,
+// and -o - is standard output for a table and, as PNG, for a chart.
+TEST(SkyToolFaults, LinkToStandardOutputWasReplacedAndGotNothing) {
+    SkyToolFolder folder;
+    ASSERT_EQ(std::system(("ln -s /proc/self/fd/1 '" + folder.path() + "/out'").c_str()), 0);
+    const ToolRun table = folder.runTool("positions --at '1994-06-15 21:30' -o out");
+    EXPECT_EQ(table.status, 0) << table.err;
+    EXPECT_TRUE(has(table.out, "The following are for")) << table.out;
+    struct stat status {};
+    EXPECT_EQ(::lstat((folder.path() + "/out").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    const ToolRun chart = folder.runTool("horizon --at '1994-06-15 21:30' -o -");
+    EXPECT_EQ(chart.status, 0) << chart.err;
+    EXPECT_EQ(chart.out.substr(0, 4), "\x89PNG");
+}
+
+// Regression: a table ignored the output's ending: -o week.csv wrote the text
+// report, and riseset -o r.png wrote text into a .png. The ending names the
+// form; one that fits none, or contradicts --format, is refused.
+TEST(SkyToolFaults, TablesIgnoredTheOutputsEnding) {
+    const struct {
+        const char* arguments;
+        const char* file;
+        const char* starts;  // the file's first bytes, or nullptr: refused
+    } cases[] = {
+        {"positions -o week.csv", "week.csv", "body,ra_hours"},
+        {"positions -o pos.json", "pos.json", "{"},
+        {"positions -o POS.JSON", "POS.JSON", "{"},
+        {"riseset -o r.txt", "r.txt", "The following are for"},
+        {"riseset -o plain", "plain", "The following are for"},
+        {"distances -o d.dat --format csv", "d.dat", "body,"},
+        {"riseset -o r.png", "r.png", nullptr},
+        {"riseset -o r.dat", "r.dat", nullptr},
+        {"positions -o p.json --format csv", "p.json", nullptr},
+    };
+    SkyToolFolder folder;
+    for (const auto& c : cases) {
+        const ToolRun run = folder.runTool(std::string(c.arguments) + " --at '1994-06-15 21:30'");
+        const std::string written = folder.readFile(c.file);
+        if (c.starts) {
+            EXPECT_EQ(run.status, 0) << c.arguments << ": " << run.err;
+            EXPECT_EQ(written.substr(0, std::string(c.starts).size()), c.starts) << c.arguments;
+        } else {
+            EXPECT_EQ(run.status, 2) << c.arguments;
+            EXPECT_TRUE(has(run.err, std::string("-o '") + c.file + "'")) << c.arguments << ": " << run.err;
+            EXPECT_TRUE(written.empty()) << c.arguments;
+        }
+    }
 }
 
 }  // namespace
