@@ -49,7 +49,7 @@ std::string pngBytes() {
 int makeChart(const ToolOptions& options, ChartFile file) {
     std::string error;
     if (!chartDataFound(options, error)) return failed(error);
-    if (!startChartScreen(error)) return failed(error);
+    if (!startChartScreen(options, error)) return failed(error);
     const bool vector = file != ChartFile::Png;
     if (vector) startVectorRecording();
     drawChart(options);

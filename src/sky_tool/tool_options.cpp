@@ -264,6 +264,10 @@ bool isChart(ToolProduct product) {
            product != ToolProduct::Distances;
 }
 
+bool drawsStars(ToolProduct product) {
+    return product == ToolProduct::Horizon || product == ToolProduct::Zenith || product == ToolProduct::Map;
+}
+
 const char* productName(ToolProduct product) {
     for (const ProductName& p : kProducts)
         if (p.product == product) return p.name;

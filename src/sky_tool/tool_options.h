@@ -48,6 +48,9 @@ struct ToolOptions {
 };
 
 bool isChart(ToolProduct product);
+// The three sky views draw the catalogue's stars; the other charts and the
+// tables draw only the Sun, the Moon, the planets and the comet file.
+bool drawsStars(ToolProduct product);
 const char* productName(ToolProduct product);
 
 enum class ParseOutcome { Run, Done, Refused };

@@ -176,12 +176,6 @@ std::string withSeparator(std::string path) {
     return path;
 }
 
-// The three sky views draw the catalogue's stars; the other charts and the
-// tables draw only the Sun, the Moon, the planets and the comet file.
-bool drawsStars(ToolProduct product) {
-    return product == ToolProduct::Horizon || product == ToolProduct::Zenith || product == ToolProduct::Map;
-}
-
 // The folder --data or CELOVINE names: it must be a folder, and for a sky
 // view hold the catalogue, so that a mistyped folder is not drawn as an
 // empty sky.
@@ -227,7 +221,8 @@ bool chartDataFound(const ToolOptions& options, std::string& error) {
 bool applyToolSettings(const ToolOptions& options, std::string& error) {
     settings = Settings{};
     useSkySettings(settings);
-    settings.ephemeris = chooseEphemeris();
+    // --ephemeris overrides CELOVINE_EPHEMERIS, whatever the variable holds.
+    if (!options.accurateEphemeris) settings.ephemeris = chooseEphemeris();
     if (!chooseDataFolder(options, error)) return false;
     if (!options.settingsPath.empty() && !readSettingsFile(options.settingsPath, error)) return false;
     if (!applyPlaceAndMoment(options, error)) return false;

@@ -121,4 +121,56 @@ TEST(SkyToolFaults, TablesIgnoredTheOutputsEnding) {
     }
 }
 
+// Regression: statuses outside 0, 1 and 2. A periodic comet with an
+// eccentricity of 1 ended every chart with 255 and its message on standard
+// output; an empty or old starfile gave 25 even for charts that draw no
+// stars; CELOVINE_EPHEMERIS=foo refused a run whose --ephemeris overrides it.
+TEST(SkyToolFaults, StatusesOutsideZeroOneTwo) {
+    SkyToolFolder folder;
+    const std::string at = " --at '1994-06-15 21:30'";
+    ASSERT_EQ(
+        std::system(("cd '" + folder.path() + "' && mkdir unbound old && cp data/starfile unbound/ && " +
+                     "printf 'p 1990.0 10 20 5.0 2.9 1.0 3.0 Unbound\\n' > unbound/cometfil && " +
+                     ": > old/starfile && cp data/cometfil old/")
+                        .c_str()),
+        0);
+    const struct {
+        const char* arguments;
+        int status;
+        const char* said;  // on standard error
+    } cases[] = {
+        {"horizon -o - --data unbound", 1, "Eccentricity must be less 1.0"},
+        {"orbits -o o.png --data unbound", 1, "holds a comet that cannot be drawn"},
+        {"orbits -o o.png --data old", 0, ""},
+        {"sizes -o s.svg --data old", 0, ""},
+        {"horizon -o h.png --data old", 1, "is not a star catalogue"},
+        {"CELOVINE_EPHEMERIS=foo positions --ephemeris accurate", 0, ""},
+        {"CELOVINE_EPHEMERIS=foo positions", 1, "CELOVINE_EPHEMERIS=foo: unknown model"},
+    };
+    for (const auto& c : cases) {
+        const std::string arguments = c.arguments;
+        const size_t space = arguments.find(' ');
+        const bool environment = arguments.find('=') < space;
+        const ToolRun run = folder.runTool(environment ? arguments.substr(space + 1) + at : arguments + at,
+                                           environment ? arguments.substr(0, space) : "");
+        EXPECT_EQ(run.status, c.status) << c.arguments << ": " << run.err;
+        EXPECT_TRUE(has(run.err, c.said)) << c.arguments << ": " << run.err;
+        if (c.status != 0) {
+            EXPECT_TRUE(run.out.empty()) << c.arguments << ": " << run.out;
+        }
+    }
+}
+
+// Regression: CELOVINE_EPHEMERIS holding an escape sequence was echoed to
+// the terminal as it was. It is shown escaped and cut.
+TEST(SkyToolFaults, RawEscapesOfTheEphemerisVariableReachedTheTerminal) {
+    SkyToolFolder folder;
+    const ToolRun run = folder.runTool(
+        "positions", "CELOVINE_EPHEMERIS=\"$(printf '\\033[31m')" + std::string(300, 'x') + "\"");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(has(run.err, "\x1b")) << run.err;
+    EXPECT_TRUE(has(run.err, "CELOVINE_EPHEMERIS=\\x1B[31mxxx")) << run.err;
+    EXPECT_LT(run.err.size(), 200u) << run.err;
+}
+
 }  // namespace
