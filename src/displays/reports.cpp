@@ -6,6 +6,7 @@
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "astro/rise_set.h"
+#include "astro/sky_frame.h"
 #include "astro/solar_system.h"
 #include "devices/console.h"
 #include "devices/input_event.h"
@@ -105,7 +106,8 @@ void writePositionRows(const ReportRequest& r, const ReportTime& t) {
         writeText("        ");
         printDecDm(dec);
         writeText("        ");
-        equatorialToHorizontal(ra, dec, r.latitude, r.longitude, t.d, t.greenwichHours, altitude, azimuth);
+        equatorialToHorizontalBy(r.ephemeris, ra, dec, r.latitude, r.longitude, t.d, t.greenwichHours,
+                                 altitude, azimuth);
         printFormatted("  %6.2lf\370           %6.2lf\370", altitude, azimuth);
         endRow();
     }

@@ -10,6 +10,7 @@
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "astro/rise_set.h"
+#include "astro/sky_frame.h"
 #include "core/body_names.h"
 #include "devices/console.h"
 #include "displays/reports.h"
@@ -45,7 +46,7 @@ void positionRows(ReportTable& t, const ReportRequest& r) {
         const BodySkyPlace place = bodySkyPlace(r.ephemeris, body, d, observerOf(r));
         const double ra = place.raHours, dec = place.decDegrees;
         double altitude, azimuth;
-        equatorialToHorizontal(ra, dec, r.latitude, r.longitude, d, hours, altitude, azimuth);
+        equatorialToHorizontalBy(r.ephemeris, ra, dec, r.latitude, r.longitude, d, hours, altitude, azimuth);
         t.rows.push_back(
             {fullBodyName(body), rounded(ra), rounded(dec), rounded(altitude), rounded(azimuth)});
     }
