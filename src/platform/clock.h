@@ -22,6 +22,14 @@ struct CivilTime {
 // set, else the system's; on simulated time the system's time at the switch
 // to it plus the simulated time elapsed since.
 CivilTime localTime();
+// The present instant as Greenwich civil time: the system's clock, or on
+// simulated time its reading at the switch plus the simulated time since.
+// CELOVINE_CLOCK does not change it (that is a reading of a local clock).
+CivilTime greenwichTime();
+// The CELOVINE_CLOCK reading when it is set: the wall clock at the
+// observer's place, frozen, in the zone and summer-time rule of the
+// program's settings.
+bool frozenLocalTime(CivilTime& out);
 // The years a CELOVINE_CLOCK value may name: those the program's calendar
 // takes (four digits, from 1000).
 constexpr int kFirstClockYear = 1000;
