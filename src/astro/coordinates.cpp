@@ -118,8 +118,13 @@ void equatorialToHorizontal(double raHours, double decDegrees, double latitudeDe
 // (degrees, positive west), with the sines and cosines of the latitude
 // (degrees) and of the sidereal time as an angle (15 degrees an hour).
 HorizontalFrame horizontalFrame(double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours) {
+    return horizontalFrameAt(latitudeDeg,
+                             localSiderealTime(greenwichSiderealTime(greenwichHours, d), longitudeDeg));
+}
+
+HorizontalFrame horizontalFrameAt(double latitudeDeg, double localSiderealHours) {
     HorizontalFrame f;
-    f.localSiderealHours = localSiderealTime(greenwichSiderealTime(greenwichHours, d), longitudeDeg);
+    f.localSiderealHours = localSiderealHours;
     f.sinLatitude = sinDegrees(latitudeDeg);
     f.cosLatitude = cosDegrees(latitudeDeg);
     f.sinSidereal = sinDegrees(f.localSiderealHours * 15.0);

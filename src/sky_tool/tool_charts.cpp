@@ -97,7 +97,7 @@ void drawSkyChart(const ToolOptions& o, int16_t view) {
     if (o.outlines)
         drawAllOutlines(view, 1, s.longitude, s.latitude, s.viewDirection, loop.dayNumber,
                         loop.greenwichHours, window.raLeft, window.raRight, window.decTop, window.decBottom,
-                        s.enlargedStars);
+                        s.enlargedStars, request.ephemeris);
 }
 
 void drawOrbitChart(bool edge) {
