@@ -48,6 +48,20 @@ LocalInstant resolveLocal(const ZoneSpec& zone, int64_t localSeconds) {
     return LocalInstant{early, LocalReading::Skipped, early};
 }
 
+std::optional<int64_t> latestChange(const ZoneSpec& zone, int64_t utcSeconds) {
+    const int offset = zoneStateAt(zone, utcSeconds).offsetSeconds;
+    int64_t before = utcSeconds - kOffsetSearchSeconds, after = utcSeconds;
+    if (zoneStateAt(zone, before).offsetSeconds == offset) return std::nullopt;
+    while (after - before > 1) {
+        const int64_t middle = before + (after - before) / 2;
+        if (zoneStateAt(zone, middle).offsetSeconds == offset)
+            after = middle;
+        else
+            before = middle;
+    }
+    return after;
+}
+
 void setProgramZone(std::optional<ZoneSpec> zone) {
     programZoneSetting = std::move(zone);
 }

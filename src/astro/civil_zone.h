@@ -64,6 +64,10 @@ struct LocalInstant {
 // A local reading (civilSeconds of the local clock) as an instant.
 LocalInstant resolveLocal(const ZoneSpec& zone, int64_t localSeconds);
 
+// The instant of the zone's latest change of offset at or before an
+// instant, looked for a day back; nullopt when there is none in that day.
+std::optional<int64_t> latestChange(const ZoneSpec& zone, int64_t utcSeconds);
+
 // The zone that stands in for the settings' whole-hour zone from start-up;
 // nullopt goes back to the settings' zone and the program's rule.
 void setProgramZone(std::optional<ZoneSpec> zone);
