@@ -10,6 +10,8 @@ namespace {
 // How far rounding alone can push a sine or cosine built from products of
 // sines and cosines beyond +-1.
 constexpr double kRoundingSlack = 1e-12;
+// cos a cos lat below this is the zenith (see equatorialToHorizontal).
+constexpr double kZenithCosine = 1e-6;
 
 double clampRounding(double x) {
     if (x > 1.0 && x <= 1.0 + kRoundingSlack) return 1.0;
@@ -125,7 +127,10 @@ HorizontalFrame horizontalFrame(double latitudeDeg, double longitudeDeg, DayNumb
 // Altitude a = arcsin(cos H cos dec cos lat + sin dec sin lat); azimuth from
 // arccos((sin dec - sin a sin lat) / (cos a cos lat)), 360 minus it west of
 // the meridian (sin H >= 0). In the zenith, where the quotient is undefined,
-// the azimuth is 180.
+// the azimuth is 180. arcsin near 1 turns the last bit of its argument into
+// some 1e-8 of cos a, so "in the zenith" is cos a cos lat below kZenithCosine
+// (within a fifth of an arcsecond): below that the quotient is rounding alone
+// and its value would depend on the C library's last bits.
 void equatorialToHorizontal(const HorizontalFrame& f, double raHours, double decDegrees,
                             double& altitudeDegrees, double& azimuthDegrees) {
     const double h = wrapHoursOnce(f.localSiderealHours - raHours) * 15.0;
@@ -133,7 +138,7 @@ void equatorialToHorizontal(const HorizontalFrame& f, double raHours, double dec
     altitudeDegrees =
         asinDegrees(cosDegrees(h) * cosDegrees(decDegrees) * f.cosLatitude + sinDec * f.sinLatitude);
     const double denominator = cosDegrees(altitudeDegrees) * f.cosLatitude;
-    if (std::fabs(denominator) < 1e-12) {
+    if (std::fabs(denominator) < kZenithCosine) {
         azimuthDegrees = 180.0;
         return;
     }
