@@ -9,6 +9,8 @@
 #include <ctime>
 #include <optional>
 
+#include "platform/regular_file.h"
+
 namespace plat::zones {
 
 namespace {
@@ -42,7 +44,7 @@ std::string databaseFolder() {
 // A zone file starts with the magic "TZif"; the database's folder also
 // holds tables (zone.tab) that are no zones.
 bool isZoneFile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = openRegularFile(path.c_str(), "rb");
     if (f == nullptr) return false;
     char magic[4] = {};
     const bool zone = std::fread(magic, 1, 4, f) == 4 && magic[0] == 'T' && magic[1] == 'Z' &&
