@@ -32,6 +32,13 @@ struct Simulation {
 };
 Simulation simulation;
 
+// The moment freezeLocalTime set, when one is set.
+struct Frozen {
+    bool on = false;
+    CivilTime moment;
+};
+Frozen frozenMoment;
+
 bool leapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
@@ -151,7 +158,19 @@ bool parseClockSetting(const char* text, CivilTime& out) {
     return true;
 }
 
+void freezeLocalTime(const CivilTime& moment) {
+    frozenMoment = Frozen{true, moment};
+}
+
+void thawLocalTime() {
+    frozenMoment = Frozen{};
+}
+
 bool frozenLocalTime(CivilTime& out) {
+    if (frozenMoment.on) {
+        out = frozenMoment.moment;
+        return true;
+    }
     const char* setting = std::getenv("CELOVINE_CLOCK");
     // A value that does not parse has been refused at start-up (see
     // environment_settings); only a test can get here with one.
