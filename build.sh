@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 run_packages=(cmake g++ make pkg-config libsdl2-dev liberfa-dev libnova-dev libpng-dev libcairo2-dev
               nlohmann-json3-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev tmux libcli11-dev
-               tzdata fonts-dejavu-core)
+               tzdata fonts-dejavu-core librsvg2-bin poppler-utils)
 
 install_missing() {  # install_missing PACKAGE...
     if ! command -v dpkg-query > /dev/null; then
