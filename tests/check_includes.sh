@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The include rules between the program's modules:
-# - SDL and terminal headers only inside src/platform/backends;
+# - SDL, terminal and emscripten headers only inside src/platform/backends;
 # - each module under src/ includes only itself and the modules below it, as the
 #   table `allowed` says (the layers of docs/ARCHITECTURE.md);
 # - the one Settings instance (shell/settings_instance.h) only in the shell and
@@ -9,14 +9,20 @@
 # - the back-edges listed in tests/include_exceptions.txt are the known ones
 #   still to be taken out; a new one fails, and so does a listed one that is
 #   gone (delete its line).
+# Every include line counts, however it is indented or spelled: a quoted name
+# is looked up beside the including file first, then under src/ (the include
+# folder), an angled one under src/ only; "../" and "./" are resolved, so the
+# check sees the header the compiler reads. A name found in neither place is
+# a system or library header.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# The tree to check: the repository, or the folder given (the check's own test).
+cd "${1:-$(dirname "$0")/..}"
 status=0
 
-bad=$(grep -rnE '#\s*include\s*[<"](SDL[^>"]*|termios\.h|sys/ioctl\.h|curses\.h|ncurses\.h|term\.h)[>"]' \
+bad=$(grep -rnE '^\s*#\s*include\s*[<"](SDL[^>"]*|termios\.h|sys/ioctl\.h|n?curses\.h|term\.h|emscripten[^>"]*)[>"]' \
       src tests bench fuzz tools 2>/dev/null | grep -v '^src/platform/backends/' || true)
 if [[ -n "$bad" ]]; then
-    echo "SDL or terminal headers outside src/platform/backends:"
+    echo "SDL, terminal or emscripten headers outside src/platform/backends:"
     echo "$bad"
     status=1
 fi
@@ -57,34 +63,75 @@ while read -r file header; do
     excepted["$file $header"]=0
 done < "$exceptions_file"
 
-while IFS=: read -r file _ header; do
-    module=${file#src/}
+# The path with "." and ".." taken out (no symbolic links are followed).
+normalised() {
+    local IFS=/ part
+    local -a parts=() out=()
+    read -ra parts <<< "$1"
+    for part in "${parts[@]}"; do
+        case "$part" in
+            '' | .) ;;
+            ..) if [[ ${#out[@]} -gt 0 && ${out[-1]} != .. ]]; then unset 'out[-1]'; else out+=(..); fi ;;
+            *) out+=("$part") ;;
+        esac
+    done
+    resolved="${out[*]}"
+}
+
+# Sets `resolved` to the file under the repository that the include names,
+# or to nothing for a system or library header.
+resolve() {  # resolve INCLUDING-FILE QUOTE NAME
+    local dir=${1%/*}
+    if [[ "$2" == '"' && -f "$dir/$3" ]]; then
+        normalised "$dir/$3"
+    elif [[ -f "src/$3" ]]; then
+        normalised "src/$3"
+    else
+        resolved=""
+    fi
+}
+
+check_include() {  # check_include FILE LINE HEADER-UNDER-SRC
+    local file=$1 line=$2 header=$3
+    local module=${file#src/}
     module=${module%%/*}
-    target=${header%%/*}
+    local target=${header%%/*}
     if [[ "$header" == "core/settings.h" && "$settings_readers" != *" $module "* ]]; then
-        echo "$file includes core/settings.h: $module gets its settings as arguments, not from the global"
+        echo "$file:$line includes core/settings.h: $module gets its settings as arguments, not from the global"
         status=1
     fi
     if [[ "$header" == "shell/settings_instance.h" && "$instance_owners" != *" $module "* ]]; then
-        echo "$file includes shell/settings_instance.h: only the shell names the one Settings; take it by reference"
+        echo "$file:$line includes shell/settings_instance.h: only the shell names the one Settings; take it by reference"
         status=1
-        continue
+        return
     fi
-    [[ "$target" == "$module" ]] && continue
+    [[ "$target" == "$module" ]] && return
     if [[ -z ${allowed[$module]+set} ]]; then
         echo "$file: module '$module' is not in the table of tests/check_includes.sh"
         status=1
-        continue
+        return
     fi
-    [[ " ${allowed[$module]} " == *" $target "* ]] && continue
+    [[ " ${allowed[$module]} " == *" $target "* ]] && return
     if [[ -n ${excepted["$file $header"]+set} ]]; then
         excepted["$file $header"]=1
+        return
+    fi
+    echo "$file:$line includes $header: $module may include only: ${allowed[$module]:-nothing outside itself}"
+    status=1
+}
+
+include_line='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"]'
+while IFS=: read -r file line text; do
+    [[ "$text" =~ $include_line ]] || continue
+    resolve "$file" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
+    [[ -z "$resolved" ]] && continue
+    if [[ "$resolved" != src/* ]]; then
+        echo "$file:$line includes $resolved, which is outside src/"
+        status=1
         continue
     fi
-    echo "$file includes $header: $module may include only: ${allowed[$module]:-nothing outside itself}"
-    status=1
-done < <(grep -rnoE '^#\s*include\s*"[a-z_]+/[a-z_/]+\.h"' src --include='*.h' --include='*.cpp' |
-         sed -E 's/#\s*include\s*"([^"]+)"/\1/')
+    check_include "$file" "$line" "${resolved#src/}"
+done < <(grep -rnE '^\s*#\s*include' src --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.inc')
 
 for key in "${!excepted[@]}"; do
     if [[ ${excepted[$key]} -eq 0 ]]; then

@@ -2,7 +2,6 @@
 // and the later reads of single catalogue records by their number.
 #include "catalogue/catalogue_files.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,8 +38,15 @@ uint32_t readLittleEndian32(const uint8_t* bytes) {
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
 }
 
+// A little-endian IEEE single; copied bit for bit (memcpy rather than
+// std::bit_cast, which not every standard library of the supported
+// toolchains has yet).
 float readFloat(const uint8_t* bytes) {
-    return std::bit_cast<float>(readLittleEndian32(bytes));
+    const uint32_t bits = readLittleEndian32(bytes);
+    float value = 0;
+    static_assert(sizeof value == sizeof bits);
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 // Copies a text field of `size` bytes, stopping at its first zero; the

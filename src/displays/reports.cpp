@@ -2,19 +2,15 @@
 
 #include <cstdio>
 
-#include "astro/body_places.h"
 #include "astro/calendar.h"
-#include "astro/coordinates.h"
-#include "astro/rise_set.h"
-#include "astro/solar_system.h"
 #include "devices/console.h"
 #include "devices/input_event.h"
 #include "devices/object_colours.h"
 #include "displays/report_bindings.h"
+#include "displays/report_rows.h"
 #include "platform/text_screen.h"
 #include "sky/display_pass.h"
 #include "sky/report_formatters.h"
-#include "sky/sky_positions.h"
 
 namespace {
 
@@ -32,7 +28,6 @@ using plat::text::writeText;
 struct ReportTime {
     DateTime local{};
     DayNumber d = 0;
-    double greenwichHours = 0;
 };
 
 // Ends a body row: clears what a longer row of an earlier refresh left to the
@@ -60,59 +55,47 @@ void writeHeader(ReportKind kind, const ReportRequest& r, const ReportTime& t) {
                    updateModeText(r.updateMode, r.updateRate).c_str());
 }
 
-Observer observerOf(const ReportRequest& r) {
-    return {r.latitude, r.longitude};
-}
-
 void useBodyColour(const ReportRequest& r, int body) {
     setTextColour(objectColour(r.symbolSet, body));
 }
 
-void writeDistanceRows(const ReportRequest& r, const ReportTime& t) {
+void writeDistanceRows(const ReportRequest& r) {
     writeText("1 AU (Astronomical Units) = 92.96 MM (Million Miles)\n\r\n\r");
     writeText("Body    Distance (AU)   Distance (AU)     Distance (MM)     Distance (MM)\n\r");
     writeText("          from Sun       from Earth         from Sun         from Earth\n\r");
     writeDashes(74);
     writeText("\n\r\n\r");
-    for (int body = Sun; body <= Pluto; ++body) {
-        if (r.showBody[body] != 1) continue;
-        useBodyColour(r, body);
-        printShortName(body);
-        double fromSun, fromEarth;
-        bodyDistancesBy(r.ephemeris, body, t.d, observerOf(r), fromSun, fromEarth);
+    for (const DistanceRow& row : distanceRows(r)) {
+        useBodyColour(r, row.body);
+        printShortName(row.body);
         char sunMiles[64], earthMiles[64];
-        std::snprintf(sunMiles, sizeof sunMiles, "%8.3lf", fromSun * kMillionMilesPerAu);
-        std::snprintf(earthMiles, sizeof earthMiles, "%8.3lf", fromEarth * kMillionMilesPerAu);
-        printFormatted("     %7.3lf        %7.3f           %s           %s", fromSun, fromEarth,
-                       insertThousands(sunMiles).c_str(), insertThousands(earthMiles).c_str());
+        std::snprintf(sunMiles, sizeof sunMiles, "%8.3lf", row.sunDistanceAu * kMillionMilesPerAu);
+        std::snprintf(earthMiles, sizeof earthMiles, "%8.3lf", row.earthDistanceAu * kMillionMilesPerAu);
+        printFormatted("     %7.3lf        %7.3f           %s           %s", row.sunDistanceAu,
+                       row.earthDistanceAu, insertThousands(sunMiles).c_str(),
+                       insertThousands(earthMiles).c_str());
         endRow();
     }
 }
 
-void writePositionRows(const ReportRequest& r, const ReportTime& t) {
+void writePositionRows(const ReportRequest& r) {
     writeText("Body       Right Asc       Declination       Altitude (deg)   Azimuth (deg)\n\r");
     writeDashes(75);
     writeText("\n\r\n\r");
-    for (int body = Sun; body <= Moon; ++body) {
-        if (body == Earth || r.showBody[body] != 1) continue;
-        useBodyColour(r, body);
-        const BodySkyPlace place = bodySkyPlace(r.ephemeris, body, t.d, observerOf(r));
-        const double ra = place.raHours, dec = place.decDegrees;
-        double altitude, azimuth;
-        printShortName(body);
+    for (const PositionRow& row : positionRows(r)) {
+        useBodyColour(r, row.body);
+        printShortName(row.body);
         writeText("        ");
-        printRaHm(ra);
+        printRaHm(row.raHours);
         writeText("        ");
-        printDecDm(dec);
+        printDecDm(row.decDegrees);
         writeText("        ");
-        equatorialToHorizontal(ra, dec, r.latitude, r.longitude, t.d, t.greenwichHours, altitude, azimuth);
-        printFormatted("  %6.2lf\370           %6.2lf\370", altitude, azimuth);
+        printFormatted("  %6.2lf\370           %6.2lf\370", row.altitudeDegrees, row.azimuthDegrees);
         endRow();
     }
 }
 
-void writeRiseSetTimes(const ReportRequest& r, int body) {
-    const DailyRiseSet day = dailyRiseSetBy(r.ephemeris, body, r.moment, r.timeZone, observerOf(r));
+void writeRiseSetTimes(const DailyRiseSet& day) {
     if (day.kind == RiseSetKind::NeverRises) {
         writeText("      Never Rises              ");
         printClockHm(0);
@@ -134,22 +117,17 @@ void writeRiseSetTimes(const ReportRequest& r, int body) {
     endRow();
 }
 
-void writeRiseSetRows(const ReportRequest& r, const ReportTime& t) {
+void writeRiseSetRows(const ReportRequest& r) {
     writeText("Body        Phase     Mag      Rise      Set    Up    Total Rise\n\r");
     writeDashes(64);
     writeText("\n\r\n\r");
-    for (int body = Sun; body <= Moon; ++body) {
-        if (body == Earth || r.showBody[body] != 1) continue;
-        useBodyColour(r, body);
-        printShortName(body);
+    for (const RiseSetRow& row : riseSetRows(r)) {
+        useBodyColour(r, row.body);
+        printShortName(row.body);
         writeText("        ");
-        if (body == Sun) {
-            writeText("180.0\370");
-        } else {
-            printFormatted("%5.1lf\370", bodySkyPlace(r.ephemeris, body, t.d, observerOf(r)).phaseDegrees);
-        }
-        printFormatted("  %5.1lf", bodyMagnitudeBy(r.ephemeris, body, t.d, observerOf(r)));
-        writeRiseSetTimes(r, body);
+        printFormatted("%5.1lf\370", row.phaseDegrees);
+        printFormatted("  %5.1lf", row.magnitude);
+        writeRiseSetTimes(row.day);
     }
 }
 
@@ -219,18 +197,17 @@ bool writeReport(ReportLoop& s) {
     t.local.minute = minute;
     t.local.second = second;
     t.d = dayNumber(r.moment);
-    t.greenwichHours = decimalHours(r.moment.hour, r.moment.minute, r.moment.second);
 
     writeHeader(s.kind, r, t);
     switch (s.kind) {
         case ReportKind::Distances:
-            writeDistanceRows(r, t);
+            writeDistanceRows(r);
             break;
         case ReportKind::RiseSet:
-            writeRiseSetRows(r, t);
+            writeRiseSetRows(r);
             break;
         case ReportKind::Positions:
-            writePositionRows(r, t);
+            writePositionRows(r);
             break;
     }
     setTextColour(kReportText);

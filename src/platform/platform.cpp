@@ -31,7 +31,7 @@ bool displaySet() {
 
 // The terminal backend, when the build has one.
 const backend::Backend* terminalBackend() {
-    return &backend::terminal();
+    return backend::terminal();
 }
 
 bool onATerminal() {

@@ -8,6 +8,7 @@
 #include "astro/calendar.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
+#include "astro/sky_frame.h"
 #include "catalogue/catalogue_files.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
@@ -149,7 +150,7 @@ void redrawIfRequested(SkyLoop& s) {
 
 void computeDisplayTime(SkyLoop& s) {
     const double lst =
-        localSiderealTime(greenwichSiderealTime(s.greenwichHours, s.dayNumber), s.request.longitude);
+        localSiderealHoursBy(s.request.ephemeris, s.request.longitude, s.dayNumber, s.greenwichHours);
     s.displayHours = siderealTime ? -lst : s.localHours;
 }
 
@@ -165,7 +166,7 @@ void takeMoment(SkyLoop& s) {
     computeDisplayTime(s);
     s.frame = viewFrame(r.view, r.latitude, r.longitude, s.dayNumber, s.greenwichHours,
                         r.viewDirection ? *r.viewDirection : 180.0, skySettings().zenithViewAngle,
-                        r.window ? *r.window : SkyWindow{});
+                        r.window ? *r.window : SkyWindow{}, r.ephemeris);
 }
 
 // The time line at its place. Between redraws a line that would come out

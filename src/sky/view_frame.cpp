@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/coordinates.h"
+#include "astro/sky_frame.h"
 #include "devices/graphics.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
@@ -55,10 +56,11 @@ ScreenPoint placeOnMap(const ViewFrame& f, double ra, double dec) {
 }  // namespace
 
 ViewFrame viewFrame(int16_t view, double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours,
-                    double viewDirectionDeg, double zenithViewAngleDeg, const SkyWindow& window) {
+                    double viewDirectionDeg, double zenithViewAngleDeg, const SkyWindow& window,
+                    EphemerisModel model) {
     ViewFrame f;
     f.view = view;
-    f.observer = horizontalFrame(latitudeDeg, longitudeDeg, d, greenwichHours);
+    f.observer = skyFrame(model, latitudeDeg, longitudeDeg, d, greenwichHours);
     f.lowestDecDeg = latitudeDeg - 90;
     f.highestDecDeg = latitudeDeg + 90;
     const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;

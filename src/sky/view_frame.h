@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "astro/horizontal_frame.h"
+#include "core/ephemeris_model.h"
 #include "core/screen_point.h"
 #include "core/sky_window.h"
 
@@ -35,9 +36,11 @@ struct ViewFrame {
 // The frame for a pass: latitude and longitude in degrees, the moment as the
 // day number and the Greenwich decimal hours, the horizon's view direction
 // (degrees of azimuth), the zenith view angle (degrees), and the sky map's
-// window (ignored by the other views).
+// window (ignored by the other views). The observer's frame is the model's
+// (skyFrame).
 ViewFrame viewFrame(int16_t view, double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours,
-                    double viewDirectionDeg, double zenithViewAngleDeg, const SkyWindow& window);
+                    double viewDirectionDeg, double zenithViewAngleDeg, const SkyWindow& window,
+                    EphemerisModel model = EphemerisModel::Classic);
 
 // Where the object falls in the view; (-1, -1) outside it (below the horizon,
 // beyond 90 degrees of the view direction, below the zenith view angle,

@@ -187,6 +187,7 @@ bool readValues(const RawOptions& raw, ToolOptions& o) {
         refuse("--format", raw.format, "text, csv or json");
         return false;
     }
+    o.formatGiven = !raw.format.empty();
     for (const ValueCheck& check : valueChecks(raw, o)) {
         if (check.text.empty() || check.read(check.text)) continue;
         refuse(check.option, check.text, check.accepted);
@@ -245,8 +246,9 @@ bool consistent(const RawOptions& raw, const ToolOptions& o) {
     if (!raw.tz.empty() && !raw.rule.empty()) return clash("--tz", "--rule");
     if (!raw.mode.empty() && !raw.size.empty()) return clash("--mode", "--size");
     if (isChart(o.product) && o.outputPath.empty()) {
-        std::fprintf(stderr, "%s: %s needs -o FILE ending in .png, .svg or .pdf\n", kProgramName,
-                     productName(o.product));
+        std::fprintf(stderr,
+                     "%s: %s needs -o FILE ending in .png, .svg or .pdf (- for PNG on standard output)\n",
+                     kProgramName, productName(o.product));
         return false;
     }
     if (isChart(o.product) && !raw.format.empty()) return clash("--format", productName(o.product));
@@ -256,8 +258,8 @@ bool consistent(const RawOptions& raw, const ToolOptions& o) {
 void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     app.add_option("what", raw.product, "what to make: " + productList())->required();
     app.add_option("-o,--output", raw.output,
-                   "the file to write; a chart's type follows its ending (.png, .svg, .pdf); a table "
-                   "without -o goes to standard output");
+                   "the file to write; a chart's type follows its ending (.png, .svg, .pdf), a table's "
+                   "form too (.txt, .csv, .json); - or no -o for a table is standard output");
     app.add_option("--format", raw.format, "a table's form: text (default), csv or json");
     app.add_option("--at", raw.at,
                    "the moment, local time of the place: 'YYYY-MM-DD HH:MM[:SS]' (default now)");
@@ -311,6 +313,10 @@ int cliRefusal(const CLI::ParseError& e) {
 bool isChart(ToolProduct product) {
     return product != ToolProduct::Positions && product != ToolProduct::RiseSet &&
            product != ToolProduct::Distances;
+}
+
+bool drawsStars(ToolProduct product) {
+    return product == ToolProduct::Horizon || product == ToolProduct::Zenith || product == ToolProduct::Map;
 }
 
 const char* productName(ToolProduct product) {

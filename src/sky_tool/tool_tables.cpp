@@ -1,16 +1,12 @@
-// The report tables: the same astronomy calls the program's reports make,
-// row for row, with the numbers left unformatted.
+// The report tables: the program's own report rows, with the numbers left
+// unformatted.
 #include "sky_tool/tool_tables.h"
 
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "astro/body_places.h"
 #include "astro/calendar.h"
-#include "astro/coordinates.h"
-#include "astro/rise_set.h"
-#include "core/body_names.h"
 #include "devices/console.h"
 #include "displays/reports.h"
 #include "platform/screen_capture.h"
@@ -19,77 +15,20 @@
 
 namespace {
 
-constexpr double kMinutesPerHour = 60.0;
-constexpr double kSunPhaseDeg = 180.0;  // the report's fixed phase of the Sun
-constexpr double kDecimals = 1e6;       // numbers are given to six decimals
-
-double rounded(double value) {
-    const double r = std::round(value * kDecimals) / kDecimals;
-    return r == 0.0 ? 0.0 : r;  // no "-0"
-}
+constexpr double kDecimals = 1e6;  // numbers are given to six decimals
 
 std::string momentText(const DateTime& m) {
     return momentText(CivilMoment{m.year, m.month, m.day, m.hour, m.minute, m.second});
 }
 
-Observer observerOf(const ReportRequest& r) {
-    return {r.latitude, r.longitude};
-}
-
-void positionRows(ReportTable& t, const ReportRequest& r) {
-    t.columns = {"body", "ra_hours", "dec_degrees", "altitude_degrees", "azimuth_degrees"};
-    const DayNumber d = dayNumber(r.moment);
-    const double hours = decimalHours(r.moment.hour, r.moment.minute, r.moment.second);
-    for (int body = Sun; body <= Moon; ++body) {
-        if (body == Earth || r.showBody[body] != 1) continue;
-        const BodySkyPlace place = bodySkyPlace(r.ephemeris, body, d, observerOf(r));
-        const double ra = place.raHours, dec = place.decDegrees;
-        double altitude, azimuth;
-        equatorialToHorizontal(ra, dec, r.latitude, r.longitude, d, hours, altitude, azimuth);
-        t.rows.push_back(
-            {fullBodyName(body), rounded(ra), rounded(dec), rounded(altitude), rounded(azimuth)});
+// The table of the rows, one cell for each column.
+template <typename Row, std::size_t N>
+void fillTable(ReportTable& t, const TableColumn<Row> (&columns)[N], const std::vector<Row>& rows) {
+    for (const TableColumn<Row>& column : columns) t.columns.push_back(column.name);
+    for (const Row& row : rows) {
+        std::vector<TableCell>& cells = t.rows.emplace_back();
+        for (const TableColumn<Row>& column : columns) cells.push_back(column.cell(row));
     }
-}
-
-void distanceRows(ReportTable& t, const ReportRequest& r) {
-    t.columns = {"body", "sun_distance_au", "earth_distance_au"};
-    const DayNumber d = dayNumber(r.moment);
-    for (int body = Sun; body <= Pluto; ++body) {
-        if (r.showBody[body] != 1) continue;
-        double fromSun, fromEarth;
-        bodyDistancesBy(r.ephemeris, body, d, observerOf(r), fromSun, fromEarth);
-        t.rows.push_back({fullBodyName(body), rounded(fromSun), rounded(fromEarth)});
-    }
-}
-
-std::vector<TableCell> riseSetRow(const ReportRequest& r, int body, DayNumber d) {
-    const Observer observer = observerOf(r);
-    const double phase =
-        body == Sun ? kSunPhaseDeg : bodySkyPlace(r.ephemeris, body, d, observer).phaseDegrees;
-    const DailyRiseSet day = dailyRiseSetBy(r.ephemeris, body, r.moment, r.timeZone, observer);
-    std::vector<TableCell> row = {fullBodyName(body), rounded(phase),
-                                  rounded(bodyMagnitudeBy(r.ephemeris, body, d, observer))};
-    if (day.kind == RiseSetKind::Crosses) {
-        row.push_back(rounded(day.localRiseHours * kMinutesPerHour));
-        row.push_back(rounded(day.localSetHours * kMinutesPerHour));
-        row.push_back(day.upNow < 0 ? TableCell{} : TableCell{day.upNow == 1});
-        row.push_back(rounded(day.hoursUp * kMinutesPerHour));
-        row.push_back("rises_and_sets");
-    } else {
-        const bool up = day.kind == RiseSetKind::NeverSets;
-        row.insert(row.end(),
-                   {TableCell{}, TableCell{}, TableCell{up}, rounded(up ? 24 * kMinutesPerHour : 0)});
-        row.push_back(up ? "never_sets" : "never_rises");
-    }
-    return row;
-}
-
-void riseSetRows(ReportTable& t, const ReportRequest& r) {
-    t.columns = {"body",   "phase_degrees",   "magnitude", "rise_local_minutes", "set_local_minutes",
-                 "up_now", "time_up_minutes", "event"};
-    const DayNumber d = dayNumber(r.moment);
-    for (int body = Sun; body <= Moon; ++body)
-        if (body != Earth && r.showBody[body] == 1) t.rows.push_back(riseSetRow(r, body, d));
 }
 
 ReportKind reportKind(ToolProduct product) {
@@ -147,19 +86,24 @@ nlohmann::json tableMoment() {
             {"summer_time_rule", ruleName(s)},
             {"latitude_degrees", s.latitude},
             {"longitude_degrees_east", s.longitude == 0.0 ? 0.0 : -s.longitude},
-            {"day_number", rounded(dayNumber(m))},
+            {"day_number", tableNumber(dayNumber(m))},
             {"ephemeris", s.ephemeris == EphemerisModel::Accurate ? "accurate" : "classic"}};
 }
 
 }  // namespace
 
+double tableNumber(double value) {
+    const double r = std::round(value * kDecimals) / kDecimals;
+    return r == 0.0 ? 0.0 : r;  // no "-0"
+}
+
 ReportTable buildReportTable(ToolProduct product) {
     ReportTable t;
     t.name = productName(product);
     const ReportRequest r = reportRequestFromSettings();
-    if (product == ToolProduct::Positions) positionRows(t, r);
-    if (product == ToolProduct::Distances) distanceRows(t, r);
-    if (product == ToolProduct::RiseSet) riseSetRows(t, r);
+    if (product == ToolProduct::Positions) fillTable(t, kPositionColumns, positionRows(r));
+    if (product == ToolProduct::Distances) fillTable(t, kDistanceColumns, distanceRows(r));
+    if (product == ToolProduct::RiseSet) fillTable(t, kRiseSetColumns, riseSetRows(r));
     return t;
 }
 

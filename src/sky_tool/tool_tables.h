@@ -3,15 +3,12 @@
 #pragma once
 
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "sky_tool/table_columns.h"
 #include "sky_tool/tool_options.h"
 
-// One table: named columns (their names carry the units) and rows of cells;
-// an empty cell (monostate) is a value the body does not have, such as the
-// rise time of a body that never rises.
-using TableCell = std::variant<std::monostate, double, bool, const char*>;  // texts are fixed names
+// One table: named columns (their names carry the units) and rows of cells.
 struct ReportTable {
     std::string name;  // positions, riseset, distances
     std::vector<std::string> columns;

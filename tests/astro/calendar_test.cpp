@@ -85,6 +85,17 @@ TEST(CalendarTest, SummerTimeRules) {
         {"Australia before 1967", R::Australian, 12, 25, 1966, 0},
         {"disabled", R::Disabled, 7, 1, 1990, 0},
         {"two-digit year is 1990", R::USA, 7, 1, 90, 1},
+        {"USA 2026 second Sunday of March", R::USA, 3, 8, 2026, 1},
+        {"USA 2026 day before", R::USA, 3, 7, 2026, 0},
+        {"USA 2026 day before first Sunday of November", R::USA, 10, 31, 2026, 1},
+        {"USA 2026 first Sunday of November", R::USA, 11, 1, 2026, 0},
+        {"USA 1985 last Sunday of April", R::USA, 4, 28, 1985, 1},
+        {"USA 1985 first Sunday of April", R::USA, 4, 7, 1985, 0},
+        {"Europe 2026 mid-October", R::European, 10, 15, 2026, 1},
+        {"Europe 2026 last Sunday of October", R::European, 10, 25, 2026, 0},
+        {"Australia 2026 day before first Sunday of April", R::Australian, 4, 4, 2026, 1},
+        {"Australia 2026 first Sunday of April", R::Australian, 4, 5, 2026, 0},
+        {"Australia 2026 first Sunday of October", R::Australian, 10, 4, 2026, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isDaylightTime(c.month, c.day, c.year, c.rule), c.expected) << c.label;
@@ -261,6 +272,42 @@ TEST_F(CalendarConversionTest, SwitchHoursConvertOneForOne) {
     }
     EXPECT_EQ(toLocal({10, 28, 1990, 5}, 6), (HourReading{10, 27, 1990, 23}))
         << "the repeated hour, standard time";
+}
+
+// Regression: summer time followed the 1990s laws in every year, switching
+// at 0h. Today's laws switch at their hour: USA 2:00 local, European Union
+// 1:00 Greenwich, Australia's south-east 2:00 standard time.
+TEST_F(CalendarConversionTest, TodaysLawsSwitchAtTheirHour) {
+    const struct {
+        const char* label;
+        int european, australian, zone;
+        HourReading greenwich, local;
+    } cases[] = {
+        {"USA noon in late March 2027", 0, 0, 6, {3, 20, 2027, 17}, {3, 20, 2027, 12}},
+        {"USA last standard hour, March 2026", 0, 0, 6, {3, 8, 2026, 7}, {3, 8, 2026, 1}},
+        {"USA first summer hour", 0, 0, 6, {3, 8, 2026, 8}, {3, 8, 2026, 3}},
+        {"USA last summer hour, November 2026", 0, 0, 6, {11, 1, 2026, 6}, {11, 1, 2026, 1}},
+        {"USA repeated hour on standard time", 0, 0, 6, {11, 1, 2026, 7}, {11, 1, 2026, 1}},
+        {"Europe mid-October", 1, 0, -1, {10, 15, 2026, 10}, {10, 15, 2026, 12}},
+        {"Europe last standard hour, March", 1, 0, -1, {3, 29, 2026, 0}, {3, 29, 2026, 1}},
+        {"Europe first summer hour", 1, 0, -1, {3, 29, 2026, 1}, {3, 29, 2026, 3}},
+        {"Europe last summer hour, October", 1, 0, -1, {10, 25, 2026, 0}, {10, 25, 2026, 2}},
+        {"Europe repeated hour on standard time", 1, 0, -1, {10, 25, 2026, 1}, {10, 25, 2026, 2}},
+        {"Europe's hour is Greenwich's in every zone", 1, 0, -2, {3, 29, 2026, 1}, {3, 29, 2026, 4}},
+        {"Australia last standard hour, October", 0, 1, -10, {10, 3, 2026, 15}, {10, 4, 2026, 1}},
+        {"Australia first summer hour", 0, 1, -10, {10, 3, 2026, 16}, {10, 4, 2026, 3}},
+        {"Australia last summer hour, April", 0, 1, -10, {4, 4, 2026, 15}, {4, 5, 2026, 2}},
+        {"Australia repeated hour on standard time", 0, 1, -10, {4, 4, 2026, 16}, {4, 5, 2026, 2}},
+    };
+    for (const auto& c : cases) {
+        useRule(1, c.european, c.australian);
+        EXPECT_EQ(toLocal(c.greenwich, c.zone), c.local) << c.label;
+    }
+    useRule(1, 0, 0);
+    EXPECT_EQ(toGreenwich({3, 8, 2026, 2}, 6), (HourReading{3, 8, 2026, 8}))
+        << "the skipped hour is standard time";
+    EXPECT_EQ(toGreenwich({11, 1, 2026, 1}, 6), (HourReading{11, 1, 2026, 6}))
+        << "the repeated hour's first pass";
 }
 
 }  // namespace

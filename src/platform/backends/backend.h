@@ -59,8 +59,9 @@ namespace plat::backend {
 
 // The headless backend (headless/headless_backend.cpp).
 const Backend& headless();
-// The terminal backend (terminal/terminal_backend.cpp).
-const Backend& terminal();
+// The terminal backend (terminal/terminal_backend.cpp); nullptr in a build
+// without one (no_terminal/no_terminal.cpp, the web build).
+const Backend* terminal();
 // The window backend, when the program offers one before startPlatform
 // (offerWindowBackend, window_offer.h): window() is nullptr and
 // windowDisplayAvailable false until then. displayAvailable tells whether a

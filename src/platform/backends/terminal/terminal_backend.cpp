@@ -538,8 +538,8 @@ uint64_t presentCount() {
 
 namespace plat::backend {
 
-const Backend& terminal() {
-    return term::kTerminalBackend;
+const Backend* terminal() {
+    return &term::kTerminalBackend;
 }
 
 }  // namespace plat::backend
