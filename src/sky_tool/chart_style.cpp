@@ -7,11 +7,16 @@
 #include <cstdio>
 
 #include "astro/calendar.h"
+#include "displays/jupiter_moons.h"
+#include "displays/orbits.h"
+#include "displays/size_objects.h"
+#include "shell/display_requests.h"
 #include "shell/settings_instance.h"
 #include "sky/frames.h"
 #include "sky_tool/chart_cairo.h"
 #include "sky_tool/chart_centre.h"
 #include "sky_tool/chart_sky.h"
+#include "sky_tool/chart_solar.h"
 #include "sky_tool/chart_svg.h"
 #include "sky_tool/tool_settings.h"
 
@@ -146,6 +151,65 @@ bool skyRequest(const ToolOptions& o, ChartFormat format, SkyChartRequest& r, st
     return true;
 }
 
+bool isSkyView(ToolProduct product) {
+    return product == ToolProduct::Horizon || product == ToolProduct::Zenith || product == ToolProduct::Map;
+}
+
+std::string solarHeading(const ToolOptions& o, const SolarChartRequest& r) {
+    char text[128];
+    switch (o.product) {
+        case ToolProduct::Orbits:
+            std::snprintf(text, sizeof text, "The solar system from above the ecliptic, %.0f AU across",
+                          r.scaleAu);
+            return text;
+        case ToolProduct::OrbitsEdge:
+            std::snprintf(text, sizeof text, "The solar system edge on, %.0f AU across", r.scaleAu);
+            return text;
+        case ToolProduct::Jupiter:
+            return "Jupiter's moons as an inverting telescope shows them";
+        default:
+            break;
+    }
+    return std::string("Sizes: ") + sizeObjects[std::clamp(r.sizeObjectA, 0, kSizeObjectCount - 1)].name +
+           " and " + sizeObjects[std::clamp(r.sizeObjectB, 0, kSizeObjectCount - 1)].name;
+}
+
+SolarChartRequest solarRequest(const ToolOptions& o, ChartFormat format) {
+    const Settings& s = settings;
+    SolarChartRequest r;
+    r.moment = s.moment;
+    r.model = s.ephemeris;
+    r.showBody = s.showBody;
+    r.showComets = s.showComets != 0;
+    const OrbitDisplayRequest orbits = orbitRequestFromSettings();
+    const int16_t scale =
+        o.product == ToolProduct::OrbitsEdge ? *orbits.edgeOrbitScale : *orbits.topOrbitScale;
+    const bool edge = o.product == ToolProduct::OrbitsEdge;
+    r.scaleAu = scale >= 1 && scale <= kLargestReachableOrbitScale
+                    ? scale
+                    : (edge ? kEdgeOrbitScaleStart : kTopOrbitScaleStart);
+    r.moonTilt = moonTilt;
+    r.sizeObjectA = s.sizeObjectA;
+    r.sizeObjectB = s.sizeObjectB;
+    r.theme = o.chart.theme.value_or(format == ChartFormat::Pdf ? ChartTheme::Print : ChartTheme::Night);
+    r.labels = o.chart.labels;
+    r.mirror = o.chart.mirror;
+    r.flip = o.chart.flip;
+    r.page = chartPage(o, format);
+    r.title.heading = solarHeading(o, r);
+    r.title.lines.push_back(momentLine(o));
+    r.title.lines.push_back(r.model == EphemerisModel::Accurate ? "accurate model"
+                                                                : "classic model (the program's own)");
+    return r;
+}
+
+SolarChart solarChart(ToolProduct product, const SolarChartRequest& r) {
+    if (product == ToolProduct::Orbits || product == ToolProduct::OrbitsEdge)
+        return buildOrbitChart(r, product == ToolProduct::OrbitsEdge);
+    if (product == ToolProduct::Jupiter) return buildJupiterChart(r);
+    return buildSizesChart(r);
+}
+
 std::string written(const ChartDrawing& d, const ChartPage& page, ChartFormat format, std::string& error) {
     switch (format) {
         case ChartFormat::Png:
@@ -161,14 +225,19 @@ std::string written(const ChartDrawing& d, const ChartPage& page, ChartFormat fo
 }  // namespace
 
 bool hasChartStyle(ToolProduct product) {
-    return product == ToolProduct::Horizon || product == ToolProduct::Zenith || product == ToolProduct::Map;
+    return isChart(product);
 }
 
 std::string styledChart(const ToolOptions& o, ChartFormat format, std::string& error) {
-    SkyChartRequest request;
-    if (!skyRequest(o, format, request, error)) return "";
-    const SkyChart chart = buildSkyChart(request);
-    std::string bytes = written(chart.drawing, request.page, format, error);
+    std::string bytes;
+    if (isSkyView(o.product)) {
+        SkyChartRequest request;
+        if (!skyRequest(o, format, request, error)) return "";
+        bytes = written(buildSkyChart(request).drawing, request.page, format, error);
+    } else {
+        const SolarChartRequest request = solarRequest(o, format);
+        bytes = written(solarChart(o.product, request).drawing, request.page, format, error);
+    }
     releaseChartFonts();
     return bytes;
 }

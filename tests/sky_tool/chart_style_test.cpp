@@ -14,6 +14,7 @@
 #include "sky_tool/chart_marks.h"
 #include "sky_tool/chart_page.h"
 #include "sky_tool/chart_sky.h"
+#include "sky_tool/chart_solar.h"
 #include "sky_tool/tool_options.h"
 #include "sky_tool_run.h"
 
@@ -298,6 +299,71 @@ TEST(ChartOptions, BadChartOptionsGetOneLineAndStatusTwo) {
         EXPECT_EQ(run.status, 2) << c.arguments << ": " << run.err;
         EXPECT_NE(run.err.find(c.named), std::string::npos) << c.arguments << ": " << run.err;
         EXPECT_TRUE(folder.readFile("a.png").empty()) << c.arguments;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+SolarChartRequest solarRequest(int widthPx, int heightPx) {
+    SolarChartRequest r;
+    r.moment = DateTime{8, 13, 2026, 3, 0, 0};
+    ToolOptions options;
+    options.chart.widthPx = widthPx;
+    options.chart.heightPx = heightPx;
+    r.page = chartPage(options, ChartFormat::Png);
+    return r;
+}
+
+std::vector<std::string> placedTexts(const SolarChart& c) {
+    std::vector<std::string> texts;
+    for (const PlacedLabel& p : c.labels) texts.push_back(c.labelRequests[p.request].text);
+    return texts;
+}
+
+bool drawsText(const ChartDrawing& d, const std::string& text, ChartBox* where = nullptr) {
+    for (const ChartItem& item : d.items)
+        if (item.kind == ItemKind::Text && item.text == text) {
+            if (where) *where = ChartBox{item.centre.x, item.centre.y, 0, 0};
+            return true;
+        }
+    return false;
+}
+
+// The orbit chart names the planets it shows, marks the equinox and its
+// scale, and keeps its orbit lines inside the plot (off the title).
+TEST_F(ChartSkyTest, TheOrbitChartNamesThePlanetsAndKeepsItsLinesInThePlot) {
+    const SolarChartRequest r = solarRequest(1200, 900);
+    const SolarChart chart = buildOrbitChart(r, false);
+    const std::vector<std::string> texts = placedTexts(chart);
+    for (const char* name : {"☉ Sun", "♂ Mars", "♃ Jupiter", "♄ Saturn", "⊕ Earth"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
+    EXPECT_TRUE(drawsText(chart.drawing, "♈ vernal equinox"));
+    EXPECT_TRUE(drawsText(chart.drawing, "5 AU"));
+    expectNothingOverlaps(chart.labels, chart.labelRequests, chart.marks, "orbits");
+    const ChartBox& plot = r.page.plot;
+    for (const ChartItem& item : chart.drawing.items)
+        for (const ChartPoint& p : item.points) {
+            EXPECT_GE(p.y, plot.top - 1e-9);
+            EXPECT_LE(p.y, plot.bottom() + 1e-9);
+        }
+}
+
+// Jupiter's moons as the display shows them: W on the left, E on the right
+// (with --mirror the other way), and each moon named.
+TEST(ChartJupiter, EastAndWestAreMarkedAndTheMoonsNamed) {
+    for (bool mirror : {false, true}) {
+        SolarChartRequest r = solarRequest(1200, 900);
+        r.mirror = mirror;
+        const SolarChart chart = buildJupiterChart(r);
+        ChartBox east, west;
+        ASSERT_TRUE(drawsText(chart.drawing, "E", &east));
+        ASSERT_TRUE(drawsText(chart.drawing, "W", &west));
+        EXPECT_EQ(east.left > west.left, !mirror);
+        const std::vector<std::string> texts = placedTexts(chart);
+        for (const char* moon : {"Io", "Europa", "Ganymede", "Callisto"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), moon), texts.end()) << moon;
     }
 }
 
