@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/backends/backend.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 
@@ -196,6 +197,8 @@ double wallMs() {
 }
 
 void sleepWallMs(unsigned milliseconds) {
+    const backend::Backend* running = backend::active();
+    if (running != nullptr && running->sleep != nullptr) return running->sleep(milliseconds);
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 

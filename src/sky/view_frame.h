@@ -51,3 +51,10 @@ ScreenPoint placeShownObject(const ViewFrame& frame, const ShownObject& object);
 // projection give it (for the horizon and zenith views to rounding, taken
 // straight from its direction).
 ScreenPoint placeEcliptic(const ViewFrame& frame, double lambdaDeg, double betaDeg);
+// Where every place within slackRad radians of a place falls in the view,
+// when they all fall on one pixel or all outside the view; false when they
+// may not. The place is given as its direction (horizon and zenith views)
+// and as the right ascension and declination that eclipticToEquatorial
+// gives it (sky map).
+bool placeAllWithin(const ViewFrame& frame, const EquatorialDirection& direction, double raHours,
+                    double decDeg, double slackRad, ScreenPoint& point);

@@ -147,7 +147,8 @@ std::vector<ValueCheck> valueChecks(const RawOptions& raw, ToolOptions& o) {
                       [](const std::string& t, double& v) { return readReal(t, 0.0, 89.0, v); }),
          "the lowest altitude the zenith view shows, degrees 0 to 89"},
         {"--window", raw.window, into<MapWindowEdges>(o.window, readMapWindow),
-         "RA1,RA2,DEC1,DEC2: left and right edges in hours 0 to 24, top and bottom in degrees, top above "
+         "RA1,RA2,DEC1,DEC2: the left (east) and right (west) edges in hours 0 to 24, right ascension "
+         "falling from left to right (24,0 is the whole sky), then the top and bottom in degrees, top above "
          "bottom"},
         {"--cutoffs", raw.cutoffs,
          into<std::vector<double>>(o.cutoffs,
@@ -252,6 +253,12 @@ bool consistent(const RawOptions& raw, const ToolOptions& o) {
         return false;
     }
     if (isChart(o.product) && !raw.format.empty()) return clash("--format", productName(o.product));
+    if (o.window && o.window->raLeftHours < o.window->raRightHours && mapWidthHours(*o.window) > 12.0)
+        std::fprintf(stderr,
+                     "%s: --window '%s': right ascension falls from the left edge to the right, so the map "
+                     "spans %g hours across 0h (%g,%g for the %g hours between)\n",
+                     kProgramName, raw.window.c_str(), mapWidthHours(*o.window), o.window->raRightHours,
+                     o.window->raLeftHours, 24.0 - mapWidthHours(*o.window));
     return chartOptionsConsistent(raw, o);
 }
 
@@ -273,7 +280,8 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     app.add_option("--direction", raw.direction, "horizon view direction: N, NE, ..., or degrees of azimuth");
     app.add_option("--angle", raw.angle, "zenith view: lowest altitude shown, degrees 0 to 89");
     app.add_option("--window", raw.window,
-                   "sky map edges RA1,RA2,DEC1,DEC2 (hours, hours, degrees, degrees)");
+                   "sky map edges RA1,RA2,DEC1,DEC2: left (east) and right (west) in hours, RA falling "
+                   "left to right (24,0 is the whole sky), top and bottom in degrees");
     app.add_option("--cutoffs", raw.cutoffs, "the three star magnitude cut-offs M1,M2,M3");
     app.add_flag("--outlines", outlines, "draw the constellation outlines on a sky chart");
     app.add_option("--symbols", raw.symbols, "symbol and colour set 0, 1 or 2");
@@ -298,6 +306,20 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     };
     for (const auto& [option, valueName] : kValueNames) app.get_option(option)->type_name(valueName);
     addChartOptions(app, raw.chart);
+}
+
+// An option given with an empty value ('--lat ""') is refused, not taken as
+// one left out.
+bool valuesGiven(const CLI::App& app) {
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->count() == 0) continue;
+        for (const std::string& value : option->results())
+            if (value.empty()) {
+                refuse(option->get_name(), value, "needs a value");
+                return false;
+            }
+    }
+    return true;
 }
 
 // CLI11's own refusal (an unknown option, a missing value) as one line.
@@ -344,6 +366,7 @@ ParseOutcome parseToolOptions(int argumentCount, char** arguments, ToolOptions& 
         return ParseOutcome::Refused;
     }
     options.outlines = outlines;
-    if (!readValues(raw, options) || !consistent(raw, options)) return ParseOutcome::Refused;
+    if (!valuesGiven(app) || !readValues(raw, options) || !consistent(raw, options))
+        return ParseOutcome::Refused;
     return ParseOutcome::Run;
 }

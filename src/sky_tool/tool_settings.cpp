@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "astro/calendar.h"
@@ -46,10 +47,34 @@ bool readSettingsFile(const std::string& path, std::string& error) {
     return false;
 }
 
+// Where the settings came from, for a refusal.
+std::string settingsSource(const ToolOptions& o) {
+    return o.settingsPath.empty() ? "" : " (from --settings '" + o.settingsPath + "')";
+}
+
+// The sky map's centre and width as the program's check takes them before a
+// display: its silent corrections, and its refusals (a centre of 32767
+// hours, a width of 0h 0m) instead of a map of them.
+bool mapSettingsUsable(const ToolOptions& o, std::string& error) {
+    Settings& s = settings;
+    auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+    s.mapCentreDecDegrees = static_cast<int16_t>(std::clamp<int>(s.mapCentreDecDegrees, -90, 90));
+    if (s.mapWidthHours < 0) s.mapWidthHours = 1;
+    if (s.mapWidthHours >= 24) s.mapWidthHours = 24;
+    if (s.mapWidthMinutes < 0) s.mapWidthMinutes = 1;
+    if (s.mapWidthMinutes >= 60) s.mapWidthMinutes = 60;
+    if (!within(s.mapCentreRaHours, 0, 23) || !within(s.mapCentreRaMinutes, 0, 59) ||
+        !within(s.mapCentreDecMinutes, 0, 59))
+        error = "the sky map's centre" + settingsSource(o) + " is out of range";
+    else if (s.mapWidthHours == 0 && s.mapWidthMinutes == 0)
+        error = "the sky map's width" + settingsSource(o) + " is zero";
+    return error.empty();
+}
+
 // The values a save file may bring that the displays cannot use.
 bool settingsUsable(const ToolOptions& o, std::string& error) {
     const Settings& s = settings;
-    const std::string from = o.settingsPath.empty() ? "" : " (from --settings '" + o.settingsPath + "')";
+    const std::string from = settingsSource(o);
     if (s.timeZone < kEastmostZone || s.timeZone > kWestmostZone)
         error = (o.zoneName ? "--tz '" + *o.zoneName + "': the zone" : "the time zone" + from) +
                 " is outside the program's zones, 12 hours east to 11 hours west of Greenwich";
@@ -138,6 +163,7 @@ bool applyPlaceAndMoment(const ToolOptions& o, std::string& error) {
         utc = zone.utc;
     }
     if (!settingsUsable(o, error)) return false;
+    if (o.product == ToolProduct::Map && !o.window && !mapSettingsUsable(o, error)) return false;
     return readMomentAt(o, o.localMoment && !o.zoneName ? *o.localMoment : localOfUtc(*utc), error);
 }
 
