@@ -9,6 +9,7 @@
 #include <new>
 
 #include "catalogue/loader_screen.h"
+#include "catalogue/star_motions.h"
 #include "platform/printable_text.h"
 #include "platform/regular_file.h"
 
@@ -230,6 +231,7 @@ CatalogueLoad loadCatalogue(const std::string& cometPath, const std::string& sta
                             bool skipPauses, double magnitudeLimit, int32_t starCountLimit) {
     clearCatalogue();
     starPath = starFile;
+    loadStarMotions(starMotionPathBeside(starFile));
     if (loadComets(cometPath, cometCount) == CometFileStatus::Unbound) return CatalogueLoad::UnboundComet;
     void* reserve = std::malloc(kReserveBytes);
     const LoaderLayout layout = loaderLayout();
