@@ -129,15 +129,9 @@ std::vector<ValueCheck> valueChecks(const RawOptions& raw, ToolOptions& o) {
          "degrees with N or S (45.05N), or signed degrees, north positive, inside -90 to 90"},
         {"--lon", raw.lon, into<double>(o.longitudeWestDeg, readLongitude),
          "degrees with E or W (93.21W), or signed degrees, east positive, -180 to 180"},
-        {"--zone", raw.zone,
-         into<int>(o.zoneHoursWest,
-                   [](const std::string& t, int& v) {
-                       int east = 0;
-                       if (!readInteger(t, -11, 12, east)) return false;
-                       v = -east;
-                       return true;
-                   }),
-         "whole hours ahead of Greenwich, east positive (-6 for US Central), -11 to 12"},
+        {"--zone", raw.zone, into<int>(o.zoneMinutesWest, readZoneOffset),
+         "hours ahead of Greenwich, east positive, -12 to 14, in quarters of an hour (-6 for US Central, "
+         "5.5 or 5:30 for India)"},
         {"--rule", raw.rule,
          into<std::string>(o.rule,
                            [](const std::string& t, std::string& v) {
@@ -326,7 +320,7 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     app.add_option("--utc", raw.utc, "the moment as Greenwich time: 'YYYY-MM-DD HH:MM[:SS]'");
     app.add_option("--lat", raw.lat, "latitude: 45.05N, 33.9S, or signed degrees (north positive)");
     app.add_option("--lon", raw.lon, "longitude: 93.21W, 18.4E, or signed degrees (EAST positive)");
-    app.add_option("--zone", raw.zone, "time zone, whole hours ahead of Greenwich (east positive): -6, 1");
+    app.add_option("--zone", raw.zone, "time zone, hours ahead of Greenwich (east positive): -6, 1, 5:30");
     app.add_option("--rule", raw.rule, "summer-time rule: usa, european, australian or none");
     app.add_option("--tz", raw.tz, "time zone by name from the system's database (Europe/Paris)");
     app.add_option("--settings", raw.settings, "start from a save file of the program (FILE.mnu)");

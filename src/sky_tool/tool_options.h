@@ -45,7 +45,7 @@ struct ToolOptions {
     std::optional<CivilMoment> utcMoment;    // --utc
     std::optional<double> latitudeDeg;       // positive north
     std::optional<double> longitudeWestDeg;  // positive west, as the program keeps it
-    std::optional<int> zoneHoursWest;        // --zone, turned to the program's sense
+    std::optional<int> zoneMinutesWest;      // --zone, turned to the program's sense
     std::optional<std::string> rule;         // --rule
     std::optional<std::string> zoneName;     // --tz
     std::string settingsPath;
