@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "astro/delta_t.h"
+#include "astro/gregorian_days.h"
 #include "astro/solar_system.h"
 #include "core/body_id.h"
 
@@ -105,10 +106,14 @@ double phaseOf(const AccurateSky& sky, int body, const double geocentric[3], con
 }  // namespace
 
 AccurateSky accurateSky(DayNumber dUt, double latitudeDegrees, double longitudeDegrees) {
+    return accurateSkyOfGregorianDays(gregorianDays(dUt), latitudeDegrees, longitudeDegrees);
+}
+
+AccurateSky accurateSkyOfGregorianDays(double daysUt, double latitudeDegrees, double longitudeDegrees) {
     AccurateSky sky;
     sky.ut1 = sky.tt1 = kDayNumberEpochJulian;
-    sky.ut2 = dUt;
-    sky.tt2 = dUt + deltaTSeconds(kDayNumberEpochJulian + dUt) / kSecondsPerDay;
+    sky.ut2 = daysUt;
+    sky.tt2 = daysUt + deltaTSeconds(kDayNumberEpochJulian + daysUt) / kSecondsPerDay;
     sky.latitudeDegrees = latitudeDegrees;
     sky.longitudeDegrees = longitudeDegrees;
 
@@ -182,7 +187,7 @@ double accurateMagnitude(const AccurateSky& sky, int body) {
 void accurateOrbitPlace(int body, DayNumber dUt, double& lDegrees, double& rAu, double& heightAu) {
     lDegrees = rAu = heightAu = 0;
     if (body < Mercury || body > Pluto) return;
-    const double julianUt = kDayNumberEpochJulian + dUt;
+    const double julianUt = kDayNumberEpochJulian + gregorianDays(dUt);
     ln_helio_posn helio{};
     kHelioTheory[body](julianUt + deltaTSeconds(julianUt) / kSecondsPerDay, &helio);
     lDegrees = std::fmod(helio.L + 360.0, 360.0);

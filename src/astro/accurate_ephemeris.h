@@ -37,10 +37,13 @@ struct AccuratePlace {
                                  // a planet's lambda - l, both 0..360; 0 for the Sun
 };
 
-// The shared terms for the Greenwich moment dUt (DayNumber, taken as UT) and
-// an observer at sea level at latitudeDegrees (north positive) and
+// The shared terms for the Greenwich moment dUt (the program's day count,
+// taken as UT and read by the true Gregorian calendar, gregorianDays) and an
+// observer at sea level at latitudeDegrees (north positive) and
 // longitudeDegrees (west positive, the program's convention).
 AccurateSky accurateSky(DayNumber dUt, double latitudeDegrees, double longitudeDegrees);
+// The same for a moment given as Gregorian days since 1980 January 0.0 UT.
+AccurateSky accurateSkyOfGregorianDays(double daysUt, double latitudeDegrees, double longitudeDegrees);
 
 // Topocentric apparent place of body 0..10 (BodyId; the Earth gives a zero
 // place): light time, annual aberration (not for the Moon, which shares the

@@ -2,11 +2,13 @@
 
 #include <erfa.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "astro/accurate_ephemeris.h"
 #include "astro/calendar.h"
+#include "astro/gregorian_days.h"
 #include "core/body_id.h"
 
 namespace {
@@ -16,14 +18,14 @@ constexpr double kSunSemiDiameterDegrees = 16.0 / 60.0;
 constexpr double kMoonRadiusKm = 1737.4;
 constexpr double kKmPerAu = 149597870.7;
 constexpr double kKnotDays = 1.0 / 24.0;    // full places an hour, straight lines between them
-constexpr double kSampleDays = 1.0 / 72.0;  // 20 minutes: no rise and set fall between two samples
+constexpr double kSampleDays = 1.0 / 72.0;  // 20 minutes: a turn of the height shows between samples
 constexpr double kEventToleranceDays = 0.5 / 86400.0;
 constexpr double kHoursPerDay = 24.0;
 constexpr double kDegreesPerRadian = 180.0 / M_PI;
 
-// The body's apparent place at hourly knots over a stretch of time, with
-// the equation of the equinoxes, so that its altitude at any moment between
-// costs a sidereal time and an interpolation instead of a full ephemeris.
+// The body's apparent place at hourly knots over a stretch of time (moments
+// in Gregorian days, gregorianDays), with the equation of the equinoxes, so that its altitude at any moment
+// between costs a sidereal time and an interpolation instead of a full ephemeris.
 struct Track {
     int body = 0;
     DayNumber startUt = 0;
@@ -37,7 +39,8 @@ Track makeTrack(int body, DayNumber startUt, double spanDays, double latitudeDeg
     Track track{body, startUt, latitudeDegrees, longitudeDegrees, {}, {}};
     const int knotCount = static_cast<int>(std::ceil(spanDays / kKnotDays)) + 2;
     for (int k = 0; k < knotCount; ++k) {
-        const AccurateSky sky = accurateSky(startUt + k * kKnotDays, latitudeDegrees, longitudeDegrees);
+        const AccurateSky sky =
+            accurateSkyOfGregorianDays(startUt + k * kKnotDays, latitudeDegrees, longitudeDegrees);
         track.knots.push_back(accuratePlace(sky, body));
         const double meanHours = eraGmst00(sky.ut1, sky.ut2, sky.tt1, sky.tt2) * kDegreesPerRadian / 15.0;
         track.equinoxHours.push_back(std::remainder(sky.apparentSiderealHours - meanHours, kHoursPerDay));
@@ -68,23 +71,62 @@ double heightAboveStandard(const Track& track, DayNumber dUt) {
     return accurateAltitude(sky, place) - standardAltitudeDegrees(track.body, place.distanceAu);
 }
 
+// The moment of the height's extreme within [low, high], where the samples
+// showed one turn, by golden section; a maximum when highest is true.
+double turningPoint(const Track& track, double low, double high, bool highest) {
+    constexpr double kGolden = 0.6180339887498949;
+    const double sign = highest ? 1.0 : -1.0;
+    while (high - low > kEventToleranceDays) {
+        const double a = high - kGolden * (high - low), b = low + kGolden * (high - low);
+        if (sign * heightAboveStandard(track, a) < sign * heightAboveStandard(track, b))
+            low = a;
+        else
+            high = b;
+    }
+    return (low + high) / 2;
+}
+
+// The ends of [from, to] and every turn of the height between them (upper
+// and lower culminations, found on 20-minute samples and refined). Between
+// two neighbours the height runs one way only, so it crosses the horizon
+// there at most once, however briefly the body dips below or peeps above.
+std::vector<double> monotoneStretches(const Track& track, DayNumber from, DayNumber to) {
+    std::vector<double> bounds{from};
+    double previous = heightAboveStandard(track, from);
+    double current = heightAboveStandard(track, from + kSampleDays);
+    for (double t = from + kSampleDays; t + kSampleDays <= to; t += kSampleDays) {
+        const double next = heightAboveStandard(track, t + kSampleDays);
+        const bool peak = current > previous && current >= next;
+        const bool trough = current < previous && current <= next;
+        if (peak || trough) bounds.push_back(turningPoint(track, t - kSampleDays, t + kSampleDays, peak));
+        previous = current;
+        current = next;
+    }
+    bounds.push_back(to);
+    std::sort(bounds.begin(), bounds.end());
+    return bounds;
+}
+
+// The crossing of the standard altitude within [low, high], where the height
+// is monotone and changes sign, by halving.
+double crossingWithin(const Track& track, double low, double high, bool rising) {
+    while (high - low > kEventToleranceDays) {
+        const double middle = (low + high) / 2;
+        ((heightAboveStandard(track, middle) >= 0) == rising ? high : low) = middle;
+    }
+    return (low + high) / 2;
+}
+
 // The first crossing of the standard altitude in the given direction within
-// [from, to), found on 20-minute samples and refined by halving.
-bool findCrossing(const Track& track, DayNumber from, DayNumber to, bool rising, DayNumber& eventUt) {
-    double before = from, heightBefore = heightAboveStandard(track, from);
-    for (double after = from + kSampleDays; before < to; after += kSampleDays) {
-        const double heightAfter = heightAboveStandard(track, after);
-        if (rising ? heightBefore < 0 && heightAfter >= 0 : heightBefore >= 0 && heightAfter < 0) {
-            double low = before, high = after;
-            while (high - low > kEventToleranceDays) {
-                const double middle = (low + high) / 2;
-                ((heightAboveStandard(track, middle) >= 0) == rising ? high : low) = middle;
-            }
-            eventUt = (low + high) / 2;
-            return eventUt < to;
+// [from, to).
+bool findCrossing(const Track& track, const std::vector<double>& stretches, bool rising, double& eventUt) {
+    for (size_t k = 0; k + 1 < stretches.size(); ++k) {
+        const double before = heightAboveStandard(track, stretches[k]);
+        const double after = heightAboveStandard(track, stretches[k + 1]);
+        if (rising ? before < 0 && after >= 0 : before >= 0 && after < 0) {
+            eventUt = crossingWithin(track, stretches[k], stretches[k + 1], rising);
+            return true;
         }
-        before = after;
-        heightBefore = heightAfter;
     }
     return false;
 }
@@ -100,10 +142,14 @@ double standardAltitudeDegrees(int body, double distanceAu) {
 
 RiseSetEvents findAccurateRiseSet(int body, DayNumber startUt, double spanDays, double latitudeDegrees,
                                   double longitudeDegrees) {
-    const Track track = makeTrack(body, startUt, spanDays, latitudeDegrees, longitudeDegrees);
+    const double start = gregorianDays(startUt);
+    const Track track = makeTrack(body, start, spanDays, latitudeDegrees, longitudeDegrees);
+    const std::vector<double> stretches = monotoneStretches(track, start, start + spanDays);
     RiseSetEvents events;
-    events.hasRise = findCrossing(track, startUt, startUt + spanDays, true, events.riseUt);
-    events.hasSet = findCrossing(track, startUt, startUt + spanDays, false, events.setUt);
+    events.hasRise = findCrossing(track, stretches, true, events.riseUt);
+    events.hasSet = findCrossing(track, stretches, false, events.setUt);
+    if (events.hasRise) events.riseUt = dayNumberOfGregorianDays(events.riseUt);
+    if (events.hasSet) events.setUt = dayNumberOfGregorianDays(events.setUt);
     return events;
 }
 
@@ -113,14 +159,15 @@ DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone,
     greenwichToLocal(greenwich.month, greenwich.day, greenwich.year, greenwich.hour, greenwich.minute,
                      greenwich.second, zone, month, day, year, hour);
     const double offsetHours = zone - isDaylightTime(month, day, year);
-    const DayNumber dayStart = dayNumber(month, day, year, 0, 0, 0) + offsetHours / kHoursPerDay;
+    const double dayStart = gregorianDays(dayNumber(month, day, year, 0, 0, 0)) + offsetHours / kHoursPerDay;
     const Track track = makeTrack(body, dayStart, 2.0, latitudeDegrees, longitudeDegrees);
 
     // The date's first rise and set; where the date has none of one kind, the next date's.
-    DayNumber rise, set;
-    const bool hasRise = findCrossing(track, dayStart, dayStart + 2.0, true, rise);
-    const bool hasSet = findCrossing(track, dayStart, dayStart + 2.0, false, set);
-    const bool upNow = heightAboveStandard(track, dayNumber(greenwich)) >= 0;
+    const std::vector<double> stretches = monotoneStretches(track, dayStart, dayStart + 2.0);
+    double rise, set;
+    const bool hasRise = findCrossing(track, stretches, true, rise);
+    const bool hasSet = findCrossing(track, stretches, false, set);
+    const bool upNow = heightAboveStandard(track, gregorianDays(dayNumber(greenwich))) >= 0;
 
     DailyRiseSet result;
     result.upNow = upNow ? 1 : 0;

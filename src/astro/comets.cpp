@@ -228,6 +228,8 @@ CometGeocentric cometPosition(DayNumber d, const CometOrbit& orbit, const EarthP
     CometGeocentric g;
     g.longitudeDeg = lambda;
     g.latitudeDeg = std::isnan(quotient) ? 0.0 : atanDegrees(quotient);
+    const double plane = rp * rp + bigR * bigR - 2.0 * rp * bigR * cosEarthFromComet;
+    g.earthDistanceAu = std::sqrt(std::fmax(plane, 0.0) + h.heightAu * h.heightAu);
     double phase = lambda - lp;
     while (phase < 0) phase += 360.0;
     g.phaseAngleDeg = reduceRange(phase, 360.0);

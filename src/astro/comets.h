@@ -21,9 +21,10 @@ struct CometHeliocentric {
 };
 
 struct CometGeocentric {
-    double longitudeDeg = 0;   // lambda, geocentric ecliptic longitude, 0..540 (not reduced above 360)
-    double latitudeDeg = 0;    // beta
-    double phaseAngleDeg = 0;  // lambda - l', 0..360
+    double longitudeDeg = 0;     // lambda, geocentric ecliptic longitude, 0..540 (not reduced above 360)
+    double latitudeDeg = 0;      // beta
+    double phaseAngleDeg = 0;    // lambda - l', 0..360
+    double earthDistanceAu = 0;  // from the Earth (the Earth as earthPlace puts it)
 };
 
 struct CometDistances {

@@ -11,6 +11,11 @@ namespace {
 // sines and cosines beyond +-1.
 constexpr double kRoundingSlack = 1e-12;
 
+// How close to +-1 the sine of an altitude built from those products comes
+// when the object stands in the zenith or the nadir: a few rounding units
+// (under 0.03 arc seconds of zenith distance).
+constexpr double kZenithSlack = 1e-14;
+
 double clampRounding(double x) {
     if (x > 1.0 && x <= 1.0 + kRoundingSlack) return 1.0;
     if (x < -1.0 && x >= -1.0 - kRoundingSlack) return -1.0;
@@ -113,8 +118,13 @@ void equatorialToHorizontal(double raHours, double decDegrees, double latitudeDe
 // (degrees, positive west), with the sines and cosines of the latitude
 // (degrees) and of the sidereal time as an angle (15 degrees an hour).
 HorizontalFrame horizontalFrame(double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours) {
+    return horizontalFrameAt(latitudeDeg,
+                             localSiderealTime(greenwichSiderealTime(greenwichHours, d), longitudeDeg));
+}
+
+HorizontalFrame horizontalFrameAt(double latitudeDeg, double localSiderealHours) {
     HorizontalFrame f;
-    f.localSiderealHours = localSiderealTime(greenwichSiderealTime(greenwichHours, d), longitudeDeg);
+    f.localSiderealHours = localSiderealHours;
     f.sinLatitude = sinDegrees(latitudeDeg);
     f.cosLatitude = cosDegrees(latitudeDeg);
     f.sinSidereal = sinDegrees(f.localSiderealHours * 15.0);
@@ -124,16 +134,19 @@ HorizontalFrame horizontalFrame(double latitudeDeg, double longitudeDeg, DayNumb
 
 // Altitude a = arcsin(cos H cos dec cos lat + sin dec sin lat); azimuth from
 // arccos((sin dec - sin a sin lat) / (cos a cos lat)), 360 minus it west of
-// the meridian (sin H >= 0). In the zenith, where the quotient is undefined,
-// the azimuth is 180.
+// the meridian (sin H >= 0). In the zenith and the nadir, where the quotient
+// is undefined, the azimuth is 180. They are told by the arcsine's argument:
+// one rounding unit below 1 the cosine of the altitude is still about 1e-8,
+// and the quotient then gives any azimuth at all.
 void equatorialToHorizontal(const HorizontalFrame& f, double raHours, double decDegrees,
                             double& altitudeDegrees, double& azimuthDegrees) {
     const double h = wrapHoursOnce(f.localSiderealHours - raHours) * 15.0;
     const double sinDec = sinDegrees(decDegrees);
-    altitudeDegrees =
-        asinDegrees(cosDegrees(h) * cosDegrees(decDegrees) * f.cosLatitude + sinDec * f.sinLatitude);
+    const double sinAltitude =
+        cosDegrees(h) * cosDegrees(decDegrees) * f.cosLatitude + sinDec * f.sinLatitude;
+    altitudeDegrees = asinDegrees(sinAltitude);
     const double denominator = cosDegrees(altitudeDegrees) * f.cosLatitude;
-    if (std::fabs(denominator) < 1e-12) {
+    if (std::fabs(denominator) < 1e-12 || std::fabs(sinAltitude) >= 1.0 - kZenithSlack) {
         azimuthDegrees = 180.0;
         return;
     }

@@ -15,6 +15,9 @@ struct HorizontalFrame {
 // The frame of an observer at latitude and longitude (degrees, longitude
 // positive west) at the Greenwich decimal hours of the day number d.
 HorizontalFrame horizontalFrame(double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours);
+// The frame of an observer at latitude (degrees) whose local sidereal time
+// (hours, 0..24) is given.
+HorizontalFrame horizontalFrameAt(double latitudeDeg, double localSiderealHours);
 
 // equatorialToHorizontal through a frame: the same arithmetic in the same
 // order, so the same altitude and azimuth (degrees) to the last bit.

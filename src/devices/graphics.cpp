@@ -229,6 +229,16 @@ void drawText(int16_t x, int16_t y, const char* text, int16_t horizontal, int16_
     gfx::outTextXY(x, y, text);
 }
 
+void redrawText(int16_t x, int16_t y, const char* oldText, const char* newText, int16_t horizontal,
+                int16_t vertical, int16_t font, int16_t multiplier, int16_t divisor, int16_t eraseColour,
+                int16_t colour) {
+    if (graphicsState.driverKind == gfx::kCga) divisor = static_cast<int16_t>(divisor * 2);
+    gfx::setUserCharSize(multiplier, divisor, multiplier, divisor);
+    gfx::setTextJustify(horizontal, vertical);
+    gfx::setTextStyle(font, 0, gfx::kUserCharSize);
+    gfx::redrawTextXY(x, y, oldText, mapColour(eraseColour), newText, mapColour(colour));
+}
+
 void measureText(const char* text, int16_t font, int16_t direction, int16_t multiplier, int16_t divisor,
                  int16_t& height, int16_t& width) {
     gfx::setUserCharSize(multiplier, divisor, multiplier, divisor);

@@ -65,6 +65,11 @@ void setXorPlotting(bool on);
 // font 0 the 8x8 bitmap font, 1 the stroked font; size multiplier/divisor.
 void drawText(int16_t x, int16_t y, const char* text, int16_t horizontal, int16_t vertical, int16_t font,
               int16_t direction, int16_t multiplier, int16_t divisor, int16_t colour);
+// drawText of oldText in eraseColour and then of newText in colour at the
+// same place, drawing only the letters that change where it can.
+void redrawText(int16_t x, int16_t y, const char* oldText, const char* newText, int16_t horizontal,
+                int16_t vertical, int16_t font, int16_t multiplier, int16_t divisor, int16_t eraseColour,
+                int16_t colour);
 void measureText(const char* text, int16_t font, int16_t direction, int16_t multiplier, int16_t divisor,
                  int16_t& height, int16_t& width);
 

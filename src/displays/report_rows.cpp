@@ -2,7 +2,7 @@
 
 #include "astro/body_places.h"
 #include "astro/calendar.h"
-#include "astro/coordinates.h"
+#include "astro/sky_frame.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ bool listed(const ReportRequest& r, int body) {
 PositionRow positionRow(const ReportRequest& r, int body, DayNumber d, double greenwichHours) {
     const BodySkyPlace place = bodySkyPlace(r.ephemeris, body, d, observerOf(r));
     PositionRow row{body, place.raHours, place.decDegrees};
-    equatorialToHorizontal(row.raHours, row.decDegrees, r.latitude, r.longitude, d, greenwichHours,
-                           row.altitudeDegrees, row.azimuthDegrees);
+    equatorialToHorizontalBy(r.ephemeris, row.raHours, row.decDegrees, r.latitude, r.longitude, d,
+                             greenwichHours, row.altitudeDegrees, row.azimuthDegrees);
     return row;
 }
 

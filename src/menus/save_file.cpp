@@ -36,6 +36,7 @@ constexpr int kCommentChars = 40;
 constexpr int kShownCommentChars = 41;
 constexpr int kErrorColour = 4;
 constexpr const char* kSaveSuffix = ".mnu";
+constexpr int kStaleTemporarySeconds = 24 * 3600;
 
 // Waits for a key or a button; an extended key's second code is taken too,
 // so that it does not reach the menu.
@@ -101,10 +102,15 @@ void askComment(char* comment) {
     }
 }
 
-// Lines 2 to 40 of the file in their order, as integers or reals.
+// Lines 2 to 40 of the file in their order, as integers or reals. An
+// integer with a sign of its own (the map centre's declination degrees,
+// whose sign the form keeps apart so that -0d 45m can be told from +0d 45m)
+// carries it as a leading minus, which readers of older files took as a
+// plain negative number: a file without it reads as before.
 struct SaveLine {
     int16_t* integer = nullptr;
     double* real = nullptr;
+    char* sign = nullptr;  // '+' or '-', with integer
 };
 
 constexpr int kValueLines = 39;
@@ -120,6 +126,10 @@ void valueLines(Settings& s, SaveLine (&lines)[kValueLines]) {
     int i = 0;
     auto integer = [&](int16_t& member) { lines[i++].integer = &member; };
     auto real = [&](double& member) { lines[i++].real = &member; };
+    auto signedInteger = [&](int16_t& member, char& sign) {
+        lines[i].sign = &sign;
+        lines[i++].integer = &member;
+    };
     integer(s.menuBackground);
     real(s.longitude);
     real(s.latitude);
@@ -136,7 +146,7 @@ void valueLines(Settings& s, SaveLine (&lines)[kValueLines]) {
     for (int body = Mercury; body <= Pluto; ++body) integer(s.showBody[body]);
     integer(s.mapCentreRaHours);
     integer(s.mapCentreRaMinutes);
-    integer(s.mapCentreDecDegrees);
+    signedInteger(s.mapCentreDecDegrees, s.mapCentreDecSign);
     integer(s.mapCentreDecMinutes);
     integer(s.mapWidthHours);
     integer(s.mapWidthMinutes);
@@ -156,7 +166,9 @@ bool writeLines(Settings& s, std::FILE* file, const char* comment) {
     valueLines(s, lines);
     bool ok = std::fprintf(file, "%s\n", comment) >= 0;
     for (const SaveLine& line : lines) {
-        if (line.integer != nullptr)
+        if (line.sign != nullptr && *line.sign == '-')
+            ok = ok && std::fprintf(file, "-%d\n", std::abs(*line.integer)) >= 0;
+        else if (line.integer != nullptr)
             ok = ok && std::fprintf(file, "%d\n", *line.integer) >= 0;
         else
             ok = ok && std::fprintf(file, "%1.3lf\n", *line.real) >= 0;
@@ -171,6 +183,15 @@ int16_t integerValue(const char* text) {
     if (value > INT16_MAX) return INT16_MAX;
     if (value < INT16_MIN) return INT16_MIN;
     return static_cast<int16_t>(value);
+}
+
+// A signed integer line: a leading minus (after blanks) is the sign, the
+// digits the magnitude.
+void readSignedLine(const char* text, int16_t& magnitude, char& sign) {
+    const int16_t value = integerValue(text);
+    const char* first = text + std::strspn(text, " \t\v\f\r");
+    sign = *first == '-' ? '-' : '+';
+    magnitude = static_cast<int16_t>(std::min(std::abs(static_cast<int>(value)), int{INT16_MAX}));
 }
 
 // The value of a real line as atof reads it; a value that is not finite
@@ -234,7 +255,9 @@ ReadResult readValues(Settings& s, std::FILE* file, const std::string& path, cha
     valueLines(s, lines);
     for (int i = 0; i < kValueLines; ++i) {
         if (!valueLine(file, text, path, lenient)) return result;
-        if (lines[i].integer != nullptr)
+        if (lines[i].sign != nullptr)
+            readSignedLine(text, *lines[i].integer, *lines[i].sign);
+        else if (lines[i].integer != nullptr)
             *lines[i].integer = integerValue(text);
         else
             *lines[i].real = realValue(text);
@@ -281,6 +304,8 @@ void saveMenu(Settings& s) {
     }
     char comment[kCommentChars + 1] = {};
     askComment(comment);
+    // Temporary files that a run killed in the middle of its save left here.
+    plat::removeStaleTemporaries(path, kStaleTemporarySeconds);
     plat::Replacement replacement;
     bool ok = plat::beginReplacement(path, replacement);
     if (ok && !writeLines(s, replacement.file, comment)) {

@@ -32,6 +32,13 @@ struct Simulation {
 };
 Simulation simulation;
 
+// The moment freezeLocalTime set, when one is set.
+struct Frozen {
+    bool on = false;
+    CivilTime moment;
+};
+Frozen frozenMoment;
+
 bool leapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
@@ -110,14 +117,17 @@ timespec civilNow() {
     return now;
 }
 
-CivilTime systemLocalTime() {
-    const timespec now = civilNow();
-    std::tm local = startZoneLocalTime(now.tv_sec);
+CivilTime civilOf(const std::tm& local, const timespec& now) {
     CivilTime t;
     t.year = local.tm_year + 1900, t.month = local.tm_mon + 1, t.day = local.tm_mday;
     t.hour = local.tm_hour, t.minute = local.tm_min, t.second = std::min(local.tm_sec, 59);
     t.hundredths = int(now.tv_nsec / 10000000);
     return t;
+}
+
+CivilTime systemLocalTime() {
+    const timespec now = civilNow();
+    return civilOf(startZoneLocalTime(now.tv_sec), now);
 }
 
 }  // namespace
@@ -148,13 +158,36 @@ bool parseClockSetting(const char* text, CivilTime& out) {
     return true;
 }
 
-CivilTime localTime() {
-    CivilTime frozen;
+void freezeLocalTime(const CivilTime& moment) {
+    frozenMoment = Frozen{true, moment};
+}
+
+void thawLocalTime() {
+    frozenMoment = Frozen{};
+}
+
+bool frozenLocalTime(CivilTime& out) {
+    if (frozenMoment.on) {
+        out = frozenMoment.moment;
+        return true;
+    }
     const char* setting = std::getenv("CELOVINE_CLOCK");
     // A value that does not parse has been refused at start-up (see
     // environment_settings); only a test can get here with one.
-    if (setting && parseClockSetting(setting, frozen)) return frozen;
+    return setting != nullptr && parseClockSetting(setting, out);
+}
+
+CivilTime localTime() {
+    CivilTime frozen;
+    if (frozenLocalTime(frozen)) return frozen;
     return systemLocalTime();
+}
+
+CivilTime greenwichTime() {
+    const timespec now = civilNow();
+    std::tm utc{};
+    ::gmtime_r(&now.tv_sec, &utc);
+    return civilOf(utc, now);
 }
 
 double wallMs() {

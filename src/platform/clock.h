@@ -18,10 +18,24 @@ struct CivilTime {
     int hundredths = 0;
 };
 
-// The local civil time; frozen at CELOVINE_CLOCK ("YYYY-MM-DD HH:MM:SS") when
-// set, else the system's; on simulated time the system's time at the switch
-// to it plus the simulated time elapsed since.
+// The local civil time: the one freezeLocalTime set, else frozen at
+// CELOVINE_CLOCK ("YYYY-MM-DD HH:MM:SS") when set, else the system's; on
+// simulated time the system's time at the switch to it plus the simulated
+// time elapsed since.
 CivilTime localTime();
+// Freezes the local civil time at a moment the program chose itself (a chart
+// of a given moment), ahead of CELOVINE_CLOCK and the system's clock.
+void freezeLocalTime(const CivilTime& moment);
+void thawLocalTime();
+// The present instant as Greenwich civil time: the system's clock, or on
+// simulated time its reading at the switch plus the simulated time since.
+// CELOVINE_CLOCK does not change it (that is a reading of a local clock).
+CivilTime greenwichTime();
+// The frozen reading when there is one (freezeLocalTime, else
+// CELOVINE_CLOCK when it is set): the wall clock at the
+// observer's place, frozen, in the zone and summer-time rule of the
+// program's settings.
+bool frozenLocalTime(CivilTime& out);
 // The years a CELOVINE_CLOCK value may name: those the program's calendar
 // takes (four digits, from 1000).
 constexpr int kFirstClockYear = 1000;

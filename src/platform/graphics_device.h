@@ -148,6 +148,13 @@ void setTextJustify(int16_t horizontal, int16_t vertical);
 void setTextStyle(int16_t font, int16_t direction, int16_t charSize);
 void setUserCharSize(int16_t multX, int16_t divX, int16_t multY, int16_t divY);
 void outTextXY(int16_t x, int16_t y, const char* text);  // text is code page 437
+// The same as outTextXY of oldText in eraseColour and then of newText in
+// colour (the current colour afterwards), traced and recorded the same; for
+// bitmap texts of one length at size 1 only the cells whose picture would
+// change are drawn: a cell whose letter stays and already stands in colour
+// is left as it is.
+void redrawTextXY(int16_t x, int16_t y, const char* oldText, int16_t eraseColour, const char* newText,
+                  int16_t colour);
 int16_t textWidth(const char* text);
 int16_t textHeight(const char* text);
 

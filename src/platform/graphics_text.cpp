@@ -2,6 +2,7 @@
 // (character size n gives 8n x 8n cells), font 1 the stroked triplex glyphs
 // scaled by the user size. Every outTextXY is also written to the trace.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -71,21 +72,25 @@ void recordGlyph(int x, int y, unsigned char code, int colour) {
     detail::recordText(entry);
 }
 
+// One letter's pixels at (x, y), scale times the bitmap's size.
+void drawLetter(int x, int y, unsigned char code, int scale, int colour) {
+    const uint8_t* rows = fonts::kFont8x8[code];
+    for (int row = 0; row < 8 * scale; ++row) {
+        uint8_t bits = rows[row / scale];
+        if (!bits) continue;
+        for (int column = 0; column < 8 * scale; ++column) {
+            if (bits & (0x80 >> (column / scale))) detail::plot(x + column, y + row, colour, false);
+        }
+    }
+}
+
 void drawBitmapText(int x, int y, const char* text, int colour) {
     int scale = bitmapScale();
     if (scale == 1)
         for (const char* p = text; *p; ++p)
             recordGlyph(x + 8 * int(p - text), y, static_cast<unsigned char>(*p), colour);
-    for (const char* p = text; *p; ++p, x += 8 * scale) {
-        const uint8_t* rows = fonts::kFont8x8[static_cast<unsigned char>(*p)];
-        for (int row = 0; row < 8 * scale; ++row) {
-            uint8_t bits = rows[row / scale];
-            if (!bits) continue;
-            for (int column = 0; column < 8 * scale; ++column) {
-                if (bits & (0x80 >> (column / scale))) detail::plot(x + column, y + row, colour, false);
-            }
-        }
-    }
+    for (const char* p = text; *p; ++p, x += 8 * scale)
+        drawLetter(x, y, static_cast<unsigned char>(*p), scale, colour);
 }
 
 void drawStrokeText(int x, int y, const char* text, int colour) {
@@ -166,15 +171,81 @@ int16_t textHeight(const char* text) {
 // (x, y) is the text's left, centre or right and its bottom, centre or top
 // as the justification says; left and top name the first pixel column and
 // row, right and bottom the last.
-void outTextXY(int16_t x, int16_t y, const char* text) {
-    if (!text) return;
-    traceText(device.view.left + x, device.view.top + y, text);
-    int width = textWidth(text), height = textHeight(text);
-    int left = x, top = y;
+namespace {
+
+// The first pixel column and row of a text drawn at (x, y) with the current
+// justification.
+void textCorner(int16_t x, int16_t y, const char* text, int& left, int& top) {
+    const int width = textWidth(text), height = textHeight(text);
+    left = x, top = y;
     if (device.text.horizontal == kCentreText) left = x - width / 2;
     if (device.text.horizontal == kRightText) left = x - width + 1;
     if (device.text.vertical == 1) top = y - height / 2;
     if (device.text.vertical == kBottomText) top = y - height + 1;
+}
+
+// True when every pixel that the letter sets at (x, y) already holds colour.
+bool letterStands(int x, int y, unsigned char code, int colour) {
+    const uint8_t* rows = fonts::kFont8x8[code];
+    const int sx = device.view.left + x, sy = device.view.top + y;
+    const uint8_t want = uint8_t(colour & device.pixelMask);
+    for (int row = 0; row < 8; ++row) {
+        const uint8_t* pixels = &device.pixels[size_t(sy + row) * size_t(device.width) + size_t(sx)];
+        for (unsigned bits = rows[row]; bits; bits &= bits - 1)
+            if (pixels[7 - std::countr_zero(bits)] != want) return false;
+    }
+    return true;
+}
+
+// True when the two texts can be redrawn cell by cell: bitmap letters of
+// size 1 in cells that do not overlap, wholly drawable, not recorded as shapes.
+bool redrawsByCell(int left, int top, const char* oldText, const char* newText) {
+    if (device.text.font != kBitmapFont || bitmapScale() != 1 || detail::recordingShapes()) return false;
+    const size_t length = std::strlen(newText);
+    if (length == 0 || std::strlen(oldText) != length) return false;
+    const int sx = device.view.left + left, sy = device.view.top + top;
+    return detail::drawable(sx, sy) && detail::drawable(sx + 8 * int(length) - 1, sy + 7);
+}
+
+}  // namespace
+
+void redrawTextXY(int16_t x, int16_t y, const char* oldText, int16_t eraseColour, const char* newText,
+                  int16_t colour) {
+    if (!oldText || !newText) return;
+    int left = 0, top = 0;
+    textCorner(x, y, newText, left, top);
+    if (!redrawsByCell(left, top, oldText, newText)) {
+        setColour(eraseColour);
+        outTextXY(x, y, oldText);
+        setColour(colour);
+        outTextXY(x, y, newText);
+        return;
+    }
+    setColour(eraseColour);
+    traceText(device.view.left + x, device.view.top + y, oldText);
+    setColour(colour);
+    traceText(device.view.left + x, device.view.top + y, newText);
+    const size_t length = std::strlen(newText);
+    for (size_t i = 0; i < length; ++i) recordGlyph(left + 8 * int(i), top, uint8_t(oldText[i]), eraseColour);
+    for (size_t i = 0; i < length; ++i) recordGlyph(left + 8 * int(i), top, uint8_t(newText[i]), colour);
+    // The cells do not overlap, so erasing and drawing cell by cell leaves
+    // what erasing the whole line and drawing the whole line leaves.
+    for (size_t i = 0; i < length; ++i) {
+        const int cellX = left + 8 * int(i);
+        const uint8_t was = uint8_t(oldText[i]), next = uint8_t(newText[i]);
+        if (was == next && letterStands(cellX, top, next, colour)) continue;
+        drawLetter(cellX, top, was, 1, eraseColour);
+        drawLetter(cellX, top, next, 1, colour);
+    }
+    detail::changed();
+}
+
+void outTextXY(int16_t x, int16_t y, const char* text) {
+    if (!text) return;
+    traceText(device.view.left + x, device.view.top + y, text);
+    int width = textWidth(text), height = textHeight(text);
+    int left = 0, top = 0;
+    textCorner(x, y, text, left, top);
     std::optional<detail::ShapeScope> recorded;
     if (detail::recordingShapes()) {
         RecordedShape shape;

@@ -30,8 +30,17 @@ void abandonReplacement(Replacement& replacement);
 bool canCreateBeside(const std::string& path);
 
 // Writes size bytes as the whole new content of path. A path that names a
-// device or a FIFO (not a regular file, nor a link) is written in place, as
-// there is nothing to replace there. False with error set on failure.
+// device, a FIFO or a socket (itself or through links) is written in place,
+// as there is nothing to replace there: a FIFO's reader may open it late and
+// read slowly, each wait bounded at 30 seconds. A link to a regular file
+// has that file replaced and stays a link. False with error set on failure.
 bool writeWholeFile(const std::string& path, const void* data, size_t size, std::string& error);
+
+// From now on SIGTERM, SIGINT, SIGHUP and SIGQUIT remove the temporary file
+// being written before the signal takes its course.
+void removeTemporaryFileOnSignals();
+// Removes temporary files of path's pattern left in its folder by a run
+// that was killed, when older than the given age and our own.
+void removeStaleTemporaries(const std::string& path, int olderThanSeconds);
 
 }  // namespace plat

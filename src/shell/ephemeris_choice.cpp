@@ -3,14 +3,23 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/printable_text.h"
 #include "platform/process.h"
+
+namespace {
+
+constexpr size_t kShownModelBytes = 40;
+
+}  // namespace
 
 EphemerisModel chooseEphemeris() {
     const char* value = plat::process::getEnv("CELOVINE_EPHEMERIS");
     if (value == nullptr || *value == '\0' || std::strcmp(value, "classic") == 0)
         return EphemerisModel::Classic;
     if (std::strcmp(value, "accurate") == 0) return EphemerisModel::Accurate;
-    std::fprintf(stderr, "CELOVINE_EPHEMERIS=%.40s: unknown model (use classic or accurate)\n", value);
+    // The value is shown escaped and cut: it may hold anything.
+    std::fprintf(stderr, "CELOVINE_EPHEMERIS=%s: unknown model (use classic or accurate)\n",
+                 plat::printableText(value, kShownModelBytes).c_str());
     plat::process::exitProcess(1);
 }
 

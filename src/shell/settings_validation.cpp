@@ -55,6 +55,11 @@ void checkTime(Report& report, const Settings& s) {
         report.problem("Hour Value is out of range\n\r", true);
     if (!within(m.minute, 0, 59)) report.problem("Minutes Value is out of range\n\r", true);
     if (!within(m.second, 0, 59)) report.problem("Seconds Value is out of range\n\r", true);
+    // A local date at either end of the calendar may cross it in Greenwich
+    // time (1 January 1000 at 05:00, 12 hours east, is still 999 there).
+    if (!within(m.year, kFirstCalendarYear, kLastCalendarYear) ||
+        (localKnown && !within(s.localYear, kFirstCalendarYear, kLastCalendarYear)))
+        report.problem("Year Value is out of range ( 1000 <= year <= 9999, local and Greenwich )\n\r", true);
 }
 
 void checkObserver(Report& report, const Settings& s) {

@@ -7,19 +7,34 @@
 #include "astro/calendar.h"
 #include "platform/clock.h"
 
+namespace {
+
+// A clock reading held inside the calendar's dates and times.
+DateTime heldInRange(const plat::clock::CivilTime& t) {
+    DateTime d;
+    d.month = int16_t(std::clamp(t.month, 1, 12));
+    d.year = int16_t(std::clamp(t.year, kFirstCalendarYear, kLastCalendarYear));
+    d.day = int16_t(std::clamp(t.day, 1, monthLength(d.month, d.year)));
+    d.hour = int16_t(std::clamp(t.hour, 0, 23));
+    d.minute = int16_t(std::clamp(t.minute, 0, 59));
+    d.second = int16_t(std::clamp(t.second, 0, 59));
+    return d;
+}
+
+}  // namespace
+
+// The system clock gives the instant itself, whatever zone the computer's
+// clock is set to show; a frozen clock (CELOVINE_CLOCK) is the wall clock at
+// the observer's place, so its summer time is decided from its own reading,
+// as for a time typed in the Time form.
 double readClock(int zone, int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute,
                  int16_t& second) {
-    const plat::clock::CivilTime now = plat::clock::localTime();
-    month = int16_t(std::clamp(now.month, 1, 12));
-    year = int16_t(std::clamp(now.year, kFirstCalendarYear, kLastCalendarYear));
-    day = int16_t(std::clamp(now.day, 1, monthLength(month, year)));
-    minute = int16_t(std::clamp(now.minute, 0, 59));
-    second = int16_t(std::clamp(now.second, 0, 59));
-    // The clock shows local civil time: summer time is decided from its own
-    // reading, as for a time typed in the Time form.
-    const int16_t localMonth = month, localDay = day, localYear = year;
-    localToGreenwich(localMonth, localDay, localYear, std::clamp(now.hour, 0, 23), zone, month, day, year,
-                     hour);
+    plat::clock::CivilTime frozen;
+    const bool local = plat::clock::frozenLocalTime(frozen);
+    const DateTime now = heldInRange(local ? frozen : plat::clock::greenwichTime());
+    month = now.month, day = now.day, year = now.year, hour = now.hour;
+    minute = now.minute, second = now.second;
+    if (local) localToGreenwich(now.month, now.day, now.year, now.hour, zone, month, day, year, hour);
     return decimalHours(hour, minute, second);
 }
 

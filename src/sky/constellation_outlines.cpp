@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "astro/coordinates.h"
+#include "astro/horizontal_frame.h"
+#include "astro/sky_frame.h"
 #include "catalogue/constellation_tables.h"
 #include "core/sky_window.h"
 #include "devices/graphics.h"
@@ -18,11 +20,8 @@ constexpr int16_t kComputeOnly = -1;
 
 struct OutlineFrame {
     int16_t view;
-    double longitudeDeg;
-    double latitudeDeg;
+    HorizontalFrame observer;  // the model's, for the horizon and zenith views
     double viewDirectionDeg;
-    DayNumber dayNumber;
-    double timeOfDayHours;
     SkyWindow window;
     int16_t enlargedStars;
 };
@@ -42,8 +41,7 @@ ScreenPoint placePoint(const OutlinePoint& point, const OutlineFrame& f) {
     }
     double altitudeDeg = 0;
     double azimuthDeg = 0;
-    equatorialToHorizontal(point.raHours, point.decDeg, f.latitudeDeg, f.longitudeDeg, f.dayNumber,
-                           f.timeOfDayHours, altitudeDeg, azimuthDeg);
+    equatorialToHorizontal(f.observer, point.raHours, point.decDeg, altitudeDeg, azimuthDeg);
     if (f.view == HorizonView) {
         return projectHorizon(altitudeDeg, azimuthDeg, f.viewDirectionDeg, kComputeOnly, 1, 0,
                               f.enlargedStars, 0.0);
@@ -113,25 +111,22 @@ void drawFigure(const ConstellationOutline& row, int16_t draw, const OutlineFram
 // sky map) spans half the screen width, which would cross the 0h seam.
 void drawOutline(int16_t view, const char* figureName, int16_t draw, double longitudeDeg, double latitudeDeg,
                  double viewDirectionDeg, DayNumber dayNumber, double timeOfDayHours, double raLeftHours,
-                 double raRightHours, double decTopDeg, double decBottomDeg, int16_t enlargedStars) {
+                 double raRightHours, double decTopDeg, double decBottomDeg, int16_t enlargedStars,
+                 EphemerisModel model) {
     const ConstellationOutline* row = findOutline(figureName);
     if (row == nullptr) return;
-    const OutlineFrame frame{view,
-                             longitudeDeg,
-                             latitudeDeg,
-                             viewDirectionDeg,
-                             dayNumber,
-                             timeOfDayHours,
-                             SkyWindow{raLeftHours, raRightHours, decTopDeg, decBottomDeg},
+    const OutlineFrame frame{view, skyFrame(model, latitudeDeg, longitudeDeg, dayNumber, timeOfDayHours),
+                             viewDirectionDeg, SkyWindow{raLeftHours, raRightHours, decTopDeg, decBottomDeg},
                              enlargedStars};
     drawFigure(*row, draw, frame);
 }
 
 void drawAllOutlines(int16_t view, int16_t draw, double longitudeDeg, double latitudeDeg,
                      double viewDirectionDeg, DayNumber dayNumber, double timeOfDayHours, double raLeftHours,
-                     double raRightHours, double decTopDeg, double decBottomDeg, int16_t enlargedStars) {
-    for (const ConstellationOutline& row : kConstellationOutlines) {
-        drawOutline(view, row.name, draw, longitudeDeg, latitudeDeg, viewDirectionDeg, dayNumber,
-                    timeOfDayHours, raLeftHours, raRightHours, decTopDeg, decBottomDeg, enlargedStars);
-    }
+                     double raRightHours, double decTopDeg, double decBottomDeg, int16_t enlargedStars,
+                     EphemerisModel model) {
+    const OutlineFrame frame{view, skyFrame(model, latitudeDeg, longitudeDeg, dayNumber, timeOfDayHours),
+                             viewDirectionDeg, SkyWindow{raLeftHours, raRightHours, decTopDeg, decBottomDeg},
+                             enlargedStars};
+    for (const ConstellationOutline& row : kConstellationOutlines) drawFigure(row, draw, frame);
 }

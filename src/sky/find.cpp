@@ -12,6 +12,7 @@
 #include "astro/body_places.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
+#include "astro/sky_frame.h"
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
 #include "core/body_id.h"
@@ -407,8 +408,8 @@ int16_t findObject(int16_t view, DayNumber d, SkyWindow* window, double longitud
               window, viewDirectionDeg};
     positionOf(found, d, model, {latitudeDeg, longitudeDeg}, p.ra, p.dec);
     if (view != SkyMapView)
-        equatorialToHorizontal(p.ra, p.dec, latitudeDeg, longitudeDeg, d, greenwichHours, p.altitude,
-                               p.azimuth);
+        equatorialToHorizontalBy(model, p.ra, p.dec, latitudeDeg, longitudeDeg, d, greenwichHours, p.altitude,
+                                 p.azimuth);
     bool adjusted = false;
     ScreenPoint point;
     const bool shown = view == ZenithView   ? placeInZenith(p, adjusted, point)

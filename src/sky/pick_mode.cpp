@@ -7,6 +7,7 @@
 #include "astro/body_places.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
+#include "astro/sky_frame.h"
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
 #include "core/body_id.h"
@@ -65,8 +66,8 @@ bool pointUnderCursor(const PickRequest& r, int16_t x, int16_t y, PickedObject& 
                                                                             p.altitudeDeg, p.azimuthDeg)
                                                          : unprojectZenith(x, y, p.altitudeDeg, p.azimuthDeg);
             if (status != 0) return false;
-            horizontalToEquatorial(p.altitudeDeg, p.azimuthDeg, r.latitudeDeg, r.longitudeDeg, r.dayNumber,
-                                   r.greenwichHours, p.raHours, p.decDeg);
+            horizontalToEquatorialBy(r.ephemeris, p.altitudeDeg, p.azimuthDeg, r.latitudeDeg, r.longitudeDeg,
+                                     r.dayNumber, r.greenwichHours, p.raHours, p.decDeg);
             p.positionKnown = true;
             return true;
         }
@@ -182,8 +183,8 @@ ScreenPoint drawChosen(const PickRequest& r, PickedObject& p) {
     } else if (r.view == SkyMapView) {
         point = projectSkyMap(p.raHours, p.decDeg, kind, 1, symbol, *r.window, r.enlargedStars, magnitude);
     } else {
-        equatorialToHorizontal(p.raHours, p.decDeg, r.latitudeDeg, r.longitudeDeg, r.dayNumber,
-                               r.greenwichHours, p.altitudeDeg, p.azimuthDeg);
+        equatorialToHorizontalBy(r.ephemeris, p.raHours, p.decDeg, r.latitudeDeg, r.longitudeDeg, r.dayNumber,
+                                 r.greenwichHours, p.altitudeDeg, p.azimuthDeg);
         point = r.view == HorizonView
                     ? projectHorizon(p.altitudeDeg, p.azimuthDeg, r.viewDirectionDeg, kind, 1, symbol,
                                      r.enlargedStars, magnitude)
@@ -259,7 +260,8 @@ void toggleOutlines(const PickRequest& r, bool& drawn, OutlineUnderlay& under) {
     } else {
         const SkyWindow w = r.window ? *r.window : SkyWindow{};
         drawAllOutlines(r.view, drawn ? 0 : 1, r.longitudeDeg, r.latitudeDeg, r.viewDirectionDeg, r.dayNumber,
-                        r.greenwichHours, w.raLeft, w.raRight, w.decTop, w.decBottom, r.enlargedStars);
+                        r.greenwichHours, w.raLeft, w.raRight, w.decTop, w.decBottom, r.enlargedStars,
+                        r.ephemeris);
     }
     if (drawn) {
         delete[] under.image;

@@ -1,6 +1,7 @@
 // Gathering the shown catalogue objects and looking one up.
 #include "sky/shown_objects.h"
 
+#include "astro/comet_drift.h"
 #include "catalogue/catalogue_files.h"
 
 void gatherShownObjects(ShownObjects& shown, const CatalogueObject* head) {
@@ -23,6 +24,7 @@ void gatherShownComets(std::vector<ShownComet>& comets, const CometRecord* first
     for (const CometRecord* c = first; c; c = c->next) {
         ShownComet s;
         s.orbit = cometOrbit(*c);
+        s.speedBoundAuPerDay = cometRelativeSpeedBoundAuPerDay(s.orbit);
         s.kind = c->kind;
         s.record = c;
         comets.push_back(s);

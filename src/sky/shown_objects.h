@@ -30,11 +30,24 @@ struct ShownObjects {
     std::vector<ShownObject> objects;
 };
 
-// A comet as the pass places it: its orbit's constants, the last solution of
-// Kepler's equation, and where it was last drawn.
+// A comet's place as last computed: while the comet cannot have moved far
+// enough from it to change its pixel, a pass places the comet from it.
+struct CometPlaceMemory {
+    bool known = false;
+    DayNumber day = 0;               // when it was computed
+    EquatorialDirection direction;   // of the ecliptic place
+    double raHours = 0, decDeg = 0;  // the same as eclipticToEquatorial gives it
+    double earthDistanceAu = 0;
+};
+
+// A comet as the pass places it: its orbit's constants and speed bound, the
+// last solution of Kepler's equation and the last place, and where it was
+// last drawn.
 struct ShownComet {
     CometOrbit orbit;
+    double speedBoundAuPerDay = 0;
     KeplerMemory kepler;
+    CometPlaceMemory place;
     int16_t kind = 0;
     ScreenPoint point{};
     const CometRecord* record = nullptr;

@@ -8,12 +8,14 @@
 #include "astro/calendar.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
+#include "astro/sky_frame.h"
 #include "catalogue/catalogue_files.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/printer.h"
 #include "devices/sound.h"
+#include "sky/comet_places.h"
 #include "sky/display_pass.h"
 #include "sky/find.h"
 #include "sky/frames.h"
@@ -149,7 +151,7 @@ void redrawIfRequested(SkyLoop& s) {
 
 void computeDisplayTime(SkyLoop& s) {
     const double lst =
-        localSiderealTime(greenwichSiderealTime(s.greenwichHours, s.dayNumber), s.request.longitude);
+        localSiderealHoursBy(s.request.ephemeris, s.request.longitude, s.dayNumber, s.greenwichHours);
     s.displayHours = siderealTime ? -lst : s.localHours;
 }
 
@@ -165,7 +167,7 @@ void takeMoment(SkyLoop& s) {
     computeDisplayTime(s);
     s.frame = viewFrame(r.view, r.latitude, r.longitude, s.dayNumber, s.greenwichHours,
                         r.viewDirection ? *r.viewDirection : 180.0, skySettings().zenithViewAngle,
-                        r.window ? *r.window : SkyWindow{});
+                        r.window ? *r.window : SkyWindow{}, r.ephemeris);
 }
 
 // The time line at its place. Between redraws a line that would come out
@@ -329,16 +331,13 @@ void plotCatalogue(SkyLoop& s) {
     }
 }
 
-// The Earth's place once for all comets; each comet from its orbit's
-// constants, Kepler's equation started from the last pass's answer, and
-// placed straight from its ecliptic direction.
+// Each comet from its remembered place while that gives the same pixel, else
+// from its orbit's constants with the Earth's place computed once a pass.
 void plotComets(SkyLoop& s) {
     if (s.redraw || !s.request.showComets) return;
-    const EarthPlace earth = earthPlace(s.dayNumber);
-    for (ShownComet& c : s.comets) {
-        const CometGeocentric g = cometPosition(s.dayNumber, c.orbit, earth, &c.kepler);
-        moveSymbol(s, c.point, placeEcliptic(s.frame, g.longitudeDeg, g.latitudeDeg), c.kind, 0, 0, 0);
-    }
+    CometPassEarth earth;
+    for (ShownComet& c : s.comets)
+        moveSymbol(s, c.point, placeShownComet(s.frame, s.dayNumber, c, earth), c.kind, 0, 0, 0);
 }
 
 // Pick mode over the frozen display, with the pass's moment.

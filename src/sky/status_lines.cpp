@@ -69,11 +69,19 @@ bool showPlacedTimeLine(TimeLinePlacing& placing, bool trails, int16_t localMont
 
 void showTimeLine(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
                   int16_t place) {
-    if (timeLine.text[0] != '\0' && timeLine.place != 1)
-        drawText(timeLine.x, 0, timeLine.text, 1, 2, 0, 0, 1, 2, 0);
-    formatTimeLine(timeLine.text, sizeof timeLine.text, localMonth, localDay, localYear, displayHours);
-    timeLine.x = placeX(place);
-    drawText(timeLine.x, 0, timeLine.text, 1, 2, 0, 0, 1, 2, 8);
+    char text[sizeof timeLine.text];
+    formatTimeLine(text, sizeof text, localMonth, localDay, localYear, displayHours);
+    const int16_t x = placeX(place);
+    const bool erase = timeLine.text[0] != '\0' && timeLine.place != 1;
+    if (erase && x == timeLine.x) {
+        // At the same place only the letters that change are drawn again.
+        redrawText(x, 0, timeLine.text, text, 1, 2, 0, 1, 2, 0, 8);
+    } else {
+        if (erase) drawText(timeLine.x, 0, timeLine.text, 1, 2, 0, 0, 1, 2, 0);
+        drawText(x, 0, text, 1, 2, 0, 0, 1, 2, 8);
+    }
+    std::memcpy(timeLine.text, text, sizeof text);
+    timeLine.x = x;
     timeLine.place = place;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/coordinates.h"
+#include "astro/sky_frame.h"
 #include "devices/graphics.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
@@ -52,13 +53,85 @@ ScreenPoint placeOnMap(const ViewFrame& f, double ra, double dec) {
     return ScreenPoint{static_cast<int16_t>(x + f.mapMargin), static_cast<int16_t>(y + 10)};
 }
 
+// The pixel that every value within margin of value truncates to; false
+// when they do not all truncate alike.
+bool onePixel(double value, double margin, int16_t& pixel) {
+    int16_t low = 0, high = 0;
+    if (!toPixel(value - margin, low) || !toPixel(value + margin, high) || low != high) return false;
+    pixel = low;
+    return true;
+}
+
+// Whether value >= edge (strict: value > edge) holds for everything within
+// margin of value: 1 for all, 0 for none, -1 when it may go either way.
+int sideOf(double value, double edge, double margin) {
+    if (value - margin > edge) return 1;
+    if (value + margin < edge) return 0;
+    return -1;
+}
+
+// Places within slack of the direction h in the horizon view: the unit
+// vector moves at most slack, and so does each of its components along a
+// unit axis (up, the view direction, across it).
+bool horizonWithin(const ViewFrame& f, const HorizontalDirection& h, double slack, ScreenPoint& point) {
+    const int above = sideOf(h.up, 0, slack);
+    const int ahead = sideOf(h.north * f.cosViewDirection + h.east * f.sinViewDirection, 0, slack);
+    if (above == 0 || ahead == 0) return point = kNotPlaced, true;
+    if (above < 0 || ahead < 0) return false;
+    const double across = h.east * f.cosViewDirection - h.north * f.sinViewDirection;
+    return onePixel(f.horizonWidth * across / 2 + f.horizonCentreX, f.horizonWidth / 2 * slack, point.x) &&
+           onePixel(f.horizonBaseY - (f.horizonHeight * h.up + 30), f.horizonHeight * slack, point.y);
+}
+
+bool zenithWithin(const ViewFrame& f, const HorizontalDirection& h, double slack, ScreenPoint& point) {
+    const int above = sideOf(h.up, f.sinViewAngle, slack);
+    if (above == 0) return point = kNotPlaced, true;
+    if (above < 0) return false;
+    const double scale = std::fabs(1 / f.cosViewAngle) * slack;
+    return onePixel(f.zenithWidth * (-h.east / f.cosViewAngle) / 2 + f.zenithCentreX,
+                    f.zenithWidth / 2 * scale, point.x) &&
+           onePixel(f.zenithHeight * (-h.north / f.cosViewAngle) / 2 + f.zenithCentreY,
+                    f.zenithHeight / 2 * scale, point.y);
+}
+
+// The sky map: the declination moves at most slack, the right ascension at
+// most slack / cos(dec); near a pole, or where the right ascension wraps
+// (at 0h, and at a straddling window's right edge), nothing is sure.
+bool mapWithin(const ViewFrame& f, double ra, double dec, double slackRad, ScreenPoint& point) {
+    const double decSlack = slackRad / kRadiansPerDegree;
+    const double farthest = std::fabs(dec) + decSlack;
+    if (!(farthest < 89)) return false;
+    const double raSlack = decSlack / std::cos(farthest * kRadiansPerDegree) / 15;
+    if (ra - raSlack <= 0 || ra + raSlack >= 24) return false;
+    const SkyWindow& w = f.window;
+    if (f.straddles) {
+        // The window's right edge is where its right ascensions wrap.
+        if (sideOf(ra, w.raRight, raSlack) < 0) return false;
+        if (ra < w.raRight) ra += 24;
+    }
+    const int sides[] = {sideOf(ra, w.raRight, raSlack), sideOf(w.raLeft, ra, raSlack),
+                         sideOf(dec, w.decBottom, decSlack), sideOf(w.decTop, dec, decSlack)};
+    for (int side : sides)
+        if (side == 0) return point = kNotPlaced, true;
+    for (int side : sides)
+        if (side < 0) return false;
+    const double sx = f.mapWidth / (w.raLeft - w.raRight), sy = f.mapHeight / (w.decTop - w.decBottom);
+    int16_t x = 0, y = 0;
+    if (!onePixel(f.mapWidth * (w.raLeft - ra) / (w.raLeft - w.raRight), std::fabs(sx) * raSlack, x) ||
+        !onePixel(f.mapHeight * (w.decTop - dec) / (w.decTop - w.decBottom), std::fabs(sy) * decSlack, y))
+        return false;
+    point = ScreenPoint{static_cast<int16_t>(x + f.mapMargin), static_cast<int16_t>(y + 10)};
+    return true;
+}
+
 }  // namespace
 
 ViewFrame viewFrame(int16_t view, double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours,
-                    double viewDirectionDeg, double zenithViewAngleDeg, const SkyWindow& window) {
+                    double viewDirectionDeg, double zenithViewAngleDeg, const SkyWindow& window,
+                    EphemerisModel model) {
     ViewFrame f;
     f.view = view;
-    f.observer = horizontalFrame(latitudeDeg, longitudeDeg, d, greenwichHours);
+    f.observer = skyFrame(model, latitudeDeg, longitudeDeg, d, greenwichHours);
     f.lowestDecDeg = latitudeDeg - 90;
     f.highestDecDeg = latitudeDeg + 90;
     const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
@@ -99,4 +172,12 @@ ScreenPoint placeEcliptic(const ViewFrame& f, double lambdaDeg, double betaDeg) 
     const HorizontalDirection h =
         horizontalDirection(f.observer, equatorialDirectionOfEcliptic(lambdaDeg, betaDeg));
     return f.view == HorizonView ? placeOnHorizon(f, h) : placeOnZenith(f, h);
+}
+
+bool placeAllWithin(const ViewFrame& f, const EquatorialDirection& e, double raHours, double decDeg,
+                    double slackRad, ScreenPoint& point) {
+    if (!(slackRad < 0.1)) return false;
+    if (f.view == SkyMapView) return mapWithin(f, raHours, decDeg, slackRad, point);
+    const HorizontalDirection h = horizontalDirection(f.observer, e);
+    return f.view == HorizonView ? horizonWithin(f, h, slackRad, point) : zenithWithin(f, h, slackRad, point);
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "astro/horizontal_frame.h"
+#include "core/ephemeris_model.h"
 #include "core/screen_point.h"
 #include "core/sky_window.h"
 
@@ -35,9 +36,11 @@ struct ViewFrame {
 // The frame for a pass: latitude and longitude in degrees, the moment as the
 // day number and the Greenwich decimal hours, the horizon's view direction
 // (degrees of azimuth), the zenith view angle (degrees), and the sky map's
-// window (ignored by the other views).
+// window (ignored by the other views). The observer's frame is the model's
+// (skyFrame).
 ViewFrame viewFrame(int16_t view, double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours,
-                    double viewDirectionDeg, double zenithViewAngleDeg, const SkyWindow& window);
+                    double viewDirectionDeg, double zenithViewAngleDeg, const SkyWindow& window,
+                    EphemerisModel model = EphemerisModel::Classic);
 
 // Where the object falls in the view; (-1, -1) outside it (below the horizon,
 // beyond 90 degrees of the view direction, below the zenith view angle,
@@ -48,3 +51,10 @@ ScreenPoint placeShownObject(const ViewFrame& frame, const ShownObject& object);
 // projection give it (for the horizon and zenith views to rounding, taken
 // straight from its direction).
 ScreenPoint placeEcliptic(const ViewFrame& frame, double lambdaDeg, double betaDeg);
+// Where every place within slackRad radians of a place falls in the view,
+// when they all fall on one pixel or all outside the view; false when they
+// may not. The place is given as its direction (horizon and zenith views)
+// and as the right ascension and declination that eclipticToEquatorial
+// gives it (sky map).
+bool placeAllWithin(const ViewFrame& frame, const EquatorialDirection& direction, double raHours,
+                    double decDeg, double slackRad, ScreenPoint& point);

@@ -10,6 +10,7 @@
 #include "platform/whole_file.h"
 #include "sky_tool/tool_charts.h"
 #include "sky_tool/tool_options.h"
+#include "sky_tool/tool_output.h"
 #include "sky_tool/tool_settings.h"
 #include "sky_tool/tool_tables.h"
 #include "sky_tool/vector_chart.h"
@@ -20,24 +21,15 @@ constexpr int kWritten = 0;
 constexpr int kNotWritten = 1;
 constexpr int kRefused = 2;
 
-enum class ChartFile { Png, Svg, Pdf, Unknown };
-
-ChartFile chartFileOf(const std::string& path) {
-    auto endsWith = [&](const char* ending) {
-        const std::string e = ending;
-        if (path.size() <= e.size()) return false;
-        std::string tail = path.substr(path.size() - e.size());
-        for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return tail == e;
-    };
-    if (endsWith(".png")) return ChartFile::Png;
-    if (endsWith(".svg")) return ChartFile::Svg;
-    if (endsWith(".pdf")) return ChartFile::Pdf;
-    return ChartFile::Unknown;
-}
-
-// The output whole or not at all (a temporary file beside it, renamed over it).
+// The output whole or not at all (a temporary file beside it, renamed over
+// it); standard output, FIFOs and devices are written as they are.
 bool writeOutput(const std::string& path, const std::string& bytes, std::string& error) {
+    if (writesStandardOutput(path)) {
+        const bool ok =
+            std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+        if (!ok) error = "cannot write to standard output";
+        return ok;
+    }
     std::string reason;
     if (plat::writeWholeFile(path, bytes.data(), bytes.size(), reason)) return true;
     error = "cannot write '" + path + "': " + reason;
@@ -57,7 +49,7 @@ std::string pngBytes() {
 int makeChart(const ToolOptions& options, ChartFile file) {
     std::string error;
     if (!chartDataFound(options, error)) return failed(error);
-    if (!startChartScreen(error)) return failed(error);
+    if (!startChartScreen(options, error)) return failed(error);
     const bool vector = file != ChartFile::Png;
     if (vector) startVectorRecording();
     drawChart(options);
@@ -72,22 +64,17 @@ int makeChart(const ToolOptions& options, ChartFile file) {
     return kWritten;
 }
 
-int makeTable(const ToolOptions& options) {
+int makeTable(const ToolOptions& options, TableFormat format) {
     std::string text;
-    if (options.format == TableFormat::Text) {
+    if (format == TableFormat::Text) {
         if (!startQuietHeadless()) return failed("the headless screen cannot start");
         text = reportText(options.product);
         plat::stopPlatform();
     } else {
         const ReportTable table = buildReportTable(options.product);
-        text = options.format == TableFormat::Csv ? tableCsv(table) : tableJson(table);
+        text = format == TableFormat::Csv ? tableCsv(table) : tableJson(table);
     }
     std::string error;
-    if (options.outputPath.empty() || options.outputPath == "-") {
-        const bool ok =
-            std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
-        return ok ? kWritten : failed("cannot write the table to standard output");
-    }
     if (!writeOutput(options.outputPath, text, error)) return failed(error);
     return kWritten;
 }
@@ -99,19 +86,15 @@ int main(int argumentCount, char** arguments) {
     const ParseOutcome outcome = parseToolOptions(argumentCount, arguments, options);
     if (outcome == ParseOutcome::Done) return kWritten;
     if (outcome == ParseOutcome::Refused) return kRefused;
-    ChartFile file = ChartFile::Unknown;
-    if (isChart(options.product)) {
-        file = chartFileOf(options.outputPath);
-        if (file == ChartFile::Unknown) {
-            std::fprintf(stderr, "celovine-sky: -o '%s': a chart is written as .png, .svg or .pdf\n",
-                         options.outputPath.c_str());
-            return kRefused;
-        }
-    }
+    ChartFile file = ChartFile::Png;
+    TableFormat format = TableFormat::Text;
     std::string error;
-    if (!applyToolSettings(options, error)) {
+    const bool outputKnown = isChart(options.product) ? chooseChartFile(options.outputPath, file, error)
+                                                      : chooseTableFormat(options, format, error);
+    if (!outputKnown || !applyToolSettings(options, error)) {
         std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
         return kRefused;
     }
-    return isChart(options.product) ? makeChart(options, file) : makeTable(options);
+    plat::removeTemporaryFileOnSignals();
+    return isChart(options.product) ? makeChart(options, file) : makeTable(options, format);
 }

@@ -1,6 +1,8 @@
 // One pass of each display, set up as the program's main loop sets it up.
 #include "sky_tool/tool_charts.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "displays/object_sizes.h"
 #include "displays/orbits.h"
 #include "platform/platform.h"
+#include "platform/printable_text.h"
 #include "platform/script_runner.h"
 #include "shell/data_directory.h"
 #include "shell/display_requests.h"
@@ -28,19 +31,56 @@ namespace {
 constexpr const char* kStarFileName = "starfile";
 constexpr const char* kCometFileName = "cometfil";
 
-void loadObjects() {
-    starCatalogueFilePath = dataDirectory + kStarFileName;
+// The comet file's own messages go to standard output in the program; the
+// tool's standard output may be the chart itself, so they go to standard
+// error while the lists load.
+struct OutputToError {
+    int saved = -1;
+    OutputToError() {
+        std::fflush(stdout);
+        saved = ::dup(STDOUT_FILENO);
+        if (saved >= 0) ::dup2(STDERR_FILENO, STDOUT_FILENO);
+    }
+    ~OutputToError() {
+        std::fflush(stdout);
+        if (saved < 0) return;
+        ::dup2(saved, STDOUT_FILENO);
+        ::close(saved);
+    }
+};
+
+// Loads the comets and, for the sky views, the catalogue. A file the program
+// would end on is a failure of this chart (status 1), its message already on
+// standard error; the other charts draw no stars and do not read the
+// catalogue at all.
+bool loadObjects(const ToolOptions& o, std::string& error) {
+    starCatalogueFilePath = drawsStars(o.product) ? dataDirectory + kStarFileName : "";
     cometCatalogueFilePath = dataDirectory + kCometFileName;
     int32_t count = 0;
     installLoaderScreen();
-    endOnLoadFailure(loadCatalogue(cometCatalogueFilePath, starCatalogueFilePath, count, true,
-                                   settings.magnitudeLimit, settings.starCountLimit));
-    // A missing catalogue was refused before for the sky views; the other
-    // charts draw no stars, so only a catalogue that reads empty is told.
+    CatalogueLoad load = CatalogueLoad::Loaded;
+    {
+        const OutputToError quiet;
+        load = loadCatalogue(cometCatalogueFilePath, starCatalogueFilePath, count, true,
+                             settings.magnitudeLimit, settings.starCountLimit);
+    }
+    if (load == CatalogueLoad::UnboundComet) {
+        error = "'" + plat::printableText(cometCatalogueFilePath) + "' holds a comet that cannot be drawn";
+        return false;
+    }
+    if (load == CatalogueLoad::IncompatibleCatalogue) {
+        error =
+            "'" + plat::printableText(starCatalogueFilePath) + "' is not a star catalogue the program reads";
+        return false;
+    }
+    // A missing catalogue was refused before for the sky views; so only a
+    // catalogue that reads empty is told.
     std::error_code noFile;
-    if (count == 0 && std::filesystem::exists(starCatalogueFilePath, noFile))
+    if (count == 0 && !starCatalogueFilePath.empty() &&
+        std::filesystem::exists(starCatalogueFilePath, noFile))
         std::fprintf(stderr, "celovine-sky: no stars read from '%s'; the chart shows none\n",
-                     starCatalogueFilePath.c_str());
+                     plat::printableText(starCatalogueFilePath).c_str());
+    return true;
 }
 
 void drawSkyChart(const ToolOptions& o, int16_t view) {
@@ -57,7 +97,7 @@ void drawSkyChart(const ToolOptions& o, int16_t view) {
     if (o.outlines)
         drawAllOutlines(view, 1, s.longitude, s.latitude, s.viewDirection, loop.dayNumber,
                         loop.greenwichHours, window.raLeft, window.raRight, window.decTop, window.decBottom,
-                        s.enlargedStars);
+                        s.enlargedStars, request.ephemeris);
 }
 
 void drawOrbitChart(bool edge) {
@@ -87,7 +127,7 @@ bool startQuietHeadless() {
     return true;
 }
 
-bool startChartScreen(std::string& error) {
+bool startChartScreen(const ToolOptions& options, std::string& error) {
     if (!startQuietHeadless()) {
         error = "the headless screen cannot start";
         return false;
@@ -97,7 +137,11 @@ bool startChartScreen(std::string& error) {
         return false;
     }
     detectMouse();
-    loadObjects();
+    if (!loadObjects(options, error)) {
+        stopGraphics();
+        plat::stopPlatform();
+        return false;
+    }
     stopGraphics();
     if (startGraphics() < 0) {
         error = "the display mode cannot start";

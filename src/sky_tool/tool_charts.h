@@ -11,7 +11,7 @@
 bool startQuietHeadless();
 // Starts the headless platform and graphics and loads the catalogue and the
 // comets; false with the reason in error.
-bool startChartScreen(std::string& error);
+bool startChartScreen(const ToolOptions& options, std::string& error);
 // Draws the chart on the started screen (clearing it first).
 void drawChart(const ToolOptions& options);
 void stopChartScreen();

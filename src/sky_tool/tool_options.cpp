@@ -138,7 +138,8 @@ std::vector<ValueCheck> valueChecks(const RawOptions& raw, ToolOptions& o) {
                       [](const std::string& t, double& v) { return readReal(t, 0.0, 89.0, v); }),
          "the lowest altitude the zenith view shows, degrees 0 to 89"},
         {"--window", raw.window, into<MapWindowEdges>(o.window, readMapWindow),
-         "RA1,RA2,DEC1,DEC2: left and right edges in hours 0 to 24, top and bottom in degrees, top above "
+         "RA1,RA2,DEC1,DEC2: the left (east) and right (west) edges in hours 0 to 24, right ascension "
+         "falling from left to right (24,0 is the whole sky), then the top and bottom in degrees, top above "
          "bottom"},
         {"--cutoffs", raw.cutoffs,
          into<std::vector<double>>(o.cutoffs,
@@ -173,6 +174,7 @@ bool readValues(const RawOptions& raw, ToolOptions& o) {
         refuse("--format", raw.format, "text, csv or json");
         return false;
     }
+    o.formatGiven = !raw.format.empty();
     for (const ValueCheck& check : valueChecks(raw, o)) {
         if (check.text.empty() || check.read(check.text)) continue;
         refuse(check.option, check.text, check.accepted);
@@ -196,19 +198,26 @@ bool consistent(const RawOptions& raw, const ToolOptions& o) {
     if (!raw.tz.empty() && !raw.rule.empty()) return clash("--tz", "--rule");
     if (!raw.mode.empty() && !raw.size.empty()) return clash("--mode", "--size");
     if (isChart(o.product) && o.outputPath.empty()) {
-        std::fprintf(stderr, "%s: %s needs -o FILE ending in .png, .svg or .pdf\n", kProgramName,
-                     productName(o.product));
+        std::fprintf(stderr,
+                     "%s: %s needs -o FILE ending in .png, .svg or .pdf (- for PNG on standard output)\n",
+                     kProgramName, productName(o.product));
         return false;
     }
     if (isChart(o.product) && !raw.format.empty()) return clash("--format", productName(o.product));
+    if (o.window && o.window->raLeftHours < o.window->raRightHours && mapWidthHours(*o.window) > 12.0)
+        std::fprintf(stderr,
+                     "%s: --window '%s': right ascension falls from the left edge to the right, so the map "
+                     "spans %g hours across 0h (%g,%g for the %g hours between)\n",
+                     kProgramName, raw.window.c_str(), mapWidthHours(*o.window), o.window->raRightHours,
+                     o.window->raLeftHours, 24.0 - mapWidthHours(*o.window));
     return true;
 }
 
 void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     app.add_option("what", raw.product, "what to make: " + productList())->required();
     app.add_option("-o,--output", raw.output,
-                   "the file to write; a chart's type follows its ending (.png, .svg, .pdf); a table "
-                   "without -o goes to standard output");
+                   "the file to write; a chart's type follows its ending (.png, .svg, .pdf), a table's "
+                   "form too (.txt, .csv, .json); - or no -o for a table is standard output");
     app.add_option("--format", raw.format, "a table's form: text (default), csv or json");
     app.add_option("--at", raw.at,
                    "the moment, local time of the place: 'YYYY-MM-DD HH:MM[:SS]' (default now)");
@@ -222,7 +231,8 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     app.add_option("--direction", raw.direction, "horizon view direction: N, NE, ..., or degrees of azimuth");
     app.add_option("--angle", raw.angle, "zenith view: lowest altitude shown, degrees 0 to 89");
     app.add_option("--window", raw.window,
-                   "sky map edges RA1,RA2,DEC1,DEC2 (hours, hours, degrees, degrees)");
+                   "sky map edges RA1,RA2,DEC1,DEC2: left (east) and right (west) in hours, RA falling "
+                   "left to right (24,0 is the whole sky), top and bottom in degrees");
     app.add_option("--cutoffs", raw.cutoffs, "the three star magnitude cut-offs M1,M2,M3");
     app.add_flag("--outlines", outlines, "draw the constellation outlines on a sky chart");
     app.add_option("--symbols", raw.symbols, "symbol and colour set 0, 1 or 2");
@@ -247,6 +257,20 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     for (const auto& [option, valueName] : kValueNames) app.get_option(option)->type_name(valueName);
 }
 
+// An option given with an empty value ('--lat ""') is refused, not taken as
+// one left out.
+bool valuesGiven(const CLI::App& app) {
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->count() == 0) continue;
+        for (const std::string& value : option->results())
+            if (value.empty()) {
+                refuse(option->get_name(), value, "needs a value");
+                return false;
+            }
+    }
+    return true;
+}
+
 // CLI11's own refusal (an unknown option, a missing value) as one line.
 int cliRefusal(const CLI::ParseError& e) {
     std::string what = e.what();
@@ -260,6 +284,10 @@ int cliRefusal(const CLI::ParseError& e) {
 bool isChart(ToolProduct product) {
     return product != ToolProduct::Positions && product != ToolProduct::RiseSet &&
            product != ToolProduct::Distances;
+}
+
+bool drawsStars(ToolProduct product) {
+    return product == ToolProduct::Horizon || product == ToolProduct::Zenith || product == ToolProduct::Map;
 }
 
 const char* productName(ToolProduct product) {
@@ -287,6 +315,7 @@ ParseOutcome parseToolOptions(int argumentCount, char** arguments, ToolOptions& 
         return ParseOutcome::Refused;
     }
     options.outlines = outlines;
-    if (!readValues(raw, options) || !consistent(raw, options)) return ParseOutcome::Refused;
+    if (!valuesGiven(app) || !readValues(raw, options) || !consistent(raw, options))
+        return ParseOutcome::Refused;
     return ParseOutcome::Run;
 }

@@ -27,6 +27,7 @@ struct ToolOptions {
     ToolProduct product = ToolProduct::Horizon;
     std::string outputPath;  // empty: tables go to standard output
     TableFormat format = TableFormat::Text;
+    bool formatGiven = false;                // --format named it; else the output's ending does
     std::optional<CivilMoment> localMoment;  // --at
     std::optional<CivilMoment> utcMoment;    // --utc
     std::optional<double> latitudeDeg;       // positive north
@@ -47,6 +48,9 @@ struct ToolOptions {
 };
 
 bool isChart(ToolProduct product);
+// The three sky views draw the catalogue's stars; the other charts and the
+// tables draw only the Sun, the Moon, the planets and the comet file.
+bool drawsStars(ToolProduct product);
 const char* productName(ToolProduct product);
 
 enum class ParseOutcome { Run, Done, Refused };

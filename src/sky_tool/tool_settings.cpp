@@ -4,10 +4,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "astro/calendar.h"
 #include "menus/save_file.h"
+#include "platform/clock.h"
 #include "shell/data_directory.h"
 #include "shell/ephemeris_choice.h"
 #include "shell/settings_instance.h"
@@ -45,10 +47,34 @@ bool readSettingsFile(const std::string& path, std::string& error) {
     return false;
 }
 
+// Where the settings came from, for a refusal.
+std::string settingsSource(const ToolOptions& o) {
+    return o.settingsPath.empty() ? "" : " (from --settings '" + o.settingsPath + "')";
+}
+
+// The sky map's centre and width as the program's check takes them before a
+// display: its silent corrections, and its refusals (a centre of 32767
+// hours, a width of 0h 0m) instead of a map of them.
+bool mapSettingsUsable(const ToolOptions& o, std::string& error) {
+    Settings& s = settings;
+    auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+    s.mapCentreDecDegrees = static_cast<int16_t>(std::clamp<int>(s.mapCentreDecDegrees, -90, 90));
+    if (s.mapWidthHours < 0) s.mapWidthHours = 1;
+    if (s.mapWidthHours >= 24) s.mapWidthHours = 24;
+    if (s.mapWidthMinutes < 0) s.mapWidthMinutes = 1;
+    if (s.mapWidthMinutes >= 60) s.mapWidthMinutes = 60;
+    if (!within(s.mapCentreRaHours, 0, 23) || !within(s.mapCentreRaMinutes, 0, 59) ||
+        !within(s.mapCentreDecMinutes, 0, 59))
+        error = "the sky map's centre" + settingsSource(o) + " is out of range";
+    else if (s.mapWidthHours == 0 && s.mapWidthMinutes == 0)
+        error = "the sky map's width" + settingsSource(o) + " is zero";
+    return error.empty();
+}
+
 // The values a save file may bring that the displays cannot use.
 bool settingsUsable(const ToolOptions& o, std::string& error) {
     const Settings& s = settings;
-    const std::string from = o.settingsPath.empty() ? "" : " (from --settings '" + o.settingsPath + "')";
+    const std::string from = settingsSource(o);
     if (s.timeZone < kEastmostZone || s.timeZone > kWestmostZone)
         error = (o.zoneName ? "--tz '" + *o.zoneName + "': the zone" : "the time zone" + from) +
                 " is outside the program's zones, 12 hours east to 11 hours west of Greenwich";
@@ -63,15 +89,43 @@ bool settingsUsable(const ToolOptions& o, std::string& error) {
     return error.empty();
 }
 
-// The Greenwich moment and its local date and hour, read through the frozen
-// clock exactly as the program reads its clock at start-up.
-void readFrozenMoment(const CivilMoment& local) {
-    ::setenv("CELOVINE_CLOCK", momentText(local).c_str(), 1);
+bool inCalendarYears(int year) {
+    return year >= kFirstCalendarYear && year <= kLastCalendarYear;
+}
+
+// What names the moment in a refusal: the option that gave it, or the clock.
+std::string momentSource(const ToolOptions& o) {
+    if (o.localMoment) return "--at '" + momentText(*o.localMoment) + "'";
+    if (o.utcMoment) return "--utc '" + momentText(*o.utcMoment) + "'";
+    return "the clock's moment";
+}
+
+// The Greenwich moment and its local date and hour, read from the clock
+// frozen at the local moment exactly as the program reads its clock at
+// start-up. Both the local and the Greenwich date must fall in the
+// calendar's years: a moment near either end of the range may cross it in
+// one of them, and would otherwise be drawn as another year.
+bool readMomentAt(const ToolOptions& o, const CivilMoment& local, std::string& error) {
+    const std::string outside = momentSource(o) + ": the moment is outside the years " +
+                                std::to_string(kFirstCalendarYear) + " to " +
+                                std::to_string(kLastCalendarYear) + " ";
+    if (!inCalendarYears(local.year)) {
+        error = outside + "at the place (" + momentText(local) + " local time)";
+        return false;
+    }
+    plat::clock::freezeLocalTime(
+        plat::clock::CivilTime{local.year, local.month, local.day, local.hour, local.minute, local.second});
     Settings& s = settings;
     DateTime& m = s.moment;
     readClock(s.timeZone, m);
+    if (!inCalendarYears(m.year)) {
+        error = outside + "in Greenwich time (" +
+                momentText(CivilMoment{m.year, m.month, m.day, m.hour, m.minute, m.second}) + ")";
+        return false;
+    }
     greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, s.timeZone, s.localMonth, s.localDay,
                      s.localYear, s.localHour);
+    return true;
 }
 
 CivilMoment localOfUtc(const CivilMoment& utc) {
@@ -109,8 +163,8 @@ bool applyPlaceAndMoment(const ToolOptions& o, std::string& error) {
         utc = zone.utc;
     }
     if (!settingsUsable(o, error)) return false;
-    readFrozenMoment(o.localMoment && !o.zoneName ? *o.localMoment : localOfUtc(*utc));
-    return true;
+    if (o.product == ToolProduct::Map && !o.window && !mapSettingsUsable(o, error)) return false;
+    return readMomentAt(o, o.localMoment && !o.zoneName ? *o.localMoment : localOfUtc(*utc), error);
 }
 
 void applyDisplayOptions(const ToolOptions& o) {
@@ -146,12 +200,6 @@ bool hasCatalogue(const std::string& folder) {
 std::string withSeparator(std::string path) {
     if (path.empty() || path.back() != '/') path += '/';
     return path;
-}
-
-// The three sky views draw the catalogue's stars; the other charts and the
-// tables draw only the Sun, the Moon, the planets and the comet file.
-bool drawsStars(ToolProduct product) {
-    return product == ToolProduct::Horizon || product == ToolProduct::Zenith || product == ToolProduct::Map;
 }
 
 // The folder --data or CELOVINE names: it must be a folder, and for a sky
@@ -199,7 +247,8 @@ bool chartDataFound(const ToolOptions& options, std::string& error) {
 bool applyToolSettings(const ToolOptions& options, std::string& error) {
     settings = Settings{};
     useSkySettings(settings);
-    settings.ephemeris = chooseEphemeris();
+    // --ephemeris overrides CELOVINE_EPHEMERIS, whatever the variable holds.
+    if (!options.accurateEphemeris) settings.ephemeris = chooseEphemeris();
     if (!chooseDataFolder(options, error)) return false;
     if (!options.settingsPath.empty() && !readSettingsFile(options.settingsPath, error)) return false;
     if (!applyPlaceAndMoment(options, error)) return false;

@@ -155,11 +155,19 @@ bool readNumberList(const std::string& text, std::size_t count, std::vector<doub
 bool readMapWindow(const std::string& text, MapWindowEdges& edges) {
     std::vector<double> v;
     if (!readNumberList(text, 4, v)) return false;
-    const bool raGood = v[0] >= 0.0 && v[0] <= 24.0 && v[1] >= 0.0 && v[1] <= 24.0 && v[0] != v[1];
+    // Right ascension falls from the left edge to the right: 24,0 is the
+    // whole sky, 0,24 none of it.
+    const bool raGood = v[0] >= 0.0 && v[0] <= 24.0 && v[1] >= 0.0 && v[1] <= 24.0 &&
+                        mapWidthHours(MapWindowEdges{v[0], v[1], 0, 0}) > 0.0;
     const bool decGood = v[2] <= 90.0 && v[3] >= -90.0 && v[2] > v[3];
     if (!raGood || !decGood) return false;
     edges = MapWindowEdges{v[0], v[1], v[2], v[3]};
     return true;
+}
+
+double mapWidthHours(const MapWindowEdges& edges) {
+    const double width = edges.raLeftHours - edges.raRightHours;
+    return width > 0.0 ? width : std::fmod(width + 24.0, 24.0);
 }
 
 const ToolMode* findModeByName(const std::string& name) {

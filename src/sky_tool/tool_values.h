@@ -40,6 +40,9 @@ struct MapWindowEdges {
     double raLeftHours = 0, raRightHours = 0;
     double decTopDeg = 0, decBottomDeg = 0;
 };
+// The hours of right ascension a window spans, 0 to 24, counted from its
+// left edge down to its right.
+double mapWidthHours(const MapWindowEdges& edges);
 bool readMapWindow(const std::string& text, MapWindowEdges& edges);
 
 // A display mode by name and the size it draws.

@@ -2,12 +2,13 @@
 // put in TZ for the look-up and the process's own setting put back after.
 #include "sky_tool/tool_zone.h"
 
-#include <sys/stat.h>
-
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "astro/calendar.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -87,12 +88,24 @@ void chooseRule(const std::tm& atMoment, DatabaseZone& out) {
     out.australian = best == DaylightRule::Australian ? 1 : 0;
 }
 
+// A file of the database that holds a zone: its first bytes are the zone
+// format's magic. The folder holds tables too (iso3166.tab, zone.tab), which
+// the C library would take as no zone at all, that is Greenwich time.
+bool holdsZone(const std::string& path) {
+    std::FILE* file = plat::openRegularFile(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    char magic[4] = {};
+    const bool zone =
+        std::fread(magic, 1, sizeof magic, file) == sizeof magic && std::memcmp(magic, "TZif", 4) == 0;
+    std::fclose(file);
+    return zone;
+}
+
 }  // namespace
 
 bool zoneNameKnown(const std::string& name) {
     if (name.empty() || name[0] == '/' || name.find("..") != std::string::npos) return false;
-    struct stat status {};
-    return ::stat((databaseFolder() + "/" + name).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    return holdsZone(databaseFolder() + "/" + name);
 }
 
 bool zoneAtMoment(const std::string& name, const CivilMoment& moment, bool localGiven, DatabaseZone& out,

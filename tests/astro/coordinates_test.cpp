@@ -91,6 +91,33 @@ TEST(CoordinatesTest, HorizontalSpecialPlaces) {
     EXPECT_NEAR(rightAscensionFromHourAngle(0, lon, h, d), lst, 1e-9);
 }
 
+// Regression: at about one latitude in five the arcsine's argument for an
+// object in the zenith came out one rounding unit below 1, the cosine of its
+// altitude near 1e-8 instead of 0, and the azimuth anything (270 where 180
+// is fixed). Every latitude's zenith, and nadir, gets 180.
+TEST(CoordinatesTest, ZenithAzimuthWasArbitraryAtOneLatitudeInFive) {
+    const double lon = 93.21, d = 3654.5, h = 12.0;
+    const double lst = localSiderealTime(greenwichSiderealTime(h, d), lon);
+    const double nadirRa = std::fmod(lst + 12.0, 24.0);
+    int wrong = 0;
+    for (int tenth = -899; tenth <= 899; ++tenth) {
+        const double lat = tenth / 10.0;
+        double alt, az;
+        equatorialToHorizontal(lst, lat, lat, lon, d, h, alt, az);
+        wrong += az != 180.0;
+        EXPECT_NEAR(alt, 90, 1e-5) << lat;
+        equatorialToHorizontal(nadirRa, -lat, lat, lon, d, h, alt, az);
+        wrong += az != 180.0;
+    }
+    EXPECT_EQ(wrong, 0);
+    // One arc second from the zenith the azimuth is still computed.
+    double alt, az;
+    equatorialToHorizontal(lst, 45.05 - 1.0 / 3600, 45.05, lon, d, h, alt, az);
+    EXPECT_NEAR(az, 180, 1.0);  // the arccosine is coarse so near -1
+    equatorialToHorizontal(lst, 45.05 + 1.0 / 3600, 45.05, lon, d, h, alt, az);
+    EXPECT_NEAR(az, 360, 1.0);
+}
+
 TEST(CoordinatesTest, HorizontalToEquatorialUndoesTheForwardTransform) {
     const double lat = -33.87, lon = -151.21, d = 4000.25, h = 6.0;
     for (double ra = 0.5; ra < 24; ra += 2.75) {

@@ -250,6 +250,39 @@ TEST_F(SaveFileTest, RestoreSetsTheMomentFromTheLocalTime) {
     EXPECT_EQ(settings.orbitScale, 33);
 }
 
+// Regression: a southern map centre lost its sign through a save, since the
+// file kept the degrees unsigned (-12d 30m came back as +12d 30m, -0d 45m as
+// +0d 45m). The sign rides on the degrees line as a leading minus; a file
+// written before, without one, reads as it did.
+TEST_F(SaveFileTest, SouthernMapCentreLostItsSignThroughASave) {
+    const struct {
+        char sign;
+        int16_t degrees, minutes;
+        const char* line;  // the degrees line written
+    } cases[] = {{'-', 12, 30, "-12"}, {'-', 0, 45, "-0"}, {'+', 12, 30, "12"}, {'+', 0, 0, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        settings = Settings{};
+        settings.mapCentreDecSign = c.sign;
+        settings.mapCentreDecDegrees = c.degrees;
+        settings.mapCentreDecMinutes = c.minutes;
+        freshScreen();
+        typeKeys({Enter, Enter, ' '});
+        saveMenu(settings);
+        std::vector<std::string> expected = defaultLines();
+        expected[0] = "";
+        expected[27] = c.line;
+        expected[28] = std::to_string(c.minutes);
+        EXPECT_EQ(readFile(file("celovine.mnu")), joinLines(expected));
+        settings = Settings{};
+        settings.mapCentreDecSign = c.sign == '-' ? '+' : '-';
+        restoreMenu(settings, 1);
+        EXPECT_EQ(settings.mapCentreDecSign, c.sign);
+        EXPECT_EQ(settings.mapCentreDecDegrees, c.degrees);
+        EXPECT_EQ(settings.mapCentreDecMinutes, c.minutes);
+    }
+}
+
 TEST_F(SaveFileTest, RestoreOfBadValues) {
     std::vector<std::string> lines = defaultLines();
     lines[0] = std::string(120, 'c');  // a comment longer than a line

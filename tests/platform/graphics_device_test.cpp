@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -412,6 +413,77 @@ TEST_F(GraphicsDeviceTest, BitmapTextSizesAndJustification) {
         EXPECT_EQ(e.left, c.left) << c.label;
         EXPECT_EQ(e.top, c.top) << c.label;
         EXPECT_EQ(e.width(), 16) << c.label;
+    }
+}
+
+// The text record's entries from number `from` on.
+std::vector<gfx::TextRecordEntry> recordSince(uint64_t from) {
+    std::vector<gfx::TextRecordEntry> entries;
+    gfx::TextRecordEntry e;
+    for (uint64_t n = from; gfx::textRecordEntry(n, e); ++n) entries.push_back(e);
+    return entries;
+}
+bool sameRecord(const std::vector<gfx::TextRecordEntry>& a, const std::vector<gfx::TextRecordEntry>& b) {
+    auto same = [](const gfx::TextRecordEntry& p, const gfx::TextRecordEntry& q) {
+        return p.kind == q.kind && p.code == q.code && p.colour == q.colour && p.left == q.left &&
+               p.top == q.top && p.right == q.right && p.bottom == q.bottom;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
+}
+
+// Redrawing a text over the last one leaves the screen and the text record
+// as erasing the last one and drawing the new one does, whether letters
+// change, the lengths differ, something was drawn over a letter that stays,
+// the text runs off the viewport or the font is the stroked one.
+TEST_F(GraphicsDeviceTest, RedrawnTextLeavesWhatEraseAndDrawLeave) {
+    struct Case {
+        const char* label;
+        const char* before;
+        const char* after;
+        int16_t font, x;
+        bool overdraw, clipped;
+    };
+    const Case cases[] = {
+        {"the same text", " 6/15/1994  21:30:00 DST", " 6/15/1994  21:30:00 DST", gfx::kBitmapFont, 320,
+         false, false},
+        {"one letter", " 6/15/1994  21:30:00 DST", " 6/15/1994  21:30:01 DST", gfx::kBitmapFont, 320, false,
+         false},
+        {"every letter", "ABCDEFGH", "HGFEDCBA", gfx::kBitmapFont, 320, false, false},
+        {"a longer text", " 6/15/1994  21:30:00", " 6/15/1994  21:30:00 DST", gfx::kBitmapFont, 320, false,
+         false},
+        {"drawn over a letter that stays", "12:00:00", "12:00:01", gfx::kBitmapFont, 320, true, false},
+        {"off the viewport", "12:00:00", "12:00:01", gfx::kBitmapFont, 4, false, true},
+        {"stroked", "12:00:00", "12:00:01", gfx::kTriplexFont, 320, false, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> screens[2];
+        std::vector<gfx::TextRecordEntry> records[2];
+        for (int redrawn = 0; redrawn < 2; ++redrawn) {
+            gfx::clearDevice();
+            paintStripes();
+            gfx::setViewport(0, 0, gfx::maxX(), gfx::maxY(), true);
+            gfx::setTextStyle(c.font, gfx::kHorizontal, gfx::kUserCharSize);
+            gfx::setUserCharSize(1, 2, 1, 2);
+            gfx::setTextJustify(gfx::kCentreText, gfx::kTopText);
+            gfx::setColour(8);
+            gfx::outTextXY(c.x, 10, c.before);
+            if (c.overdraw) gfx::bar(316, 10, 330, 13);  // over the second letter and the first colon
+            if (c.clipped) gfx::setViewport(20, 0, gfx::maxX(), gfx::maxY(), true);
+            const uint64_t from = gfx::textRecordEnd();
+            if (redrawn) {
+                gfx::redrawTextXY(c.x, 10, c.before, 0, c.after, 8);
+            } else {
+                gfx::setColour(0);
+                gfx::outTextXY(c.x, 10, c.before);
+                gfx::setColour(8);
+                gfx::outTextXY(c.x, 10, c.after);
+            }
+            screens[redrawn] = screenCopy();
+            records[redrawn] = recordSince(from);
+            EXPECT_EQ(gfx::colour(), 8) << c.label;
+        }
+        EXPECT_TRUE(screens[0] == screens[1]) << c.label;
+        EXPECT_TRUE(sameRecord(records[0], records[1])) << c.label;
     }
 }
 

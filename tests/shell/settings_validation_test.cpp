@@ -122,6 +122,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsValidationTest, ::testing::ValuesIn(kVal
                              return name;
                          });
 
+// The local date and hour in the zone as the Time form leaves them, then
+// the check: accepted when `lines` is empty, else exactly those lines.
+void expectLocalTimeReport(const char* label, int16_t zone, int16_t month, int16_t day, int16_t year,
+                           int16_t hour, const std::string& lines) {
+    resetShellState();
+    settings.updateMode = 1;
+    settings.timeZone = zone;
+    settings.localMonth = month;
+    settings.localDay = day;
+    settings.localYear = year;
+    settings.localHour = hour;
+    applyLocalTimeToMoment(settings);  // as the Time form does on leaving
+    plat::keys::pushKey(' ');
+    EXPECT_EQ(validateSettings(), lines.empty() ? 0 : -1) << label;
+    EXPECT_EQ(screenText(), lines.empty() ? "" : lines + kPressKey) << label;
+}
+
 // Regression: a local date or hour out of range in the Time form became
 // another moment on leaving it (hour 99 the next day 03:00, 30 February
 // 1 March) and no check saw it. Each must give its validation line.
@@ -152,24 +169,29 @@ TEST(LocalTimeValidationTest, OutOfRangeLocalDatesAndTimesBecomeAnotherMomentSil
         {"month, day and hour", 14, 45, 1994, 30, month + hour},
         {"day and hour", 6, 31, 1994, 25, day + hour},
     };
-    for (const auto& c : cases) {
-        resetShellState();
-        settings.updateMode = 1;
-        settings.localMonth = c.month;
-        settings.localDay = c.day;
-        settings.localYear = c.year;
-        settings.localHour = c.hour;
-        applyLocalTimeToMoment(settings);  // as the Time form does on leaving
-        plat::keys::pushKey(' ');
-        const int16_t result = validateSettings();
-        if (c.lines.empty()) {
-            EXPECT_EQ(result, 0) << c.label;
-            EXPECT_EQ(screenText(), "") << c.label;
-        } else {
-            EXPECT_EQ(result, -1) << c.label;
-            EXPECT_EQ(screenText(), c.lines + kPressKey) << c.label;
-        }
-    }
+    for (const auto& c : cases)
+        expectLocalTimeReport(c.label, Settings{}.timeZone, c.month, c.day, c.year, c.hour, c.lines);
+}
+
+// Regression: a local date at either end of the calendar was checked only
+// as a local year, so 1 January 1000 at 05:00, 12 hours east, became
+// 31 December 999 in Greenwich time and was drawn with a day number of
+// another millennium. The moment is checked as an instant.
+TEST(LocalTimeValidationTest, YearsAtTheRangeEndsCrossTheCalendarAsAnInstant) {
+    const std::string year =
+        std::string("Year Value is out of range ( 1000 <= year <= 9999, local and Greenwich )\n") + kSeeTime;
+    const struct {
+        const char* label;
+        int16_t zone, month, day, year, hour;
+        std::string lines;  // empty: accepted
+    } cases[] = {
+        {"1000 early morning, 12 hours east", -12, 1, 1, 1000, 5, year},
+        {"1000 at noon, 12 hours east", -12, 1, 1, 1000, 12, ""},
+        {"9999 late evening, 11 hours west", 11, 12, 31, 9999, 20, year},
+        {"9999 late evening at Greenwich", 0, 12, 31, 9999, 23, ""},
+    };
+    for (const auto& c : cases)
+        expectLocalTimeReport(c.label, c.zone, c.month, c.day, c.year, c.hour, c.lines);
 }
 
 struct CorrectionCase {

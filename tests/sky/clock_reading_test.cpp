@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "astro/calendar.h"
@@ -59,6 +60,42 @@ TEST(ClockReadingTest, SummerTimeIsDecidedFromTheClocksOwnReading) {
     else
         unsetenv("CELOVINE_CLOCK");
     setProgramDaylightRule(savedRule);
+}
+
+// Regression: "now" was the machine's clock read as the observer's local
+// time, so on a machine whose clock shows Greenwich time the default place
+// was six hours ahead. The system clock gives the instant, whatever zone the
+// machine shows it in and whatever the observer's zone.
+TEST(ClockReadingTest, SystemClockGivesTheInstantInEveryZone) {
+    const char* old = std::getenv("CELOVINE_CLOCK");
+    const std::string keep = old ? old : "";
+    unsetenv("CELOVINE_CLOCK");
+    const char* oldZone = std::getenv("TZ");
+    const std::string keepZone = oldZone ? oldZone : "";
+    for (const char* machineZone : {"UTC0", "AAA-5", "BBB+8"}) {
+        setenv("TZ", machineZone, 1);
+        tzset();
+        for (int observerZone : {6, 0, -10}) {
+            DateTime g, expected;
+            for (int attempt = 0; attempt < 3; ++attempt) {  // again when a second passes between them
+                const std::time_t now = std::time(nullptr);
+                std::tm utc{};
+                gmtime_r(&now, &utc);
+                expected =
+                    DateTime{int16_t(utc.tm_mon + 1), int16_t(utc.tm_mday), int16_t(utc.tm_year + 1900),
+                             int16_t(utc.tm_hour),    int16_t(utc.tm_min),  int16_t(utc.tm_sec)};
+                readClock(observerZone, g);
+                if (g == expected) break;
+            }
+            EXPECT_EQ(g, expected) << machineZone << ", observer's zone " << observerZone;
+        }
+    }
+    if (oldZone)
+        setenv("TZ", keepZone.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    if (old) setenv("CELOVINE_CLOCK", keep.c_str(), 1);
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ std::string SkyToolFolder::readFile(const std::string& name) const {
     return slurp(folder + "/" + name);
 }
 
-ToolRun SkyToolFolder::runTool(const std::string& arguments) const {
-    return runCommand(folder, "env -u CELOVINE_CLOCK CELOVINE='" + dataPath() +
-                                  "' '" CELOVINE_SKY_PROGRAM "' " + arguments);
+ToolRun SkyToolFolder::runTool(const std::string& arguments, const std::string& environment) const {
+    return runCommand(folder, "env -u CELOVINE_CLOCK CELOVINE='" + dataPath() + "' " + environment +
+                                  " '" CELOVINE_SKY_PROGRAM "' " + arguments);
 }
 
 ToolRun SkyToolFolder::runToolFindingData(const std::string& program, const std::string& arguments) const {

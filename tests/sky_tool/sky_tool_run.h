@@ -21,8 +21,8 @@ class SkyToolFolder {
     void writeFile(const std::string& name, const std::string& text) const;
     std::string readFile(const std::string& name) const;
     // celovine-sky with the arguments (a shell word list) and CELOVINE set to
-    // the data folder.
-    ToolRun runTool(const std::string& arguments) const;
+    // the data folder; environment: more NAME=value words for env.
+    ToolRun runTool(const std::string& arguments, const std::string& environment = "") const;
     // A celovine-sky program (the build's, or a copy) with CELOVINE unset, so
     // that it looks for its data itself.
     ToolRun runToolFindingData(const std::string& program, const std::string& arguments) const;

@@ -9,6 +9,8 @@
 //   node make_reference.mjs riseset   > ../../tests/astro/data/ephemeris_riseset.txt
 //   node make_reference.mjs jupiter   > ../../tests/astro/data/galilean_offsets.txt
 //   node make_reference.mjs elongations > ../../tests/displays/data/jupiter_moon_offsets.txt
+//   node make_reference.mjs horizon   > ../../tests/astro/data/horizon_places.txt
+//   node make_reference.mjs polar     > ../../tests/astro/data/polar_riseset.txt
 import * as Astronomy from 'astronomy-engine';
 
 const bodies = ['Sun', 'Mercury', 'Venus', 'Mars', 'Jupiter', 'Saturn', 'Uranus', 'Neptune', 'Pluto', 'Moon'];
@@ -135,7 +137,62 @@ function moonElongations() {
     }
 }
 
+// Horizon places: where an observer at sea level sees each body, altitude
+// and azimuth without refraction, at moments from 1900 to 2100 and places
+// from the equator to 78 degrees north and south.
+function horizon() {
+    console.log('# Horizon places of the bodies for an observer at sea level, without refraction: altitude and');
+    console.log('# azimuth (degrees, from North through East) of the topocentric apparent place of date. From');
+    console.log('# astronomy-engine 2.1.19 (npm) Equator and Horizon with its default Delta T, by');
+    console.log('# tools/ephemeris_reference/make_reference.mjs horizon.');
+    console.log('# moment_utc latitude longitude_east body altitude_degrees azimuth_degrees');
+    const sites = [[22.94, -107.38], [51.48, 0.0], [-33.87, 151.21], [69.65, 18.96], [-0.18, -78.47],
+                   [78.22, 15.65], [-77.85, 166.67], [35.68, 139.69]];
+    let k = 0;
+    for (const [date] of moments(96)) {
+        const [lat, lon] = sites[k++ % sites.length];
+        const observer = new Astronomy.Observer(lat, lon, 0);
+        for (const body of bodies) {
+            const equ = Astronomy.Equator(body, date, observer, true, true);
+            const hor = Astronomy.Horizon(date, observer, equ.ra, equ.dec, undefined);
+            console.log(`${iso(date)} ${lat} ${lon} ${body} ${hor.altitude.toFixed(6)} ${hor.azimuth.toFixed(6)}`);
+        }
+    }
+}
+
+// Rise and set at high latitudes, where a body can set and rise again within
+// minutes or graze the horizon: the first rise and the first set in the 24
+// hours from 0h UT of each date, "-" where there is none.
+function polarRiseSet() {
+    console.log('# Rise and set times (UTC) within the 24 hours from 0h UT of the date at 60 to 80 degrees of');
+    console.log('# latitude, with the standard refraction and the upper limb for the Sun and the Moon; "-"');
+    console.log('# where there is none. From astronomy-engine 2.1.19 (npm) SearchRiseSet, by');
+    console.log('# tools/ephemeris_reference/make_reference.mjs polar.');
+    console.log('# start_utc latitude longitude_east body rise_utc set_utc');
+    const sites = [[69.65, 18.96], [78.22, 15.65], [-77.85, 166.67], [64.84, -147.72], [60.17, 24.94]];
+    for (let k = 0; k < 40; ++k) {
+        const [lat, lon] = sites[k % sites.length];
+        const start = new Date(Date.UTC(2020 + (k % 10), (k * 7) % 12, 1 + ((k * 11) % 28)));
+        const observer = new Astronomy.Observer(lat, lon, 0);
+        for (const body of bodies) {
+            const events = [+1, -1].map((direction) => {
+                const t = Astronomy.SearchRiseSet(body, observer, direction, start, 1);
+                return t && t.date - start < 86400000 ? iso(new Date(Math.round(t.date / 1000) * 1000)) : '-';
+            });
+            console.log(`${iso(start)} ${lat} ${lon} ${body} ${events[0]} ${events[1]}`);
+        }
+    }
+    // Jupiter sets and rises again four minutes later at Tromso in the night after 2026-07-16.
+    const observer = new Astronomy.Observer(69.65, 18.96, 0);
+    const start = new Date(Date.UTC(2026, 6, 16, 23));
+    const events = [+1, -1].map((direction) => iso(new Date(Math.round(
+        Astronomy.SearchRiseSet('Jupiter', observer, direction, start, 1).date / 1000) * 1000)));
+    console.log(`2026-07-16T23:00:00Z 69.65 18.96 Jupiter ${events[0]} ${events[1]}`);
+}
+
 if (process.argv[2] === 'riseset') riseSet();
+else if (process.argv[2] === 'horizon') horizon();
+else if (process.argv[2] === 'polar') polarRiseSet();
 else if (process.argv[2] === 'jupiter') galileanMoons();
 else if (process.argv[2] === 'elongations') moonElongations();
 else positions();

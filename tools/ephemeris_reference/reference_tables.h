@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/calendar.h"
 #include "core/body_id.h"
 #include "core/date_time.h"
 
@@ -43,18 +44,12 @@ inline int bodyFromName(const std::string& name) {
     return -1;
 }
 
-// DayNumber of an ISO moment "YYYY-MM-DDTHH:MM:SSZ" by the civil calendar.
+// The program's day count of an ISO moment "YYYY-MM-DDTHH:MM:SSZ", as it
+// forms it from that date (the accurate model reads it by the true calendar).
 inline DayNumber dayNumberOfIso(const std::string& iso, int& year) {
     int month = 1, day = 1, hour = 0, minute = 0, second = 0;
     std::sscanf(iso.c_str(), "%d-%d-%dT%d:%d:%dZ", &year, &month, &day, &hour, &minute, &second);
-    auto daysFromCivil = [](int y, int m, int d) {
-        y -= m <= 2;
-        const int era = y / 400, yoe = y - era * 400;
-        const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-        return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    };
-    return daysFromCivil(year, month, day) - daysFromCivil(1979, 12, 31) +
-           (hour + minute / 60.0 + second / 3600.0) / 24.0;
+    return dayNumber(month, day, year, hour, minute, second);
 }
 
 inline std::vector<Place> readPlaces() {

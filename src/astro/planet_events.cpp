@@ -1,0 +1,144 @@
+#include "astro/planet_events.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "astro/almanac_places.h"
+#include "astro/event_search.h"
+#include "core/body_id.h"
+
+namespace {
+
+constexpr int kPlanets[] = {Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune};
+constexpr double kAlignmentStepDays = 4.0;  // Mercury gains about 3 degrees a day on the Earth
+constexpr double kElongationStepDays = 2.0;
+constexpr double kStationStepDays = 2.0;
+constexpr double kRateHalfStepDays = 0.05;
+constexpr double kPairStepDays = 1.0;
+constexpr double kMoonStepDays = 0.25;
+constexpr double kToleranceDays = 1.0 / 86400.0;
+constexpr double kHalfTurn = 180.0;
+
+bool isInner(int body) {
+    return body == Mercury || body == Venus;
+}
+
+void byTime(std::vector<AlmanacEvent>& events) {
+    std::sort(events.begin(), events.end(),
+              [](const AlmanacEvent& a, const AlmanacEvent& b) { return a.ut < b.ut; });
+}
+
+// The minima of a separation below a limit, found on samples and refined.
+void addClosest(const TimeFunction& separation, const SearchSpan& span, double limitDegrees, AlmanacKind kind,
+                int body, int other, std::vector<AlmanacEvent>& events) {
+    const TimeFunction closeness = [&](DayNumber t) { return -separation(t); };
+    for (const Extremum& e : findMaxima(closeness, span))
+        if (-e.value <= limitDegrees) events.push_back({e.ut, kind, body, other, -e.value});
+}
+
+double longitudeRate(int body, DayNumber t) {
+    const double before = geocentricApparent(body, t - kRateHalfStepDays).lambdaDegrees;
+    const double after = geocentricApparent(body, t + kRateHalfStepDays).lambdaDegrees;
+    return std::remainder(after - before, 360.0) / (2 * kRateHalfStepDays);
+}
+
+}  // namespace
+
+std::vector<AlmanacEvent> findSolarAlignments(DayNumber fromUt, DayNumber toUt) {
+    std::vector<AlmanacEvent> events;
+    for (int body : kPlanets) {
+        for (double target : {0.0, kHalfTurn}) {
+            const TimeFunction offset = [body, target](DayNumber t) {
+                return std::remainder(
+                    heliocentricLongitudeDegrees(Earth, t) - heliocentricLongitudeDegrees(body, t) - target,
+                    360.0);
+            };
+            const AlmanacKind kind =
+                isInner(body)
+                    ? (target == 0 ? AlmanacKind::InferiorConjunction : AlmanacKind::SuperiorConjunction)
+                    : (target == 0 ? AlmanacKind::Opposition : AlmanacKind::SolarConjunction);
+            for (DayNumber ut : findZeros(offset, {fromUt, toUt, kAlignmentStepDays, kToleranceDays},
+                                          Crossing::Either, kHalfTurn))
+                events.push_back({ut, kind, body, -1, 0});
+        }
+    }
+    byTime(events);
+    return events;
+}
+
+std::vector<AlmanacEvent> findGreatestElongations(DayNumber fromUt, DayNumber toUt) {
+    std::vector<AlmanacEvent> events;
+    for (int body : {Mercury, Venus}) {
+        const TimeFunction elongation = [body](DayNumber t) {
+            const AccurateSky sky = geocentricSky(t);
+            return separationDegrees(geocentricApparent(sky, body), geocentricApparent(sky, Sun));
+        };
+        for (const Extremum& e :
+             findMaxima(elongation, {fromUt, toUt, kElongationStepDays, kToleranceDays})) {
+            const AccurateSky sky = geocentricSky(e.ut);
+            const double east = std::remainder(
+                geocentricApparent(sky, body).lambdaDegrees - geocentricApparent(sky, Sun).lambdaDegrees,
+                360.0);
+            events.push_back(
+                {e.ut, east > 0 ? AlmanacKind::GreatestEastElongation : AlmanacKind::GreatestWestElongation,
+                 body, -1, e.value});
+        }
+    }
+    byTime(events);
+    return events;
+}
+
+std::vector<AlmanacEvent> findStations(DayNumber fromUt, DayNumber toUt) {
+    std::vector<AlmanacEvent> events;
+    for (int body : kPlanets) {
+        const TimeFunction rate = [body](DayNumber t) { return longitudeRate(body, t); };
+        const SearchSpan span{fromUt, toUt, kStationStepDays, 60.0 / 86400.0};
+        for (DayNumber ut : findZeros(rate, span, Crossing::Falling))
+            events.push_back({ut, AlmanacKind::StationRetrograde, body, -1, 0});
+        for (DayNumber ut : findZeros(rate, span, Crossing::Rising))
+            events.push_back({ut, AlmanacKind::StationDirect, body, -1, 0});
+    }
+    byTime(events);
+    return events;
+}
+
+std::vector<AlmanacEvent> findPlanetConjunctions(DayNumber fromUt, DayNumber toUt, double withinDegrees) {
+    std::vector<AlmanacEvent> events;
+    for (std::size_t a = 0; a < std::size(kPlanets); ++a)
+        for (std::size_t b = a + 1; b < std::size(kPlanets); ++b) {
+            const int first = kPlanets[a], second = kPlanets[b];
+            const TimeFunction separation = [first, second](DayNumber t) {
+                const AccurateSky sky = geocentricSky(t);
+                return separationDegrees(geocentricApparent(sky, first), geocentricApparent(sky, second));
+            };
+            addClosest(separation, {fromUt, toUt, kPairStepDays, kToleranceDays}, withinDegrees,
+                       AlmanacKind::Conjunction, first, second, events);
+        }
+    byTime(events);
+    return events;
+}
+
+std::vector<AlmanacEvent> findMoonPasses(DayNumber fromUt, DayNumber toUt,
+                                         const std::vector<BrightStar>& stars) {
+    std::vector<AlmanacEvent> events;
+    const SearchSpan span{fromUt, toUt, kMoonStepDays, kToleranceDays};
+    for (int body : kPlanets) {
+        const TimeFunction separation = [body](DayNumber t) {
+            const AccurateSky sky = geocentricSky(t);
+            return separationDegrees(geocentricApparent(sky, Moon), geocentricApparent(sky, body));
+        };
+        addClosest(separation, span, kMoonPassDegrees, AlmanacKind::MoonNearPlanet, Moon, body, events);
+    }
+    for (std::size_t k = 0; k < stars.size(); ++k) {
+        const BrightStar star = stars[k];
+        const TimeFunction separation = [star](DayNumber t) {
+            const AccurateSky sky = geocentricSky(t);
+            return separationDegrees(geocentricApparent(sky, Moon),
+                                     fixedApparent(sky, star.raJ2000Hours, star.decJ2000Degrees));
+        };
+        addClosest(separation, span, kMoonPassDegrees, AlmanacKind::MoonNearStar, Moon, static_cast<int>(k),
+                   events);
+    }
+    byTime(events);
+    return events;
+}

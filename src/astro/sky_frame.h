@@ -1,0 +1,39 @@
+// One frame a moment for turning places in the sky into places on the
+// horizon, by the chosen model. The classic model keeps its own linear
+// sidereal time; the accurate model turns the Earth by the Greenwich apparent
+// sidereal time of UT1 (IAU 2000B, from ERFA), with the observer's geodetic
+// latitude on the WGS84 ellipsoid, so that its topocentric apparent places of
+// date stand where they are seen (no refraction, polar motion neglected).
+#pragma once
+
+#include "astro/horizontal_frame.h"
+#include "core/date_time.h"
+#include "core/ephemeris_model.h"
+
+// Greenwich apparent sidereal time (hours, 0..24) of the moment that the
+// program's day count d names (UT, taken as UT1, read by the true calendar).
+double apparentSiderealHours(DayNumber d);
+
+// Local sidereal time (hours, 0..24) by the model for an observer at
+// longitude (degrees, positive west) at the moment d (the day count, time of
+// day included) whose Greenwich decimal hours are greenwichHours.
+double localSiderealHoursBy(EphemerisModel model, double longitudeDeg, DayNumber d, double greenwichHours);
+
+// The observer's frame by the model: latitude and longitude in degrees
+// (longitude positive west). The classic model's is horizontalFrame's.
+HorizontalFrame skyFrame(EphemerisModel model, double latitudeDeg, double longitudeDeg, DayNumber d,
+                         double greenwichHours);
+
+// Right ascension (hours) and declination (degrees) to altitude and azimuth
+// (degrees, azimuth from North through East) by the model; the classic
+// model's is equatorialToHorizontal's to the last bit.
+void equatorialToHorizontalBy(EphemerisModel model, double raHours, double decDegrees, double latitudeDeg,
+                              double longitudeDeg, DayNumber d, double greenwichHours,
+                              double& altitudeDegrees, double& azimuthDegrees);
+
+// The inverse by the model: altitude and azimuth (degrees) to right ascension
+// (hours, 0..24) and declination (degrees). At a celestial pole the hour
+// angle is taken as 0.
+void horizontalToEquatorialBy(EphemerisModel model, double altitudeDegrees, double azimuthDegrees,
+                              double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours,
+                              double& raHours, double& decDegrees);

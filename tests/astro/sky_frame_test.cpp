@@ -1,0 +1,199 @@
+// The accurate model where the user looks: horizon places, the true
+// calendar and rise/set at high latitudes, against reference tables from an
+// independent modern ephemeris (tests/astro/data, made by
+// tools/ephemeris_reference from astronomy-engine), and the classic frame
+// kept as it was.
+#include "astro/sky_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../tools/ephemeris_reference/reference_tables.h"
+#include "astro/accurate_ephemeris.h"
+#include "astro/accurate_rise_set.h"
+#include "astro/calendar.h"
+#include "astro/coordinates.h"
+#include "astro/gregorian_days.h"
+#include "core/body_id.h"
+
+namespace {
+
+struct HorizonPlace {
+    std::string label;
+    DayNumber d = 0;
+    double greenwichHours = 0;
+    double latitude = 0, longitudeWest = 0;
+    int body = 0;
+    double altitude = 0, azimuth = 0;
+};
+
+std::vector<HorizonPlace> readHorizonPlaces() {
+    std::ifstream in(reference::kDataDir + "horizon_places.txt");
+    std::vector<HorizonPlace> places;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string moment, bodyName;
+        HorizonPlace p;
+        double longitudeEast;
+        int year;
+        fields >> moment >> p.latitude >> longitudeEast >> bodyName >> p.altitude >> p.azimuth;
+        p.label = line;
+        p.d = reference::dayNumberOfIso(moment, year);
+        p.greenwichHours = (p.d - std::floor(p.d)) * 24.0;
+        p.longitudeWest = -longitudeEast;
+        p.body = reference::bodyFromName(bodyName);
+        places.push_back(p);
+    }
+    return places;
+}
+
+// The accurate model's altitude and azimuth (degrees) of a body.
+void accurateHorizonPlace(int body, DayNumber d, double greenwichHours, double latitude, double longitudeWest,
+                          double& altitude, double& azimuth) {
+    const AccuratePlace place = accuratePlace(accurateSky(d, latitude, longitudeWest), body);
+    equatorialToHorizontalBy(EphemerisModel::Accurate, place.raHours, place.decDegrees, latitude,
+                             longitudeWest, d, greenwichHours, altitude, azimuth);
+}
+
+// Largest error (degrees) allowed per body: the model's own (about 0.003
+// degrees, the Moon's 0.006) plus the reference's. Its truncated series put
+// Venus and Jupiter up to 0.004 degrees off the model here and there, Saturn
+// to Neptune up to about 20 seconds of arc from libnova's at every epoch alike.
+double toleranceDegrees(int body) {
+    if (body == Moon) return 0.006;
+    if (body == Pluto) return 0.01;
+    return body >= Saturn ? 0.0065 : 0.004;
+}
+
+TEST(SkyFrameTest, AccurateHorizonPlacesAgreeWithTheReference) {
+    const std::vector<HorizonPlace> places = readHorizonPlaces();
+    ASSERT_EQ(places.size(), 960u);
+    for (const HorizonPlace& p : places) {
+        double altitude, azimuth;
+        accurateHorizonPlace(p.body, p.d, p.greenwichHours, p.latitude, p.longitudeWest, altitude, azimuth);
+        EXPECT_NEAR(altitude, p.altitude, toleranceDegrees(p.body)) << p.label;
+        // An azimuth error moves the body by that error times cos(altitude).
+        const double across = std::remainder(azimuth - p.azimuth, 360.0) * std::cos(p.altitude * M_PI / 180);
+        EXPECT_NEAR(across, 0.0, toleranceDegrees(p.body)) << p.label;
+    }
+}
+
+// Regressions of the faults a user met: Jupiter in the zenith shown 0.33
+// degrees below it (the classic sidereal time), and the Moon of 1900 a day
+// off (the day count's leap year 1900). References from astronomy-engine.
+TEST(SkyFrameTest, JupiterInTheZenithAndTheMoonOf1900StandWhereTheyWere) {
+    struct Case {
+        const char* label;
+        int body;
+        DateTime moment;
+        double latitude, longitudeWest, altitude, azimuth;
+    } cases[] = {
+        {"Jupiter in the zenith", Jupiter, {3, 11, 2026, 3, 0, 0}, 22.94, 107.38, 89.996786, 159.04},
+        {"Moon of 1900", Moon, {7, 1, 1900, 12, 0, 0}, 51.48, 0.0, 27.258742, 117.745812},
+    };
+    for (const Case& c : cases) {
+        const DayNumber d = dayNumber(c.moment);
+        double altitude, azimuth;
+        accurateHorizonPlace(c.body, d, decimalHours(c.moment.hour, 0, 0), c.latitude, c.longitudeWest,
+                             altitude, azimuth);
+        EXPECT_NEAR(altitude, c.altitude, 0.003) << c.label;
+        if (c.altitude < 89.9) {
+            EXPECT_NEAR(azimuth, c.azimuth, 0.01) << c.label;
+        }
+    }
+}
+
+TEST(SkyFrameTest, ClassicFrameIsTheClassicConversion) {
+    for (const DayNumber d : {-28000.25, 3654.5, 16871.125}) {
+        const double hours = (d - std::floor(d)) * 24;
+        const HorizontalFrame a = skyFrame(EphemerisModel::Classic, 45.05, 93.21, d, hours);
+        const HorizontalFrame b = horizontalFrame(45.05, 93.21, d, hours);
+        EXPECT_EQ(a.localSiderealHours, b.localSiderealHours);
+        EXPECT_EQ(a.sinSidereal, b.sinSidereal);
+        double altitude, azimuth, classicAltitude, classicAzimuth, ra, dec;
+        equatorialToHorizontalBy(EphemerisModel::Classic, 7.1, 22.9, 45.05, 93.21, d, hours, altitude,
+                                 azimuth);
+        equatorialToHorizontal(7.1, 22.9, 45.05, 93.21, d, hours, classicAltitude, classicAzimuth);
+        EXPECT_EQ(altitude, classicAltitude);
+        EXPECT_EQ(azimuth, classicAzimuth);
+        // The accurate inverse gives back the place it was given.
+        equatorialToHorizontalBy(EphemerisModel::Accurate, 7.1, 22.9, 45.05, 93.21, d, hours, altitude,
+                                 azimuth);
+        horizontalToEquatorialBy(EphemerisModel::Accurate, altitude, azimuth, 45.05, 93.21, d, hours, ra,
+                                 dec);
+        EXPECT_NEAR(ra, 7.1, 1e-9);
+        EXPECT_NEAR(dec, 22.9, 1e-9);
+    }
+}
+
+TEST(GregorianDaysTest, TheDayCountIsReadByTheTrueCalendar) {
+    struct Case {
+        const char* label;
+        DateTime moment;
+        double julianDate;  // of the moment by the Gregorian calendar
+    } cases[] = {
+        {"1900 March 1, after the common February", {3, 1, 1900, 0, 0, 0}, 2415079.5},
+        {"1900 July 1 noon", {7, 1, 1900, 12, 0, 0}, 2415202.0},
+        {"1900 December 31", {12, 31, 1900, 0, 0, 0}, 2415384.5},
+        {"1901 January 1", {1, 1, 1901, 0, 0, 0}, 2415385.5},
+        {"2000 February 29", {2, 29, 2000, 6, 0, 0}, 2451603.75},
+        {"2101 January 1", {1, 1, 2101, 0, 0, 0}, 2488434.5},
+        {"1800 July 1", {7, 1, 1800, 0, 0, 0}, 2378677.5},
+        {"8000 December 21", {12, 21, 8000, 0, 0, 0}, 4643354.5},
+    };
+    for (const Case& c : cases) {
+        const DayNumber d = dayNumber(c.moment);
+        EXPECT_DOUBLE_EQ(kDayNumberEpochJulian + gregorianDays(d), c.julianDate) << c.label;
+        EXPECT_DOUBLE_EQ(dayNumberOfGregorianDays(gregorianDays(d)), d) << c.label;
+        EXPECT_EQ(yearOfDayNumber(d), c.moment.year) << c.label;
+    }
+    for (double d = -28000; d < 43000; d += 997.25) EXPECT_EQ(gregorianDays(d), d) << d;
+}
+
+TEST(GregorianDaysTest, TheAccurateModelHoldsInItsStatedYears) {
+    EXPECT_FALSE(accurateModelHolds(kFirstAccurateYear - 1));
+    EXPECT_TRUE(accurateModelHolds(kFirstAccurateYear));
+    EXPECT_TRUE(accurateModelHolds(2026));
+    EXPECT_TRUE(accurateModelHolds(kLastAccurateYear));
+    EXPECT_FALSE(accurateModelHolds(kLastAccurateYear + 1));
+}
+
+// At 60 to 80 degrees of latitude a body can set and rise again minutes
+// later, or graze the horizon; every such pair is found (the last line of
+// the table is Jupiter's four-minute dip at Tromso in July 2026).
+TEST(AccurateRiseSetTest, HighLatitudesMissNoRiseOrSet) {
+    std::ifstream in(reference::kDataDir + "polar_riseset.txt");
+    std::string line;
+    int compared = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string start, bodyName, rise, set;
+        double latitude, longitudeEast;
+        int year;
+        fields >> start >> latitude >> longitudeEast >> bodyName >> rise >> set;
+        const int body = reference::bodyFromName(bodyName);
+        const RiseSetEvents found =
+            findAccurateRiseSet(body, reference::dayNumberOfIso(start, year), 1.0, latitude, -longitudeEast);
+        ASSERT_EQ(found.hasRise, rise != "-") << line;
+        ASSERT_EQ(found.hasSet, set != "-") << line;
+        if (found.hasRise) {
+            EXPECT_NEAR(found.riseUt, reference::dayNumberOfIso(rise, year), 1.0 / 1440) << line;
+        }
+        if (found.hasSet) {
+            EXPECT_NEAR(found.setUt, reference::dayNumberOfIso(set, year), 1.0 / 1440) << line;
+        }
+        compared += found.hasRise + found.hasSet;
+    }
+    EXPECT_GT(compared, 350);
+}
+
+}  // namespace
