@@ -6,6 +6,7 @@
 
 void gatherShownObjects(ShownObjects& shown, const CatalogueObject* head) {
     shown.objects.clear();
+    shown.placesDayNumber = NAN;
     for (const CatalogueObject* o = head ? head->next : nullptr; o; o = o->next) {
         if (o->kind == kKindHidden) continue;
         ShownObject s;

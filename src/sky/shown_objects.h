@@ -5,6 +5,7 @@
 // state, not the catalogue's: the catalogue list only holds what the files say.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct ShownObject {
 // In list order, so the pass draws them in the catalogue's order.
 struct ShownObjects {
     std::vector<ShownObject> objects;
+    // The moment (day count) whose apparent places the objects hold in the
+    // accurate model (placeShownObjectsAt); NaN while they hold the catalogue's.
+    double placesDayNumber = NAN;
 };
 
 // A comet's place as last computed: while the comet cannot have moved far

@@ -15,6 +15,7 @@
 #include "devices/mouse.h"
 #include "devices/printer.h"
 #include "devices/sound.h"
+#include "sky/catalogue_places.h"
 #include "sky/comet_places.h"
 #include "sky/display_pass.h"
 #include "sky/find.h"
@@ -317,6 +318,7 @@ void plotBodies(SkyLoop& s) {
 // The shown objects in list order, polling the input before every 64th.
 // An object that neither moved nor was refused stays as it is on the screen.
 void plotCatalogue(SkyLoop& s) {
+    placeShownObjectsAt(s.shown, s.request.ephemeris, s.dayNumber);
     int sincePoll = kObjectsPerPoll - 1;  // the first shown object polls
     for (ShownObject& shown : s.shown.objects) {
         if (s.redraw) return;
