@@ -21,6 +21,7 @@ float faintestMagnitude = -99.0f;
 float brightestMagnitude = 99.0f;
 int32_t skippedRecordCount = 0;
 int32_t skippedCometCount = 0;
+bool cometLimitReached = false;
 
 namespace {
 
@@ -73,6 +74,7 @@ void freeComets() {
     freeCometList(cometList);
     cometCount = 0;
     skippedCometCount = 0;
+    cometLimitReached = false;
 }
 
 void freeObjects() {
@@ -126,7 +128,9 @@ void showHeading(double magnitudeLimit, float revision) {
     }
     const LoaderLayout layout = loaderLayout();
     showLoaderText(text, layout.baseY - 5, false, 11);
-    std::snprintf(text, sizeof text, "%d Comets Loaded", int(cometCount));
+    std::snprintf(text, sizeof text,
+                  cometLimitReached ? "%d Comets Loaded, more not read" : "%d Comets Loaded",
+                  int(cometCount));
     showLoaderText(text, layout.baseY - 10, true, 10);
 }
 
