@@ -8,6 +8,7 @@
 #include "platform/png_writer.h"
 #include "platform/screen_capture.h"
 #include "platform/whole_file.h"
+#include "sky_tool/almanac_run.h"
 #include "sky_tool/tool_charts.h"
 #include "sky_tool/tool_options.h"
 #include "sky_tool/tool_output.h"
@@ -66,7 +67,12 @@ int makeChart(const ToolOptions& options, ChartFile file) {
 
 int makeTable(const ToolOptions& options, TableFormat format) {
     std::string text;
-    if (format == TableFormat::Text) {
+    std::string error;
+    if (isAlmanac(options.product)) {
+        ToolOptions almanac = options;
+        almanac.format = format;
+        if (!almanacOutput(almanac, text, error)) return failed(error);
+    } else if (format == TableFormat::Text) {
         if (!startQuietHeadless()) return failed("the headless screen cannot start");
         text = reportText(options.product);
         plat::stopPlatform();
@@ -74,7 +80,6 @@ int makeTable(const ToolOptions& options, TableFormat format) {
         const ReportTable table = buildReportTable(options.product);
         text = format == TableFormat::Csv ? tableCsv(table) : tableJson(table);
     }
-    std::string error;
     if (!writeOutput(options.outputPath, text, error)) return failed(error);
     return kWritten;
 }
@@ -91,6 +96,11 @@ int main(int argumentCount, char** arguments) {
     std::string error;
     const bool outputKnown = isChart(options.product) ? chooseChartFile(options.outputPath, file, error)
                                                       : chooseTableFormat(options, format, error);
+    if (outputKnown && format == TableFormat::Ics && !isAlmanac(options.product)) {
+        error = "a calendar file (ics) is made by tonight and events; the other tables are text, csv or json";
+        std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
+        return kRefused;
+    }
     if (!outputKnown || !applyToolSettings(options, error)) {
         std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
         return kRefused;

@@ -27,6 +27,8 @@ constexpr ProductName kProducts[] = {
     {"positions", ToolProduct::Positions},
     {"riseset", ToolProduct::RiseSet},
     {"distances", ToolProduct::Distances},
+    {"tonight", ToolProduct::Tonight},
+    {"events", ToolProduct::Events},
 };
 
 std::string productList() {
@@ -38,12 +40,15 @@ std::string productList() {
 // The texts as CLI11 leaves them; each is read after parsing.
 struct RawOptions {
     std::string product, output, format, at, utc, lat, lon, zone, rule, tz, settings, direction, angle,
-        window, cutoffs, symbols, mode, size, data, ephemeris;
+        window, cutoffs, symbols, mode, size, data, ephemeris, from, to, within, minAltitude;
+    std::vector<std::string> objects;
 };
 
 void refuse(const std::string& option, const std::string& text, const std::string& accepted) {
     std::fprintf(stderr, "%s: %s '%s': %s\n", kProgramName, option.c_str(), text.c_str(), accepted.c_str());
 }
+
+bool readAlmanacOptions(const RawOptions& raw, AlmanacOptions& a);
 
 // One option's reading: the option's name, its text, the reader, and what
 // the refusal says is accepted.
@@ -86,6 +91,8 @@ bool readFormat(const std::string& text, TableFormat& format) {
         format = TableFormat::Csv;
     else if (text == "json")
         format = TableFormat::Json;
+    else if (text == "ics")
+        format = TableFormat::Ics;
     else
         return false;
     return true;
@@ -113,15 +120,9 @@ std::vector<ValueCheck> valueChecks(const RawOptions& raw, ToolOptions& o) {
          "degrees with N or S (45.05N), or signed degrees, north positive, inside -90 to 90"},
         {"--lon", raw.lon, into<double>(o.longitudeWestDeg, readLongitude),
          "degrees with E or W (93.21W), or signed degrees, east positive, -180 to 180"},
-        {"--zone", raw.zone,
-         into<int>(o.zoneHoursWest,
-                   [](const std::string& t, int& v) {
-                       int east = 0;
-                       if (!readInteger(t, -11, 12, east)) return false;
-                       v = -east;
-                       return true;
-                   }),
-         "whole hours ahead of Greenwich, east positive (-6 for US Central), -11 to 12"},
+        {"--zone", raw.zone, into<int>(o.zoneMinutesWest, readZoneOffset),
+         "hours ahead of Greenwich, east positive, -12 to 14, in quarters of an hour (-6 for US Central, "
+         "5.5 or 5:30 for India)"},
         {"--rule", raw.rule,
          into<std::string>(o.rule,
                            [](const std::string& t, std::string& v) {
@@ -171,9 +172,10 @@ bool readValues(const RawOptions& raw, ToolOptions& o) {
         return false;
     }
     if (!raw.format.empty() && !readFormat(raw.format, o.format)) {
-        refuse("--format", raw.format, "text, csv or json");
+        refuse("--format", raw.format, "text, csv or json, or ics for tonight and events");
         return false;
     }
+    if (!readAlmanacOptions(raw, o.almanac)) return false;
     o.formatGiven = !raw.format.empty();
     for (const ValueCheck& check : valueChecks(raw, o)) {
         if (check.text.empty() || check.read(check.text)) continue;
@@ -213,18 +215,63 @@ bool consistent(const RawOptions& raw, const ToolOptions& o) {
     return true;
 }
 
+bool readAlmanacOptions(const RawOptions& raw, AlmanacOptions& a) {
+    auto date = [](const std::string& text, std::optional<CivilMoment>& slot) {
+        CivilMoment m;
+        if (!readMoment(text + " 00:00", m)) return false;
+        slot = m;
+        return true;
+    };
+    if (!raw.from.empty() && !date(raw.from, a.fromDate)) {
+        refuse("--from", raw.from, "a local date YYYY-MM-DD, years 1000 to 9999");
+        return false;
+    }
+    if (!raw.to.empty() && !date(raw.to, a.toDate)) {
+        refuse("--to", raw.to, "a local date YYYY-MM-DD, years 1000 to 9999");
+        return false;
+    }
+    if (!raw.within.empty() && !readReal(raw.within, 0.01, 20.0, a.withinDegrees)) {
+        refuse("--within", raw.within, "degrees 0.01 to 20");
+        return false;
+    }
+    if (!raw.minAltitude.empty() && !readReal(raw.minAltitude, 0.0, 80.0, a.minAltitudeDegrees)) {
+        refuse("--min-altitude", raw.minAltitude, "degrees 0 to 80");
+        return false;
+    }
+    a.objectNames = raw.objects;
+    return true;
+}
+
+void addAlmanacOptions(CLI::App& app, RawOptions& raw) {
+    app.add_option("--from", raw.from, "events: the first local date, YYYY-MM-DD (default today)")
+        ->type_name("DATE");
+    app.add_option("--to", raw.to, "events: the last local date, YYYY-MM-DD (default a month on)")
+        ->type_name("DATE");
+    app.add_option("--within", raw.within,
+                   "events: two planets closer than this are a conjunction (default 2)")
+        ->type_name("DEGREES");
+    app.add_option("--min-altitude", raw.minAltitude,
+                   "tonight: the lowest altitude worth looking at (default 20)")
+        ->type_name("DEGREES");
+    app.add_option("--object", raw.objects,
+                   "tonight: an object of the catalogue besides the bright ones (M51, "
+                   "NGC7000, Vega); may be given again")
+        ->type_name("NAME");
+}
+
 void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     app.add_option("what", raw.product, "what to make: " + productList())->required();
     app.add_option("-o,--output", raw.output,
                    "the file to write; a chart's type follows its ending (.png, .svg, .pdf), a table's "
                    "form too (.txt, .csv, .json); - or no -o for a table is standard output");
-    app.add_option("--format", raw.format, "a table's form: text (default), csv or json");
+    app.add_option("--format", raw.format,
+                   "a table's form: text (default), csv, json, or ics (tonight, events)");
     app.add_option("--at", raw.at,
                    "the moment, local time of the place: 'YYYY-MM-DD HH:MM[:SS]' (default now)");
     app.add_option("--utc", raw.utc, "the moment as Greenwich time: 'YYYY-MM-DD HH:MM[:SS]'");
     app.add_option("--lat", raw.lat, "latitude: 45.05N, 33.9S, or signed degrees (north positive)");
     app.add_option("--lon", raw.lon, "longitude: 93.21W, 18.4E, or signed degrees (EAST positive)");
-    app.add_option("--zone", raw.zone, "time zone, whole hours ahead of Greenwich (east positive): -6, 1");
+    app.add_option("--zone", raw.zone, "time zone, hours ahead of Greenwich (east positive): -6, 1, 5:30");
     app.add_option("--rule", raw.rule, "summer-time rule: usa, european, australian or none");
     app.add_option("--tz", raw.tz, "time zone by name from the system's database (Europe/Paris)");
     app.add_option("--settings", raw.settings, "start from a save file of the program (FILE.mnu)");
@@ -255,6 +302,7 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
         {"--data", "DIR"},          {"--ephemeris", "MODEL"},
     };
     for (const auto& [option, valueName] : kValueNames) app.get_option(option)->type_name(valueName);
+    addAlmanacOptions(app, raw);
 }
 
 // An option given with an empty value ('--lat ""') is refused, not taken as
@@ -283,11 +331,16 @@ int cliRefusal(const CLI::ParseError& e) {
 
 bool isChart(ToolProduct product) {
     return product != ToolProduct::Positions && product != ToolProduct::RiseSet &&
-           product != ToolProduct::Distances;
+           product != ToolProduct::Distances && product != ToolProduct::Tonight &&
+           product != ToolProduct::Events;
 }
 
 bool drawsStars(ToolProduct product) {
     return product == ToolProduct::Horizon || product == ToolProduct::Zenith || product == ToolProduct::Map;
+}
+
+bool isAlmanac(ToolProduct product) {
+    return product == ToolProduct::Tonight || product == ToolProduct::Events;
 }
 
 const char* productName(ToolProduct product) {

@@ -12,6 +12,7 @@
 #include "platform/screen_capture.h"
 #include "shell/display_requests.h"
 #include "shell/settings_instance.h"
+#include "sky/zone_label.h"
 
 namespace {
 
@@ -59,31 +60,18 @@ nlohmann::json jsonCell(const TableCell& cell) {
     return nullptr;
 }
 
-const char* ruleName(const Settings& s) {
-    switch (daylightRule(s)) {
-        case DaylightRule::USA:
-            return "usa";
-        case DaylightRule::European:
-            return "european";
-        case DaylightRule::Australian:
-            return "australian";
-        default:
-            return "none";
-    }
-}
-
 // Where and when the table holds, in the conventions the options use.
 nlohmann::json tableMoment() {
     const Settings& s = settings;
     const DateTime& m = s.moment;
-    DateTime local = m;
-    greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, s.timeZone, local.month, local.day,
-                     local.year, local.hour);
+    const ZoneLabel zone = zoneLabelAt(s.timeZone, m);
     return {{"utc", momentText(m)},
-            {"local_time", momentText(local)},
-            {"summer_time", isDaylightTime(local.month, local.day, local.year) == 1},
-            {"zone_hours_east", -s.timeZone},
-            {"summer_time_rule", ruleName(s)},
+            {"local_time", momentText(zone.local)},
+            {"summer_time", zone.summer},
+            {"zone", zone.zone},
+            {"utc_offset", zone.utcOffset},
+            {"zone_hours_east", zone.standardHoursEast},
+            {"summer_time_rule", zone.rule},
             {"latitude_degrees", s.latitude},
             {"longitude_degrees_east", s.longitude == 0.0 ? 0.0 : -s.longitude},
             {"day_number", tableNumber(dayNumber(m))},
