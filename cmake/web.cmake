@@ -26,7 +26,7 @@ function(celovine_web_backends)
   file(GLOB CELOVINE_WEB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/backends/web/*.cpp)
   add_library(celovine_backends STATIC ${CELOVINE_WEB_SOURCES})
   target_link_libraries(celovine_backends PUBLIC celovine_platform)
-  add_library(celovine_node_backends STATIC ${PROJECT_SOURCE_DIR}/src/platform/backends/no_window/no_window.cpp)
+  add_library(celovine_node_backends STATIC ${PROJECT_SOURCE_DIR}/src/platform/backends/node/node_start.cpp)
   target_link_libraries(celovine_node_backends PUBLIC celovine_platform)
 endfunction()
 
@@ -75,7 +75,7 @@ endfunction()
 
 # The e2e cases run by celovine-node leave the same files as the native
 # program's, but for those in web/node_exceptions.txt (each with its reason);
-# the astronomy's tests run under node.
+# the astronomy's tests run under node; the page is tested in Chromium.
 function(celovine_node_tests)
   file(STRINGS ${PROJECT_SOURCE_DIR}/web/node_exceptions.txt exception_lines REGEX "^[a-z]")
   set(excepted)
@@ -106,6 +106,9 @@ function(celovine_node_tests)
   celovine_node_program(celovine_astro_tests)
   # The zone database's switches come from the C library's time zone files,
   # which a wasm program has not.
+  # The page in Chromium (skipped where there is none).
+  add_test(NAME browser.page COMMAND bash ${PROJECT_SOURCE_DIR}/tests/web/run_browser_test.sh ${PROJECT_BINARY_DIR})
+  set_tests_properties(browser.page PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
   add_test(NAME node.astro COMMAND ${PROJECT_BINARY_DIR}/celovine_astro_tests
                                    --gtest_filter=-SummerTimeLawsTest.SwitchesAgreeWithTheZoneDatabase)
 endfunction()

@@ -72,13 +72,23 @@ var Module = {
 
   // The next frame the browser shows; a hidden page, which shows none, still
   // goes on slowly.
+  // frames counts the paced passes, workMs the time the program worked
+  // between them (what a pass costs).
+  page.frames = 0;
+  page.workMs = 0;
+  var resumedMs = 0;
   page.waitForFrame = function () {
+    var now = performance.now();
+    if (resumedMs) page.workMs += now - resumedMs;
+    page.frames++;
     return new Promise(function (resolve) {
-      var timer = setTimeout(resolve, 100);
-      requestAnimationFrame(function () {
+      function go() {
         clearTimeout(timer);
+        resumedMs = performance.now();
         resolve();
-      });
+      }
+      var timer = setTimeout(go, 100);
+      requestAnimationFrame(go);
     });
   };
 

@@ -1,13 +1,16 @@
 // Runs inside the program's module before main: the environment the program
 // reads, the user folder on the browser's storage, sound and downloads.
 // The shipped files are preloaded under /d and read in place; the user
-// folder /u (the program's data folder) is kept in IndexedDB and holds links
-// to them, which are never stored there.
+// folder /u (the program's data folder and current folder) is kept in
+// IndexedDB and holds links to them, which are never stored there.
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
   var page = Module["celovinePage"];
   var kUser = "/u";
-  ENV["CELOVINE"] = kUser + "/";
+  // The program works in the user folder, which its messages call "."
+  // (the folder's place in the page's own file system means nothing to
+  // the user).
+  ENV["CELOVINE"] = ".";
   ENV["CELOVINE_DISPLAY"] = "web";
   ENV["HOME"] = kUser;
   // A fixed clock from the page's address (?clock=YYYY-MM-DD HH:MM:SS), as
@@ -38,6 +41,7 @@ Module["preRun"].push(function () {
       var path = kUser + "/" + name;
       if (!FS.analyzePath(path).exists) FS.symlink("/d/" + name, path);
     });
+    FS.chdir(kUser);
     removeRunDependency("celovine-user-folder");
   });
 

@@ -33,10 +33,11 @@ struct Simulation {
 };
 Simulation simulation;
 
-// The moment freezeLocalTime set, when one is set.
+// The moment freezeLocalTime or freezeGreenwichTime set, when one is set.
 struct Frozen {
     bool on = false;
     CivilTime moment;
+    bool greenwich = false;
 };
 Frozen frozenMoment;
 
@@ -163,14 +164,24 @@ void freezeLocalTime(const CivilTime& moment) {
     frozenMoment = Frozen{true, moment};
 }
 
+void freezeGreenwichTime(const CivilTime& moment) {
+    frozenMoment = Frozen{true, moment, true};
+}
+
 void thawLocalTime() {
     frozenMoment = Frozen{};
+}
+
+bool frozenGreenwichTime(CivilTime& out) {
+    if (!frozenMoment.on || !frozenMoment.greenwich) return false;
+    out = frozenMoment.moment;
+    return true;
 }
 
 bool frozenLocalTime(CivilTime& out) {
     if (frozenMoment.on) {
         out = frozenMoment.moment;
-        return true;
+        return !frozenMoment.greenwich;
     }
     const char* setting = std::getenv("CELOVINE_CLOCK");
     // A value that does not parse has been refused at start-up (see

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sky_tool/chart_options.h"
 #include "sky_tool/tool_values.h"
 
 enum class ToolProduct {
@@ -44,7 +45,7 @@ struct ToolOptions {
     std::optional<CivilMoment> utcMoment;    // --utc
     std::optional<double> latitudeDeg;       // positive north
     std::optional<double> longitudeWestDeg;  // positive west, as the program keeps it
-    std::optional<int> zoneHoursWest;        // --zone, turned to the program's sense
+    std::optional<int> zoneMinutesWest;      // --zone, turned to the program's sense
     std::optional<std::string> rule;         // --rule
     std::optional<std::string> zoneName;     // --tz
     std::string settingsPath;
@@ -57,7 +58,8 @@ struct ToolOptions {
     const ToolMode* mode = nullptr;  // nullptr: the mode the graphics layer detects
     std::string dataFolder;
     std::optional<bool> accurateEphemeris;  // --ephemeris; unset: CELOVINE_EPHEMERIS as the program reads it
-    AlmanacOptions almanac;                 // tonight and events
+    ChartOptions chart;      // the chart style's options (--style screen: the program's screen)
+    AlmanacOptions almanac;  // tonight and events
 };
 
 bool isChart(ToolProduct product);

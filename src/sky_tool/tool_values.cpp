@@ -203,3 +203,26 @@ bool readRuleName(const std::string& text, int& daylightCorrection, int& europea
     australian = upper == "AUSTRALIAN" ? 1 : 0;
     return true;
 }
+
+bool readZoneOffset(const std::string& text, int& zoneMinutesWest) {
+    constexpr int kWestmostMinutes = 12 * 60, kEastmostMinutes = 14 * 60, kQuarter = 15;
+    double hours = 0.0;
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) {
+        if (!readNumber(text, hours)) return false;
+    } else {
+        double whole = 0.0, minutes = 0.0;
+        const std::string minuteText = text.substr(colon + 1);
+        if (minuteText.size() != 2 || !std::isdigit(static_cast<unsigned char>(minuteText[0])) ||
+            !readNumber(text.substr(0, colon), whole) || !readNumber(minuteText, minutes) ||
+            whole != std::trunc(whole) || minutes >= 60.0)
+            return false;
+        hours = std::abs(whole) + minutes / 60.0;
+        if (text[0] == '-') hours = -hours;
+    }
+    const double minutesEast = hours * 60.0;
+    if (minutesEast != std::round(minutesEast) || std::lround(minutesEast) % kQuarter != 0) return false;
+    if (minutesEast < -kWestmostMinutes || minutesEast > kEastmostMinutes) return false;
+    zoneMinutesWest = minutesEast == 0.0 ? 0 : -static_cast<int>(std::lround(minutesEast));
+    return true;
+}

@@ -60,4 +60,10 @@ std::string modeNameList();
 std::string modeSizeList();
 
 // The daylight-saving rule names: usa, european, australian, none.
+// A zone's offset ahead of Greenwich, east positive, as the zone database
+// has them: whole hours (-6, +1), or with quarters, halves and three
+// quarters of an hour (5.5, 5:30, -3:30, 12.75), from -12 to +14. Gives
+// the offset in minutes, positive west, as the program keeps zones.
+bool readZoneOffset(const std::string& text, int& zoneMinutesWest);
+
 bool readRuleName(const std::string& text, int& daylightCorrection, int& european, int& australian);

@@ -64,6 +64,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE float* celovine_audio_samples(int frames, int ra
     return out;
 }
 
+// Whether a sound plays: keys typed meanwhile go to the sound, so a page
+// that types for the user (the browser test) waits for the end.
+extern "C" EMSCRIPTEN_KEEPALIVE int celovine_sound_playing() {
+    return plat::audio::pcmPlaying() ? 1 : 0;
+}
+
 namespace plat::web {
 
 PageInput nextPageEvent() {
