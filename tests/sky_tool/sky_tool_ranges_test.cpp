@@ -38,7 +38,8 @@ std::vector<std::string> bodyMoments(const std::string& csv, const std::string& 
 TEST(SkyToolRanges, CsvHeadingNamesMomentPlaceZoneAndModel) {
     SkyToolFolder folder;
     const ToolRun run = folder.runTool(
-        "positions --tz America/Chicago --lat 41.88N --lon 87.63W --at '2026-03-15 12:00' --format csv");
+        "positions --tz America/Chicago --lat 41.88N --lon 87.63W --at '2026-03-15 12:00' --format csv "
+        "--ephemeris classic");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> l = lines(run.out);
     ASSERT_GE(l.size(), 6u);
