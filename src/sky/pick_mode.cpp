@@ -101,6 +101,10 @@ void takeBody(int16_t body, double ra, double dec, double phase, const PickReque
     const Observer observer{r.latitudeDeg, r.longitudeDeg};
     if (body == Moon) p.phaseDeg = bodySkyPlace(r.ephemeris, Moon, r.dayNumber, observer).phaseDegrees;
     p.magnitude = bodyMagnitudeBy(r.ephemeris, body, r.dayNumber, observer);
+    PhysicalData data;
+    p.physical = bodyPhysicalDataBy(r.ephemeris, body, r.dayNumber, observer, data);
+    p.phaseAngleDeg = data.phaseAngleDegrees;
+    p.illuminatedFraction = data.illuminatedFraction;
     if (body != Moon)
         bodyDistancesBy(r.ephemeris, body, r.dayNumber, observer, p.sunDistanceAu, p.earthDistanceAu);
 }

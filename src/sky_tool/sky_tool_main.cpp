@@ -9,6 +9,7 @@
 #include "platform/screen_capture.h"
 #include "platform/whole_file.h"
 #include "sky_tool/almanac_run.h"
+#include "sky_tool/chart_style.h"
 #include "sky_tool/tool_charts.h"
 #include "sky_tool/tool_options.h"
 #include "sky_tool/tool_output.h"
@@ -47,10 +48,29 @@ std::string pngBytes() {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// A chart in the chart style; a --center that names nothing is refused.
+int makeStyledChart(const ToolOptions& options, ChartFile file) {
+    std::string error;
+    const ChartFormat format = file == ChartFile::Png   ? ChartFormat::Png
+                               : file == ChartFile::Svg ? ChartFormat::Svg
+                                                        : ChartFormat::Pdf;
+    const std::string bytes = styledChart(options, format, error);
+    stopChartScreen();
+    if (bytes.empty() && error.rfind("--center", 0) == 0) {
+        std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
+        return kRefused;
+    }
+    if (bytes.empty()) return failed(error.empty() ? "the chart could not be drawn" : error);
+    if (!writeOutput(options.outputPath, bytes, error)) return failed(error);
+    return kWritten;
+}
+
 int makeChart(const ToolOptions& options, ChartFile file) {
     std::string error;
     if (!chartDataFound(options, error)) return failed(error);
     if (!startChartScreen(options, error)) return failed(error);
+    if (options.chart.style == ChartStyle::Chart && hasChartStyle(options.product))
+        return makeStyledChart(options, file);
     const bool vector = file != ChartFile::Png;
     if (vector) startVectorRecording();
     drawChart(options);

@@ -42,6 +42,7 @@ struct RawOptions {
     std::string product, output, format, at, utc, lat, lon, zone, rule, tz, settings, direction, angle,
         window, cutoffs, symbols, mode, size, data, ephemeris, from, to, within, minAltitude;
     std::vector<std::string> objects;
+    RawChartOptions chart;
 };
 
 void refuse(const std::string& option, const std::string& text, const std::string& accepted) {
@@ -95,6 +96,14 @@ bool readFormat(const std::string& text, TableFormat& format) {
         format = TableFormat::Ics;
     else
         return false;
+    return true;
+}
+
+bool readChartSize(const std::string& text, ChartOptions& chart) {
+    int width = 0, height = 0;
+    if (!readPixelSize(text, width, height)) return false;
+    chart.widthPx = width;
+    chart.heightPx = height;
     return true;
 }
 
@@ -161,12 +170,17 @@ std::vector<ValueCheck> valueChecks(const RawOptions& raw, ToolOptions& o) {
                         return true;
                     }),
          "classic or accurate"},
-        {"--size", raw.size, [&o](const std::string& t) { return (o.mode = findModeBySize(t)) != nullptr; },
-         "one of " + modeSizeList()},
+        o.chart.style == ChartStyle::Screen
+            ? ValueCheck{"--size", raw.size,
+                         [&o](const std::string& t) { return (o.mode = findModeBySize(t)) != nullptr; },
+                         "one of " + modeSizeList() + " (with --style screen)"}
+            : ValueCheck{"--size", raw.size, [&o](const std::string& t) { return readChartSize(t, o.chart); },
+                         "WxH in pixels, 16 to 20000 each (640x480)"},
     };
 }
 
 bool readValues(const RawOptions& raw, ToolOptions& o) {
+    if (!readChartOptions(raw.chart, o.chart)) return false;
     if (!readProduct(raw.product, o.product)) {
         refuse("what to make", raw.product, productList());
         return false;
@@ -186,6 +200,41 @@ bool readValues(const RawOptions& raw, ToolOptions& o) {
     o.settingsPath = raw.settings;
     o.dataFolder = raw.data;
     o.zoneName = raw.tz.empty() ? std::nullopt : std::optional<std::string>(raw.tz);
+    return true;
+}
+
+// The chart style's options that the screen style has no use for, and
+// what goes with the sky map alone.
+bool chartOptionsConsistent(const RawOptions& raw, const ToolOptions& o) {
+    const RawChartOptions& c = raw.chart;
+    const std::pair<const char*, bool> chartOnly[] = {
+        {"--paper", !c.paper.empty()},
+        {"--dpi", !c.dpi.empty()},
+        {"--theme", !c.theme.empty()},
+        {"--limit", !c.limit.empty()},
+        {"--labels", !c.labels.empty()},
+        {"--grid", !c.grid.empty()},
+        {"--center", !c.centre.empty()},
+        {"--fov", !c.field.empty()},
+        {"--mirror", c.mirror},
+        {"--flip", c.flip},
+        {"--place-name", !c.placeName.empty()},
+    };
+    for (const auto& [option, given] : chartOnly)
+        if (given && o.chart.style == ChartStyle::Screen) {
+            std::fprintf(stderr, "%s: %s draws a chart; --style screen draws the program's screen\n",
+                         kProgramName, option);
+            return false;
+        }
+    if ((!c.centre.empty() || !c.field.empty()) && o.product != ToolProduct::Map) {
+        std::fprintf(stderr, "%s: --center and --fov make a finder chart of the sky map: celovine-sky map\n",
+                     kProgramName);
+        return false;
+    }
+    if (!c.paper.empty() && !raw.size.empty()) {
+        std::fprintf(stderr, "%s: --paper and --size cannot be given together\n", kProgramName);
+        return false;
+    }
     return true;
 }
 
@@ -212,7 +261,7 @@ bool consistent(const RawOptions& raw, const ToolOptions& o) {
                      "spans %g hours across 0h (%g,%g for the %g hours between)\n",
                      kProgramName, raw.window.c_str(), mapWidthHours(*o.window), o.window->raRightHours,
                      o.window->raLeftHours, 24.0 - mapWidthHours(*o.window));
-    return true;
+    return chartOptionsConsistent(raw, o);
 }
 
 bool readAlmanacOptions(const RawOptions& raw, AlmanacOptions& a) {
@@ -284,7 +333,8 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     app.add_flag("--outlines", outlines, "draw the constellation outlines on a sky chart");
     app.add_option("--symbols", raw.symbols, "symbol and colour set 0, 1 or 2");
     app.add_option("--mode", raw.mode, "display mode: " + modeNameList());
-    app.add_option("--size", raw.size, "display size: " + modeSizeList());
+    app.add_option("--size", raw.size,
+                   "chart size in pixels (any WxH); with --style screen a display size: " + modeSizeList());
     app.add_option("--data", raw.data, "the folder of starfile and cometfil");
     app.add_option("--ephemeris", raw.ephemeris,
                    "classic (the program's own model, default) or accurate (apparent places of date)");
@@ -303,6 +353,7 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     };
     for (const auto& [option, valueName] : kValueNames) app.get_option(option)->type_name(valueName);
     addAlmanacOptions(app, raw);
+    addChartOptions(app, raw.chart);
 }
 
 // An option given with an empty value ('--lat ""') is refused, not taken as

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sky_tool/chart_options.h"
 #include "sky_tool/tool_values.h"
 
 enum class ToolProduct {
@@ -57,7 +58,8 @@ struct ToolOptions {
     const ToolMode* mode = nullptr;  // nullptr: the mode the graphics layer detects
     std::string dataFolder;
     std::optional<bool> accurateEphemeris;  // --ephemeris; unset: CELOVINE_EPHEMERIS as the program reads it
-    AlmanacOptions almanac;                 // tonight and events
+    ChartOptions chart;      // the chart style's options (--style screen: the program's screen)
+    AlmanacOptions almanac;  // tonight and events
 };
 
 bool isChart(ToolProduct product);

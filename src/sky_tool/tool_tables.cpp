@@ -32,6 +32,20 @@ void fillTable(ReportTable& t, const TableColumn<Row> (&columns)[N], const std::
     }
 }
 
+// Further columns after those of fillTable, row for row.
+template <typename Row, std::size_t N>
+void addColumns(ReportTable& t, const TableColumn<Row> (&columns)[N], const std::vector<Row>& rows) {
+    for (const TableColumn<Row>& column : columns) t.columns.push_back(column.name);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        for (const TableColumn<Row>& column : columns) t.rows[k].push_back(column.cell(rows[k]));
+}
+
+void fillRiseSetTable(ReportTable& t, const ReportRequest& r) {
+    const std::vector<RiseSetRow> rows = riseSetRows(r);
+    fillTable(t, kRiseSetColumns, rows);
+    if (r.ephemeris == EphemerisModel::Accurate) addColumns(t, kPhysicalColumns, rows);
+}
+
 ReportKind reportKind(ToolProduct product) {
     if (product == ToolProduct::Distances) return ReportKind::Distances;
     return product == ToolProduct::RiseSet ? ReportKind::RiseSet : ReportKind::Positions;
@@ -91,7 +105,7 @@ ReportTable buildReportTable(ToolProduct product) {
     const ReportRequest r = reportRequestFromSettings();
     if (product == ToolProduct::Positions) fillTable(t, kPositionColumns, positionRows(r));
     if (product == ToolProduct::Distances) fillTable(t, kDistanceColumns, distanceRows(r));
-    if (product == ToolProduct::RiseSet) fillTable(t, kRiseSetColumns, riseSetRows(r));
+    if (product == ToolProduct::RiseSet) fillRiseSetTable(t, r);
     return t;
 }
 

@@ -39,7 +39,7 @@ TEST(SkyToolCommand, BadOptionsGetOneLineAndStatusTwo) {
         {"horizon -o a.png --cutoffs 4,3,2", "--cutoffs '4,3,2'"},
         {"horizon -o a.png --symbols 3", "0, 1 or 2"},
         {"horizon -o a.png --mode xga", "vga, ega"},
-        {"horizon -o a.png --size 10x10", "640x480"},
+        {"horizon -o a.png --style screen --size 10x10", "640x480"},
         {"horizon -o a.gif", "-o 'a.gif'"},
         {"horizon", "needs -o FILE"},
         {"skyline -o a.png", "horizon|zenith|map"},
@@ -68,11 +68,11 @@ TEST(SkyToolCommand, BadOptionsGetOneLineAndStatusTwo) {
 // says how to name the folder instead of drawing an empty sky.
 TEST(SkyToolCommand, FindsItsDataOrSaysHowToNameIt) {
     SkyToolFolder folder;
-    const ToolRun found =
-        folder.runToolFindingData(CELOVINE_SKY_PROGRAM, std::string("horizon") + kMoment + " -o found.png");
+    const ToolRun found = folder.runToolFindingData(
+        CELOVINE_SKY_PROGRAM, std::string("horizon --style screen") + kMoment + " -o found.png");
     ASSERT_EQ(found.status, 0) << found.err;
     EXPECT_TRUE(found.err.empty()) << found.err;
-    const ToolRun named = folder.runTool(std::string("horizon") + kMoment + " -o named.png");
+    const ToolRun named = folder.runTool(std::string("horizon --style screen") + kMoment + " -o named.png");
     ASSERT_EQ(named.status, 0) << named.err;
     EXPECT_TRUE(decodePng(folder.path() + "/found.png").rgb == decodePng(folder.path() + "/named.png").rgb);
 
@@ -130,13 +130,13 @@ TEST(SkyToolCommand, AnUnwritableOutputFailsAndLeavesNothing) {
 TEST(SkyToolCommand, VectorChartsAreWholeSvgAndPdfFiles) {
     SkyToolFolder folder;
     for (const char* chart : {"horizon", "zenith", "map", "orbits", "orbits-edge", "jupiter", "sizes"}) {
-        const ToolRun svg = folder.runTool(std::string(chart) + kMoment + " -o c.svg");
+        const ToolRun svg = folder.runTool(std::string(chart) + kMoment + " --style screen -o c.svg");
         ASSERT_EQ(svg.status, 0) << chart << ": " << svg.err;
         const std::string svgText = folder.readFile("c.svg");
         EXPECT_EQ(svgText.rfind("<?xml", 0), 0u) << chart;
         EXPECT_NE(svgText.find("width=\"640"), std::string::npos) << chart;
         EXPECT_NE(svgText.find("</svg>"), std::string::npos) << chart;
-        const ToolRun pdf = folder.runTool(std::string(chart) + kMoment + " -o c.pdf");
+        const ToolRun pdf = folder.runTool(std::string(chart) + kMoment + " --style screen -o c.pdf");
         ASSERT_EQ(pdf.status, 0) << chart << ": " << pdf.err;
         const std::string pdfBytes = folder.readFile("c.pdf");
         EXPECT_EQ(pdfBytes.rfind("%PDF-", 0), 0u) << chart;
@@ -163,7 +163,7 @@ TEST(SkyToolCommand, VectorSymbolsAreShapesNotPixels) {
         {"horizon", 100}, {"map", 100}, {"orbits", 20}, {"sizes", 2}, {"jupiter", 1}};
     SkyToolFolder folder;
     for (const VectorCase& c : kCases) {
-        const ToolRun svg = folder.runTool(std::string(c.chart) + kMoment + " -o c.svg");
+        const ToolRun svg = folder.runTool(std::string(c.chart) + kMoment + " --style screen -o c.svg");
         ASSERT_EQ(svg.status, 0) << c.chart << ": " << svg.err;
         const std::string text = folder.readFile("c.svg");
         EXPECT_LE(count(text, unitSquare), 8) << c.chart;

@@ -12,6 +12,7 @@
 //   node make_reference.mjs horizon   > ../../tests/astro/data/horizon_places.txt
 //   node make_reference.mjs polar     > ../../tests/astro/data/polar_riseset.txt
 //   node make_reference.mjs stars     > ../../tests/astro/data/star_places.txt
+//   node make_reference.mjs physical  > ../../tests/astro/data/physical_data.txt
 import * as Astronomy from 'astronomy-engine';
 import * as fs from 'fs';
 
@@ -242,7 +243,29 @@ function stars() {
     }
 }
 
+// Phase angle, illuminated fraction and visual magnitude seen from the
+// Earth's centre (Illumination), and the apparent equatorial diameter from
+// the geocentric distance and the IAU radii.
+function physical() {
+    console.log('# Geocentric physical data: phase angle (degrees), illuminated fraction, visual magnitude and');
+    console.log('# equatorial diameter (seconds of arc, IAU 2015 radii). From astronomy-engine 2.1.19 (npm)');
+    console.log('# Illumination, by tools/ephemeris_reference/make_reference.mjs physical.');
+    console.log('# moment_utc body phase_angle_degrees illuminated_fraction magnitude diameter_arcsec');
+    const radiusKm = { Sun: 696000, Mercury: 2440.53, Venus: 6051.8, Mars: 3396.19, Jupiter: 71492, Saturn: 60268,
+                       Uranus: 25559, Neptune: 24764, Pluto: 1188.3, Moon: 1737.4 };
+    for (const [date] of moments(40)) {
+        for (const body of bodies) {
+            const ill = Astronomy.Illumination(body, date);
+            const km = ill.geo_dist * 149597870.7;
+            const diameter = 2 * Math.asin(radiusKm[body] / km) * 180 / Math.PI * 3600;
+            console.log(`${iso(date)} ${body} ${ill.phase_angle.toFixed(4)} ${ill.phase_fraction.toFixed(5)} ` +
+                        `${ill.mag.toFixed(3)} ${diameter.toFixed(3)}`);
+        }
+    }
+}
+
 if (process.argv[2] === 'riseset') riseSet();
+else if (process.argv[2] === 'physical') physical();
 else if (process.argv[2] === 'stars') stars();
 else if (process.argv[2] === 'horizon') horizon();
 else if (process.argv[2] === 'polar') polarRiseSet();
