@@ -9,6 +9,7 @@
 #include "astro/calendar.h"
 #include "astro/civil_instant.h"
 #include "astro/civil_zone.h"
+#include "astro/gregorian_days.h"
 #include "devices/console.h"
 #include "displays/reports.h"
 #include "platform/screen_capture.h"
@@ -147,6 +148,7 @@ ReportTable buildReportTable(ToolProduct product, const std::vector<DateTime>& m
     ReportTable t;
     t.name = productName(product);
     ReportRequest r = reportRequestFromSettings();
+    t.notice = accurateRangeNotice(r.ephemeris, r.moment.year);
     for (const DateTime& moment : moments) {
         r.moment = moment;
         ReportTable one = momentTable(product, r);
@@ -203,6 +205,7 @@ std::string tableCsv(const ReportTable& table) {
 std::string tableJson(const ReportTable& table) {
     nlohmann::json doc = tableMoment();
     doc["table"] = table.name;
+    if (table.notice) doc["notice"] = table.notice;
     nlohmann::json rows = nlohmann::json::array();
     for (const auto& row : table.rows) {
         nlohmann::json item = nlohmann::json::object();
