@@ -21,14 +21,36 @@ struct ShownObject {
     double decDeg = 0;
     double magnitude = 0;
     int16_t kind = 0;
-    ScreenPoint point{};  // where it was last drawn; x = -1 when not drawn
     const CatalogueObject* object = nullptr;
 };
 
-// In list order, so the pass draws them in the catalogue's order.
+// The same places in single precision, one array for each value, for the
+// pass's placement of every object in one sweep.
+struct ShownColumns {
+    std::vector<float> sinRa, cosRa, sinDec, cosDec, raHours, decDeg;
+};
+
+// What drawing an object's symbol takes.
+struct ShownLook {
+    float magnitude = 0;  // as the catalogue holds it
+    int16_t kind = 0;
+};
+
+// In list order, so the pass draws them in the catalogue's order. The
+// entries of the arrays go together by index.
 struct ShownObjects {
     std::vector<ShownObject> objects;
+    ShownColumns columns;
+    std::vector<ShownLook> looks;
+    std::vector<ScreenPoint> points;  // where each was last drawn; x = -1 when not drawn
+    // The pass's placements (placeShownObjects) and for each its flags.
+    std::vector<ScreenPoint> next;
+    std::vector<uint32_t> flags;
 };
+// placeShownObject decides the point.
+constexpr uint32_t kPlacementUnsure = 1;
+// The point differs from the one last drawn.
+constexpr uint32_t kPlacementMoved = 2;
 
 // A comet's place as last computed: while the comet cannot have moved far
 // enough from it to change its pixel, a pass places the comet from it.
