@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The include rules between the program's modules:
-# - SDL, terminal and emscripten headers only inside src/platform/backends;
+# - SDL, terminal and emscripten headers only inside src/platform/backends,
+#   emscripten's only inside src/platform/backends/web;
 # - each module under src/ includes only itself and the modules below it, as the
 #   table `allowed` says (the layers of docs/ARCHITECTURE.md);
 # - the one Settings instance (shell/settings_instance.h) only in the shell and
@@ -23,6 +24,14 @@ bad=$(grep -rnE '^\s*#\s*include\s*[<"](SDL[^>"]*|termios\.h|sys/ioctl\.h|n?curs
       src tests bench fuzz tools 2>/dev/null | grep -v '^src/platform/backends/' || true)
 if [[ -n "$bad" ]]; then
     echo "SDL, terminal or emscripten headers outside src/platform/backends:"
+    echo "$bad"
+    status=1
+fi
+
+bad=$(grep -rnE '#\s*include\s*[<"]emscripten[/.][^>"]*[>"]' src tests bench fuzz tools 2>/dev/null |
+      grep -v '^src/platform/backends/web/' || true)
+if [[ -n "$bad" ]]; then
+    echo "emscripten headers outside src/platform/backends/web:"
     echo "$bad"
     status=1
 fi

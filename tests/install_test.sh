@@ -22,7 +22,7 @@ for file in bin/celovine bin/celovine-sky share/man/man1/celovine-sky.1 share/ce
 done
 [[ -x $prefix/bin/celovine ]] || fail "bin/celovine is not executable"
 # Only the shipped files: no save file or print that a builder's run left in data/.
-shipped="celovine.voc cometfil failure.voc question.voc starfile success.voc"
+shipped="celovine.voc cometfil failure.voc question.voc starfile starmotn success.voc"
 installed=$(cd "$prefix/share/celovine" && ls | sort | tr '\n' ' ')
 [[ $installed == "$shipped " ]] || fail "share/celovine holds: $installed"
 grep -q '^Exec=celovine' "$prefix/share/applications/celovine.desktop" || fail "desktop entry Exec"

@@ -16,6 +16,7 @@
 
 #include "astro/delta_t.h"
 #include "astro/gregorian_days.h"
+#include "astro/physical_data.h"
 #include "astro/solar_system.h"
 #include "core/body_id.h"
 
@@ -167,6 +168,8 @@ AccuratePlace accuratePlace(const AccurateSky& sky, int body) {
     place.earthDistanceAu = earthDistance;
     place.sunDistanceAu = eraPm(heliocentric);
     place.phaseDegrees = phaseOf(sky, body, geocentric, heliocentric);
+    if (body != Sun) place.phaseAngleDegrees = eraSepp(heliocentric, geocentric) * ERFA_DR2D;
+    eraCp(geocentric, place.geocentricJ2000);
     return place;
 }
 
@@ -180,8 +183,7 @@ double accurateAltitude(const AccurateSky& sky, const AccuratePlace& place) {
 }
 
 double accurateMagnitude(const AccurateSky& sky, int body) {
-    const AccuratePlace place = accuratePlace(sky, body);
-    return magnitudeFromGeometry(body, place.sunDistanceAu, place.earthDistanceAu, place.phaseDegrees);
+    return physicalData(sky, body, accuratePlace(sky, body)).magnitude;
 }
 
 void accurateOrbitPlace(int body, DayNumber dUt, double& lDegrees, double& rAu, double& heightAu) {

@@ -28,13 +28,15 @@ struct AccurateSky {
 };
 
 struct AccuratePlace {
-    double raHours = 0;          // topocentric, true equator and equinox of date, 0..24
-    double decDegrees = 0;       // -90..90
-    double distanceAu = 0;       // from the observer
-    double sunDistanceAu = 0;    // from the Sun (0 for the Sun)
-    double earthDistanceAu = 0;  // from the Earth's centre
-    double phaseDegrees = 0;     // the symbol argument: the Moon's elongation lambdaSun - lambda,
-                                 // a planet's lambda - l, both 0..360; 0 for the Sun
+    double raHours = 0;              // topocentric, true equator and equinox of date, 0..24
+    double decDegrees = 0;           // -90..90
+    double distanceAu = 0;           // from the observer
+    double sunDistanceAu = 0;        // from the Sun (0 for the Sun)
+    double earthDistanceAu = 0;      // from the Earth's centre
+    double phaseDegrees = 0;         // the symbol argument: the Moon's elongation lambdaSun - lambda,
+                                     // a planet's lambda - l, both 0..360; 0 for the Sun
+    double phaseAngleDegrees = 0;    // the angle Sun - body - Earth, 0..180; 0 for the Sun
+    double geocentricJ2000[3] = {};  // the body from the Earth's centre, AU, J2000 axes (light time applied)
 };
 
 // The shared terms for the Greenwich moment dUt (the program's day count,
@@ -60,6 +62,6 @@ double accurateAltitude(const AccurateSky& sky, const AccuratePlace& place);
 // as the classic model gives them. Other bodies give zeros.
 void accurateOrbitPlace(int body, DayNumber dUt, double& lDegrees, double& rAu, double& heightAu);
 
-// Apparent magnitude of body 0..10 by the classic brightness formulas, fed
-// with the accurate distances and phase angles: -26.74 for the Sun, 999 for the Earth.
+// Apparent magnitude of body 0..10 by the accurate model's physical data
+// (physical_data.h): 999 for the Earth.
 double accurateMagnitude(const AccurateSky& sky, int body);

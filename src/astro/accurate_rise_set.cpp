@@ -158,7 +158,7 @@ DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone,
     int16_t month, day, year, hour;
     greenwichToLocal(greenwich.month, greenwich.day, greenwich.year, greenwich.hour, greenwich.minute,
                      greenwich.second, zone, month, day, year, hour);
-    const double offsetHours = zone - isDaylightTime(month, day, year);
+    const double offsetHours = zoneHoursWestOnDate(zone, month, day, year);
     const double dayStart = gregorianDays(dayNumber(month, day, year, 0, 0, 0)) + offsetHours / kHoursPerDay;
     const Track track = makeTrack(body, dayStart, 2.0, latitudeDegrees, longitudeDegrees);
 

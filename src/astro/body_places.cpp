@@ -27,6 +27,14 @@ double bodyMagnitudeBy(EphemerisModel model, int body, DayNumber d, const Observ
     return accurateMagnitude(accurateSky(d, observer.latitudeDegrees, observer.longitudeDegrees), body);
 }
 
+bool bodyPhysicalDataBy(EphemerisModel model, int body, DayNumber d, const Observer& observer,
+                        PhysicalData& data) {
+    if (model != EphemerisModel::Accurate) return false;
+    const AccurateSky sky = accurateSky(d, observer.latitudeDegrees, observer.longitudeDegrees);
+    data = physicalData(sky, body, accuratePlace(sky, body));
+    return true;
+}
+
 void bodyDistancesBy(EphemerisModel model, int body, DayNumber d, const Observer& observer, double& fromSunAu,
                      double& fromEarthAu) {
     if (model != EphemerisModel::Accurate || body < Sun || body > Pluto) {

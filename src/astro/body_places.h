@@ -4,6 +4,7 @@
 // gives topocentric apparent places of date for the observer.
 #pragma once
 
+#include "astro/physical_data.h"
 #include "astro/rise_set.h"
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
@@ -25,8 +26,15 @@ struct Observer {
 // Body 0..10 (BodyId; the Earth gives a zero place) at the Greenwich moment d.
 BodySkyPlace bodySkyPlace(EphemerisModel model, int body, DayNumber d, const Observer& observer);
 
-// Apparent magnitude of body 0..10 (999 for the Earth).
+// Apparent magnitude of body 0..10 (999 for the Earth): the classic model's
+// formulas, or the accurate model's physical data.
 double bodyMagnitudeBy(EphemerisModel model, int body, DayNumber d, const Observer& observer);
+
+// The accurate model's phase angle, illuminated fraction, magnitude and
+// apparent diameter of body 0..10 for the observer; false (and nothing
+// filled in) in the classic model, which has only its symbol argument.
+bool bodyPhysicalDataBy(EphemerisModel model, int body, DayNumber d, const Observer& observer,
+                        PhysicalData& data);
 
 // Distances of body 0..9 from the Sun and from the Earth (AU). The classic
 // model measures the latter in the ecliptic plane; the accurate one in space.

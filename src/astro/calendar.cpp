@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "astro/civil_instant.h"
+#include "astro/civil_zone.h"
 #include "astro/summer_time.h"
 
 namespace {
@@ -82,8 +83,20 @@ DaylightRule programDaylightRule() {
     return programRule;
 }
 
+// With a zone standing in for the settings' one, the date's summer time is
+// that of its noon.
 int isDaylightTime(int month, int day, int year) {
-    return isDaylightTime(month, day, year, programRule);
+    const std::optional<ZoneSpec>& zone = programZone();
+    if (!zone) return isDaylightTime(month, day, year, programRule);
+    const int64_t noon = resolveLocal(*zone, civilSeconds(year, month, day, 12, 0, 0)).utcSeconds;
+    return zoneStateAt(*zone, noon).summer ? 1 : 0;
+}
+
+double zoneHoursWestOnDate(int zone, int month, int day, int year) {
+    if (!programZone()) return zone - isDaylightTime(month, day, year);
+    const ZoneSpec& spec = *programZone();
+    const int64_t noon = resolveLocal(spec, civilSeconds(year, month, day, 12, 0, 0)).utcSeconds;
+    return -zoneStateAt(spec, noon).offsetSeconds / double(kSecondsPerHourCivil);
 }
 
 void carryHours(int16_t& hour, int16_t& day, int16_t& month, int16_t& year) {
@@ -128,26 +141,24 @@ void splitLocal(int64_t seconds, int writtenYear, int16_t& month, int16_t& day, 
 
 }  // namespace
 
-// The summer hour is decided at the instant itself, by the law of the year
-// and the hour of its change, so that local -> Greenwich -> local gives
-// every reading back on both sides of a switch.
+// The local reading is that of the instant in the program's zone, by the
+// law of the year and the hour of its change, so that local -> Greenwich ->
+// local gives every reading back on both sides of a switch.
 double greenwichToLocal(int month, int day, int year, int hour, int minute, int second, int zone,
                         int16_t& localMonth, int16_t& localDay, int16_t& localYear, int16_t& localHour) {
     const int64_t utc = civilSeconds(year, month, day, hour, minute, second);
-    const bool summer = summerTimeAt(programRule, zone * 60, utc);
-    const int64_t local = utc - (zone - (summer ? 1 : 0)) * kSecondsPerHourCivil;
-    splitLocal(local - minute * kSecondsPerMinute - second, year, localMonth, localDay, localYear, localHour);
-    return decimalHours(localHour, minute, second);
+    const int64_t local = utc + zoneStateAt(programZoneSpec(zone), utc).offsetSeconds;
+    splitLocal(local, year, localMonth, localDay, localYear, localHour);
+    const DateTime t = civilDateTime(local);
+    return decimalHours(t.hour, t.minute, t.second);
 }
 
-// A local reading is on summer time when the instant an hour earlier on
-// standard time is. A reading in the hour that the spring switch skips is
-// taken as standard time (it shows an hour later); one in the hour that the
-// autumn switch repeats is taken as its first, summer-time pass.
+// A reading in the hour that the spring switch skips is taken as the clock
+// before the switch reads it (it shows an hour later); one in the hour that
+// the autumn switch repeats is taken as its first, summer-time pass.
 void localToGreenwich(int month, int day, int year, int hour, int zone, int16_t& greenwichMonth,
                       int16_t& greenwichDay, int16_t& greenwichYear, int16_t& greenwichHour) {
-    const int64_t standardUtc = civilSeconds(year, month, day, hour, 0, 0) + zone * kSecondsPerHourCivil;
-    const int64_t summerUtc = standardUtc - kSecondsPerHourCivil;
-    const int64_t utc = summerTimeAt(programRule, zone * 60, summerUtc) ? summerUtc : standardUtc;
+    const int64_t local = civilSeconds(year, month, day, hour, 0, 0);
+    const int64_t utc = resolveLocal(programZoneSpec(zone), local).utcSeconds;
     splitLocal(utc, year, greenwichMonth, greenwichDay, greenwichYear, greenwichHour);
 }

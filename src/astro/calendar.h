@@ -52,6 +52,12 @@ DaylightRule programDaylightRule();
 int isDaylightTime(int month, int day, int year, DaylightRule rule);
 int isDaylightTime(int month, int day, int year);
 
+// The zone's offset on a local date in hours, positive west: local time +
+// offset = Greenwich time. The settings' zone (hours, positive west) less
+// the summer hour of the date; a zone standing in for it (civil_zone.h)
+// gives its own offset at the date's noon.
+double zoneHoursWestOnDate(int zone, int month, int day, int year);
+
 // Brings an hour shifted by less than one day back into 0..23 and carries
 // into the date.
 void carryHours(int16_t& hour, int16_t& day, int16_t& month, int16_t& year);
@@ -61,6 +67,8 @@ void carryHours(int16_t& hour, int16_t& day, int16_t& month, int16_t& year);
 double greenwichToLocal(int month, int day, int year, int hour, int minute, int second, int zone,
                         int16_t& localMonth, int16_t& localDay, int16_t& localYear, int16_t& localHour);
 
-// Local date and hour to the Greenwich date and hour.
+// Local date and hour to the Greenwich date and hour. Both conversions use
+// the program's zone (civil_zone.h): the settings' zone and rule unless
+// another stands in for it.
 void localToGreenwich(int month, int day, int year, int hour, int zone, int16_t& greenwichMonth,
                       int16_t& greenwichDay, int16_t& greenwichYear, int16_t& greenwichHour);

@@ -31,28 +31,32 @@ const char* phaseName(double elongationDegrees) {
 
 }  // namespace
 
-std::vector<AlmanacEvent> findMoonPhases(DayNumber fromUt, DayNumber toUt) {
+double elongationDegrees(const DirectionSource& source, DayNumber t) {
+    return std::fmod(source(Moon, t).lambdaDegrees - source(Sun, t).lambdaDegrees + 720.0, 360.0);
+}
+
+std::vector<AlmanacEvent> findMoonPhases(DayNumber fromUt, DayNumber toUt, const DirectionSource& source) {
     std::vector<AlmanacEvent> events;
     const SearchSpan span{fromUt, toUt, kSearchStepDays};
     // One pass: the elongation past each quarter, taken modulo 90, rises
     // through zero at every quarter.
-    const TimeFunction pastQuarter = [](DayNumber t) {
-        return std::remainder(moonPhaseLongitudeDegrees(t), 90.0);
+    const TimeFunction pastQuarter = [&](DayNumber t) {
+        return std::remainder(elongationDegrees(source, t), 90.0);
     };
     for (DayNumber ut : findZeros(pastQuarter, span, Crossing::Rising, kWrapJumpDegrees / 4)) {
-        const int quarter = static_cast<int>(std::floor(moonPhaseLongitudeDegrees(ut) / 90.0 + 0.5)) % 4;
+        const int quarter = static_cast<int>(std::floor(elongationDegrees(source, ut) / 90.0 + 0.5)) % 4;
         events.push_back({ut, kPrincipal[quarter], Moon, -1, 0});
     }
     return events;
 }
 
-MoonPhase moonPhaseAt(DayNumber dUt) {
+MoonPhase moonPhaseAt(DayNumber dUt, const DirectionSource& source) {
     MoonPhase phase;
-    phase.elongationDegrees = moonPhaseLongitudeDegrees(dUt);
-    phase.litPercent = 100.0 * litFraction(geocentricApparent(Moon, dUt));
+    phase.elongationDegrees = elongationDegrees(source, dUt);
+    phase.litPercent = 100.0 * litFraction(source(Moon, dUt));
     phase.name = phaseName(phase.elongationDegrees);
     // The last new moon: searched back over a little more than a month.
-    const std::vector<AlmanacEvent> before = findMoonPhases(dUt - kSynodicMonthDays - 1, dUt);
+    const std::vector<AlmanacEvent> before = findMoonPhases(dUt - kSynodicMonthDays - 1, dUt, source);
     for (const AlmanacEvent& e : before)
         if (e.kind == AlmanacKind::NewMoon) phase.ageDays = dUt - e.ut;
     return phase;

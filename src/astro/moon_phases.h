@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "astro/almanac_event.h"
+#include "astro/sampled_sky.h"
 
 // The principal phases between the Greenwich moments fromUt and toUt
 // (DayNumbers), in time order, good to about a second.
-std::vector<AlmanacEvent> findMoonPhases(DayNumber fromUt, DayNumber toUt);
+std::vector<AlmanacEvent> findMoonPhases(DayNumber fromUt, DayNumber toUt,
+                                         const DirectionSource& source = exactDirections());
 
 // The Moon as the observer's evening sees it at the Greenwich moment dUt.
 struct MoonPhase {
@@ -17,4 +19,4 @@ struct MoonPhase {
     double ageDays = 0;            // since the last new moon
     const char* name = "";         // "New Moon", "Waxing Crescent", ..., "Waning Crescent"
 };
-MoonPhase moonPhaseAt(DayNumber dUt);
+MoonPhase moonPhaseAt(DayNumber dUt, const DirectionSource& source = exactDirections());

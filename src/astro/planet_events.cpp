@@ -16,6 +16,7 @@ constexpr double kStationStepDays = 2.0;
 constexpr double kRateHalfStepDays = 0.05;
 constexpr double kPairStepDays = 1.0;
 constexpr double kMoonStepDays = 0.25;
+constexpr double kStarChunkDays = 30.0;
 constexpr double kToleranceDays = 1.0 / 86400.0;
 constexpr double kHalfTurn = 180.0;
 
@@ -36,22 +37,21 @@ void addClosest(const TimeFunction& separation, const SearchSpan& span, double l
         if (-e.value <= limitDegrees) events.push_back({e.ut, kind, body, other, -e.value});
 }
 
-double longitudeRate(int body, DayNumber t) {
-    const double before = geocentricApparent(body, t - kRateHalfStepDays).lambdaDegrees;
-    const double after = geocentricApparent(body, t + kRateHalfStepDays).lambdaDegrees;
+double longitudeRate(const DirectionSource& source, int body, DayNumber t) {
+    const double before = source(body, t - kRateHalfStepDays).lambdaDegrees;
+    const double after = source(body, t + kRateHalfStepDays).lambdaDegrees;
     return std::remainder(after - before, 360.0) / (2 * kRateHalfStepDays);
 }
 
 }  // namespace
 
-std::vector<AlmanacEvent> findSolarAlignments(DayNumber fromUt, DayNumber toUt) {
+std::vector<AlmanacEvent> findSolarAlignments(DayNumber fromUt, DayNumber toUt,
+                                              const LongitudeSource& source) {
     std::vector<AlmanacEvent> events;
     for (int body : kPlanets) {
         for (double target : {0.0, kHalfTurn}) {
-            const TimeFunction offset = [body, target](DayNumber t) {
-                return std::remainder(
-                    heliocentricLongitudeDegrees(Earth, t) - heliocentricLongitudeDegrees(body, t) - target,
-                    360.0);
+            const TimeFunction offset = [&source, body, target](DayNumber t) {
+                return std::remainder(source(Earth, t) - source(body, t) - target, 360.0);
             };
             const AlmanacKind kind =
                 isInner(body)
@@ -66,19 +66,17 @@ std::vector<AlmanacEvent> findSolarAlignments(DayNumber fromUt, DayNumber toUt) 
     return events;
 }
 
-std::vector<AlmanacEvent> findGreatestElongations(DayNumber fromUt, DayNumber toUt) {
+std::vector<AlmanacEvent> findGreatestElongations(DayNumber fromUt, DayNumber toUt,
+                                                  const DirectionSource& source) {
     std::vector<AlmanacEvent> events;
     for (int body : {Mercury, Venus}) {
-        const TimeFunction elongation = [body](DayNumber t) {
-            const AccurateSky sky = geocentricSky(t);
-            return separationDegrees(geocentricApparent(sky, body), geocentricApparent(sky, Sun));
+        const TimeFunction elongation = [&source, body](DayNumber t) {
+            return separationDegrees(source(body, t), source(Sun, t));
         };
         for (const Extremum& e :
              findMaxima(elongation, {fromUt, toUt, kElongationStepDays, kToleranceDays})) {
-            const AccurateSky sky = geocentricSky(e.ut);
-            const double east = std::remainder(
-                geocentricApparent(sky, body).lambdaDegrees - geocentricApparent(sky, Sun).lambdaDegrees,
-                360.0);
+            const double east =
+                std::remainder(source(body, e.ut).lambdaDegrees - source(Sun, e.ut).lambdaDegrees, 360.0);
             events.push_back(
                 {e.ut, east > 0 ? AlmanacKind::GreatestEastElongation : AlmanacKind::GreatestWestElongation,
                  body, -1, e.value});
@@ -88,10 +86,10 @@ std::vector<AlmanacEvent> findGreatestElongations(DayNumber fromUt, DayNumber to
     return events;
 }
 
-std::vector<AlmanacEvent> findStations(DayNumber fromUt, DayNumber toUt) {
+std::vector<AlmanacEvent> findStations(DayNumber fromUt, DayNumber toUt, const DirectionSource& source) {
     std::vector<AlmanacEvent> events;
     for (int body : kPlanets) {
-        const TimeFunction rate = [body](DayNumber t) { return longitudeRate(body, t); };
+        const TimeFunction rate = [&source, body](DayNumber t) { return longitudeRate(source, body, t); };
         const SearchSpan span{fromUt, toUt, kStationStepDays, 60.0 / 86400.0};
         for (DayNumber ut : findZeros(rate, span, Crossing::Falling))
             events.push_back({ut, AlmanacKind::StationRetrograde, body, -1, 0});
@@ -102,14 +100,14 @@ std::vector<AlmanacEvent> findStations(DayNumber fromUt, DayNumber toUt) {
     return events;
 }
 
-std::vector<AlmanacEvent> findPlanetConjunctions(DayNumber fromUt, DayNumber toUt, double withinDegrees) {
+std::vector<AlmanacEvent> findPlanetConjunctions(DayNumber fromUt, DayNumber toUt, double withinDegrees,
+                                                 const DirectionSource& source) {
     std::vector<AlmanacEvent> events;
     for (std::size_t a = 0; a < std::size(kPlanets); ++a)
         for (std::size_t b = a + 1; b < std::size(kPlanets); ++b) {
             const int first = kPlanets[a], second = kPlanets[b];
-            const TimeFunction separation = [first, second](DayNumber t) {
-                const AccurateSky sky = geocentricSky(t);
-                return separationDegrees(geocentricApparent(sky, first), geocentricApparent(sky, second));
+            const TimeFunction separation = [&source, first, second](DayNumber t) {
+                return separationDegrees(source(first, t), source(second, t));
             };
             addClosest(separation, {fromUt, toUt, kPairStepDays, kToleranceDays}, withinDegrees,
                        AlmanacKind::Conjunction, first, second, events);
@@ -119,25 +117,30 @@ std::vector<AlmanacEvent> findPlanetConjunctions(DayNumber fromUt, DayNumber toU
 }
 
 std::vector<AlmanacEvent> findMoonPasses(DayNumber fromUt, DayNumber toUt,
-                                         const std::vector<BrightStar>& stars) {
+                                         const std::vector<BrightStar>& stars,
+                                         const DirectionSource& source) {
     std::vector<AlmanacEvent> events;
     const SearchSpan span{fromUt, toUt, kMoonStepDays, kToleranceDays};
     for (int body : kPlanets) {
-        const TimeFunction separation = [body](DayNumber t) {
-            const AccurateSky sky = geocentricSky(t);
-            return separationDegrees(geocentricApparent(sky, Moon), geocentricApparent(sky, body));
+        const TimeFunction separation = [&source, body](DayNumber t) {
+            return separationDegrees(source(Moon, t), source(body, t));
         };
         addClosest(separation, span, kMoonPassDegrees, AlmanacKind::MoonNearPlanet, Moon, body, events);
     }
-    for (std::size_t k = 0; k < stars.size(); ++k) {
-        const BrightStar star = stars[k];
-        const TimeFunction separation = [star](DayNumber t) {
-            const AccurateSky sky = geocentricSky(t);
-            return separationDegrees(geocentricApparent(sky, Moon),
-                                     fixedApparent(sky, star.raJ2000Hours, star.decJ2000Degrees));
-        };
-        addClosest(separation, span, kMoonPassDegrees, AlmanacKind::MoonNearStar, Moon, static_cast<int>(k),
-                   events);
+    // The stars' places of date (precession, aberration) change by seconds
+    // of arc in a month: each month's search takes them at its middle.
+    for (DayNumber chunk = fromUt; chunk < toUt; chunk += kStarChunkDays) {
+        const DayNumber chunkEnd = std::min(toUt, chunk + kStarChunkDays);
+        const AccurateSky middle = geocentricSky((chunk + chunkEnd) / 2);
+        for (std::size_t k = 0; k < stars.size(); ++k) {
+            const ApparentDirection star =
+                fixedApparent(middle, stars[k].raJ2000Hours, stars[k].decJ2000Degrees);
+            const TimeFunction separation = [&source, star](DayNumber t) {
+                return separationDegrees(source(Moon, t), star);
+            };
+            addClosest(separation, {chunk, chunkEnd, kMoonStepDays, kToleranceDays}, kMoonPassDegrees,
+                       AlmanacKind::MoonNearStar, Moon, static_cast<int>(k), events);
+        }
     }
     byTime(events);
     return events;

@@ -52,7 +52,7 @@ DailyRiseSet dailyRiseSet(int body, const DateTime& greenwich, int zone, double 
         return result;
     }
 
-    const double dayStart = reduceRange(zone - isDaylightTime(month, day, year) + 24.0, 24.0);
+    const double dayStart = reduceRange(zoneHoursWestOnDate(zone, month, day, year) + 24.0, 24.0);
     const double allowance = body == Sun ? kSunAllowanceHours : 0.0;
     const double localRise = reduceRange(rise - dayStart + 24.0 - allowance, 24.0);
     const double localSet = reduceRange(set - dayStart + 24.0 + allowance, 24.0);

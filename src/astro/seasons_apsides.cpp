@@ -9,7 +9,10 @@
 
 namespace {
 
-constexpr double kSeasonStepDays = 5.0;  // the Sun moves about a degree a day
+constexpr double kSeasonStepDays = 5.0;     // the Sun moves about a degree a day
+constexpr double kJ2000DayNumber = 7306.5;  // 2000 January 1.5
+constexpr double kDaysPerCentury = 36525.0;
+constexpr double kPrecessionDegreesPerCentury = 1.397;
 constexpr double kEarthApsisStepDays = 10.0;
 constexpr double kMoonApsisStepDays = 0.5;
 // A search stops a step beyond each end so that an extremum at the edge is found.
@@ -32,17 +35,27 @@ void addExtrema(const TimeFunction& distance, const SearchSpan& span, AlmanacKin
 
 }  // namespace
 
-std::vector<AlmanacEvent> findSeasons(DayNumber fromUt, DayNumber toUt) {
-    const TimeFunction pastSeason = [](DayNumber t) {
-        return std::remainder(geocentricApparent(Sun, t).lambdaDegrees, 90.0);
+std::vector<AlmanacEvent> findSeasons(DayNumber fromUt, DayNumber toUt, const DirectionSource& source) {
+    const TimeFunction pastSeason = [&](DayNumber t) {
+        return std::remainder(source(Sun, t).lambdaDegrees, 90.0);
     };
     std::vector<AlmanacEvent> events;
     for (DayNumber ut : findZeros(pastSeason, {fromUt, toUt, kSeasonStepDays}, Crossing::Rising, 45.0)) {
-        const double lambda = geocentricApparent(Sun, ut).lambdaDegrees;
+        const double lambda = source(Sun, ut).lambdaDegrees;
         events.push_back(
             {ut, kSeasonKinds[static_cast<int>(std::floor(lambda / 90.0 + 0.5)) % 4], Sun, -1, 0});
     }
     return events;
+}
+
+std::vector<DayNumber> findSunLongitudeJ2000(DayNumber fromUt, DayNumber toUt, double lambdaDegrees,
+                                             const DirectionSource& source) {
+    const TimeFunction offset = [&](DayNumber t) {
+        const double centuries = (t - kJ2000DayNumber) / kDaysPerCentury;
+        const double j2000 = source(Sun, t).lambdaDegrees - kPrecessionDegreesPerCentury * centuries;
+        return std::remainder(j2000 - lambdaDegrees, 360.0);
+    };
+    return findZeros(offset, {fromUt, toUt, kSeasonStepDays, 60.0 / 86400.0}, Crossing::Rising, 180.0);
 }
 
 std::vector<AlmanacEvent> findEarthApsides(DayNumber fromUt, DayNumber toUt) {

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "catalogue/loader_screen.h"
+#include "catalogue/star_motions.h"
 #include "platform/printable_text.h"
 #include "platform/regular_file.h"
 
@@ -20,6 +21,7 @@ float faintestMagnitude = -99.0f;
 float brightestMagnitude = 99.0f;
 int32_t skippedRecordCount = 0;
 int32_t skippedCometCount = 0;
+bool cometLimitReached = false;
 
 namespace {
 
@@ -72,6 +74,7 @@ void freeComets() {
     freeCometList(cometList);
     cometCount = 0;
     skippedCometCount = 0;
+    cometLimitReached = false;
 }
 
 void freeObjects() {
@@ -125,7 +128,9 @@ void showHeading(double magnitudeLimit, float revision) {
     }
     const LoaderLayout layout = loaderLayout();
     showLoaderText(text, layout.baseY - 5, false, 11);
-    std::snprintf(text, sizeof text, "%d Comets Loaded", int(cometCount));
+    std::snprintf(text, sizeof text,
+                  cometLimitReached ? "%d Comets Loaded, more not read" : "%d Comets Loaded",
+                  int(cometCount));
     showLoaderText(text, layout.baseY - 10, true, 10);
 }
 
@@ -230,6 +235,7 @@ CatalogueLoad loadCatalogue(const std::string& cometPath, const std::string& sta
                             bool skipPauses, double magnitudeLimit, int32_t starCountLimit) {
     clearCatalogue();
     starPath = starFile;
+    loadStarMotions(starMotionPathBeside(starFile));
     if (loadComets(cometPath, cometCount) == CometFileStatus::Unbound) return CatalogueLoad::UnboundComet;
     void* reserve = std::malloc(kReserveBytes);
     const LoaderLayout layout = loaderLayout();

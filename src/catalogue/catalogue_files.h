@@ -24,6 +24,10 @@ constexpr int32_t kStarRecordsReadLimit = 64 * 32768;
 constexpr double kNoMagnitudeLimit = -32767.0;
 // Longest comet line read as one line.
 constexpr int kCometLineChars = 132;
+// The most comets the comet file gives, as the star file's records are
+// bounded: each is computed and drawn at every pass, so a file of a million
+// would hold a display for a minute and take memory by the gigabyte.
+constexpr int32_t kCometsReadLimit = 32767;
 
 // The lists: the sentinel's next is the first object; cometList is the first
 // comet (nullptr when none).
@@ -40,6 +44,9 @@ inline float& dimmestMagnitude = faintestMagnitude;
 // of range, and comet lines left out because their elements are unusable.
 extern int32_t skippedRecordCount;
 extern int32_t skippedCometCount;
+// True when the comet file held more comets than kCometsReadLimit; those
+// past it were not read.
+extern bool cometLimitReached;
 
 // What loading came to. Loaded: the lists are there (a missing or short
 // file gives fewer objects, or none). The other two mean the program must
@@ -55,8 +62,9 @@ CatalogueLoad loadCatalogue(const std::string& cometPath, const std::string& sta
                             bool skipPauses, double magnitudeLimit, int32_t starCountLimit);
 // Reads the comet file into cometList; a missing file gives no comets and no
 // message. A comet with an eccentricity of 1 or more stops the reading with
-// its line and a message on standard output (Unbound).
-enum class CometFileStatus { Complete, Unbound, OutOfMemory };
+// its line and a message on standard output (Unbound); a comet past the
+// first kCometsReadLimit stops it quietly (Bounded).
+enum class CometFileStatus { Complete, Unbound, OutOfMemory, Bounded };
 CometFileStatus loadComets(const std::string& path, int32_t& count);
 // The comet reader behind loadComets.
 CometFileStatus readCometFile(std::FILE* file, CometRecord*& first, int32_t& count, int32_t& skipped,

@@ -90,7 +90,8 @@ void parseCometLine(const char* line, CometRecord& comet) {
 // first. Comment lines ('*') and lines shorter than 5 characters (line end
 // included) are ignored; comets whose elements would divide by zero or are
 // not finite are skipped and counted in skipped. Stops at a comet with an
-// eccentricity of 1 or more, copying its line to unboundLine.
+// eccentricity of 1 or more, copying its line to unboundLine, and at a
+// usable comet past the first kCometsReadLimit.
 CometFileStatus readCometFile(std::FILE* file, CometRecord*& first, int32_t& count, int32_t& skipped,
                               char (&unboundLine)[kCometLineChars + 2]) {
     CometRecord* last = first;
@@ -108,6 +109,7 @@ CometFileStatus readCometFile(std::FILE* file, CometRecord*& first, int32_t& cou
             ++skipped;
             continue;
         }
+        if (count >= kCometsReadLimit) return CometFileStatus::Bounded;
         auto* comet = new (std::nothrow) CometRecord(parsed);
         if (comet == nullptr) return CometFileStatus::OutOfMemory;
         (last == nullptr ? first : last->next) = comet;
@@ -131,6 +133,7 @@ CometFileStatus loadComets(const std::string& path, int32_t& count) {
     freeCometList(cometList);
     cometCount = 0;
     skippedCometCount = 0;
+    cometLimitReached = false;
     count = 0;
     std::FILE* file = plat::openRegularFile(path.c_str(), "r");
     if (file == nullptr) return CometFileStatus::Complete;
@@ -147,6 +150,7 @@ CometFileStatus loadComets(const std::string& path, int32_t& count) {
         std::fflush(stdout);
         return status;
     }
+    cometLimitReached = status == CometFileStatus::Bounded;
     count = cometCount;
     return status;
 }

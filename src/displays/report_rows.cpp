@@ -27,10 +27,19 @@ PositionRow positionRow(const ReportRequest& r, int body, DayNumber d, double gr
 RiseSetRow riseSetRow(const ReportRequest& r, int body, DayNumber d) {
     const Observer observer = observerOf(r);
     RiseSetRow row{body};
+    row.day = dailyRiseSetBy(r.ephemeris, body, r.moment, r.timeZone, observer);
+    PhysicalData data;
+    if (bodyPhysicalDataBy(r.ephemeris, body, d, observer, data)) {
+        row.physical = true;
+        row.phaseDegrees = data.phaseAngleDegrees;
+        row.magnitude = data.magnitude;
+        row.illuminatedFraction = data.illuminatedFraction;
+        row.diameterArcsec = data.diameterArcsec;
+        return row;
+    }
     row.phaseDegrees =
         body == Sun ? kSunPhaseDegrees : bodySkyPlace(r.ephemeris, body, d, observer).phaseDegrees;
     row.magnitude = bodyMagnitudeBy(r.ephemeris, body, d, observer);
-    row.day = dailyRiseSetBy(r.ephemeris, body, r.moment, r.timeZone, observer);
     return row;
 }
 

@@ -29,9 +29,12 @@ struct DistanceRow {
 // A body's phase, brightness and the day's rise and set.
 struct RiseSetRow {
     int body = 0;
-    double phaseDegrees = 0;  // 180 for the Sun
+    double phaseDegrees = 0;  // classic: the symbol argument, 180 for the Sun; accurate: the phase angle
     double magnitude = 0;
-    DailyRiseSet day{};  // local civil hours
+    DailyRiseSet day{};              // local civil hours
+    bool physical = false;           // the accurate model's physical data fill the two below
+    double illuminatedFraction = 0;  // of the disc, 0..1
+    double diameterArcsec = 0;       // apparent equatorial diameter
 };
 
 // One row for each switched-on body, in body order: the Sun to the Moon

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/backends/backend.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 
@@ -32,10 +33,11 @@ struct Simulation {
 };
 Simulation simulation;
 
-// The moment freezeLocalTime set, when one is set.
+// The moment freezeLocalTime or freezeGreenwichTime set, when one is set.
 struct Frozen {
     bool on = false;
     CivilTime moment;
+    bool greenwich = false;
 };
 Frozen frozenMoment;
 
@@ -162,14 +164,24 @@ void freezeLocalTime(const CivilTime& moment) {
     frozenMoment = Frozen{true, moment};
 }
 
+void freezeGreenwichTime(const CivilTime& moment) {
+    frozenMoment = Frozen{true, moment, true};
+}
+
 void thawLocalTime() {
     frozenMoment = Frozen{};
+}
+
+bool frozenGreenwichTime(CivilTime& out) {
+    if (!frozenMoment.on || !frozenMoment.greenwich) return false;
+    out = frozenMoment.moment;
+    return true;
 }
 
 bool frozenLocalTime(CivilTime& out) {
     if (frozenMoment.on) {
         out = frozenMoment.moment;
-        return true;
+        return !frozenMoment.greenwich;
     }
     const char* setting = std::getenv("CELOVINE_CLOCK");
     // A value that does not parse has been refused at start-up (see
@@ -196,6 +208,8 @@ double wallMs() {
 }
 
 void sleepWallMs(unsigned milliseconds) {
+    const backend::Backend* running = backend::active();
+    if (running != nullptr && running->sleep != nullptr) return running->sleep(milliseconds);
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 

@@ -26,7 +26,12 @@ CivilTime localTime();
 // Freezes the local civil time at a moment the program chose itself (a chart
 // of a given moment), ahead of CELOVINE_CLOCK and the system's clock.
 void freezeLocalTime(const CivilTime& moment);
+// Freezes the clock at a Greenwich instant the program chose itself, so that
+// an instant of a local hour that is read twice stays the one chosen.
+void freezeGreenwichTime(const CivilTime& moment);
 void thawLocalTime();
+// The instant freezeGreenwichTime set, when one is set.
+bool frozenGreenwichTime(CivilTime& out);
 // The present instant as Greenwich civil time: the system's clock, or on
 // simulated time its reading at the switch plus the simulated time since.
 // CELOVINE_CLOCK does not change it (that is a reading of a local clock).

@@ -172,4 +172,8 @@ void position(int& x, int& y) {
     y = reported(driver.y);
 }
 
+void resetDriver() {
+    driver = Driver{};
+}
+
 }  // namespace plat::mouse

@@ -33,5 +33,8 @@ void moveTo(int x, int y);  // absolute, clamped to the limits
 void addMotion(int dxMickeys, int dyMickeys);
 bool cursorShown();
 void position(int& x, int& y);
+// The driver as the program finds it at start: no mouse, no button held, no
+// counts, the text screen's limits.
+void resetDriver();
 
 }  // namespace plat::mouse

@@ -34,6 +34,11 @@ const backend::Backend* terminalBackend() {
     return backend::terminal();
 }
 
+// The program built for a browser offers the page as its window.
+bool webPage() {
+    return backend::window() != nullptr && backend::window()->kind == BackendKind::Web;
+}
+
 bool onATerminal() {
     return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
 }
@@ -50,6 +55,12 @@ const backend::Backend* chooseBackend() {
                          "found when it was built)\n");
         return backend::window();
     }
+    if (name == "web") {
+        if (!webPage())
+            std::fprintf(
+                stderr, "CELOVINE_DISPLAY=web: the web display is only in the program built for a browser\n");
+        return webPage() ? backend::window() : nullptr;
+    }
     if (name == "terminal") {
         if (terminalBackend() == nullptr)
             std::fprintf(stderr,
@@ -61,6 +72,7 @@ const backend::Backend* chooseBackend() {
                      printableText(name, kShownSettingBytes).c_str());
         return nullptr;
     }
+    if (webPage()) return backend::window();
     if (displaySet() && backend::window() != nullptr && backend::windowDisplayAvailable())
         return backend::window();
     if (terminalBackend() != nullptr && onATerminal()) return terminalBackend();

@@ -1,14 +1,15 @@
 // Start and end of the platform, and the choice of backend:
-// CELOVINE_DISPLAY = sdl | headless | terminal; without it the window where a
-// display is available, else the terminal when standard input and output are
-// one, else a one-line message naming the setting.
+// CELOVINE_DISPLAY = sdl | headless | terminal | web; without it the web page
+// in the web build, the window where a display is available, else the
+// terminal when standard input and output are one, else a one-line message
+// naming the setting.
 #pragma once
 
 #include <string>
 
 namespace plat {
 
-enum class BackendKind { Sdl, Headless, Terminal };
+enum class BackendKind { Sdl, Headless, Terminal, Web };
 
 // Chooses and starts the backend, opens the script (CELOVINE_SCRIPT) and
 // takes SIGINT as a break request; false (after a message on standard

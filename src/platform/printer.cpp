@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/backend.h"
 #include "platform/process.h"
 #include "platform/trace.h"
 
@@ -43,6 +44,7 @@ struct Channel {
     bool openFailed = false;     // the last attempt to open the channel failed
     bool commandBroken = false;  // the command stopped reading: the rest of the job is dropped
     size_t sentBytes = 0;        // taken by the channel in this job
+    std::string filePath;        // the file the job goes to ("" for a command)
     std::vector<uint8_t> pending;
 };
 
@@ -55,6 +57,7 @@ Channel channel;
 // the print.
 bool openFile(const char* path, int extraFlags) {
     channel.fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | extraFlags, 0666);
+    if (channel.fd >= 0) channel.filePath = path;
     return channel.fd >= 0;
 }
 
@@ -210,6 +213,9 @@ bool endJob() {
     // A command that failed printed nothing, whatever it read first.
     const bool commandFailed = channel.commandBroken || !commandSucceeded;
     trace::event("print\t%zu", commandFailed ? size_t{0} : channel.sentBytes);
+    const backend::Backend* running = backend::active();
+    if (taken && !channel.filePath.empty() && running != nullptr && running->printed != nullptr)
+        running->printed(channel.filePath.c_str(), channel.sentBytes);
     channel = Channel{};
     return taken;
 }

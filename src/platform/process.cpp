@@ -163,8 +163,10 @@ void exitProcess(int status) {
         exitStatusFixed = false;  // the caught end is over: the next run decides afresh
         exitHook(status);
     }
+    const backend::Backend* ending = backend::active();
     stopPlatform();
     std::fflush(nullptr);
+    if (ending != nullptr && ending->end != nullptr) ending->end(status & 0xFF);
     std::exit(status & 0xFF);
 }
 

@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/backends/backend.h"
+
 namespace plat {
 
 namespace {
@@ -195,6 +197,9 @@ bool commitReplacement(Replacement& replacement) {
         ::unlink(replacement.tempPath.c_str());
     } else {
         syncFolder(replacement.path);
+        const backend::Backend* running = backend::active();
+        if (running != nullptr && running->fileWritten != nullptr)
+            running->fileWritten(replacement.path.c_str());
     }
     errno = saved;
     return ok;

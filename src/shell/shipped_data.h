@@ -6,5 +6,5 @@
 #pragma once
 
 constexpr const char* kShippedDataFiles[] = {
-    "starfile", "cometfil", "celovine.voc", "success.voc", "failure.voc", "question.voc",
+    "starfile", "starmotn", "cometfil", "celovine.voc", "success.voc", "failure.voc", "question.voc",
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "astro/calendar.h"
+#include "astro/civil_zone.h"
 #include "platform/clock.h"
 
 namespace {
@@ -23,18 +24,19 @@ DateTime heldInRange(const plat::clock::CivilTime& t) {
 
 }  // namespace
 
-// The system clock gives the instant itself, whatever zone the computer's
-// clock is set to show; a frozen clock (CELOVINE_CLOCK) is the wall clock at
-// the observer's place, so its summer time is decided from its own reading,
-// as for a time typed in the Time form.
+// The system clock (or an instant the program froze it at) gives the
+// instant itself, whatever zone the computer's clock is set to show; a frozen clock (CELOVINE_CLOCK) is the
+// wall clock at the observer's place, so its summer time is decided from its own reading, as for a time typed
+// in the Time form.
 double readClock(int zone, int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute,
                  int16_t& second) {
     plat::clock::CivilTime frozen;
-    const bool local = plat::clock::frozenLocalTime(frozen);
-    const DateTime now = heldInRange(local ? frozen : plat::clock::greenwichTime());
-    month = now.month, day = now.day, year = now.year, hour = now.hour;
-    minute = now.minute, second = now.second;
-    if (local) localToGreenwich(now.month, now.day, now.year, now.hour, zone, month, day, year, hour);
+    const bool held = plat::clock::frozenGreenwichTime(frozen);
+    const bool local = !held && plat::clock::frozenLocalTime(frozen);
+    const DateTime now = heldInRange(held || local ? frozen : plat::clock::greenwichTime());
+    const DateTime g = local ? greenwichDateTime(now, zone) : now;
+    month = g.month, day = g.day, year = g.year, hour = g.hour;
+    minute = g.minute, second = g.second;
     return decimalHours(hour, minute, second);
 }
 

@@ -11,6 +11,7 @@
 #include "catalogue/constellation_tables.h"
 #include "core/sky_window.h"
 #include "devices/graphics.h"
+#include "sky/catalogue_places.h"
 #include "sky/projections.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr int16_t kComputeOnly = -1;
 struct OutlineFrame {
     int16_t view;
     HorizontalFrame observer;  // the model's, for the horizon and zenith views
+    CataloguePlacer placer;    // the figures' places by the model
     double viewDirectionDeg;
     SkyWindow window;
     int16_t enlargedStars;
@@ -36,12 +38,14 @@ const ConstellationOutline* findOutline(const char* name) {
 // The screen point of a figure point in the frame's view, or x = -1 when
 // the view cannot show it.
 ScreenPoint placePoint(const OutlinePoint& point, const OutlineFrame& f) {
+    double ra = point.raHours, dec = point.decDeg;
+    if (f.placer.ofDate) shownPlace(f.placer, -1, point.raHours, point.decDeg, ra, dec);
     if (f.view == SkyMapView) {
-        return projectSkyMap(point.raHours, point.decDeg, kComputeOnly, 1, 0, f.window, f.enlargedStars, 0.0);
+        return projectSkyMap(ra, dec, kComputeOnly, 1, 0, f.window, f.enlargedStars, 0.0);
     }
     double altitudeDeg = 0;
     double azimuthDeg = 0;
-    equatorialToHorizontal(f.observer, point.raHours, point.decDeg, altitudeDeg, azimuthDeg);
+    equatorialToHorizontal(f.observer, ra, dec, altitudeDeg, azimuthDeg);
     if (f.view == HorizonView) {
         return projectHorizon(altitudeDeg, azimuthDeg, f.viewDirectionDeg, kComputeOnly, 1, 0,
                               f.enlargedStars, 0.0);
@@ -102,6 +106,18 @@ void drawFigure(const ConstellationOutline& row, int16_t draw, const OutlineFram
     }
 }
 
+// The frame of one drawing of the figures: the model's observer and places.
+OutlineFrame outlineFrame(int16_t view, double longitudeDeg, double latitudeDeg, double viewDirectionDeg,
+                          DayNumber dayNumber, double timeOfDayHours, const SkyWindow& window,
+                          int16_t enlargedStars, EphemerisModel model) {
+    return {view,
+            skyFrame(model, latitudeDeg, longitudeDeg, dayNumber, timeOfDayHours),
+            cataloguePlacer(model, dayNumber),
+            viewDirectionDeg,
+            window,
+            enlargedStars};
+}
+
 }  // namespace
 
 // Draws (draw 1, light green) or erases (black) one figure by its name. For
@@ -115,9 +131,9 @@ void drawOutline(int16_t view, const char* figureName, int16_t draw, double long
                  EphemerisModel model) {
     const ConstellationOutline* row = findOutline(figureName);
     if (row == nullptr) return;
-    const OutlineFrame frame{view, skyFrame(model, latitudeDeg, longitudeDeg, dayNumber, timeOfDayHours),
-                             viewDirectionDeg, SkyWindow{raLeftHours, raRightHours, decTopDeg, decBottomDeg},
-                             enlargedStars};
+    const OutlineFrame frame =
+        outlineFrame(view, longitudeDeg, latitudeDeg, viewDirectionDeg, dayNumber, timeOfDayHours,
+                     {raLeftHours, raRightHours, decTopDeg, decBottomDeg}, enlargedStars, model);
     drawFigure(*row, draw, frame);
 }
 
@@ -125,8 +141,8 @@ void drawAllOutlines(int16_t view, int16_t draw, double longitudeDeg, double lat
                      double viewDirectionDeg, DayNumber dayNumber, double timeOfDayHours, double raLeftHours,
                      double raRightHours, double decTopDeg, double decBottomDeg, int16_t enlargedStars,
                      EphemerisModel model) {
-    const OutlineFrame frame{view, skyFrame(model, latitudeDeg, longitudeDeg, dayNumber, timeOfDayHours),
-                             viewDirectionDeg, SkyWindow{raLeftHours, raRightHours, decTopDeg, decBottomDeg},
-                             enlargedStars};
+    const OutlineFrame frame =
+        outlineFrame(view, longitudeDeg, latitudeDeg, viewDirectionDeg, dayNumber, timeOfDayHours,
+                     {raLeftHours, raRightHours, decTopDeg, decBottomDeg}, enlargedStars, model);
     for (const ConstellationOutline& row : kConstellationOutlines) drawFigure(row, draw, frame);
 }

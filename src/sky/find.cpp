@@ -20,6 +20,7 @@
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
+#include "sky/catalogue_places.h"
 #include "sky/pick_cursor.h"
 #include "sky/projections.h"
 #include "sky/sky_settings.h"
@@ -212,8 +213,8 @@ bool refuseChoice(const Found& f) {
 void positionOf(const Found& f, DayNumber d, EphemerisModel model, const Observer& observer, double& ra,
                 double& dec) {
     if (f.kind == kCatalogueKind) {
-        ra = f.record.rightAscension;
-        dec = f.record.declination;
+        shownPlace(cataloguePlacer(model, d), f.recordNumber, f.record.rightAscension, f.record.declination,
+                   ra, dec);
     } else if (f.comet) {
         const CometGeocentric g = cometPosition(d, *f.comet);
         eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);

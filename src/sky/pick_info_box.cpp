@@ -85,6 +85,8 @@ std::string phaseLine(const PickedObject& p) {
         return formatted("Perihelion Date: %1.2lf", p.comet->perihelionDate);
     }
     if (p.body == Earth) return "Phase: --";
+    if (p.physical)
+        return formatted("Phase: %5.2lf\370  (%1.1lf%%)", p.phaseAngleDeg, 100.0 * p.illuminatedFraction);
     const double lit = 100.0 - std::fabs(p.phaseDeg - 180.0) * 100.0 / 180.0;
     return formatted("Phase: %5.2lf\370  (%1.1lf%%)", p.phaseDeg, lit);
 }

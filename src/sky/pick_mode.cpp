@@ -16,6 +16,7 @@
 #include "devices/mouse.h"
 #include "devices/printer.h"
 #include "devices/sound.h"
+#include "sky/catalogue_places.h"
 #include "sky/constellation_outlines.h"
 #include "sky/pick_bindings.h"
 #include "sky/pick_box.h"
@@ -82,11 +83,10 @@ bool pointUnderCursor(const PickRequest& r, int16_t x, int16_t y, PickedObject& 
     }
 }
 
-void takeCatalogueObject(CatalogueObject& o, PickedObject& p) {
+void takeCatalogueObject(CatalogueObject& o, const CataloguePlacer& placer, PickedObject& p) {
     p.choice = PickChoice::Catalogue;
     p.object = &o;
-    p.raHours = o.rightAscension;
-    p.decDeg = o.declination;
+    shownPlace(placer, o.index, o.rightAscension, o.declination, p.raHours, p.decDeg);
     p.magnitude = o.magnitude;
     p.positionKnown = true;
 }
@@ -101,6 +101,10 @@ void takeBody(int16_t body, double ra, double dec, double phase, const PickReque
     const Observer observer{r.latitudeDeg, r.longitudeDeg};
     if (body == Moon) p.phaseDeg = bodySkyPlace(r.ephemeris, Moon, r.dayNumber, observer).phaseDegrees;
     p.magnitude = bodyMagnitudeBy(r.ephemeris, body, r.dayNumber, observer);
+    PhysicalData data;
+    p.physical = bodyPhysicalDataBy(r.ephemeris, body, r.dayNumber, observer, data);
+    p.phaseAngleDeg = data.phaseAngleDegrees;
+    p.illuminatedFraction = data.illuminatedFraction;
     if (body != Moon)
         bodyDistancesBy(r.ephemeris, body, r.dayNumber, observer, p.sunDistanceAu, p.earthDistanceAu);
 }
@@ -120,14 +124,17 @@ void takeComet(const CometPick& c, const PickRequest& r, PickedObject& p) {
 
 // Runs the sky searches at the point and keeps the winner.
 void chooseSky(const PickRequest& r, PickedObject& p) {
-    double catalogueDistance = kNoPickDistance;
-    CatalogueObject* object = nearestCatalogueObject(r.catalogueList, p.raHours, p.decDeg, catalogueDistance);
+    double catalogueDistance = kNoPickDistance, catalogueRa, catalogueDec;
+    const CataloguePlacer placer = cataloguePlacer(r.ephemeris, r.dayNumber);
+    cataloguePlace(placer, p.raHours, p.decDeg, catalogueRa, catalogueDec);
+    CatalogueObject* object =
+        nearestCatalogueObject(r.catalogueList, catalogueRa, catalogueDec, catalogueDistance);
     const BodyPick body = nearestBody(r.showBody, r.dayNumber, p.raHours, p.decDeg, r.ephemeris,
                                       {r.latitudeDeg, r.longitudeDeg});
     const CometPick comet = nearestComet(r.showComets != 0, p.raHours, p.decDeg, r.dayNumber);
     switch (choosePick(catalogueDistance, body.distance, comet.distance)) {
         case PickChoice::Catalogue:
-            takeCatalogueObject(*object, p);
+            takeCatalogueObject(*object, placer, p);
             break;
         case PickChoice::Body:
             takeBody(body.body, body.raHours, body.decDeg, body.phaseDeg, r, p);

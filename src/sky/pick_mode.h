@@ -58,6 +58,10 @@ struct PickedObject {
     double phaseDeg = 0;
     double magnitude = 0;
     const CometRecord* comet = nullptr;
+    // A body in the accurate model: the phase shown is its phase angle and
+    // the lit part of its disc (in the classic model, the symbol argument).
+    bool physical = false;
+    double phaseAngleDeg = 0, illuminatedFraction = 0;
 };
 
 // One line of the information box; column is drawn 8 character widths to

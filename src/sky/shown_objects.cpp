@@ -26,6 +26,7 @@ void gatherShownObjects(ShownObjects& shown, const CatalogueObject* head) {
     shown.objects.clear();
     clearColumns(shown.columns);
     shown.looks.clear();
+    shown.placesDayNumber = NAN;
     for (const CatalogueObject* o = head ? head->next : nullptr; o; o = o->next) {
         if (o->kind == kKindHidden) continue;
         ShownObject s;
@@ -43,6 +44,11 @@ void gatherShownObjects(ShownObjects& shown, const CatalogueObject* head) {
     shown.points.assign(n, ScreenPoint{});
     shown.next.assign(n, ScreenPoint{});
     shown.flags.assign(n, 0);
+}
+
+void refreshShownColumns(ShownObjects& shown) {
+    clearColumns(shown.columns);
+    for (const ShownObject& s : shown.objects) addColumns(shown.columns, s);
 }
 
 void gatherShownComets(std::vector<ShownComet>& comets, const CometRecord* first) {

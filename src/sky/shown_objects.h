@@ -5,6 +5,7 @@
 // state, not the catalogue's: the catalogue list only holds what the files say.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct ShownObjects {
     // The pass's placements (placeShownObjects) and for each its flags.
     std::vector<ScreenPoint> next;
     std::vector<uint32_t> flags;
+    // The moment (day count) whose apparent places the objects hold in the
+    // accurate model (placeShownObjectsAt); NaN while they hold the catalogue's.
+    double placesDayNumber = NAN;
 };
 // placeShownObject decides the point.
 constexpr uint32_t kPlacementUnsure = 1;
@@ -81,6 +85,9 @@ void gatherShownComets(std::vector<ShownComet>& comets, const CometRecord* first
 // Every object after the sentinel `head` that is not hidden (kind 14), none
 // of them drawn yet. The array's storage is kept from one gathering to the next.
 void gatherShownObjects(ShownObjects& shown, const CatalogueObject* head);
+// Takes the single-precision columns again from the objects' places, after
+// those changed.
+void refreshShownColumns(ShownObjects& shown);
 // Records that `object` now stands at `point` (pick mode draws its choice
 // plainly, so the next pass must erase it there). An object that is not in
 // the array is ignored.

@@ -17,6 +17,7 @@
 #include "devices/mouse.h"
 #include "devices/printer.h"
 #include "devices/sound.h"
+#include "sky/catalogue_places.h"
 #include "sky/comet_places.h"
 #include "sky/display_pass.h"
 #include "sky/find.h"
@@ -336,6 +337,7 @@ void plotShownObject(SkyLoop& s, size_t i) {
 // nor was refused stays as it is on the screen.
 void plotCatalogue(SkyLoop& s) {
     ShownObjects& shown = s.shown;
+    placeShownObjectsAt(shown, s.request.ephemeris, s.dayNumber);
     placeShownObjects(s.frame, shown);
     const size_t n = shown.objects.size();
     for (size_t block = 0; block < n; block += kObjectsPerPoll) {

@@ -8,6 +8,8 @@
 #include "platform/png_writer.h"
 #include "platform/screen_capture.h"
 #include "platform/whole_file.h"
+#include "sky_tool/almanac_run.h"
+#include "sky_tool/chart_style.h"
 #include "sky_tool/tool_charts.h"
 #include "sky_tool/tool_options.h"
 #include "sky_tool/tool_output.h"
@@ -46,10 +48,29 @@ std::string pngBytes() {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// A chart in the chart style; a --center that names nothing is refused.
+int makeStyledChart(const ToolOptions& options, ChartFile file) {
+    std::string error;
+    const ChartFormat format = file == ChartFile::Png   ? ChartFormat::Png
+                               : file == ChartFile::Svg ? ChartFormat::Svg
+                                                        : ChartFormat::Pdf;
+    const std::string bytes = styledChart(options, format, error);
+    stopChartScreen();
+    if (bytes.empty() && error.rfind("--center", 0) == 0) {
+        std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
+        return kRefused;
+    }
+    if (bytes.empty()) return failed(error.empty() ? "the chart could not be drawn" : error);
+    if (!writeOutput(options.outputPath, bytes, error)) return failed(error);
+    return kWritten;
+}
+
 int makeChart(const ToolOptions& options, ChartFile file) {
     std::string error;
     if (!chartDataFound(options, error)) return failed(error);
     if (!startChartScreen(options, error)) return failed(error);
+    if (options.chart.style == ChartStyle::Chart && hasChartStyle(options.product))
+        return makeStyledChart(options, file);
     const bool vector = file != ChartFile::Png;
     if (vector) startVectorRecording();
     drawChart(options);
@@ -66,7 +87,12 @@ int makeChart(const ToolOptions& options, ChartFile file) {
 
 int makeTable(const ToolOptions& options, TableFormat format) {
     std::string text;
-    if (format == TableFormat::Text) {
+    std::string error;
+    if (isAlmanac(options.product)) {
+        ToolOptions almanac = options;
+        almanac.format = format;
+        if (!almanacOutput(almanac, text, error)) return failed(error);
+    } else if (format == TableFormat::Text) {
         if (!startQuietHeadless()) return failed("the headless screen cannot start");
         text = reportText(options.product);
         plat::stopPlatform();
@@ -74,7 +100,6 @@ int makeTable(const ToolOptions& options, TableFormat format) {
         const ReportTable table = buildReportTable(options.product);
         text = format == TableFormat::Csv ? tableCsv(table) : tableJson(table);
     }
-    std::string error;
     if (!writeOutput(options.outputPath, text, error)) return failed(error);
     return kWritten;
 }
@@ -91,6 +116,11 @@ int main(int argumentCount, char** arguments) {
     std::string error;
     const bool outputKnown = isChart(options.product) ? chooseChartFile(options.outputPath, file, error)
                                                       : chooseTableFormat(options, format, error);
+    if (outputKnown && format == TableFormat::Ics && !isAlmanac(options.product)) {
+        error = "a calendar file (ics) is made by tonight and events; the other tables are text, csv or json";
+        std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
+        return kRefused;
+    }
     if (!outputKnown || !applyToolSettings(options, error)) {
         std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
         return kRefused;

@@ -82,3 +82,10 @@ constexpr TableColumn<RiseSetRow> kRiseSetColumns[] = {
     {"time_up_minutes", table_cells::minutesUp},
     {"event", table_cells::event},
 };
+
+// The accurate model's further columns of the rise/set table.
+constexpr TableColumn<RiseSetRow> kPhysicalColumns[] = {
+    {"illuminated_fraction",
+     [](const RiseSetRow& r) -> TableCell { return tableNumber(r.illuminatedFraction); }},
+    {"diameter_arcsec", [](const RiseSetRow& r) -> TableCell { return tableNumber(r.diameterArcsec); }},
+};

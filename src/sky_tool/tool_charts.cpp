@@ -73,6 +73,9 @@ bool loadObjects(const ToolOptions& o, std::string& error) {
             "'" + plat::printableText(starCatalogueFilePath) + "' is not a star catalogue the program reads";
         return false;
     }
+    if (cometLimitReached)
+        std::fprintf(stderr, "celovine-sky: '%s' holds more than %d comets; those past them were not read\n",
+                     plat::printableText(cometCatalogueFilePath).c_str(), int(kCometsReadLimit));
     // A missing catalogue was refused before for the sky views; so only a
     // catalogue that reads empty is told.
     std::error_code noFile;

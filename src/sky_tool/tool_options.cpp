@@ -27,6 +27,8 @@ constexpr ProductName kProducts[] = {
     {"positions", ToolProduct::Positions},
     {"riseset", ToolProduct::RiseSet},
     {"distances", ToolProduct::Distances},
+    {"tonight", ToolProduct::Tonight},
+    {"events", ToolProduct::Events},
 };
 
 std::string productList() {
@@ -38,12 +40,16 @@ std::string productList() {
 // The texts as CLI11 leaves them; each is read after parsing.
 struct RawOptions {
     std::string product, output, format, at, utc, lat, lon, zone, rule, tz, settings, direction, angle,
-        window, cutoffs, symbols, mode, size, data, ephemeris;
+        window, cutoffs, symbols, mode, size, data, ephemeris, from, to, within, minAltitude;
+    std::vector<std::string> objects;
+    RawChartOptions chart;
 };
 
 void refuse(const std::string& option, const std::string& text, const std::string& accepted) {
     std::fprintf(stderr, "%s: %s '%s': %s\n", kProgramName, option.c_str(), text.c_str(), accepted.c_str());
 }
+
+bool readAlmanacOptions(const RawOptions& raw, AlmanacOptions& a);
 
 // One option's reading: the option's name, its text, the reader, and what
 // the refusal says is accepted.
@@ -86,8 +92,18 @@ bool readFormat(const std::string& text, TableFormat& format) {
         format = TableFormat::Csv;
     else if (text == "json")
         format = TableFormat::Json;
+    else if (text == "ics")
+        format = TableFormat::Ics;
     else
         return false;
+    return true;
+}
+
+bool readChartSize(const std::string& text, ChartOptions& chart) {
+    int width = 0, height = 0;
+    if (!readPixelSize(text, width, height)) return false;
+    chart.widthPx = width;
+    chart.heightPx = height;
     return true;
 }
 
@@ -113,15 +129,9 @@ std::vector<ValueCheck> valueChecks(const RawOptions& raw, ToolOptions& o) {
          "degrees with N or S (45.05N), or signed degrees, north positive, inside -90 to 90"},
         {"--lon", raw.lon, into<double>(o.longitudeWestDeg, readLongitude),
          "degrees with E or W (93.21W), or signed degrees, east positive, -180 to 180"},
-        {"--zone", raw.zone,
-         into<int>(o.zoneHoursWest,
-                   [](const std::string& t, int& v) {
-                       int east = 0;
-                       if (!readInteger(t, -11, 12, east)) return false;
-                       v = -east;
-                       return true;
-                   }),
-         "whole hours ahead of Greenwich, east positive (-6 for US Central), -11 to 12"},
+        {"--zone", raw.zone, into<int>(o.zoneMinutesWest, readZoneOffset),
+         "hours ahead of Greenwich, east positive, -12 to 14, in quarters of an hour (-6 for US Central, "
+         "5.5 or 5:30 for India)"},
         {"--rule", raw.rule,
          into<std::string>(o.rule,
                            [](const std::string& t, std::string& v) {
@@ -138,7 +148,8 @@ std::vector<ValueCheck> valueChecks(const RawOptions& raw, ToolOptions& o) {
                       [](const std::string& t, double& v) { return readReal(t, 0.0, 89.0, v); }),
          "the lowest altitude the zenith view shows, degrees 0 to 89"},
         {"--window", raw.window, into<MapWindowEdges>(o.window, readMapWindow),
-         "RA1,RA2,DEC1,DEC2: left and right edges in hours 0 to 24, top and bottom in degrees, top above "
+         "RA1,RA2,DEC1,DEC2: the left (east) and right (west) edges in hours 0 to 24, right ascension "
+         "falling from left to right (24,0 is the whole sky), then the top and bottom in degrees, top above "
          "bottom"},
         {"--cutoffs", raw.cutoffs,
          into<std::vector<double>>(o.cutoffs,
@@ -159,20 +170,26 @@ std::vector<ValueCheck> valueChecks(const RawOptions& raw, ToolOptions& o) {
                         return true;
                     }),
          "classic or accurate"},
-        {"--size", raw.size, [&o](const std::string& t) { return (o.mode = findModeBySize(t)) != nullptr; },
-         "one of " + modeSizeList()},
+        o.chart.style == ChartStyle::Screen
+            ? ValueCheck{"--size", raw.size,
+                         [&o](const std::string& t) { return (o.mode = findModeBySize(t)) != nullptr; },
+                         "one of " + modeSizeList() + " (with --style screen)"}
+            : ValueCheck{"--size", raw.size, [&o](const std::string& t) { return readChartSize(t, o.chart); },
+                         "WxH in pixels, 16 to 20000 each (640x480)"},
     };
 }
 
 bool readValues(const RawOptions& raw, ToolOptions& o) {
+    if (!readChartOptions(raw.chart, o.chart)) return false;
     if (!readProduct(raw.product, o.product)) {
         refuse("what to make", raw.product, productList());
         return false;
     }
     if (!raw.format.empty() && !readFormat(raw.format, o.format)) {
-        refuse("--format", raw.format, "text, csv or json");
+        refuse("--format", raw.format, "text, csv or json, or ics for tonight and events");
         return false;
     }
+    if (!readAlmanacOptions(raw, o.almanac)) return false;
     o.formatGiven = !raw.format.empty();
     for (const ValueCheck& check : valueChecks(raw, o)) {
         if (check.text.empty() || check.read(check.text)) continue;
@@ -183,6 +200,41 @@ bool readValues(const RawOptions& raw, ToolOptions& o) {
     o.settingsPath = raw.settings;
     o.dataFolder = raw.data;
     o.zoneName = raw.tz.empty() ? std::nullopt : std::optional<std::string>(raw.tz);
+    return true;
+}
+
+// The chart style's options that the screen style has no use for, and
+// what goes with the sky map alone.
+bool chartOptionsConsistent(const RawOptions& raw, const ToolOptions& o) {
+    const RawChartOptions& c = raw.chart;
+    const std::pair<const char*, bool> chartOnly[] = {
+        {"--paper", !c.paper.empty()},
+        {"--dpi", !c.dpi.empty()},
+        {"--theme", !c.theme.empty()},
+        {"--limit", !c.limit.empty()},
+        {"--labels", !c.labels.empty()},
+        {"--grid", !c.grid.empty()},
+        {"--center", !c.centre.empty()},
+        {"--fov", !c.field.empty()},
+        {"--mirror", c.mirror},
+        {"--flip", c.flip},
+        {"--place-name", !c.placeName.empty()},
+    };
+    for (const auto& [option, given] : chartOnly)
+        if (given && o.chart.style == ChartStyle::Screen) {
+            std::fprintf(stderr, "%s: %s draws a chart; --style screen draws the program's screen\n",
+                         kProgramName, option);
+            return false;
+        }
+    if ((!c.centre.empty() || !c.field.empty()) && o.product != ToolProduct::Map) {
+        std::fprintf(stderr, "%s: --center and --fov make a finder chart of the sky map: celovine-sky map\n",
+                     kProgramName);
+        return false;
+    }
+    if (!c.paper.empty() && !raw.size.empty()) {
+        std::fprintf(stderr, "%s: --paper and --size cannot be given together\n", kProgramName);
+        return false;
+    }
     return true;
 }
 
@@ -203,7 +255,57 @@ bool consistent(const RawOptions& raw, const ToolOptions& o) {
         return false;
     }
     if (isChart(o.product) && !raw.format.empty()) return clash("--format", productName(o.product));
+    if (o.window && o.window->raLeftHours < o.window->raRightHours && mapWidthHours(*o.window) > 12.0)
+        std::fprintf(stderr,
+                     "%s: --window '%s': right ascension falls from the left edge to the right, so the map "
+                     "spans %g hours across 0h (%g,%g for the %g hours between)\n",
+                     kProgramName, raw.window.c_str(), mapWidthHours(*o.window), o.window->raRightHours,
+                     o.window->raLeftHours, 24.0 - mapWidthHours(*o.window));
+    return chartOptionsConsistent(raw, o);
+}
+
+bool readAlmanacOptions(const RawOptions& raw, AlmanacOptions& a) {
+    auto date = [](const std::string& text, std::optional<CivilMoment>& slot) {
+        CivilMoment m;
+        if (!readMoment(text + " 00:00", m)) return false;
+        slot = m;
+        return true;
+    };
+    if (!raw.from.empty() && !date(raw.from, a.fromDate)) {
+        refuse("--from", raw.from, "a local date YYYY-MM-DD, years 1000 to 9999");
+        return false;
+    }
+    if (!raw.to.empty() && !date(raw.to, a.toDate)) {
+        refuse("--to", raw.to, "a local date YYYY-MM-DD, years 1000 to 9999");
+        return false;
+    }
+    if (!raw.within.empty() && !readReal(raw.within, 0.01, 20.0, a.withinDegrees)) {
+        refuse("--within", raw.within, "degrees 0.01 to 20");
+        return false;
+    }
+    if (!raw.minAltitude.empty() && !readReal(raw.minAltitude, 0.0, 80.0, a.minAltitudeDegrees)) {
+        refuse("--min-altitude", raw.minAltitude, "degrees 0 to 80");
+        return false;
+    }
+    a.objectNames = raw.objects;
     return true;
+}
+
+void addAlmanacOptions(CLI::App& app, RawOptions& raw) {
+    app.add_option("--from", raw.from, "events: the first local date, YYYY-MM-DD (default today)")
+        ->type_name("DATE");
+    app.add_option("--to", raw.to, "events: the last local date, YYYY-MM-DD (default a month on)")
+        ->type_name("DATE");
+    app.add_option("--within", raw.within,
+                   "events: two planets closer than this are a conjunction (default 2)")
+        ->type_name("DEGREES");
+    app.add_option("--min-altitude", raw.minAltitude,
+                   "tonight: the lowest altitude worth looking at (default 20)")
+        ->type_name("DEGREES");
+    app.add_option("--object", raw.objects,
+                   "tonight: an object of the catalogue besides the bright ones (M51, "
+                   "NGC7000, Vega); may be given again")
+        ->type_name("NAME");
 }
 
 void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
@@ -211,25 +313,28 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     app.add_option("-o,--output", raw.output,
                    "the file to write; a chart's type follows its ending (.png, .svg, .pdf), a table's "
                    "form too (.txt, .csv, .json); - or no -o for a table is standard output");
-    app.add_option("--format", raw.format, "a table's form: text (default), csv or json");
+    app.add_option("--format", raw.format,
+                   "a table's form: text (default), csv, json, or ics (tonight, events)");
     app.add_option("--at", raw.at,
                    "the moment, local time of the place: 'YYYY-MM-DD HH:MM[:SS]' (default now)");
     app.add_option("--utc", raw.utc, "the moment as Greenwich time: 'YYYY-MM-DD HH:MM[:SS]'");
     app.add_option("--lat", raw.lat, "latitude: 45.05N, 33.9S, or signed degrees (north positive)");
     app.add_option("--lon", raw.lon, "longitude: 93.21W, 18.4E, or signed degrees (EAST positive)");
-    app.add_option("--zone", raw.zone, "time zone, whole hours ahead of Greenwich (east positive): -6, 1");
+    app.add_option("--zone", raw.zone, "time zone, hours ahead of Greenwich (east positive): -6, 1, 5:30");
     app.add_option("--rule", raw.rule, "summer-time rule: usa, european, australian or none");
     app.add_option("--tz", raw.tz, "time zone by name from the system's database (Europe/Paris)");
     app.add_option("--settings", raw.settings, "start from a save file of the program (FILE.mnu)");
     app.add_option("--direction", raw.direction, "horizon view direction: N, NE, ..., or degrees of azimuth");
     app.add_option("--angle", raw.angle, "zenith view: lowest altitude shown, degrees 0 to 89");
     app.add_option("--window", raw.window,
-                   "sky map edges RA1,RA2,DEC1,DEC2 (hours, hours, degrees, degrees)");
+                   "sky map edges RA1,RA2,DEC1,DEC2: left (east) and right (west) in hours, RA falling "
+                   "left to right (24,0 is the whole sky), top and bottom in degrees");
     app.add_option("--cutoffs", raw.cutoffs, "the three star magnitude cut-offs M1,M2,M3");
     app.add_flag("--outlines", outlines, "draw the constellation outlines on a sky chart");
     app.add_option("--symbols", raw.symbols, "symbol and colour set 0, 1 or 2");
     app.add_option("--mode", raw.mode, "display mode: " + modeNameList());
-    app.add_option("--size", raw.size, "display size: " + modeSizeList());
+    app.add_option("--size", raw.size,
+                   "chart size in pixels (any WxH); with --style screen a display size: " + modeSizeList());
     app.add_option("--data", raw.data, "the folder of starfile and cometfil");
     app.add_option("--ephemeris", raw.ephemeris,
                    "classic (the program's own model, default) or accurate (apparent places of date)");
@@ -247,6 +352,22 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
         {"--data", "DIR"},          {"--ephemeris", "MODEL"},
     };
     for (const auto& [option, valueName] : kValueNames) app.get_option(option)->type_name(valueName);
+    addAlmanacOptions(app, raw);
+    addChartOptions(app, raw.chart);
+}
+
+// An option given with an empty value ('--lat ""') is refused, not taken as
+// one left out.
+bool valuesGiven(const CLI::App& app) {
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->count() == 0) continue;
+        for (const std::string& value : option->results())
+            if (value.empty()) {
+                refuse(option->get_name(), value, "needs a value");
+                return false;
+            }
+    }
+    return true;
 }
 
 // CLI11's own refusal (an unknown option, a missing value) as one line.
@@ -261,11 +382,16 @@ int cliRefusal(const CLI::ParseError& e) {
 
 bool isChart(ToolProduct product) {
     return product != ToolProduct::Positions && product != ToolProduct::RiseSet &&
-           product != ToolProduct::Distances;
+           product != ToolProduct::Distances && product != ToolProduct::Tonight &&
+           product != ToolProduct::Events;
 }
 
 bool drawsStars(ToolProduct product) {
     return product == ToolProduct::Horizon || product == ToolProduct::Zenith || product == ToolProduct::Map;
+}
+
+bool isAlmanac(ToolProduct product) {
+    return product == ToolProduct::Tonight || product == ToolProduct::Events;
 }
 
 const char* productName(ToolProduct product) {
@@ -293,6 +419,7 @@ ParseOutcome parseToolOptions(int argumentCount, char** arguments, ToolOptions& 
         return ParseOutcome::Refused;
     }
     options.outlines = outlines;
-    if (!readValues(raw, options) || !consistent(raw, options)) return ParseOutcome::Refused;
+    if (!valuesGiven(app) || !readValues(raw, options) || !consistent(raw, options))
+        return ParseOutcome::Refused;
     return ParseOutcome::Run;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sky_tool/chart_options.h"
 #include "sky_tool/tool_values.h"
 
 enum class ToolProduct {
@@ -18,9 +19,21 @@ enum class ToolProduct {
     Sizes,
     Positions,
     RiseSet,
-    Distances
+    Distances,
+    Tonight,
+    Events
 };
-enum class TableFormat { Text, Csv, Json };
+enum class TableFormat { Text, Csv, Json, Ics };
+
+// The almanac's options: the span of events (local dates), the closest two
+// planets count as a conjunction, the lowest altitude worth looking at, and
+// objects beyond the bright ones.
+struct AlmanacOptions {
+    std::optional<CivilMoment> fromDate, toDate;  // --from, --to
+    double withinDegrees = 2.0;                   // --within
+    double minAltitudeDegrees = 20.0;             // --min-altitude
+    std::vector<std::string> objectNames;         // --object, any number of times
+};
 
 // The options as given; unset ones leave the settings as they stand.
 struct ToolOptions {
@@ -32,7 +45,7 @@ struct ToolOptions {
     std::optional<CivilMoment> utcMoment;    // --utc
     std::optional<double> latitudeDeg;       // positive north
     std::optional<double> longitudeWestDeg;  // positive west, as the program keeps it
-    std::optional<int> zoneHoursWest;        // --zone, turned to the program's sense
+    std::optional<int> zoneMinutesWest;      // --zone, turned to the program's sense
     std::optional<std::string> rule;         // --rule
     std::optional<std::string> zoneName;     // --tz
     std::string settingsPath;
@@ -45,9 +58,13 @@ struct ToolOptions {
     const ToolMode* mode = nullptr;  // nullptr: the mode the graphics layer detects
     std::string dataFolder;
     std::optional<bool> accurateEphemeris;  // --ephemeris; unset: CELOVINE_EPHEMERIS as the program reads it
+    ChartOptions chart;      // the chart style's options (--style screen: the program's screen)
+    AlmanacOptions almanac;  // tonight and events
 };
 
 bool isChart(ToolProduct product);
+// Tonight's plan and the events of a span.
+bool isAlmanac(ToolProduct product);
 // The three sky views draw the catalogue's stars; the other charts and the
 // tables draw only the Sun, the Moon, the planets and the comet file.
 bool drawsStars(ToolProduct product);

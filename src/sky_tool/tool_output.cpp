@@ -12,10 +12,8 @@ struct EndingForm {
     TableFormat format;
 };
 constexpr EndingForm kTableEndings[] = {
-    {"txt", TableFormat::Text},
-    {"text", TableFormat::Text},
-    {"csv", TableFormat::Csv},
-    {"json", TableFormat::Json},
+    {"txt", TableFormat::Text},  {"text", TableFormat::Text}, {"csv", TableFormat::Csv},
+    {"json", TableFormat::Json}, {"ics", TableFormat::Ics},
 };
 
 struct EndingChart {
@@ -44,6 +42,7 @@ bool specialFile(const std::string& path) {
 }
 
 const char* formatName(TableFormat format) {
+    if (format == TableFormat::Ics) return "ics";
     return format == TableFormat::Csv ? "csv" : format == TableFormat::Json ? "json" : "text";
 }
 

@@ -4,9 +4,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "astro/calendar.h"
+#include "astro/civil_instant.h"
+#include "astro/civil_zone.h"
 #include "menus/save_file.h"
 #include "platform/clock.h"
 #include "shell/data_directory.h"
@@ -15,8 +20,8 @@
 #include "shell/sky_map_window.h"
 #include "shell/user_data_directory.h"
 #include "sky/clock_reading.h"
+#include "sky/named_zone.h"
 #include "sky/sky_settings.h"
-#include "sky_tool/tool_zone.h"
 
 namespace {
 
@@ -46,12 +51,36 @@ bool readSettingsFile(const std::string& path, std::string& error) {
     return false;
 }
 
+// Where the settings came from, for a refusal.
+std::string settingsSource(const ToolOptions& o) {
+    return o.settingsPath.empty() ? "" : " (from --settings '" + o.settingsPath + "')";
+}
+
+// The sky map's centre and width as the program's check takes them before a
+// display: its silent corrections, and its refusals (a centre of 32767
+// hours, a width of 0h 0m) instead of a map of them.
+bool mapSettingsUsable(const ToolOptions& o, std::string& error) {
+    Settings& s = settings;
+    auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+    s.mapCentreDecDegrees = static_cast<int16_t>(std::clamp<int>(s.mapCentreDecDegrees, -90, 90));
+    if (s.mapWidthHours < 0) s.mapWidthHours = 1;
+    if (s.mapWidthHours >= 24) s.mapWidthHours = 24;
+    if (s.mapWidthMinutes < 0) s.mapWidthMinutes = 1;
+    if (s.mapWidthMinutes >= 60) s.mapWidthMinutes = 60;
+    if (!within(s.mapCentreRaHours, 0, 23) || !within(s.mapCentreRaMinutes, 0, 59) ||
+        !within(s.mapCentreDecMinutes, 0, 59))
+        error = "the sky map's centre" + settingsSource(o) + " is out of range";
+    else if (s.mapWidthHours == 0 && s.mapWidthMinutes == 0)
+        error = "the sky map's width" + settingsSource(o) + " is zero";
+    return error.empty();
+}
+
 // The values a save file may bring that the displays cannot use.
 bool settingsUsable(const ToolOptions& o, std::string& error) {
     const Settings& s = settings;
-    const std::string from = o.settingsPath.empty() ? "" : " (from --settings '" + o.settingsPath + "')";
+    const std::string from = settingsSource(o);
     if (s.timeZone < kEastmostZone || s.timeZone > kWestmostZone)
-        error = (o.zoneName ? "--tz '" + *o.zoneName + "': the zone" : "the time zone" + from) +
+        error = "the time zone" + from +
                 " is outside the program's zones, 12 hours east to 11 hours west of Greenwich";
     else if (!(s.latitude > -90.0 && s.latitude < 90.0))
         error = "the latitude" + from + " is not inside -90 to 90 degrees";
@@ -75,70 +104,132 @@ std::string momentSource(const ToolOptions& o) {
     return "the clock's moment";
 }
 
-// The Greenwich moment and its local date and hour, read from the clock
-// frozen at the local moment exactly as the program reads its clock at
-// start-up. Both the local and the Greenwich date must fall in the
-// calendar's years: a moment near either end of the range may cross it in
-// one of them, and would otherwise be drawn as another year.
-bool readMomentAt(const ToolOptions& o, const CivilMoment& local, std::string& error) {
+// The settings' whole-hour zone nearest a zone, inside the program's zones,
+// for the screens that show the settings' zone as a number.
+int16_t nearestProgramZone(int zoneMinutesWest) {
+    const int hours = static_cast<int>(std::lround(zoneMinutesWest / 60.0));
+    return static_cast<int16_t>(std::clamp(hours, kEastmostZone, kWestmostZone));
+}
+
+// The zone the options name stands in for the settings' whole-hour zone:
+// --tz from the database, a --zone that is not whole hours or lies beyond
+// the program's zones as that offset with the rule. A whole-hour --zone of
+// the program's zones is the settings' zone itself.
+bool applyZone(const ToolOptions& o, std::string& error) {
+    setProgramZone(std::nullopt);
+    if (o.zoneName) {
+        ZoneSpec zone;
+        if (!loadNamedZone(*o.zoneName, zone, error)) {
+            error = "--tz '" + *o.zoneName + "': " + error;
+            return false;
+        }
+        settings.timeZone = nearestProgramZone(zone.zoneMinutesWest);
+        setProgramZone(std::move(zone));
+        return true;
+    }
+    if (!o.zoneMinutesWest) return true;
+    const int minutes = *o.zoneMinutesWest;
+    settings.timeZone = nearestProgramZone(minutes);
+    if (minutes != settings.timeZone * 60) setProgramZone(ZoneSpec{minutes, daylightRule(settings), nullptr});
+    return true;
+}
+
+CivilMoment civilMoment(const DateTime& t) {
+    return CivilMoment{t.year, t.month, t.day, t.hour, t.minute, t.second};
+}
+
+DateTime dateTime(const CivilMoment& m) {
+    return DateTime{int16_t(m.month), int16_t(m.day),    int16_t(m.year),
+                    int16_t(m.hour),  int16_t(m.minute), int16_t(m.second)};
+}
+
+// "02:00 CST": the clock at an instant in a state of the zone.
+std::string clockReading(int64_t utcSeconds, const ZoneState& state) {
+    const DateTime t = civilDateTime(utcSeconds + state.offsetSeconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", t.hour, t.minute);
+    return text + (state.abbreviation.empty() ? "" : " " + state.abbreviation);
+}
+
+std::string clockReading(const ZoneSpec& zone, int64_t utcSeconds) {
+    return clockReading(utcSeconds, zoneStateAt(zone, utcSeconds));
+}
+
+// "from 02:00 CST to 03:00 CDT": the clock's jump at the change before a
+// skipped reading's instant.
+std::string skippedHours(const ZoneSpec& zone, int64_t utcSeconds) {
+    const int64_t change = latestChange(zone, utcSeconds).value_or(utcSeconds);
+    return "from " + clockReading(change, zoneStateAt(zone, change - 1)) + " to " +
+           clockReading(zone, change);
+}
+
+// The Greenwich instant of the --at reading. A reading the spring change
+// skips does not exist: refused, naming the change. One the autumn change
+// repeats is taken as its first pass, with a notice naming the second.
+bool utcOfLocal(const CivilMoment& local, CivilMoment& utc, std::string& error) {
+    const ZoneSpec zone = programZoneSpec(settings.timeZone);
+    const LocalInstant at = resolveLocal(zone, civilSeconds(dateTime(local)));
+    const std::string given = "--at '" + momentText(local) + "'";
+    if (at.reading == LocalReading::Skipped) {
+        error = given + ": that local time does not exist: the clocks go forward " +
+                skippedHours(zone, at.utcSeconds) + " then; give a time after the change, or --utc";
+        return false;
+    }
+    utc = civilMoment(civilDateTime(at.utcSeconds));
+    if (at.reading == LocalReading::Repeated)
+        std::fprintf(
+            stderr,
+            "celovine-sky: %s: that local time comes twice (the clocks go back); taking the first, %s "
+            "(%s UTC); --utc '%s' gives the second, %s\n",
+            given.c_str(), clockReading(zone, at.utcSeconds).c_str(), momentText(utc).c_str(),
+            momentText(civilMoment(civilDateTime(at.laterUtcSeconds))).c_str(),
+            clockReading(zone, at.laterUtcSeconds).c_str());
+    return true;
+}
+
+CivilMoment utcNow() {
+    const plat::clock::CivilTime t = plat::clock::greenwichTime();
+    return CivilMoment{t.year, t.month, t.day, t.hour, t.minute, t.second};
+}
+
+// The Greenwich moment and its local date and hour, with the clock frozen
+// at the moment so that a display reading it sees the same. Both the local
+// and the Greenwich date must fall in the calendar's years: a moment near
+// either end of the range may cross it in one of them, and would otherwise
+// be drawn as another year.
+bool readMomentAt(const ToolOptions& o, const CivilMoment& utc, std::string& error) {
     const std::string outside = momentSource(o) + ": the moment is outside the years " +
                                 std::to_string(kFirstCalendarYear) + " to " +
                                 std::to_string(kLastCalendarYear) + " ";
+    Settings& s = settings;
+    const CivilMoment local = civilMoment(localDateTime(dateTime(utc), s.timeZone));
     if (!inCalendarYears(local.year)) {
         error = outside + "at the place (" + momentText(local) + " local time)";
         return false;
     }
-    plat::clock::freezeLocalTime(
-        plat::clock::CivilTime{local.year, local.month, local.day, local.hour, local.minute, local.second});
-    Settings& s = settings;
-    DateTime& m = s.moment;
-    readClock(s.timeZone, m);
-    if (!inCalendarYears(m.year)) {
-        error = outside + "in Greenwich time (" +
-                momentText(CivilMoment{m.year, m.month, m.day, m.hour, m.minute, m.second}) + ")";
+    if (!inCalendarYears(utc.year)) {
+        error = outside + "in Greenwich time (" + momentText(utc) + ")";
         return false;
     }
+    plat::clock::freezeGreenwichTime(
+        plat::clock::CivilTime{utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second});
+    DateTime& m = s.moment;
+    readClock(s.timeZone, m);
     greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, s.timeZone, s.localMonth, s.localDay,
                      s.localYear, s.localHour);
     return true;
-}
-
-CivilMoment localOfUtc(const CivilMoment& utc) {
-    int16_t month = 0, day = 0, year = 0, hour = 0;
-    greenwichToLocal(utc.month, utc.day, utc.year, utc.hour, utc.minute, utc.second, settings.timeZone, month,
-                     day, year, hour);
-    return CivilMoment{year, month, day, hour, utc.minute, utc.second};
 }
 
 bool applyPlaceAndMoment(const ToolOptions& o, std::string& error) {
     Settings& s = settings;
     if (o.latitudeDeg) s.latitude = *o.latitudeDeg;
     if (o.longitudeWestDeg) s.longitude = *o.longitudeWestDeg;
-    if (o.zoneHoursWest) s.timeZone = static_cast<int16_t>(*o.zoneHoursWest);
     if (o.rule) applyRule(*o.rule);
-    std::optional<CivilMoment> utc = o.utcMoment;
-    if (!o.localMoment && !utc) utc = utcNow();
-    if (o.zoneName) {
-        if (!zoneNameKnown(*o.zoneName)) {
-            error =
-                "--tz '" + *o.zoneName + "': not a zone of the system's time-zone database (Europe/Paris)";
-            return false;
-        }
-        DatabaseZone zone;
-        const bool local = o.localMoment.has_value();
-        if (!zoneAtMoment(*o.zoneName, local ? *o.localMoment : *utc, local, zone, error)) {
-            error = "--tz '" + *o.zoneName + "': " + error;
-            return false;
-        }
-        s.timeZone = static_cast<int16_t>(zone.zoneHoursWest);
-        s.daylightCorrection = static_cast<int16_t>(zone.daylightCorrection);
-        s.europeanDaylight = static_cast<int16_t>(zone.european);
-        s.australianDaylight = static_cast<int16_t>(zone.australian);
-        setProgramDaylightRule(daylightRule(s));
-        utc = zone.utc;
-    }
-    if (!settingsUsable(o, error)) return false;
-    return readMomentAt(o, o.localMoment && !o.zoneName ? *o.localMoment : localOfUtc(*utc), error);
+    if (!applyZone(o, error) || !settingsUsable(o, error)) return false;
+    if (o.product == ToolProduct::Map && !o.window && !mapSettingsUsable(o, error)) return false;
+    CivilMoment utc = o.utcMoment ? *o.utcMoment : utcNow();
+    if (o.localMoment && !utcOfLocal(*o.localMoment, utc, error)) return false;
+    return readMomentAt(o, utc, error);
 }
 
 void applyDisplayOptions(const ToolOptions& o) {

@@ -12,6 +12,7 @@
 #include "platform/screen_capture.h"
 #include "shell/display_requests.h"
 #include "shell/settings_instance.h"
+#include "sky/zone_label.h"
 
 namespace {
 
@@ -29,6 +30,20 @@ void fillTable(ReportTable& t, const TableColumn<Row> (&columns)[N], const std::
         std::vector<TableCell>& cells = t.rows.emplace_back();
         for (const TableColumn<Row>& column : columns) cells.push_back(column.cell(row));
     }
+}
+
+// Further columns after those of fillTable, row for row.
+template <typename Row, std::size_t N>
+void addColumns(ReportTable& t, const TableColumn<Row> (&columns)[N], const std::vector<Row>& rows) {
+    for (const TableColumn<Row>& column : columns) t.columns.push_back(column.name);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        for (const TableColumn<Row>& column : columns) t.rows[k].push_back(column.cell(rows[k]));
+}
+
+void fillRiseSetTable(ReportTable& t, const ReportRequest& r) {
+    const std::vector<RiseSetRow> rows = riseSetRows(r);
+    fillTable(t, kRiseSetColumns, rows);
+    if (r.ephemeris == EphemerisModel::Accurate) addColumns(t, kPhysicalColumns, rows);
 }
 
 ReportKind reportKind(ToolProduct product) {
@@ -59,31 +74,18 @@ nlohmann::json jsonCell(const TableCell& cell) {
     return nullptr;
 }
 
-const char* ruleName(const Settings& s) {
-    switch (daylightRule(s)) {
-        case DaylightRule::USA:
-            return "usa";
-        case DaylightRule::European:
-            return "european";
-        case DaylightRule::Australian:
-            return "australian";
-        default:
-            return "none";
-    }
-}
-
 // Where and when the table holds, in the conventions the options use.
 nlohmann::json tableMoment() {
     const Settings& s = settings;
     const DateTime& m = s.moment;
-    DateTime local = m;
-    greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, s.timeZone, local.month, local.day,
-                     local.year, local.hour);
+    const ZoneLabel zone = zoneLabelAt(s.timeZone, m);
     return {{"utc", momentText(m)},
-            {"local_time", momentText(local)},
-            {"summer_time", isDaylightTime(local.month, local.day, local.year) == 1},
-            {"zone_hours_east", -s.timeZone},
-            {"summer_time_rule", ruleName(s)},
+            {"local_time", momentText(zone.local)},
+            {"summer_time", zone.summer},
+            {"zone", zone.zone},
+            {"utc_offset", zone.utcOffset},
+            {"zone_hours_east", zone.standardHoursEast},
+            {"summer_time_rule", zone.rule},
             {"latitude_degrees", s.latitude},
             {"longitude_degrees_east", s.longitude == 0.0 ? 0.0 : -s.longitude},
             {"day_number", tableNumber(dayNumber(m))},
@@ -103,7 +105,7 @@ ReportTable buildReportTable(ToolProduct product) {
     const ReportRequest r = reportRequestFromSettings();
     if (product == ToolProduct::Positions) fillTable(t, kPositionColumns, positionRows(r));
     if (product == ToolProduct::Distances) fillTable(t, kDistanceColumns, distanceRows(r));
-    if (product == ToolProduct::RiseSet) fillTable(t, kRiseSetColumns, riseSetRows(r));
+    if (product == ToolProduct::RiseSet) fillRiseSetTable(t, r);
     return t;
 }
 

@@ -155,11 +155,19 @@ bool readNumberList(const std::string& text, std::size_t count, std::vector<doub
 bool readMapWindow(const std::string& text, MapWindowEdges& edges) {
     std::vector<double> v;
     if (!readNumberList(text, 4, v)) return false;
-    const bool raGood = v[0] >= 0.0 && v[0] <= 24.0 && v[1] >= 0.0 && v[1] <= 24.0 && v[0] != v[1];
+    // Right ascension falls from the left edge to the right: 24,0 is the
+    // whole sky, 0,24 none of it.
+    const bool raGood = v[0] >= 0.0 && v[0] <= 24.0 && v[1] >= 0.0 && v[1] <= 24.0 &&
+                        mapWidthHours(MapWindowEdges{v[0], v[1], 0, 0}) > 0.0;
     const bool decGood = v[2] <= 90.0 && v[3] >= -90.0 && v[2] > v[3];
     if (!raGood || !decGood) return false;
     edges = MapWindowEdges{v[0], v[1], v[2], v[3]};
     return true;
+}
+
+double mapWidthHours(const MapWindowEdges& edges) {
+    const double width = edges.raLeftHours - edges.raRightHours;
+    return width > 0.0 ? width : std::fmod(width + 24.0, 24.0);
 }
 
 const ToolMode* findModeByName(const std::string& name) {
@@ -193,5 +201,28 @@ bool readRuleName(const std::string& text, int& daylightCorrection, int& europea
     daylightCorrection = upper == "NONE" ? 0 : 1;
     european = upper == "EUROPEAN" ? 1 : 0;
     australian = upper == "AUSTRALIAN" ? 1 : 0;
+    return true;
+}
+
+bool readZoneOffset(const std::string& text, int& zoneMinutesWest) {
+    constexpr int kWestmostMinutes = 12 * 60, kEastmostMinutes = 14 * 60, kQuarter = 15;
+    double hours = 0.0;
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) {
+        if (!readNumber(text, hours)) return false;
+    } else {
+        double whole = 0.0, minutes = 0.0;
+        const std::string minuteText = text.substr(colon + 1);
+        if (minuteText.size() != 2 || !std::isdigit(static_cast<unsigned char>(minuteText[0])) ||
+            !readNumber(text.substr(0, colon), whole) || !readNumber(minuteText, minutes) ||
+            whole != std::trunc(whole) || minutes >= 60.0)
+            return false;
+        hours = std::abs(whole) + minutes / 60.0;
+        if (text[0] == '-') hours = -hours;
+    }
+    const double minutesEast = hours * 60.0;
+    if (minutesEast != std::round(minutesEast) || std::lround(minutesEast) % kQuarter != 0) return false;
+    if (minutesEast < -kWestmostMinutes || minutesEast > kEastmostMinutes) return false;
+    zoneMinutesWest = minutesEast == 0.0 ? 0 : -static_cast<int>(std::lround(minutesEast));
     return true;
 }

@@ -40,6 +40,9 @@ struct MapWindowEdges {
     double raLeftHours = 0, raRightHours = 0;
     double decTopDeg = 0, decBottomDeg = 0;
 };
+// The hours of right ascension a window spans, 0 to 24, counted from its
+// left edge down to its right.
+double mapWidthHours(const MapWindowEdges& edges);
 bool readMapWindow(const std::string& text, MapWindowEdges& edges);
 
 // A display mode by name and the size it draws.
@@ -57,4 +60,10 @@ std::string modeNameList();
 std::string modeSizeList();
 
 // The daylight-saving rule names: usa, european, australian, none.
+// A zone's offset ahead of Greenwich, east positive, as the zone database
+// has them: whole hours (-6, +1), or with quarters, halves and three
+// quarters of an hour (5.5, 5:30, -3:30, 12.75), from -12 to +14. Gives
+// the offset in minutes, positive west, as the program keeps zones.
+bool readZoneOffset(const std::string& text, int& zoneMinutesWest);
+
 bool readRuleName(const std::string& text, int& daylightCorrection, int& european, int& australian);

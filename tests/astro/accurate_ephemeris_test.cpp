@@ -65,9 +65,10 @@ TEST(AccurateEphemerisTest, ClassicModelStaysWithinItsKnownErrors) {
         EXPECT_LT(largest[t.body], t.classicDegrees) << fullBodyName(t.body);
 }
 
-// The symbol arguments and magnitudes keep the classic model's meaning and
-// agree with it to within the classic model's own errors.
-TEST(AccurateEphemerisTest, PhasesAndMagnitudesFollowTheClassicConventions) {
+// The symbol arguments keep the classic model's meaning and agree with it to
+// within the classic model's own errors (the magnitudes are the physical
+// data's, tested on their own).
+TEST(AccurateEphemerisTest, SymbolArgumentsFollowTheClassicConventions) {
     for (DayNumber d : {3654.5, 9000.25, 16000.75}) {
         const AccurateSky sky = accurateSky(d, 45.05, 93.21);
         for (int body = Sun; body <= Moon; ++body) {
@@ -77,8 +78,6 @@ TEST(AccurateEphemerisTest, PhasesAndMagnitudesFollowTheClassicConventions) {
             const AccuratePlace place = accuratePlace(sky, body);
             const double difference = std::remainder(place.phaseDegrees - classicPhase, 360.0);
             EXPECT_LT(std::fabs(difference), body == Moon ? 1.0 : 4.0) << fullBodyName(body) << " " << d;
-            EXPECT_NEAR(accurateMagnitude(sky, body), bodyMagnitude(body, d), 0.3)
-                << fullBodyName(body) << " " << d;
         }
         EXPECT_EQ(accuratePlace(sky, Earth).raHours, 0);
     }

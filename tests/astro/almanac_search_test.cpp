@@ -17,6 +17,7 @@
 #include "astro/event_search.h"
 #include "astro/moon_phases.h"
 #include "astro/planet_events.h"
+#include "astro/sampled_sky.h"
 #include "astro/seasons_apsides.h"
 #include "astro/twilight.h"
 #include "core/body_id.h"
@@ -307,6 +308,44 @@ TEST(AlmanacSearchTest, AGreatConjunctionAndMarsStations) {
     EXPECT_NEAR(mars[0].ut, isoDay("2020-09-09T22:00:00Z"), 0.5);
     EXPECT_EQ(mars[1].kind, AlmanacKind::StationDirect);  // 2020 November 14
     EXPECT_NEAR(mars[1].ut, isoDay("2020-11-14T00:00:00Z"), 0.5);
+}
+
+}  // namespace
+
+namespace {
+
+// The grids a year of events is searched on give the full ephemeris' events
+// to within a minute or two.
+TEST(AlmanacSearchTest, SampledPlacesGiveTheSameEvents) {
+    const DayNumber from = isoDay("2027-01-01T00:00:00Z"), to = isoDay("2028-01-01T00:00:00Z");
+    const DirectionSource sampled = sampledDirections(
+        {sampleSky({Sun, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune}, from, to, 1.0),
+         sampleSky({Moon, Sun}, from, to, 0.25)});
+    const LongitudeSource longitudes = sampledHeliocentricLongitudes(
+        {Earth, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune}, from, to, 2.0);
+    struct Case {
+        const char* label;
+        std::vector<AlmanacEvent> exact, fromGrid;
+        double toleranceDays;
+    };
+    const Case cases[] = {
+        {"phases", findMoonPhases(from, to), findMoonPhases(from, to, sampled), 0.1 * kMinute},
+        {"seasons", findSeasons(from, to), findSeasons(from, to, sampled), 0.1 * kMinute},
+        {"alignments", findSolarAlignments(from, to), findSolarAlignments(from, to, longitudes), 2 * kMinute},
+        {"elongations", findGreatestElongations(from, to), findGreatestElongations(from, to, sampled),
+         2 * kMinute},
+        {"stations", findStations(from, to), findStations(from, to, sampled), 10 * kMinute},
+        {"conjunctions", findPlanetConjunctions(from, to, 5.0),
+         findPlanetConjunctions(from, to, 5.0, sampled), 2 * kMinute},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(c.exact.size(), c.fromGrid.size());
+        for (std::size_t k = 0; k < c.exact.size(); ++k) {
+            EXPECT_EQ(c.exact[k].kind, c.fromGrid[k].kind);
+            EXPECT_NEAR(c.exact[k].ut, c.fromGrid[k].ut, c.toleranceDays);
+        }
+    }
 }
 
 }  // namespace

@@ -191,6 +191,29 @@ TEST_F(CatalogueFilesTest, IncompatibleRevisionsAreRefusedWithTheirMessage) {
     }
 }
 
+// Regression: the comet file had no bound: a million comets took gigabytes
+// and a minute a pass. Reading stops after kCometsReadLimit usable comets
+// and says so; lines that are skipped do not count towards it.
+TEST_F(CatalogueFilesTest, CometFileHadNoBound) {
+    char pattern[] = "/tmp/celovine_comets_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    for (const int32_t lines : {kCometsReadLimit, kCometsReadLimit + 3}) {
+        std::ofstream file(folder + "/cometfil");
+        file << "p 1990.0 10 20 5.0 0 0.5 3.0 Unusable\n";  // an axis of 0 is skipped
+        for (int32_t i = 0; i < lines; ++i)
+            file << "p 1986.1 170.0 58.1 76.0 17.9 0.967 162.2 C" << i << "\n";
+        file.close();
+        int32_t count = 0;
+        EXPECT_EQ(loadComets(folder + "/cometfil", count),
+                  lines > kCometsReadLimit ? CometFileStatus::Bounded : CometFileStatus::Complete);
+        EXPECT_EQ(count, kCometsReadLimit);
+        EXPECT_EQ(cometLimitReached, lines > kCometsReadLimit);
+        EXPECT_STREQ(comets().back()->name, ("C" + std::to_string(kCometsReadLimit - 1)).c_str());
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(CatalogueFilesTest, CometLinesKeepTheirOwnFields) {
     int32_t count = 0;
     loadComets(kCaseDir + "comet_cases", count);

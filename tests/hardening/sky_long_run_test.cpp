@@ -32,18 +32,11 @@ void PrintTo(const SkyRun& r, std::ostream* os) {
 
 class SkyLongRunTest : public testing::TestWithParam<SkyRun> {
   protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         startTestScreen();
         int32_t count = 0;
         const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
         loadCatalogue(data + "cometfil", data + "starfile", count, true, kNoMagnitudeLimit, 32767);
-    }
-    static void TearDownTestSuite() {
-        clearCatalogue();
-        stopGraphics();
-    }
-    void SetUp() override {
-        startTestScreen();
         for (int16_t& b : showBody) b = 1;
         request.view = GetParam().view;
         request.catalogueList = &catalogueList;
@@ -56,6 +49,10 @@ class SkyLongRunTest : public testing::TestWithParam<SkyRun> {
         request.updateMode = GetParam().mode;
         request.updateRate = GetParam().rate;
         request.window = &window;
+    }
+    void TearDown() override {
+        clearCatalogue();
+        stopGraphics();
     }
     // Runs passes of a fresh loop from the request's moment.
     void runLoop(int passes) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,15 +18,20 @@
 
 namespace {
 
-// The shipped comets, once.
+// The shipped comets, read once into a list of the test's own.
 const CometRecord* shippedComets() {
-    static bool loaded = false;
-    if (!loaded) {
-        int32_t count = 0;
-        loadComets(std::string(CELOVINE_SOURCE_DIR) + "/data/cometfil", count);
-        loaded = true;
-    }
-    return cometList;
+    static CometRecord* const comets = [] {
+        CometRecord* first = nullptr;
+        int32_t count = 0, skipped = 0;
+        char unbound[kCometLineChars + 2];
+        std::FILE* file = std::fopen(CELOVINE_SOURCE_DIR "/data/cometfil", "r");
+        if (file != nullptr) {
+            readCometFile(file, first, count, skipped, unbound);
+            std::fclose(file);
+        }
+        return first;
+    }();
+    return comets;
 }
 
 // The unit vector of an ecliptic place, in ecliptic axes.

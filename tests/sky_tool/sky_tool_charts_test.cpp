@@ -1,4 +1,4 @@
-// celovine-sky's PNG charts against the program's own headless snaps of the
+// celovine-sky's screen-style PNG charts against the program's own headless snaps of the
 // same display, moment and settings: the decoded pixels must be the same.
 #include <gtest/gtest.h>
 
@@ -95,7 +95,8 @@ TEST(SkyToolCharts, PngEqualsTheProgramsSnapForEveryDisplay) {
         SkyToolFolder folder;
         const ToolRun program = folder.runProgram(snapScript(folder, c), kClock, "-w");
         ASSERT_EQ(program.status, 0) << c.label << ": " << program.err;
-        const ToolRun tool = folder.runTool(std::string(c.chart) + " --at '1994-06-15 21:30' -o tool.png");
+        const ToolRun tool =
+            folder.runTool(std::string(c.chart) + " --style screen --at '1994-06-15 21:30' -o tool.png");
         ASSERT_EQ(tool.status, 0) << c.label << ": " << tool.err;
         expectSamePixels(folder, c.label);
     }
@@ -107,9 +108,10 @@ TEST(SkyToolCharts, PngFromASaveFileEqualsTheProgramsSnap) {
         folder.writeFile("data/celovine.mnu", southernSaveFile());
         const ToolRun program = folder.runProgram(snapScript(folder, c), kClock, "-w -A -e");
         ASSERT_EQ(program.status, 0) << c.label << ": " << program.err;
-        const ToolRun tool = folder.runTool(std::string(c.chart) +
-                                            " --settings data/celovine.mnu --rule australian --mode ega"
-                                            " --at '1994-06-15 21:30:00' -o tool.png");
+        const ToolRun tool =
+            folder.runTool(std::string(c.chart) +
+                           " --style screen --settings data/celovine.mnu --rule australian --mode ega"
+                           " --at '1994-06-15 21:30:00' -o tool.png");
         ASSERT_EQ(tool.status, 0) << c.label << ": " << tool.err;
         expectSamePixels(folder, c.label);
     }
@@ -128,7 +130,7 @@ TEST(SkyToolCharts, PngEqualsTheProgramsSnapInOtherModes) {
             const ToolRun program =
                 folder.runProgram(snapScript(folder, c), kClock, std::string("-w ") + m.programOption);
             ASSERT_EQ(program.status, 0) << c.label << " " << m.toolOption << ": " << program.err;
-            const ToolRun tool = folder.runTool(std::string(c.chart) + " " + m.toolOption +
+            const ToolRun tool = folder.runTool(std::string(c.chart) + " --style screen " + m.toolOption +
                                                 " --at '1994-06-15 21:30' -o tool.png");
             ASSERT_EQ(tool.status, 0) << c.label << ": " << tool.err;
             expectSamePixels(folder, (std::string(c.label) + " " + m.toolOption).c_str());
@@ -142,11 +144,12 @@ TEST(SkyToolCharts, OptionsGiveTheSameChartAsTheSaveFile) {
     SkyToolFolder folder;
     folder.writeFile("south.mnu", southernSaveFile());
     const ToolRun fromFile =
-        folder.runTool("horizon --settings south.mnu --at '1994-06-15 21:30' -o tool.png");
+        folder.runTool("horizon --style screen --settings south.mnu --at '1994-06-15 21:30' -o tool.png");
     ASSERT_EQ(fromFile.status, 0) << fromFile.err;
     folder.writeFile("base.mnu", southernSaveFile());
     const ToolRun fromOptions = folder.runTool(
-        "horizon --lat 33.87S --lon 151.2 --zone 10 --direction N --at '1994-06-15 21:30' --settings base.mnu"
+        "horizon --style screen --lat 33.87S --lon 151.2 --zone 10 --direction N --at '1994-06-15 21:30' "
+        "--settings base.mnu"
         " -o program.png");
     ASSERT_EQ(fromOptions.status, 0) << fromOptions.err;
     expectSamePixels(folder, "options");

@@ -25,18 +25,21 @@ TEST(SkyToolCommand, BadOptionsGetOneLineAndStatusTwo) {
         {"horizon -o a.png --lat 91N", "--lat '91N'"},
         {"horizon -o a.png --lon 93.21Q", "--lon '93.21Q'"},
         {"horizon -o a.png --at '1994-02-30 10:00'", "--at '1994-02-30 10:00'"},
-        {"horizon -o a.png --zone 13", "--zone '13'"},
+        {"horizon -o a.png --zone 14.5", "--zone '14.5'"},
+        {"horizon -o a.png --zone 5.2", "in quarters of an hour"},
+        {"horizon -o a.png --zone 5:3", "--zone '5:3'"},
         {"horizon -o a.png --rule mars", "usa, european, australian or none"},
         {"horizon -o a.png --tz Mars/Olympus", "--tz 'Mars/Olympus'"},
-        {"horizon -o a.png --tz Asia/Kolkata", "not whole hours"},
-        {"horizon -o a.png --tz Pacific/Kiritimati", "--tz 'Pacific/Kiritimati': the zone is outside"},
+        {"horizon -o a.png --tz zone.tab", "--tz 'zone.tab': not a zone"},
+        {"horizon -o a.png --tz America/Chicago --at '2026-03-08 02:30'",
+         "does not exist: the clocks go forward from 02:00 CST to 03:00 CDT"},
         {"horizon -o a.png --direction SSS", "compass point"},
         {"zenith -o a.png --angle 95", "--angle '95'"},
         {"map -o a.png --window 1,2,3", "--window '1,2,3'"},
         {"horizon -o a.png --cutoffs 4,3,2", "--cutoffs '4,3,2'"},
         {"horizon -o a.png --symbols 3", "0, 1 or 2"},
         {"horizon -o a.png --mode xga", "vga, ega"},
-        {"horizon -o a.png --size 10x10", "640x480"},
+        {"horizon -o a.png --style screen --size 10x10", "640x480"},
         {"horizon -o a.gif", "-o 'a.gif'"},
         {"horizon", "needs -o FILE"},
         {"skyline -o a.png", "horizon|zenith|map"},
@@ -65,11 +68,11 @@ TEST(SkyToolCommand, BadOptionsGetOneLineAndStatusTwo) {
 // says how to name the folder instead of drawing an empty sky.
 TEST(SkyToolCommand, FindsItsDataOrSaysHowToNameIt) {
     SkyToolFolder folder;
-    const ToolRun found =
-        folder.runToolFindingData(CELOVINE_SKY_PROGRAM, std::string("horizon") + kMoment + " -o found.png");
+    const ToolRun found = folder.runToolFindingData(
+        CELOVINE_SKY_PROGRAM, std::string("horizon --style screen") + kMoment + " -o found.png");
     ASSERT_EQ(found.status, 0) << found.err;
     EXPECT_TRUE(found.err.empty()) << found.err;
-    const ToolRun named = folder.runTool(std::string("horizon") + kMoment + " -o named.png");
+    const ToolRun named = folder.runTool(std::string("horizon --style screen") + kMoment + " -o named.png");
     ASSERT_EQ(named.status, 0) << named.err;
     EXPECT_TRUE(decodePng(folder.path() + "/found.png").rgb == decodePng(folder.path() + "/named.png").rgb);
 
@@ -127,13 +130,13 @@ TEST(SkyToolCommand, AnUnwritableOutputFailsAndLeavesNothing) {
 TEST(SkyToolCommand, VectorChartsAreWholeSvgAndPdfFiles) {
     SkyToolFolder folder;
     for (const char* chart : {"horizon", "zenith", "map", "orbits", "orbits-edge", "jupiter", "sizes"}) {
-        const ToolRun svg = folder.runTool(std::string(chart) + kMoment + " -o c.svg");
+        const ToolRun svg = folder.runTool(std::string(chart) + kMoment + " --style screen -o c.svg");
         ASSERT_EQ(svg.status, 0) << chart << ": " << svg.err;
         const std::string svgText = folder.readFile("c.svg");
         EXPECT_EQ(svgText.rfind("<?xml", 0), 0u) << chart;
         EXPECT_NE(svgText.find("width=\"640"), std::string::npos) << chart;
         EXPECT_NE(svgText.find("</svg>"), std::string::npos) << chart;
-        const ToolRun pdf = folder.runTool(std::string(chart) + kMoment + " -o c.pdf");
+        const ToolRun pdf = folder.runTool(std::string(chart) + kMoment + " --style screen -o c.pdf");
         ASSERT_EQ(pdf.status, 0) << chart << ": " << pdf.err;
         const std::string pdfBytes = folder.readFile("c.pdf");
         EXPECT_EQ(pdfBytes.rfind("%PDF-", 0), 0u) << chart;
@@ -160,7 +163,7 @@ TEST(SkyToolCommand, VectorSymbolsAreShapesNotPixels) {
         {"horizon", 100}, {"map", 100}, {"orbits", 20}, {"sizes", 2}, {"jupiter", 1}};
     SkyToolFolder folder;
     for (const VectorCase& c : kCases) {
-        const ToolRun svg = folder.runTool(std::string(c.chart) + kMoment + " -o c.svg");
+        const ToolRun svg = folder.runTool(std::string(c.chart) + kMoment + " --style screen -o c.svg");
         ASSERT_EQ(svg.status, 0) << c.chart << ": " << svg.err;
         const std::string text = folder.readFile("c.svg");
         EXPECT_LE(count(text, unitSquare), 8) << c.chart;

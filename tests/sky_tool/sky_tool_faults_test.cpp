@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sky_tool_run.h"
 
@@ -171,6 +173,53 @@ TEST(SkyToolFaults, RawEscapesOfTheEphemerisVariableReachedTheTerminal) {
     EXPECT_FALSE(has(run.err, "\x1b")) << run.err;
     EXPECT_TRUE(has(run.err, "CELOVINE_EPHEMERIS=\\x1B[31mxxx")) << run.err;
     EXPECT_LT(run.err.size(), 200u) << run.err;
+}
+
+// A save file of the compiled-in settings with lines changed (0 is the
+// comment, 25 to 30 the map's centre and width).
+std::string saveFileWith(const std::vector<std::pair<int, const char*>>& changes) {
+    std::vector<std::string> lines = {"c", "1", "93.210", "45.050", "6",     "180.000", "45.000", "0",
+                                      "1", "1", "0",      "1.750",  "3.100", "4.200",   "1",      "1",
+                                      "1", "1", "1",      "1",      "1",     "1",       "1",      "1",
+                                      "1", "5", "0",      "0",      "0",     "6",       "30",     "0",
+                                      "1", "1", "1",      "1980",   "0",     "0",       "0",      "21"};
+    for (const auto& [line, text] : changes) lines[line] = text;
+    std::string file;
+    for (const std::string& line : lines) file += line + "\n";
+    return file;
+}
+
+// Regression: degenerate input was drawn or ignored: --window 0,24,... an
+// empty map with status 0 (4,7,... a 21-hour map without a word), a save
+// file's map width of 0h 0m or centre of 32767 hours (which the program
+// refuses), empty --lat and --at values, and files of the zone database that
+// are tables, not zones (iso3166.tab as zone -1, zone.tab as Greenwich).
+TEST(SkyToolFaults, DegenerateInputWasAcceptedSilently) {
+    SkyToolFolder folder;
+    folder.writeFile("zero.mnu", saveFileWith({{29, "0"}, {30, "0"}}));
+    folder.writeFile("huge.mnu", saveFileWith({{25, "32767"}}));
+    const struct {
+        const char* arguments;
+        int status;
+        const char* said;  // on standard error
+    } cases[] = {
+        {"map -o m.png --window 0,24,90,-90", 2, "--window '0,24,90,-90'"},
+        {"map -o m.png --window 24,0,90,-90", 0, ""},
+        {"map -o m.png --window 4,7,20,-15", 0, "spans 21 hours across 0h (7,4 for the 3 hours between)"},
+        {"map -o m.png --settings zero.mnu", 2, "width (from --settings 'zero.mnu') is zero"},
+        {"map -o m.png --settings huge.mnu", 2, "centre (from --settings 'huge.mnu') is out of range"},
+        {"map -o m.png --settings huge.mnu --window 24,0,90,-90", 0, ""},
+        {"horizon -o h.png --settings zero.mnu", 0, ""},
+        {"positions --lat ''", 2, "--lat '': needs a value"},
+        {"positions --at ''", 2, "--at '': needs a value"},
+        {"positions --tz iso3166.tab", 2, "--tz 'iso3166.tab': not a zone"},
+        {"positions --tz zone.tab", 2, "--tz 'zone.tab': not a zone"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = folder.runTool(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << ": " << run.err;
+        EXPECT_TRUE(has(run.err, c.said)) << c.arguments << ": " << run.err;
+    }
 }
 
 }  // namespace

@@ -44,6 +44,27 @@ TEST(SkyToolValues, LongitudesAreEastPositiveAndComeOutPositiveWest) {
     }
 }
 
+TEST(SkyToolValues, ZonesInHoursAndQuartersEastPositive) {
+    const struct {
+        const char* text;
+        bool accepted;
+        int minutesWest;
+    } cases[] = {
+        {"-6", true, 360},    {"+1", true, -60},    {"0", true, 0},      {"5.5", true, -330},
+        {"5:30", true, -330}, {"-3:30", true, 210}, {"-2.5", true, 150}, {"12.75", true, -765},
+        {"5:45", true, -345}, {"14", true, -840},   {"-12", true, 720},  {"14.25", false, 0},
+        {"-12.5", false, 0},  {"5.2", false, 0},    {"5:3", false, 0},   {"5:60", false, 0},
+        {"5:-30", false, 0},  {"", false, 0},       {"six", false, 0},   {"1.5:30", false, 0},
+    };
+    for (const auto& c : cases) {
+        int minutes = 9999;
+        EXPECT_EQ(readZoneOffset(c.text, minutes), c.accepted) << c.text;
+        if (c.accepted) {
+            EXPECT_EQ(minutes, c.minutesWest) << c.text;
+        }
+    }
+}
+
 TEST(SkyToolValues, MomentsWithAndWithoutSeconds) {
     struct Case {
         const char* text;

@@ -11,7 +11,10 @@
 //   node make_reference.mjs elongations > ../../tests/displays/data/jupiter_moon_offsets.txt
 //   node make_reference.mjs horizon   > ../../tests/astro/data/horizon_places.txt
 //   node make_reference.mjs polar     > ../../tests/astro/data/polar_riseset.txt
+//   node make_reference.mjs stars     > ../../tests/astro/data/star_places.txt
+//   node make_reference.mjs physical  > ../../tests/astro/data/physical_data.txt
 import * as Astronomy from 'astronomy-engine';
+import * as fs from 'fs';
 
 const bodies = ['Sun', 'Mercury', 'Venus', 'Mars', 'Jupiter', 'Saturn', 'Uranus', 'Neptune', 'Pluto', 'Moon'];
 // name, latitude (north positive), longitude (east positive), zone (hours west)
@@ -190,7 +193,80 @@ function polarRiseSet() {
     console.log(`2026-07-16T23:00:00Z 69.65 18.96 Jupiter ${events[0]} ${events[1]}`);
 }
 
+// Bright stars from sefstars.txt of Debian's swe-basic-data (ICRS, epoch
+// J2000, proper motion in milliarcseconds a year, the one in right ascension
+// times cos(declination)).
+function readSefStars(names) {
+    const lines = fs.readFileSync('/usr/share/libswe/ephe/sefstars.txt', 'latin1').split('\n');
+    const stars = [];
+    for (const name of names) {
+        const line = lines.find((l) => !l.startsWith('#') && l.split(',')[0].trim() === name);
+        const f = line.split(',').map((x) => x.trim());
+        const sign = f[6].startsWith('-') ? -1 : 1;
+        stars.push({ name, ra: +f[3] + f[4] / 60 + f[5] / 3600,
+                     dec: sign * (Math.abs(+f[6]) + f[7] / 60 + f[8] / 3600), pmRa: +f[9], pmDec: +f[10] });
+    }
+    return stars;
+}
+
+// Apparent places of date of bright stars, geocentric, and their horizon
+// places without refraction. astronomy-engine takes a star's place as fixed,
+// so the place given to it is first moved by the proper motion to the moment.
+function stars() {
+    const names = ['Sirius', 'Canopus', 'Arcturus', 'Vega', 'Capella', 'Rigel', 'Procyon', 'Betelgeuse',
+                   'Altair', 'Regulus', 'Polaris', 'Acrux', 'Antares', 'Spica', 'Fomalhaut', 'Deneb'];
+    const list = readSefStars(names);
+    console.log('# Apparent places of date of bright stars (true equator and equinox of date, with annual');
+    console.log('# aberration, geocentric) and their horizon places for an observer at sea level without');
+    console.log('# refraction. Catalogue places and proper motions (ICRS, J2000; milliarcseconds a year, the');
+    console.log('# one in right ascension times cos(declination)) from sefstars.txt of Debian\'s swe-basic-data;');
+    console.log('# the places of date from astronomy-engine 2.1.19 (npm) Equator and Horizon, by');
+    console.log('# tools/ephemeris_reference/make_reference.mjs stars.');
+    console.log('# moment_utc latitude longitude_east star ra_j2000_hours dec_j2000_degrees pm_ra_cos_dec pm_dec ' +
+                'ra_hours dec_degrees altitude_degrees azimuth_degrees');
+    const sites = [[51.48, 0.0], [-33.87, 151.21], [69.65, 18.96], [22.94, -107.38]];
+    let k = 0;
+    for (const [date] of moments(24)) {
+        const [lat, lon] = sites[k++ % sites.length];
+        const observer = new Astronomy.Observer(lat, lon, 0);
+        const years = (date - Date.UTC(2000, 0, 1, 12)) / (365.25 * 86400000);
+        for (const s of list) {
+            const dec = s.dec + s.pmDec * years / 3600000;
+            const ra = s.ra + s.pmRa * years / 3600000 / 15 / Math.cos(s.dec * Math.PI / 180);
+            Astronomy.DefineStar(Astronomy.Body.Star1, ra, dec, 1000);
+            const geo = Astronomy.Equator(Astronomy.Body.Star1, date, observer, true, true);
+            const hor = Astronomy.Horizon(date, observer, geo.ra, geo.dec, undefined);
+            console.log(`${iso(date)} ${lat} ${lon} ${s.name} ${s.ra.toFixed(8)} ${s.dec.toFixed(7)} ${s.pmRa} ` +
+                        `${s.pmDec} ${geo.ra.toFixed(7)} ${geo.dec.toFixed(6)} ${hor.altitude.toFixed(6)} ` +
+                        `${hor.azimuth.toFixed(6)}`);
+        }
+    }
+}
+
+// Phase angle, illuminated fraction and visual magnitude seen from the
+// Earth's centre (Illumination), and the apparent equatorial diameter from
+// the geocentric distance and the IAU radii.
+function physical() {
+    console.log('# Geocentric physical data: phase angle (degrees), illuminated fraction, visual magnitude and');
+    console.log('# equatorial diameter (seconds of arc, IAU 2015 radii). From astronomy-engine 2.1.19 (npm)');
+    console.log('# Illumination, by tools/ephemeris_reference/make_reference.mjs physical.');
+    console.log('# moment_utc body phase_angle_degrees illuminated_fraction magnitude diameter_arcsec');
+    const radiusKm = { Sun: 696000, Mercury: 2440.53, Venus: 6051.8, Mars: 3396.19, Jupiter: 71492, Saturn: 60268,
+                       Uranus: 25559, Neptune: 24764, Pluto: 1188.3, Moon: 1737.4 };
+    for (const [date] of moments(40)) {
+        for (const body of bodies) {
+            const ill = Astronomy.Illumination(body, date);
+            const km = ill.geo_dist * 149597870.7;
+            const diameter = 2 * Math.asin(radiusKm[body] / km) * 180 / Math.PI * 3600;
+            console.log(`${iso(date)} ${body} ${ill.phase_angle.toFixed(4)} ${ill.phase_fraction.toFixed(5)} ` +
+                        `${ill.mag.toFixed(3)} ${diameter.toFixed(3)}`);
+        }
+    }
+}
+
 if (process.argv[2] === 'riseset') riseSet();
+else if (process.argv[2] === 'physical') physical();
+else if (process.argv[2] === 'stars') stars();
 else if (process.argv[2] === 'horizon') horizon();
 else if (process.argv[2] === 'polar') polarRiseSet();
 else if (process.argv[2] === 'jupiter') galileanMoons();

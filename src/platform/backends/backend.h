@@ -3,6 +3,7 @@
 // platform.cpp chooses one backend at start-up and calls it through this table.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/platform.h"
@@ -30,6 +31,17 @@ struct Backend {
     void (*suspend)() = nullptr;
     void (*resume)() = nullptr;
     bool shellAllowed = true;
+    // A sleep of the wall clock that takes no input (nullptr: the thread
+    // sleeps); a backend whose host must run meanwhile (the web page) hands
+    // it the time.
+    void (*sleep)(unsigned milliseconds) = nullptr;
+    // The program's end after the platform has stopped (nullptr: the
+    // process exits with status).
+    void (*end)(int status) = nullptr;
+    // A file the program has written whole (a save), and a print job of
+    // jobBytes appended to the file at path (nullptr: nothing to do).
+    void (*fileWritten)(const char* path) = nullptr;
+    void (*printed)(const char* path, size_t jobBytes) = nullptr;
 };
 
 // The running backend, nullptr before startPlatform and after stopPlatform.

@@ -1,0 +1,22 @@
+// The almanac's moments as texts: Greenwich moments (DayNumbers) in ISO 8601
+// UTC and in the local civil time of the run's zone and summer-time rule.
+#pragma once
+
+#include <string>
+
+#include "core/date_time.h"
+#include "sky_tool/tool_values.h"
+
+// The civil date and time of a DayNumber, rounded to the whole second.
+CivilMoment civilOfDay(DayNumber d);
+DayNumber dayOfCivil(const CivilMoment& m);
+
+// "2027-01-05T17:04:09Z".
+std::string utcText(DayNumber ut);
+// The local civil moment for the zone (hours, positive west) with the
+// program's summer-time rule.
+CivilMoment localCivil(DayNumber ut, int zoneHoursWest);
+// "2027-01-05 18:04" local time.
+std::string localText(DayNumber ut, int zoneHoursWest);
+// "18:04" local time.
+std::string localClockText(DayNumber ut, int zoneHoursWest);

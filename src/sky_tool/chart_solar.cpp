@@ -1,0 +1,338 @@
+// Drawing the orbit, Jupiter and size charts.
+#include "sky_tool/chart_solar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "astro/body_places.h"
+#include "astro/calendar.h"
+#include "astro/comets.h"
+#include "astro/galilean_moons.h"
+#include "astro/planet_elements.h"
+#include "catalogue/catalogue_files.h"
+#include "core/body_id.h"
+#include "core/body_names.h"
+#include "displays/jupiter_moon_table.h"
+#include "displays/jupiter_moons.h"
+#include "displays/size_objects.h"
+#include "sky_tool/chart_cairo.h"
+#include "sky_tool/chart_marks.h"
+#include "sky_tool/chart_themes.h"
+
+namespace {
+
+constexpr double kDaysPerYear = 365.2422;
+constexpr int kOrbitSteps = 240;
+constexpr double kLabelFontPt = 9;
+constexpr double kNoteFontPt = 8;
+constexpr double kBodyRadiusPt = 3.2;
+constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr const char* kBodySymbols[kBodyCount] = {"☉", "☿", "♀", "⊕", "♂", "♃", "♄", "♅", "♆", "♇", "☾"};
+
+// The page frame of a chart of flat coordinates: the plot's middle, points
+// per unit, and the mirror and flip about the middle.
+struct FlatFrame {
+    ChartPoint middle;
+    double pointsPerUnit = 1;
+    bool mirror = false, flip = false;
+    ChartPoint at(double x, double y) const {  // x to the right, y up
+        const double px = (mirror ? -x : x) * pointsPerUnit, py = (flip ? -y : y) * pointsPerUnit;
+        return {middle.x + px, middle.y - py};
+    }
+};
+
+void startDrawing(SolarChart& c, const SolarChartRequest& r) {
+    const ChartPalette& p = chartPalette(r.theme);
+    c.drawing.widthPt = r.page.widthPt;
+    c.drawing.heightPt = r.page.heightPt;
+    c.drawing.background = p.background;
+}
+
+void finishDrawing(SolarChart& c, const SolarChartRequest& r, const ChartBox& bounds) {
+    const ChartPalette& p = chartPalette(r.theme);
+    c.labels = placeLabels(c.labelRequests, c.marks, bounds, c.drawing.occupied);
+    for (const PlacedLabel& placed : c.labels) {
+        const LabelRequest& q = c.labelRequests[placed.request];
+        addText(c.drawing, placed.baseline, q.text, q.fontSize, q.colour, q.bold);
+    }
+    drawTitle(c.drawing, r.page, r.title, p);
+}
+
+void label(SolarChart& c, const std::string& text, ChartPoint at, double radius, ChartColour colour,
+           double priority, double scale) {
+    LabelRequest q;
+    q.text = text;
+    q.anchor = at;
+    q.clearancePt = radius;
+    q.fontSize = kLabelFontPt * scale;
+    q.colour = colour;
+    q.priority = priority;
+    q.ownMark = static_cast<int>(c.marks.size());
+    c.marks.push_back(ChartMark{at, radius});
+    c.labelRequests.push_back(q);
+}
+
+void note(ChartDrawing& d, ChartPoint baseline, const std::string& text, double scale, ChartColour colour) {
+    addText(d, baseline, text, kNoteFontPt * scale, colour);
+    const ChartBox ink = measureText(text, kNoteFontPt * scale, false);
+    d.occupied.push_back(ChartBox{baseline.x + ink.left, baseline.y + ink.top, ink.width, ink.height});
+}
+
+// A body's place about the Sun: x toward the vernal equinox, y a quarter
+// turn on in the ecliptic (top view) or the height above it (edge on), AU.
+void orbitPlace(const SolarChartRequest& r, int body, DayNumber d, bool edge, double& x, double& y) {
+    double l = 0, radius = 0, height = 0;
+    bodyOrbitPlaceBy(r.model, body, d, edge, l, radius, height);
+    x = radius * std::cos(l * std::numbers::pi / 180);
+    y = edge ? height : radius * std::sin(l * std::numbers::pi / 180);
+}
+
+bool inside(const ChartBox& box, ChartPoint p) {
+    return p.x >= box.left && p.x <= box.right() && p.y >= box.top && p.y <= box.bottom();
+}
+
+// The runs of a line that stay inside the box (an orbit wider than the plot
+// keeps off the title).
+std::vector<std::vector<ChartPoint>> runsInside(const std::vector<ChartPoint>& line, const ChartBox& box) {
+    std::vector<std::vector<ChartPoint>> runs(1);
+    for (const ChartPoint& p : line) {
+        if (inside(box, p))
+            runs.back().push_back(p);
+        else if (!runs.back().empty())
+            runs.emplace_back();
+    }
+    return runs;
+}
+
+void orbitLine(SolarChart& c, const SolarChartRequest& r, const FlatFrame& f, int body, DayNumber d,
+               bool edge) {
+    const double periodDays = planetElements[body].periodYears * kDaysPerYear;
+    std::vector<ChartPoint> line;
+    for (int i = 0; i <= kOrbitSteps; ++i) {
+        double x = 0, y = 0;
+        orbitPlace(r, body, d + periodDays * i / kOrbitSteps, edge, x, y);
+        line.push_back(f.at(x, y));
+    }
+    const ChartPalette& p = chartPalette(r.theme);
+    for (std::vector<ChartPoint>& run : runsInside(line, r.page.plot))
+        addPath(c.drawing, std::move(run), ChartStroke{p.figure, 0.7 * r.page.scale});
+}
+
+// A scale bar of a round number of AU, about a fifth of the plot across.
+void scaleBar(SolarChart& c, const SolarChartRequest& r, const FlatFrame& f, const ChartBox& plot) {
+    const ChartPalette& p = chartPalette(r.theme);
+    const double wanted = plot.width / 5 / f.pointsPerUnit;
+    double au = 0.1;
+    for (double step : {0.1, 0.2, 0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0})
+        if (step <= wanted) au = step;
+    const double s = r.page.scale, length = au * f.pointsPerUnit;
+    const ChartPoint start{plot.left + 8 * s, plot.bottom() - 10 * s};
+    const ChartStroke ink{p.ink, 1.2 * s};
+    addPath(c.drawing, {start, {start.x + length, start.y}}, ink);
+    addPath(c.drawing, {{start.x, start.y - 3 * s}, {start.x, start.y + 3 * s}}, ink);
+    addPath(c.drawing, {{start.x + length, start.y - 3 * s}, {start.x + length, start.y + 3 * s}}, ink);
+    char text[32];
+    std::snprintf(text, sizeof text, au < 1 ? "%.1f AU" : "%.0f AU", au);
+    note(c.drawing, {start.x, start.y - 6 * s}, text, s, p.ink);
+}
+
+// The arrow from the Sun toward the vernal equinox, to the plot's edge.
+void equinoxArrow(SolarChart& c, const SolarChartRequest& r, const FlatFrame& f, const ChartBox& plot) {
+    const ChartPalette& p = chartPalette(r.theme);
+    const double s = r.page.scale;
+    const ChartPoint from = f.at(0, 0);
+    const double length = plot.width / 2 - 30 * s;
+    const double sign = f.mirror ? -1 : 1;
+    const ChartPoint to{from.x + sign * length, from.y};
+    const ChartStroke ink{p.faintInk, 0.8 * s, 5 * s, 3 * s};
+    addPath(c.drawing, {from, to}, ink);
+    addPath(c.drawing, {{to.x - sign * 6 * s, to.y - 3 * s}, to, {to.x - sign * 6 * s, to.y + 3 * s}},
+            ChartStroke{p.faintInk, 0.8 * s});
+    const std::string text = "♈ vernal equinox";
+    const double width = measureText(text, kNoteFontPt * s, false).width;
+    note(c.drawing, {sign > 0 ? to.x - width : to.x, to.y - 5 * s}, text, s, p.faintInk);
+}
+
+void orbitBodies(SolarChart& c, const SolarChartRequest& r, const FlatFrame& f, bool edge,
+                 const ChartBox& plot) {
+    const ChartPalette& p = chartPalette(r.theme);
+    const double s = r.page.scale;
+    const DayNumber d = dayNumber(r.moment);
+    for (int body = Mercury; body <= Pluto; ++body) {
+        if (r.showBody && r.showBody[body] != 1) continue;
+        double x = 0, y = 0;
+        orbitPlace(r, body, d, edge, x, y);
+        const ChartPoint at = f.at(x, y);
+        // Edge on, an orbit wider than the field would cross it as straight
+        // lines far from its planet: only the orbits that fit are drawn.
+        const PlanetElements& e = planetElements[body];
+        if (!edge || e.semiMajorAxisAu * (1 + e.eccentricity) <= r.scaleAu / 2)
+            orbitLine(c, r, f, body, d, edge);
+        if (!inside(plot, at)) continue;
+        const ChartColour colour = body == Earth ? p.comet : p.planet;
+        addCircle(c.drawing, at, kBodyRadiusPt * s, ChartStroke{p.background, 0.6 * s}, &colour,
+                  fullBodyName(body));
+        label(c, std::string(kBodySymbols[body]) + " " + fullBodyName(body), at, kBodyRadiusPt * s, colour,
+              body, s);
+    }
+}
+
+void orbitComets(SolarChart& c, const SolarChartRequest& r, const FlatFrame& f, bool edge,
+                 const ChartBox& plot) {
+    if (!r.showComets) return;
+    const ChartPalette& p = chartPalette(r.theme);
+    const double s = r.page.scale;
+    const DayNumber d = dayNumber(r.moment);
+    for (const CometRecord* comet = cometList; comet; comet = comet->next) {
+        const CometHeliocentric h = cometHeliocentric(d, *comet);
+        const double x = h.radiusAu * std::cos(h.longitudeDeg * std::numbers::pi / 180);
+        const double y = edge ? h.heightAu : h.radiusAu * std::sin(h.longitudeDeg * std::numbers::pi / 180);
+        const ChartPoint at = f.at(x, y);
+        if (!inside(plot, at)) continue;
+        addCircle(c.drawing, at, 1.6 * s, ChartStroke{}, &p.comet, comet->name);
+        if (r.labels == LabelAmount::All) label(c, comet->name, at, 1.6 * s, p.comet, 20, s);
+    }
+}
+
+}  // namespace
+
+SolarChart buildOrbitChart(const SolarChartRequest& r, bool edge) {
+    SolarChart c;
+    startDrawing(c, r);
+    const ChartPalette& p = chartPalette(r.theme);
+    const ChartBox& plot = r.page.plot;
+    FlatFrame f;
+    f.middle = {plot.left + plot.width / 2, plot.top + plot.height / 2};
+    f.pointsPerUnit = (edge ? plot.width : std::min(plot.width, plot.height)) / std::max(0.01, r.scaleAu);
+    f.mirror = r.mirror;
+    f.flip = r.flip;
+    if (!edge) equinoxArrow(c, r, f, plot);
+    if (edge)
+        addPath(c.drawing, {{plot.left, f.middle.y}, {plot.right(), f.middle.y}}, ChartStroke{p.grid, 0.6});
+    orbitBodies(c, r, f, edge, plot);
+    orbitComets(c, r, f, edge, plot);
+    const double s = r.page.scale;
+    if (!r.showBody || r.showBody[Sun] == 1) {
+        addCircle(c.drawing, f.middle, 5 * s, ChartStroke{p.ink, 0.6 * s}, &p.sun, "Sun");
+        label(c, "☉ Sun", f.middle, 5 * s, p.sun, -1, s);
+    }
+    scaleBar(c, r, f, plot);
+    finishDrawing(c, r, plot);
+    return c;
+}
+
+namespace {
+
+// A moon's offset from Jupiter's centre in Jupiter diameters, as the
+// program's display places it: across positive to the east (the right of
+// an inverting telescope), toward positive nearer to the Earth.
+void moonOffset(int moon, DayNumber d, EphemerisModel model, double& across, double& toward) {
+    const JupiterMoon& m = jupiterMoons[moon];
+    const double orbit = m.orbitRadiusKm / sizeObjects[kJupiterSizeObject].diameterKm;
+    const double theta = kTwoPi / m.periodDays * (d - jupiterMoonEpoch()) + m.epochPhaseRad;
+    across = std::sin(theta) * orbit;
+    toward = -std::cos(theta) * orbit;
+    if (model != EphemerisModel::Accurate) return;
+    const GalileanOffset& o = galileanMoonOffsets(d).moon[moon];
+    across = -o.xRadii / 2;
+    toward = o.zRadii / 2;
+}
+
+void eastWest(SolarChart& c, const SolarChartRequest& r, const ChartBox& plot, double y) {
+    const ChartPalette& p = chartPalette(r.theme);
+    const double s = r.page.scale, size = 12 * s;
+    // East is to the right, as the display shows it; the mirror turns it left.
+    const char* leftMark = r.mirror ? "E" : "W";
+    const char* rightMark = r.mirror ? "W" : "E";
+    const double left = plot.left + 6 * s, right = plot.right() - 6 * s;
+    const double rightWidth = measureText(rightMark, size, true).width;
+    addText(c.drawing, {left, y + size * 0.35}, leftMark, size, p.ink, true);
+    addText(c.drawing, {right - rightWidth, y + size * 0.35}, rightMark, size, p.ink, true);
+    c.drawing.occupied.push_back(ChartBox{left, y - size, size * 1.2, size * 1.4});
+    c.drawing.occupied.push_back(ChartBox{right - size * 1.2, y - size, size * 1.2, size * 1.4});
+}
+
+}  // namespace
+
+SolarChart buildJupiterChart(const SolarChartRequest& r) {
+    SolarChart c;
+    startDrawing(c, r);
+    const ChartPalette& p = chartPalette(r.theme);
+    const ChartBox& plot = r.page.plot;
+    const double s = r.page.scale;
+    const double widest =
+        jupiterMoons[kJupiterMoonCount - 1].orbitRadiusKm / sizeObjects[kJupiterSizeObject].diameterKm;
+    FlatFrame f;
+    f.middle = {plot.left + plot.width / 2, plot.top + plot.height / 2};
+    f.pointsPerUnit = (plot.width - 60 * s) / (2 * widest * 1.08);
+    f.mirror = r.mirror;
+    f.flip = r.flip;
+    eastWest(c, r, plot, f.middle.y);
+    const DayNumber d = dayNumber(r.moment);
+    for (int moon = 0; moon < kJupiterMoonCount; ++moon) {
+        const double orbit = jupiterMoons[moon].orbitRadiusKm / sizeObjects[kJupiterSizeObject].diameterKm;
+        addEllipse(c.drawing, f.middle, orbit * f.pointsPerUnit,
+                   std::max(0.01, orbit * r.moonTilt * f.pointsPerUnit), 0, ChartStroke{p.grid, 0.6 * s});
+    }
+    const double jupiterRadius = f.pointsPerUnit / 2;
+    addCircle(c.drawing, f.middle, jupiterRadius, ChartStroke{p.ink, 0.6 * s}, &p.planet, "Jupiter");
+    c.marks.push_back(ChartMark{f.middle, jupiterRadius});
+    for (int moon = 0; moon < kJupiterMoonCount; ++moon) {
+        double across = 0, toward = 0;
+        moonOffset(moon, d, r.model, across, toward);
+        const bool hidden = r.moonTilt <= 0.09 && std::abs(across) <= 0.5 && toward <= 0;
+        if (hidden) continue;
+        const ChartPoint at = f.at(across, toward * r.moonTilt);
+        const double radius =
+            std::max(2.0 * s, sizeObjects[jupiterMoons[moon].sizeObject].diameterKm /
+                                  sizeObjects[kJupiterSizeObject].diameterKm * f.pointsPerUnit / 2);
+        addCircle(c.drawing, at, radius, ChartStroke{p.background, 0.5 * s}, &p.moonLit,
+                  jupiterMoons[moon].name);
+        label(c, jupiterMoons[moon].name, at, radius, p.ink, moon, s);
+    }
+    char field[96];
+    std::snprintf(field, sizeof field, "Orbits seen at a tilt of %.0f°; Jupiter's diameter %.0f km",
+                  r.moonTilt * 90, sizeObjects[kJupiterSizeObject].diameterKm);
+    note(c.drawing, {plot.left + 6 * s, plot.bottom() - 6 * s}, field, s, p.faintInk);
+    finishDrawing(c, r, plot);
+    return c;
+}
+
+SolarChart buildSizesChart(const SolarChartRequest& r) {
+    SolarChart c;
+    startDrawing(c, r);
+    const ChartPalette& p = chartPalette(r.theme);
+    const ChartBox& plot = r.page.plot;
+    const double s = r.page.scale;
+    const int a = std::clamp(r.sizeObjectA, 0, kSizeObjectCount - 1),
+              b = std::clamp(r.sizeObjectB, 0, kSizeObjectCount - 1);
+    const double da = sizeObjects[a].diameterKm, db = sizeObjects[b].diameterKm;
+    const double available = std::min(plot.width / 4, plot.height / 2) - 24 * s;
+    const double k = available / std::max(da, db);
+    const ChartPoint centres[2] = {{plot.left + plot.width / 4, plot.top + plot.height / 2},
+                                   {plot.left + 3 * plot.width / 4, plot.top + plot.height / 2}};
+    const int objects[2] = {a, b};
+    for (int i = 0; i < 2; ++i) {
+        const double diameter = sizeObjects[objects[i]].diameterKm;
+        const double radius = std::max(0.3 * s, diameter * k);
+        addCircle(c.drawing, centres[i], radius, ChartStroke{p.ink, 0.6 * s}, i == 0 ? &p.sun : &p.planet,
+                  sizeObjects[objects[i]].name);
+        char text[96];
+        std::snprintf(text, sizeof text, "%s: %.0f km", sizeObjects[objects[i]].name, diameter);
+        const ChartBox ink = measureText(text, kLabelFontPt * s * 1.2, true);
+        addText(c.drawing, {centres[i].x - ink.width / 2, plot.bottom() - 8 * s}, text,
+                kLabelFontPt * s * 1.2, p.ink, true);
+    }
+    char ratio[64];
+    std::snprintf(ratio, sizeof ratio, "%.1f : 1", std::max(da, db) / std::min(da, db));
+    const ChartBox ink = measureText(ratio, kLabelFontPt * s * 1.4, true);
+    addText(c.drawing, {plot.left + plot.width / 2 - ink.width / 2, plot.top + 16 * s}, ratio,
+            kLabelFontPt * s * 1.4, p.ink, true);
+    if (std::min(da, db) * k < 0.3 * s)
+        note(c.drawing, {plot.left + 6 * s, plot.top + 16 * s}, "the smaller disc is enlarged to be seen", s,
+             p.faintInk);
+    finishDrawing(c, r, plot);
+    return c;
+}

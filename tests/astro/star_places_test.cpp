@@ -1,0 +1,82 @@
+// Stars brought to their apparent places of date, against reference places
+// and horizon places from an independent modern ephemeris
+// (tests/astro/data/star_places.txt, made by tools/ephemeris_reference from
+// astronomy-engine with the catalogue places and motions of swe-basic-data).
+#include "astro/star_places.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../../tools/ephemeris_reference/reference_tables.h"
+#include "astro/calendar.h"
+#include "astro/sky_frame.h"
+
+namespace {
+
+using reference::separationDegrees;
+
+TEST(StarPlacesTest, ApparentAndHorizonPlacesAgreeWithTheReference) {
+    std::ifstream in(reference::kDataDir + "star_places.txt");
+    std::string line;
+    int compared = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string moment, name;
+        double latitude, longitudeEast, ra0, dec0, refRa, refDec, refAltitude, refAzimuth;
+        StarMotion motion;
+        fields >> moment >> latitude >> longitudeEast >> name >> ra0 >> dec0 >> motion.raCosDecMasPerYear >>
+            motion.decMasPerYear >> refRa >> refDec >> refAltitude >> refAzimuth;
+        int year;
+        const DayNumber d = reference::dayNumberOfIso(moment, year);
+        const AccurateSky sky = accurateSky(d, latitude, -longitudeEast);
+        double ra, dec, altitude, azimuth;
+        apparentStarPlace(starFrame(sky), ra0, dec0, motion, ra, dec);
+        EXPECT_LT(separationDegrees(ra, dec, refRa, refDec), 0.0005) << line;
+        equatorialToHorizontalBy(EphemerisModel::Accurate, ra, dec, latitude, -longitudeEast, d,
+                                 (d - std::floor(d)) * 24, altitude, azimuth);
+        EXPECT_NEAR(altitude, refAltitude, 0.005) << line;
+        EXPECT_NEAR(std::remainder(azimuth - refAzimuth, 360.0) * std::cos(refAltitude * M_PI / 180), 0.0,
+                    0.005)
+            << line;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 384);
+}
+
+TEST(StarPlacesTest, CataloguePlaceIsTheInverseOfTheApparentPlace) {
+    const StarFrame frame = starFrame(accurateSky(dayNumber(7, 27, 2027, 0, 0, 0), 51.48, 0));
+    for (const double dec : {-89.5, -40.0, 0.0, 12.0, 66.5, 89.9}) {
+        for (const double ra : {0.0, 5.5, 12.25, 23.99}) {
+            double apparentRa, apparentDec, backRa, backDec;
+            apparentStarPlace(frame, ra, dec, {}, apparentRa, apparentDec);
+            catalogueStarPlace(frame, apparentRa, apparentDec, backRa, backDec);
+            EXPECT_LT(separationDegrees(backRa, backDec, ra, dec), 1e-8) << ra << " " << dec;
+        }
+    }
+}
+
+// Sirius moves 36 seconds of arc from 2000 to 2027 (Hipparcos motion).
+TEST(StarPlacesTest, ProperMotionMovesTheStar) {
+    const StarFrame frame = starFrame(accurateSky(dayNumber(1, 1, 2027, 12, 0, 0), 0, 0));
+    double ra, dec, restRa, restDec;
+    apparentStarPlace(frame, 6.75247702, -16.7161159, {-546.01, -1223.07}, ra, dec);
+    apparentStarPlace(frame, 6.75247702, -16.7161159, {}, restRa, restDec);
+    EXPECT_NEAR(separationDegrees(ra, dec, restRa, restDec) * 3600, 36.2, 0.3);
+}
+
+// Regression of Jupiter drawn 0.40 degrees from Regulus at their conjunction
+// of 2027: both are now of date. The reference offset is astronomy-engine's.
+TEST(StarPlacesTest, JupiterStandsBesideRegulusWhereTheSkyHasIt) {
+    const AccurateSky sky = accurateSky(dayNumber(7, 27, 2027, 0, 0, 0), 51.48, 0);
+    double ra, dec;
+    apparentStarPlace(starFrame(sky), 10.13953083, 11.9672088, {-248.73, 5.59}, ra, dec);
+    const AccuratePlace jupiter = accuratePlace(sky, 5);
+    EXPECT_NEAR(jupiter.decDegrees - dec, 0.4286, 0.002);
+    EXPECT_NEAR((jupiter.raHours - ra) * 15 * std::cos(dec * M_PI / 180), 0.1115, 0.002);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// Every test starts on the program as it is at start, as it would in a
+// process of its own: the text screen (no graphics device left open by an
+// earlier test), no mouse driver state (no button still held, no counts), the
+// default action of the ending signals (no handler of an earlier test), no
+// catalogue loaded and the settings' defaults. The tests also run shuffled in
+// one process, so what one test leaves must never reach the next.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "catalogue/catalogue_files.h"
+#include "platform/graphics_device.h"
+#include "platform/mouse_driver.h"
+#include "shell/settings_instance.h"
+
+namespace {
+
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+
+class FreshStart : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        if (plat::gfx::isOpen()) plat::gfx::close();
+        plat::mouse::resetDriver();
+        for (int signal : kEndingSignals) std::signal(signal, SIG_DFL);
+        clearCatalogue();
+        settings = Settings{};
+    }
+};
+
+const bool registered = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,370 @@
+// The chart style of celovine-sky: the label placer keeps labels off each
+// other and off the symbols, star discs grow with brightness, a finder chart
+// is centred on its object, the three files of one chart agree when
+// rasterised, and the PDF is the same bytes for the same SOURCE_DATE_EPOCH.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <regex>
+
+#include "catalogue/catalogue_files.h"
+#include "sky_tool/chart_labels.h"
+#include "sky_tool/chart_marks.h"
+#include "sky_tool/chart_page.h"
+#include "sky_tool/chart_sky.h"
+#include "sky_tool/chart_solar.h"
+#include "sky_tool/tool_options.h"
+#include "sky_tool_run.h"
+
+namespace {
+
+constexpr const char* kMoment = " --at '2026-08-12 22:00' --lat 51.48N --lon 0 --tz Europe/London";
+
+void expectNothingOverlaps(const std::vector<PlacedLabel>& labels, const std::vector<LabelRequest>& requests,
+                           const std::vector<ChartMark>& marks, const std::string& label) {
+    for (size_t i = 0; i < labels.size(); ++i) {
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(boxesOverlap(labels[i].box, labels[j].box))
+                << label << ": '" << requests[labels[i].request].text << "' and '"
+                << requests[labels[j].request].text << "'";
+        for (size_t m = 0; m < marks.size(); ++m) {
+            if (int(m) == requests[labels[i].request].ownMark) continue;
+            EXPECT_FALSE(boxMeetsCircle(labels[i].box, marks[m]))
+                << label << ": '" << requests[labels[i].request].text << "' over symbol " << m;
+        }
+    }
+}
+
+LabelRequest starLabel(const char* text, ChartPoint at, double magnitude, int mark) {
+    LabelRequest r;
+    r.text = text;
+    r.anchor = at;
+    r.clearancePt = 2;
+    r.priority = magnitude;
+    r.ownMark = mark;
+    return r;
+}
+
+// A crowded field: a grid of stars a little more than a label's height
+// apart, each asking for a long label. The placed ones never overlap, and
+// where two compete, the brighter star keeps its label.
+TEST(ChartLabels, CrowdedLabelsNeverOverlapAndTheFainterOneIsDropped) {
+    std::vector<ChartMark> marks;
+    std::vector<LabelRequest> requests;
+    for (int row = 0; row < 12; ++row)
+        for (int column = 0; column < 12; ++column) {
+            const ChartPoint at{20.0 + column * 18, 20.0 + row * 13};
+            marks.push_back(ChartMark{at, 2});
+            requests.push_back(
+                starLabel("Betelgeuse", at, (row * 12 + column) % 7, static_cast<int>(marks.size() - 1)));
+        }
+    const std::vector<PlacedLabel> placed = placeLabels(requests, marks, ChartBox{0, 0, 260, 200});
+    EXPECT_GT(placed.size(), 5u);
+    EXPECT_LT(placed.size(), requests.size());
+    expectNothingOverlaps(placed, requests, marks, "crowded");
+
+    const std::vector<ChartMark> pair = {{{50, 50}, 2}, {{50, 58}, 2}};
+    const std::vector<LabelRequest> competing = {starLabel("Faint", {50, 58}, 4, 1),
+                                                 starLabel("Bright", {50, 50}, 1, 0)};
+    const std::vector<PlacedLabel> one = placeLabels(competing, pair, ChartBox{0, 0, 100, 100});
+    ASSERT_GE(one.size(), 1u);
+    EXPECT_EQ(competing[one[0].request].text, "Bright");
+}
+
+TEST(ChartMarks, StarDiscAreaGrowsWithBrightness) {
+    for (double limit : {4.0, 5.5, 6.5}) {
+        double previous = 0;
+        for (double magnitude = limit; magnitude >= limit - 8; magnitude -= 0.5) {
+            const double r = starRadiusPt(magnitude, limit);
+            EXPECT_GT(r, previous) << "magnitude " << magnitude << " limit " << limit;
+            previous = r;
+        }
+        EXPECT_EQ(starRadiusPt(limit - 9, limit), starRadiusPt(limit - 8, limit)) << "brightest size capped";
+    }
+}
+
+class ChartSkyTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
+        int32_t count = 0;
+        loadCatalogue(data + "cometfil", data + "starfile", count, true, -32767.0, 32767);
+    }
+    static void TearDownTestSuite() { clearCatalogue(); }
+};
+
+SkyChartRequest horizonRequest(ChartTheme theme, LabelAmount labels) {
+    SkyChartRequest r;
+    r.view = HorizonView;
+    r.latitudeDeg = 51.48;
+    r.longitudeDeg = 0;
+    r.moment = DateTime{8, 12, 2026, 21, 0, 0};
+    r.theme = theme;
+    r.labels = labels;
+    r.limitMag = 5.5;
+    ToolOptions options;
+    options.chart.paper = nullptr;
+    options.chart.widthPx = 1200;
+    options.chart.heightPx = 800;
+    r.page = chartPage(options, ChartFormat::Png);
+    return r;
+}
+
+// The placed boxes of whole charts, for each amount of labels and for the
+// three views: no label overlaps another label or any symbol.
+TEST_F(ChartSkyTest, NoLabelOverlapsAnotherLabelOrASymbolOnWholeCharts) {
+    for (LabelAmount labels : {LabelAmount::Some, LabelAmount::All})
+        for (int16_t view : {HorizonView, ZenithView, SkyMapView}) {
+            SkyChartRequest r = horizonRequest(ChartTheme::Print, labels);
+            r.view = view;
+            r.zenithAngleDeg = 30;
+            r.window = SkyWindow{7, 4, 20, -15};
+            const SkyChart chart = buildSkyChart(r);
+            const std::string label =
+                "view " + std::to_string(view) + (labels == LabelAmount::All ? " all" : " some");
+            EXPECT_GT(chart.labels.size(), 5u) << label;
+            expectNothingOverlaps(chart.labels, chart.labelRequests, chart.marks, label);
+        }
+}
+
+// The bright stars and the planets above the horizon are named, and the
+// constellations in view too.
+TEST_F(ChartSkyTest, TheHorizonChartNamesBrightStarsPlanetsAndConstellations) {
+    const SkyChart chart = buildSkyChart(horizonRequest(ChartTheme::Night, LabelAmount::Some));
+    std::vector<std::string> texts;
+    for (const PlacedLabel& p : chart.labels) texts.push_back(chart.labelRequests[p.request].text);
+    for (const char* name : {"Vega", "Altair", "Antares", "Arcturus", "Sagittarius", "Ophiuchus"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
+    EXPECT_NE(
+        std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.ends_with(" Pluto"); }),
+        texts.end());
+    // Brighter stars have larger discs on the chart itself.
+    double faintRadius = 0, brightRadius = 0;
+    for (const PlacedObject& p : chart.placed) {
+        const ChartObject& o = chart.objects[p.object];
+        if (o.name == "Vega") brightRadius = p.mark.radius;
+        if (o.kind == ChartObjectKind::Star && o.magnitude > 5) faintRadius = p.mark.radius;
+    }
+    EXPECT_GT(brightRadius, 2 * faintRadius);
+}
+
+TEST(ChartLabelText, CatalogueNamesBecomeChartLabels) {
+    struct Case {
+        const char* name;
+        bool deepSky;
+        const char* label;
+        bool proper;
+    };
+    constexpr Case kCases[] = {
+        {"Betelgeuse", false, "Betelgeuse", true},
+        {"Alp Cen", false, "α", false},
+        {"Mu2 Sco", false, "μ2", false},
+        {"61 Cyg", false, "61", false},
+        {"HD 12345", false, "", false},
+        {"M31 Andromeda", true, "M31", false},
+        {"NGC7000", true, "NGC7000", false},
+    };
+    for (const Case& c : kCases) {
+        bool proper = !c.proper;
+        EXPECT_EQ(chartLabelOf(c.name, c.deepSky, proper), c.label) << c.name;
+        EXPECT_EQ(proper, c.proper) << c.name;
+    }
+}
+
+// A finder chart's object stands at the middle of the plot.
+TEST(ChartFinder, AFinderChartOfM31HasM31AtItsCentre) {
+    SkyToolFolder folder;
+    const ToolRun run =
+        folder.runTool(std::string("map --center M31 --fov 5 --size 1200x900") + kMoment + " -o m.svg");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string svg = folder.readFile("m.svg");
+    const std::regex m31(R"re(<ellipse cx="([-0-9.]+)" cy="([-0-9.]+)"[^>]*><title>M31 )re");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(svg, found, m31));
+    ToolOptions options;
+    options.product = ToolProduct::Map;
+    options.chart.widthPx = 1200;
+    options.chart.heightPx = 900;
+    const ChartPage page = chartPage(options, ChartFormat::Svg);
+    EXPECT_NEAR(std::stod(found[1]), page.plot.left + page.plot.width / 2, 0.5);
+    EXPECT_NEAR(std::stod(found[2]), page.plot.top + page.plot.height / 2, 0.5);
+}
+
+struct RgbImage {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // 0xRRGGBB
+};
+
+RgbImage readRgbPng(const std::string& path) {
+    RgbImage image;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(s);
+        image.width = cairo_image_surface_get_width(s);
+        image.height = cairo_image_surface_get_height(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                image.pixels.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xffffff);
+    }
+    cairo_surface_destroy(s);
+    return image;
+}
+
+// The share of pixels whose colour differs by more than `tolerance` in a channel.
+double differingShare(const RgbImage& a, const RgbImage& b, int tolerance) {
+    size_t differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((a.pixels[i] >> shift) & 255) - int((b.pixels[i] >> shift) & 255)) > tolerance) {
+                ++differing;
+                break;
+            }
+    return double(differing) / double(a.pixels.size());
+}
+
+bool haveCommand(const char* name) {
+    return std::system((std::string("command -v ") + name + " > /dev/null").c_str()) == 0;
+}
+
+// The PNG against the SVG rasterised by rsvg-convert and the PDF by
+// pdftoppm, at the same size: antialiasing and glyph rendering differ a
+// little, so at most 2% of the pixels may differ by more than 64 of 255.
+TEST(ChartFiles, PngSvgAndPdfOfOneChartAgreeWhenRasterised) {
+    if (!haveCommand("rsvg-convert") || !haveCommand("pdftoppm"))
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) and pdftoppm (poppler-utils) rasterise the files";
+    SkyToolFolder folder;
+    for (const char* chart : {"horizon", "zenith", "map --center Vega --fov 30"}) {
+        for (const char* file : {"c.png", "c.svg", "c.pdf"}) {
+            const ToolRun run =
+                folder.runTool(std::string(chart) + kMoment + " --theme print --size 640x480 -o " + file);
+            ASSERT_EQ(run.status, 0) << chart << " " << file << ": " << run.err;
+        }
+        const std::string at = "cd '" + folder.path() + "' && ";
+        ASSERT_EQ(std::system((at + "rsvg-convert -w 640 -h 480 c.svg -o svg.png").c_str()), 0);
+        ASSERT_EQ(std::system((at + "pdftoppm -r 72 -png -singlefile c.pdf pdf").c_str()), 0);
+        const RgbImage png = readRgbPng(folder.path() + "/c.png");
+        for (const char* other : {"svg.png", "pdf.png"}) {
+            const RgbImage raster = readRgbPng(folder.path() + "/" + other);
+            ASSERT_EQ(raster.width, png.width) << chart << " " << other;
+            ASSERT_EQ(raster.height, png.height) << chart << " " << other;
+            EXPECT_LT(differingShare(png, raster, 64), 0.02) << chart << " " << other;
+        }
+    }
+}
+
+// Text is text: SVG <text> elements, and the PDF embeds its face.
+TEST(ChartFiles, SvgTextIsRealTextAndThePdfIsReproducible) {
+    SkyToolFolder folder;
+    ASSERT_EQ(folder.runTool(std::string("horizon") + kMoment + " -o c.svg").status, 0);
+    const std::string svg = folder.readFile("c.svg");
+    EXPECT_NE(svg.find(">Vega</text>"), std::string::npos);
+    EXPECT_NE(svg.find("font-family=\"DejaVu Sans\""), std::string::npos);
+    EXPECT_NE(svg.find("<title>Vega</title>"), std::string::npos);
+    ::setenv("SOURCE_DATE_EPOCH", "1786550400", 1);
+    ASSERT_EQ(folder.runTool(std::string("horizon --paper A4") + kMoment + " -o a.pdf").status, 0);
+    ASSERT_EQ(folder.runTool(std::string("horizon --paper A4") + kMoment + " -o b.pdf").status, 0);
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    const std::string a = folder.readFile("a.pdf");
+    EXPECT_EQ(a, folder.readFile("b.pdf"));
+    EXPECT_NE(a.find("DejaVuSans"), std::string::npos);
+    EXPECT_NE(a.find("/FontFile"), std::string::npos);
+    EXPECT_NE(a.find("MediaBox [ 0 0 595.27"), std::string::npos) << "an A4 page";
+}
+
+TEST(ChartOptions, BadChartOptionsGetOneLineAndStatusTwo) {
+    struct Case {
+        const char* arguments;
+        const char* named;
+    };
+    constexpr Case kCases[] = {
+        {"horizon -o a.png --style fancy", "--style 'fancy'"},
+        {"horizon -o a.png --paper B9", "--paper 'B9'"},
+        {"horizon -o a.png --theme blue", "print, night or red"},
+        {"horizon -o a.png --labels many", "none, some or all"},
+        {"horizon -o a.png --grid polar", "altaz, radec or none"},
+        {"horizon -o a.png --limit x", "--limit 'x'"},
+        {"horizon -o a.png --size 10x10", "WxH in pixels"},
+        {"horizon -o a.png --style screen --paper A4", "--paper draws a chart"},
+        {"horizon -o a.png --center M31", "finder chart of the sky map"},
+        {"map -o a.png --center Nowhere", "--center 'Nowhere'"},
+        {"map -o a.png --paper A4 --size 800x600", "--paper and --size"},
+    };
+    SkyToolFolder folder;
+    for (const Case& c : kCases) {
+        const ToolRun run = folder.runTool(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments << ": " << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << c.arguments << ": " << run.err;
+        EXPECT_TRUE(folder.readFile("a.png").empty()) << c.arguments;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+SolarChartRequest solarRequest(int widthPx, int heightPx) {
+    SolarChartRequest r;
+    r.moment = DateTime{8, 13, 2026, 3, 0, 0};
+    ToolOptions options;
+    options.chart.widthPx = widthPx;
+    options.chart.heightPx = heightPx;
+    r.page = chartPage(options, ChartFormat::Png);
+    return r;
+}
+
+std::vector<std::string> placedTexts(const SolarChart& c) {
+    std::vector<std::string> texts;
+    for (const PlacedLabel& p : c.labels) texts.push_back(c.labelRequests[p.request].text);
+    return texts;
+}
+
+bool drawsText(const ChartDrawing& d, const std::string& text, ChartBox* where = nullptr) {
+    for (const ChartItem& item : d.items)
+        if (item.kind == ItemKind::Text && item.text == text) {
+            if (where) *where = ChartBox{item.centre.x, item.centre.y, 0, 0};
+            return true;
+        }
+    return false;
+}
+
+// The orbit chart names the planets it shows, marks the equinox and its
+// scale, and keeps its orbit lines inside the plot (off the title).
+TEST_F(ChartSkyTest, TheOrbitChartNamesThePlanetsAndKeepsItsLinesInThePlot) {
+    const SolarChartRequest r = solarRequest(1200, 900);
+    const SolarChart chart = buildOrbitChart(r, false);
+    const std::vector<std::string> texts = placedTexts(chart);
+    for (const char* name : {"☉ Sun", "♂ Mars", "♃ Jupiter", "♄ Saturn", "⊕ Earth"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
+    EXPECT_TRUE(drawsText(chart.drawing, "♈ vernal equinox"));
+    EXPECT_TRUE(drawsText(chart.drawing, "5 AU"));
+    expectNothingOverlaps(chart.labels, chart.labelRequests, chart.marks, "orbits");
+    const ChartBox& plot = r.page.plot;
+    for (const ChartItem& item : chart.drawing.items)
+        for (const ChartPoint& p : item.points) {
+            EXPECT_GE(p.y, plot.top - 1e-9);
+            EXPECT_LE(p.y, plot.bottom() + 1e-9);
+        }
+}
+
+// Jupiter's moons as the display shows them: W on the left, E on the right
+// (with --mirror the other way), and each moon named.
+TEST(ChartJupiter, EastAndWestAreMarkedAndTheMoonsNamed) {
+    for (bool mirror : {false, true}) {
+        SolarChartRequest r = solarRequest(1200, 900);
+        r.mirror = mirror;
+        const SolarChart chart = buildJupiterChart(r);
+        ChartBox east, west;
+        ASSERT_TRUE(drawsText(chart.drawing, "E", &east));
+        ASSERT_TRUE(drawsText(chart.drawing, "W", &west));
+        EXPECT_EQ(east.left > west.left, !mirror);
+        const std::vector<std::string> texts = placedTexts(chart);
+        for (const char* moon : {"Io", "Europa", "Ganymede", "Callisto"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), moon), texts.end()) << moon;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// Runs inside the program's module before main: the environment the program
+// reads, the user folder on the browser's storage, sound and downloads.
+// The shipped files are preloaded under /d and read in place; the user
+// folder /u (the program's data folder and current folder) is kept in
+// IndexedDB and holds links to them, which are never stored there.
+Module["preRun"] = Module["preRun"] || [];
+Module["preRun"].push(function () {
+  var page = Module["celovinePage"];
+  var kUser = "/u";
+  // The program works in the user folder, which its messages call "."
+  // (the folder's place in the page's own file system means nothing to
+  // the user).
+  ENV["CELOVINE"] = ".";
+  ENV["CELOVINE_DISPLAY"] = "web";
+  ENV["HOME"] = kUser;
+  // A fixed clock from the page's address (?clock=YYYY-MM-DD HH:MM:SS), as
+  // CELOVINE_CLOCK fixes it for the program elsewhere: for tests and demonstrations.
+  var clock = new URLSearchParams(location.search).get("clock");
+  if (clock) ENV["CELOVINE_CLOCK"] = clock;
+
+  function isLink(path) {
+    try { return FS.isLink(FS.lstat(path).mode); } catch (e) { return false; }
+  }
+  var localSet = IDBFS.getLocalSet;
+  IDBFS.getLocalSet = function (mount, callback) {
+    localSet(mount, function (error, set) {
+      if (!error) Object.keys(set.entries).forEach(function (path) {
+        if (isLink(path)) delete set.entries[path];
+      });
+      callback(error, set);
+    });
+  };
+
+  FS.mkdir(kUser);
+  FS.mount(IDBFS, {}, kUser);
+  addRunDependency("celovine-user-folder");
+  FS.syncfs(true, function (error) {
+    if (error) console.warn("Celovine: the saved files cannot be read from the browser's storage: " + error);
+    FS.readdir("/d").forEach(function (name) {
+      if (name === "." || name === "..") return;
+      var path = kUser + "/" + name;
+      if (!FS.analyzePath(path).exists) FS.symlink("/d/" + name, path);
+    });
+    FS.chdir(kUser);
+    removeRunDependency("celovine-user-folder");
+  });
+
+  // One store at a time; a store asked for meanwhile runs after it.
+  var storing = false, again = false;
+  page.store = function () {
+    if (storing) { again = true; return; }
+    storing = true;
+    FS.syncfs(false, function (error) {
+      if (error) console.warn("Celovine: the files cannot be kept in the browser's storage: " + error);
+      storing = false;
+      page.stored = (page.stored || 0) + 1;
+      if (again) { again = false; page.store(); }
+    });
+  };
+  window.addEventListener("pagehide", page.store);
+  document.addEventListener("visibilitychange", function () {
+    if (document.visibilityState === "hidden") page.store();
+  });
+
+  // A print: the job's bytes at the end of the printer file, as a download.
+  page.download = function (path, lastBytes) {
+    var data = FS.readFile(path);
+    var job = data.subarray(Math.max(0, data.length - lastBytes));
+    var link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([job], { type: "application/octet-stream" }));
+    link.download = "celovine-print.prn";
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+  };
+
+  // Sound: the program's mixer fills the page's audio output.
+  var node = null;
+  page.openAudio = function () {
+    var context = page.audioContext;
+    if (!context || !context.createScriptProcessor) return false;
+    if (node) return true;
+    node = context.createScriptProcessor(2048, 0, 1);
+    node.onaudioprocess = function (e) {
+      var out = e.outputBuffer.getChannelData(0);
+      var at = Module["_celovine_audio_samples"](out.length, context.sampleRate) >> 2;
+      out.set(HEAPF32.subarray(at, at + out.length));
+    };
+    node.connect(context.destination);
+    return true;
+  };
+  page.closeAudio = function () {
+    if (node) node.disconnect();
+    node = null;
+  };
+});
