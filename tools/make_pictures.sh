@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's pictures: the title screen, the three sky views, the
 # solar orbits (from above and edge on), Jupiter's moons, the size comparison,
-# and the tour's screens (the main menu, a setup form, the three reports, a help
-# page and the program information). Each is snapped by the program itself,
+# the tour's screens (the main menu, a setup form, the three reports, a help
+# page and the program information), and celovine-sky's charts in the chart
+# style (made by the celovine-sky beside PROGRAM). Each is snapped by the program itself,
 # run headless with a fixed clock in the default place (45.05 N, 93.21 W), so
 # that the pictures follow the program.
 #
@@ -122,9 +123,24 @@ quit
 SCRIPT
 run tour.txt -w
 
+# The chart style of celovine-sky, at the same moment and place: the
+# commands are the README's.
+sky=$(dirname "$program")/celovine-sky
+chart() {
+    local name=$1
+    shift
+    (cd "$work" && CELOVINE="$repo/data" timeout 120 "$sky" "$@" --at '1994-06-15 21:30' -o "$name.png")
+}
+chart chart_horizon horizon --size 960x640
+chart chart_print zenith --theme print --size 640x640
+chart chart_finder map --center M13 --fov 8 --size 640x480
+chart chart_orbits orbits --size 640x480
+chart chart_jupiter jupiter --size 640x480
+
 mkdir -p "$out"
 for picture in title horizon zenith sky_map orbit_top orbit_edge jupiter_moons object_sizes \
-    menu location_form distances rise_set positions help program_info; do
+    menu location_form distances rise_set positions help program_info \
+    chart_horizon chart_print chart_finder chart_orbits chart_jupiter; do
     cp "$work/$picture.png" "$out/$picture.png"
 done
 echo "pictures written to $out"

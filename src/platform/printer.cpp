@@ -35,6 +35,9 @@ constexpr const char* kDefaultFile = "celovine.prn";
 constexpr size_t kFlushBytes = 4096;
 // The longest a write waits for a file or device that takes no more bytes.
 constexpr int kWriteWaitMs = 2000;
+// The longest the end of a job waits for the print command to end.
+constexpr int kCommandWaitMs = 10000;
+constexpr int kCommandPollMs = 10;
 
 struct Channel {
     int fd = -1;
@@ -88,8 +91,15 @@ bool openPipe(const char* command) {
     char shell[] = "/bin/sh", dashC[] = "-c";
     std::string text(command);
     char* argv[] = {shell, dashC, text.data(), nullptr};
+    // A group of its own, so that a command that is ended takes the programs
+    // it started with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = -1;
-    const int rc = posix_spawn(&pid, shell, &actions, nullptr, argv, environ);
+    const int rc = posix_spawn(&pid, shell, &actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[0]);
     if (rc != 0) {
@@ -140,6 +150,32 @@ bool writeAll(const uint8_t* data, size_t count) {
 
 bool closeChannel();
 
+void sleepMs(int milliseconds) {
+    const timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    nanosleep(&pause, nullptr);
+}
+
+// Waits for the print command to end, on the wall clock, at most
+// kCommandWaitMs, and no longer once a break (Ctrl-C) is pending: a command
+// that takes no notice of its input ('sleep 20') must not freeze the
+// program. One still running then is ended and counts as a failure. True
+// when it ended by itself with status 0.
+bool commandEnded(pid_t child) {
+    int status = 0;
+    pid_t ended = 0;
+    for (int waitedMs = 0; waitedMs < kCommandWaitMs && !process::breakPending();
+         waitedMs += kCommandPollMs) {
+        while ((ended = ::waitpid(child, &status, WNOHANG)) < 0 && errno == EINTR) {
+        }
+        if (ended != 0) return ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        sleepMs(kCommandPollMs);
+    }
+    ::kill(-child, SIGKILL);
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return false;
+}
+
 // A file that fails before it has taken anything is closed and opened afresh
 // at the next byte; one that fails later drops the rest of the job. A command
 // that stops reading takes no more of the job, which goes on unsent so that
@@ -166,14 +202,7 @@ void flush() {
 bool closeChannel() {
     if (channel.fd >= 0) ::close(channel.fd);
     channel.fd = -1;
-    bool succeeded = true;
-    if (channel.child > 0) {
-        int status = 0;
-        pid_t ended = -1;
-        while ((ended = ::waitpid(channel.child, &status, 0)) < 0 && errno == EINTR) {
-        }
-        succeeded = ended == channel.child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
+    const bool succeeded = channel.child <= 0 || commandEnded(channel.child);
     channel.child = -1;
     return succeeded;
 }

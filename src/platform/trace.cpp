@@ -4,6 +4,10 @@
 // than the field separator as \xNN, so that every event stays one line.
 #include "platform/trace.h"
 
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -23,18 +27,48 @@ bool opened = false;       // the setting has been looked at
 bool writeFailed = false;  // a write has failed and been reported
 std::string tracePath;
 
+// How long the trace waits for a FIFO's reader, and how often it looks.
+constexpr int kReaderWaitMs = 5000;
+constexpr int kReaderRetryMs = 20;
+
+// Opens the trace for writing, created or emptied as fopen's "w" does. A
+// FIFO is opened without blocking: one with no reader yet is tried again
+// for kReaderWaitMs (a Ctrl-C ends the wait), so that a reader started just
+// after the program is found and one that never comes does not hold the
+// start-up for ever. Once open, writes wait for the reader as before.
+FILE* openTraceFile(const std::string& path) {
+    int fd = -1;
+    for (int waitedMs = 0;; waitedMs += kReaderRetryMs) {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != ENXIO || waitedMs >= kReaderWaitMs || process::breakPending()) break;
+        const timespec pause{0, kReaderRetryMs * 1000000L};
+        nanosleep(&pause, nullptr);
+    }
+    if (fd < 0) return nullptr;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* opened = ::fdopen(fd, "w");
+    if (opened == nullptr) ::close(fd);
+    return opened;
+}
+
+// Opens the file CELOVINE_TRACE names, if any, saying so when it cannot.
+void openSetting() {
+    const char* name = process::getEnv("CELOVINE_TRACE");
+    if (name == nullptr || *name == '\0') return;
+    const std::string path = process::fromStartDirectory(name);
+    tracePath = path;
+    writeFailed = false;
+    traceFile = openTraceFile(path);
+    const bool noReader = traceFile == nullptr && errno == ENXIO;
+    if (traceFile == nullptr)
+        std::fprintf(stderr, "CELOVINE_TRACE: cannot write \"%s\"%s\n",
+                     printableText(path, kShownSettingBytes).c_str(), noReader ? " (no reader came)" : "");
+}
+
 FILE* file() {
     if (!opened) {
         opened = true;
-        const char* name = process::getEnv("CELOVINE_TRACE");
-        if (name != nullptr && *name != '\0') {
-            const std::string path = process::fromStartDirectory(name);
-            tracePath = path;
-            traceFile = std::fopen(path.c_str(), "w");
-            if (traceFile == nullptr)
-                std::fprintf(stderr, "CELOVINE_TRACE: cannot write \"%s\"\n",
-                             printableText(path, kShownSettingBytes).c_str());
-        }
+        openSetting();
     }
     return traceFile;
 }
@@ -62,15 +96,7 @@ void open() {
     opened = true;
     if (traceFile != nullptr) std::fclose(traceFile);
     traceFile = nullptr;
-    const char* name = process::getEnv("CELOVINE_TRACE");
-    if (name == nullptr || *name == '\0') return;
-    const std::string path = process::fromStartDirectory(name);
-    tracePath = path;
-    writeFailed = false;
-    traceFile = std::fopen(path.c_str(), "w");
-    if (traceFile == nullptr)
-        std::fprintf(stderr, "CELOVINE_TRACE: cannot write \"%s\"\n",
-                     printableText(path, kShownSettingBytes).c_str());
+    openSetting();
 }
 
 bool enabled() {

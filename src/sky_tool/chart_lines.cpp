@@ -18,6 +18,7 @@ constexpr double kCompassFontPt = 10;
 constexpr double kFigureNameFontPt = 7.5;
 constexpr int kCurveSteps = 180;
 constexpr int kSegmentSteps = 16;
+constexpr double kLastDegreeLabelDeg = 65;
 constexpr const char* kCompassPoints[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
 
 struct Vector3 {
@@ -275,9 +276,11 @@ void horizonEdge(ChartDrawing& d, const ChartView& v, double viewDirectionDeg, c
         addPath(d, {turned(v, {x, v.centre.y}), turned(v, {x, v.centre.y + (point ? tick * 1.5 : tick)})},
                 ChartStroke{s.palette->ink, 0.8 * s.scale});
         const ChartPoint at = turned(v, {x, v.centre.y + tick * 1.5 + size * 0.9});
+        // Toward the ends of the horizon the ticks crowd together: there
+        // only the compass points are written.
         if (point)
             drawTextAt(d, at, kCompassPoints[az / 45], size, s.palette->ink, true);
-        else
+        else if (std::abs(offset) <= kLastDegreeLabelDeg)
             drawTextAt(d, at, std::to_string(az) + "°", kTickFontPt * s.scale, s.palette->faintInk);
     }
     const ChartPoint zenith = turned(v, {v.centre.x, v.centre.y - v.radiusPt});

@@ -1,6 +1,7 @@
 // Backend choice, process services and the event trace.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -240,6 +241,39 @@ TEST(TraceTest, FailedWritesOnAFullDiskWentUnreported) {
         std::exit(once && err.find("failed: File too large") != std::string::npos ? 0 : 1);
     };
     EXPECT_EXIT(traceOnAFullDisk(), testing::ExitedWithCode(0), "");
+    std::filesystem::remove_all(folder);
+}
+
+// Regression: CELOVINE_TRACE naming a FIFO with no reader held the start-up
+// for ever, and Ctrl-C did not end it. The trace waits a few seconds for a
+// reader (one that comes gets every line) and then goes on without it; a
+// pending Ctrl-C ends the wait at once. In a child, so that a hang fails.
+TEST(TraceTest, FifoWithNoReaderHeldTheStartUpForEver) {
+    const std::filesystem::path folder = backendtest::scratchFolder("trace_fifo");
+    const std::string fifo = (folder / "trace.fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto traceWithoutReader = [&fifo](bool interrupted) {
+        ::alarm(20);
+        ::setenv("CELOVINE_TRACE", fifo.c_str(), 1);
+        if (interrupted) plat::process::requestBreak();
+        plat::trace::open();
+        std::exit(plat::trace::enabled() ? 1 : 0);
+    };
+    EXPECT_EXIT(traceWithoutReader(false), testing::ExitedWithCode(0), "no reader came");
+    EXPECT_EXIT(traceWithoutReader(true), testing::ExitedWithCode(0), "no reader came");
+    const auto traceWithLateReader = [&fifo, &folder] {
+        ::alarm(20);
+        const std::string copy = "(sleep 1; cat '" + fifo + "' > '" + (folder / "read.txt").string() + "') &";
+        if (std::system(copy.c_str()) != 0) std::exit(2);
+        ::setenv("CELOVINE_TRACE", fifo.c_str(), 1);
+        plat::trace::open();
+        plat::trace::event("cue\tSuccess\t0");
+        std::exit(plat::trace::enabled() ? 0 : 1);
+    };
+    EXPECT_EXIT(traceWithLateReader(), testing::ExitedWithCode(0), "");
+    for (int tries = 0; tries < 100 && backendtest::readText(folder / "read.txt").empty(); ++tries)
+        ::usleep(50000);
+    EXPECT_EQ(backendtest::readText(folder / "read.txt"), "cue\tSuccess\t0\n");
     std::filesystem::remove_all(folder);
 }
 

@@ -2,6 +2,7 @@
 // channel that cannot be opened or written answering with the time-out bit.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/printer.h"
+#include "platform/process.h"
 
 namespace {
 
@@ -138,6 +140,35 @@ TEST_F(PrinterChannelTest, FifoWithoutReaderHungTheProgram) {
     EXPECT_NE(printer::status() & printer::kTimeout, 0);
     printer::endJob();
     ::close(reader);
+}
+
+// Regression: a print command that takes no notice of its input ('sleep 20')
+// froze the program until it ended. The job's end waits ten seconds at most,
+// and not at all once Ctrl-C is pending; the command and what it started
+// are ended and the job fails.
+TEST_F(PrinterChannelTest, CommandThatNeverEndsFrozeTheProgram) {
+    for (const bool interrupted : {true, false}) {
+        SCOPED_TRACE(interrupted ? "Ctrl-C pending" : "the bound");
+        const std::string setting = "|sleep 60 & echo $! > '" + path_ + "'; sleep 60";
+        setenv("CELOVINE_PRINTER", setting.c_str(), 1);
+        EXPECT_TRUE(sendAll("x"));
+        for (int tries = 0; tries < 250 && readFile(path_).empty(); ++tries) ::usleep(20000);
+        if (interrupted) plat::process::requestBreak();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(printer::endJob());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(interrupted ? 5 : 30));
+        if (interrupted) {
+            plat::process::setBreakHook([] {});  // the break is taken, as the program's hook takes it
+            plat::process::pollBreak();
+            plat::process::setBreakHook(nullptr);
+        }
+        // The command's own child is gone too.
+        const std::string started = readFile(path_);
+        ASSERT_FALSE(started.empty());
+        for (int tries = 0; tries < 100 && ::kill(std::stoi(started), 0) == 0; ++tries) ::usleep(20000);
+        EXPECT_NE(::kill(std::stoi(started), 0), 0);
+        std::remove(path_.c_str());
+    }
 }
 
 // A celovine.prn link planted in the data folder was appended through.
