@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "astro/calendar.h"
+#include "platform/printable_text.h"
 #include "sky_tool/tool_modes.h"
 
 namespace {
@@ -113,6 +114,10 @@ bool readMoment(const std::string& text, CivilMoment& moment) {
     if (!momentInRange(m)) return false;
     moment = m;
     return true;
+}
+
+std::string quoted(const std::string& value) {
+    return "'" + plat::printableText(value, plat::kShownSettingBytes) + "'";
 }
 
 std::string momentText(const CivilMoment& m) {
