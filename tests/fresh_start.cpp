@@ -1,9 +1,11 @@
-// Every test starts on the program as it is at start, as it would in a
-// process of its own: the text screen (no graphics device left open by an
-// earlier test), no mouse driver state (no button still held, no counts), the
-// default action of the ending signals (no handler of an earlier test), no
-// catalogue loaded and the settings' defaults. The tests also run shuffled in
-// one process, so what one test leaves must never reach the next.
+// Every test starts on the platform as the program finds it, as it would in
+// a process of its own: the text screen (no graphics device left open by an
+// earlier test), no mouse driver state (no button still held, no counts) and
+// the default action of the ending signals (no handler of an earlier test).
+// Every suite starts with no catalogue loaded and the settings' defaults (a
+// suite may load the catalogue once for its tests in SetUpTestSuite). The
+// tests also run shuffled in one process, so what one test leaves must never
+// reach another.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -22,6 +24,8 @@ class FreshStart : public ::testing::EmptyTestEventListener {
         if (plat::gfx::isOpen()) plat::gfx::close();
         plat::mouse::resetDriver();
         for (int signal : kEndingSignals) std::signal(signal, SIG_DFL);
+    }
+    void OnTestSuiteStart(const ::testing::TestSuite&) override {
         clearCatalogue();
         settings = Settings{};
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "astro/calendar.h"
+#include "astro/civil_zone.h"
 #include "catalogue/catalogue_files.h"
 #include "devices/console.h"
 #include "devices/graphics.h"
@@ -25,7 +26,11 @@ constexpr float kNoBrightest = 99.0f;
 constexpr size_t kValueColumns = 22;
 constexpr float kNoDimmest = -99.0f;
 
-const char* daylightName() {
+// A zone of the database standing in for the settings' one is named
+// instead of the rule (it brings its own summer time).
+std::string daylightName() {
+    const std::optional<ZoneSpec>& zone = programZone();
+    if (zone && zone->history) return zone->history->name.substr(0, kValueColumns);
     const DaylightRule rule = programDaylightRule();
     if (rule == DaylightRule::Disabled) return "DISABLED";
     if (rule == DaylightRule::European) return "European";
@@ -72,7 +77,7 @@ void showProgramInfo() {
     printAt(2, 6, "Math Processor        :%s", kCoprocessorName);
     printAt(2, 7, "Sound Card            :%s", voiceReady == 1 ? "Active" : "NO");
     writeMouseRow();
-    printAt(2, 9, "Daylight Savings Time :%s", daylightName());
+    printAt(2, 9, "Daylight Savings Time :%s", daylightName().c_str());
     printAt(2, 12, "Comets Loaded         :%d", static_cast<int>(cometCount));
     printAt(2, 13, "Stars Loaded          :%d", static_cast<int>(catalogueCount));
     writeMagnitudeRows();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "astro/calendar.h"
+#include "astro/civil_zone.h"
 #include "devices/console.h"
 #include "devices/input_event.h"
 #include "devices/object_colours.h"
@@ -191,11 +192,7 @@ bool writeReport(ReportLoop& s) {
     moveTextCursor(1, 1);
     setTextColour(kReportText);
     ReportTime t;
-    int16_t minute = r.moment.minute, second = r.moment.second;
-    greenwichToLocal(r.moment.month, r.moment.day, r.moment.year, r.moment.hour, minute, second, r.timeZone,
-                     t.local.month, t.local.day, t.local.year, t.local.hour);
-    t.local.minute = minute;
-    t.local.second = second;
+    t.local = localDateTime(r.moment, r.timeZone);  // minutes too: a zone may be half an hour off
     t.d = dayNumber(r.moment);
 
     writeHeader(s.kind, r, t);

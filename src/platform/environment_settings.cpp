@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/printable_text.h"
 #include "platform/process.h"
+#include "platform/zone_database.h"
 
 namespace plat::settings {
 
@@ -25,6 +26,10 @@ struct SettingRule {
 bool clockAccepted(const char* value) {
     clock::CivilTime time;
     return clock::parseClockSetting(value, time);
+}
+
+bool zoneAccepted(const char* value) {
+    return zones::zoneKnown(value);
 }
 
 bool paceAccepted(const char* value) {
@@ -60,6 +65,8 @@ constexpr SettingRule kRules[] = {
      "not a date and time (use YYYY-MM-DD HH:MM:SS: a day of the calendar in the years 1000 to 9999, hours "
      "00 "
      "to 23)"},
+    {"CELOVINE_TZ", zoneAccepted,
+     "not a zone of the system's time-zone database (name one as Europe/Paris or America/Chicago)"},
     {"CELOVINE_PACE", paceAccepted, "unknown pacing (use 0 for unpaced or 1 for paced)"},
     {"CELOVINE_TERMINAL_GRAPHICS", terminalGraphicsAccepted,
      "unknown terminal graphics (use cells, braille or sixel)"},

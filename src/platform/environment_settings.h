@@ -13,7 +13,7 @@ namespace plat::settings {
 // modeGiven is false when only the driver is named.
 bool parseDetectSetting(const char* text, int16_t& driver, int16_t& mode, bool& modeGiven);
 
-// Checks CELOVINE_CLOCK, CELOVINE_PACE, CELOVINE_TERMINAL_GRAPHICS,
+// Checks CELOVINE_CLOCK, CELOVINE_TZ, CELOVINE_PACE, CELOVINE_TERMINAL_GRAPHICS,
 // CELOVINE_DETECT and CELOVINE_TRACE (an empty value counts as unset). On the first value that
 // cannot be used: false, and failure is one line naming the variable, the
 // value and what is accepted.

@@ -21,6 +21,7 @@
 #include "shell/settings_instance.h"
 #include "shell/title_screen.h"
 #include "sky/clock_reading.h"
+#include "sky/named_zone.h"
 #include "sky/pick_cursor.h"
 #include "sky/sky_settings.h"
 #include "sky/status_lines.h"
@@ -55,6 +56,19 @@ void readMoment() {
                      settings.localMonth, settings.localDay, settings.localYear, settings.localHour);
 }
 
+// CELOVINE_TZ names a zone of the system's database that stands in for the
+// settings' whole-hour zone and summer-time rule (the value was checked
+// with the other settings); the settings' zone shows the nearest whole hour.
+void useNamedZoneSetting() {
+    const char* name = plat::process::getEnv("CELOVINE_TZ");
+    if (name == nullptr || *name == '\0') return;
+    ZoneSpec zone;
+    std::string error;
+    if (!loadNamedZone(name, zone, error)) return;
+    settings.timeZone = nearestSettingsZone(zone.zoneMinutesWest);
+    setProgramZone(std::move(zone));
+}
+
 }  // namespace
 
 void startProgram(int argumentCount, char** arguments) {
@@ -72,6 +86,7 @@ void startProgram(int argumentCount, char** arguments) {
     restoreMenu(settings, 1);
     readCommandLine(argumentCount, arguments);
     setProgramDaylightRule(daylightRule(settings));
+    useNamedZoneSetting();
     detectMouse();
     initSound(settings.soundEnabled == 1);
     configurePrinter({settings.printerPasses, showMessage});

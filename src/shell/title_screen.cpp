@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "astro/civil_zone.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
@@ -120,7 +122,9 @@ void flyDisc(int16_t skipPauses) {
     putSavedImage(static_cast<int16_t>(x), static_cast<int16_t>(y), background.data(), plat::gfx::kPutCopy);
 }
 
-const char* daylightRuleText() {
+std::string daylightRuleText() {
+    const std::optional<ZoneSpec>& zone = programZone();
+    if (zone && zone->history) return zone->history->name + " Time from the System's Zone Database";
     switch (daylightRule(settings)) {
         case DaylightRule::Disabled:
             return "Daylight Savings Time Correction DISABLED";
@@ -137,7 +141,7 @@ const char* daylightRuleText() {
 void drawStatusLines() {
     const int16_t x = static_cast<int16_t>(graphicsState.maxX / 2);
     const int16_t maxY = graphicsState.maxY;
-    drawText(x, static_cast<int16_t>(maxY - 15), daylightRuleText(), 1, 0, 0, 0, 1, 1, 12);
+    drawText(x, static_cast<int16_t>(maxY - 15), daylightRuleText().c_str(), 1, 0, 0, 0, 1, 1, 12);
     // The floating-point unit is always present on the machines this runs on.
     drawText(x, static_cast<int16_t>(maxY - 30), "Math Coprocessor Active", 1, 0, 0, 0, 1, 1, 12);
     char modeLine[80];

@@ -1,5 +1,8 @@
 #include "sky/named_zone.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/zone_database.h"
 
 namespace {
@@ -37,6 +40,14 @@ bool loadNamedZone(const std::string& name, ZoneSpec& out, std::string& error) {
     for (const plat::zones::Change& c : changes)
         history->stretches.push_back(ZoneStretch{c.utcSeconds, c.offsetSeconds, c.summer, c.abbreviation});
     readNegativeSummerTime(history->stretches);
-    out = ZoneSpec{-changes.back().offsetSeconds / 60, DaylightRule::Disabled, std::move(history)};
+    int standardSeconds = history->stretches.back().offsetSeconds;
+    for (const ZoneStretch& stretch : history->stretches)
+        if (!stretch.summer) standardSeconds = stretch.offsetSeconds;
+    out = ZoneSpec{-standardSeconds / 60, DaylightRule::Disabled, std::move(history)};
     return true;
+}
+
+int16_t nearestSettingsZone(int zoneMinutesWest) {
+    const int hours = static_cast<int>(std::lround(zoneMinutesWest / 60.0));
+    return static_cast<int16_t>(std::clamp(hours, kEastmostSettingsZone, kWestmostSettingsZone));
 }

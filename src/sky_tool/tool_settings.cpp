@@ -105,13 +105,6 @@ std::string momentSource(const ToolOptions& o) {
     return "the clock's moment";
 }
 
-// The settings' whole-hour zone nearest a zone, inside the program's zones,
-// for the screens that show the settings' zone as a number.
-int16_t nearestProgramZone(int zoneMinutesWest) {
-    const int hours = static_cast<int>(std::lround(zoneMinutesWest / 60.0));
-    return static_cast<int16_t>(std::clamp(hours, kEastmostZone, kWestmostZone));
-}
-
 // The zone the options name stands in for the settings' whole-hour zone:
 // --tz from the database, a --zone that is not whole hours or lies beyond
 // the program's zones as that offset with the rule. A whole-hour --zone of
@@ -124,13 +117,13 @@ bool applyZone(const ToolOptions& o, std::string& error) {
             error = "--tz " + quoted(*o.zoneName) + ": " + error;
             return false;
         }
-        settings.timeZone = nearestProgramZone(zone.zoneMinutesWest);
+        settings.timeZone = nearestSettingsZone(zone.zoneMinutesWest);
         setProgramZone(std::move(zone));
         return true;
     }
     if (!o.zoneMinutesWest) return true;
     const int minutes = *o.zoneMinutesWest;
-    settings.timeZone = nearestProgramZone(minutes);
+    settings.timeZone = nearestSettingsZone(minutes);
     if (minutes != settings.timeZone * 60) setProgramZone(ZoneSpec{minutes, daylightRule(settings), nullptr});
     return true;
 }

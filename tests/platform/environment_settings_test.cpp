@@ -19,7 +19,8 @@ struct SettingCase {
     const char* acceptedPart;  // nullptr: the value is accepted
 };
 
-constexpr const char* kChecked[] = {"CELOVINE_CLOCK", "CELOVINE_PACE", "CELOVINE_TERMINAL_GRAPHICS",
+constexpr const char* kChecked[] = {"CELOVINE_CLOCK",  "CELOVINE_TZ",
+                                    "CELOVINE_PACE",   "CELOVINE_TERMINAL_GRAPHICS",
                                     "CELOVINE_DETECT", "CELOVINE_TRACE"};
 
 TEST(EnvironmentSettingsTest, UnusableValuesAreRefusedInOneLine) {
@@ -31,6 +32,9 @@ TEST(EnvironmentSettingsTest, UnusableValuesAreRefusedInOneLine) {
         {"CELOVINE_CLOCK", "0999-06-15 21:30:00", "in the years 1000 to 9999"},
         {"CELOVINE_CLOCK", "0001-01-01 00:00:00", "in the years 1000 to 9999"},
         {"CELOVINE_CLOCK", "1000-01-01 00:00:00", nullptr},
+        {"CELOVINE_TZ", "Mars/Olympus", "not a zone of the system's time-zone database"},
+        {"CELOVINE_TZ", "zone.tab", "not a zone of the system's time-zone database"},
+        {"CELOVINE_TZ", "Europe/Paris", nullptr},
         {"CELOVINE_PACE", "yes", "use 0 for unpaced or 1 for paced"},
         {"CELOVINE_PACE", "0", nullptr},
         {"CELOVINE_PACE", "1", nullptr},

@@ -85,14 +85,17 @@ TEST(ChartMarks, StarDiscAreaGrowsWithBrightness) {
     }
 }
 
+// Each test loads the shipped catalogue for itself (every test starts with
+// none loaded) and leaves none behind.
 class ChartSkyTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
         int32_t count = 0;
         loadCatalogue(data + "cometfil", data + "starfile", count, true, -32767.0, 32767);
+        ASSERT_GT(count, 1000);
     }
-    static void TearDownTestSuite() { clearCatalogue(); }
+    void TearDown() override { clearCatalogue(); }
 };
 
 SkyChartRequest horizonRequest(ChartTheme theme, LabelAmount labels) {
