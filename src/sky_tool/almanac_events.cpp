@@ -6,8 +6,10 @@
 #include <cstdio>
 
 #include "astro/almanac_places.h"
+#include "astro/eclipses.h"
 #include "astro/meteor_showers.h"
 #include "astro/moon_phases.h"
+#include "astro/occultations.h"
 #include "astro/planet_events.h"
 #include "astro/sampled_sky.h"
 #include "astro/seasons_apsides.h"
@@ -113,6 +115,75 @@ DescribedEvent showerPeak(const MeteorShower& shower, DayNumber ut, const Direct
     return {e, "shower-" + slug(shower.name), std::string(shower.name) + " meteor shower peak", details};
 }
 
+// "Total", "Annular"... for a summary's first word.
+std::string capitalKindName(EclipseKind kind) {
+    std::string name = eclipseKindName(kind);
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+std::string clock(DayNumber ut, const EventsRequest& r) {
+    return localClockText(ut, r.zoneHoursWest);
+}
+
+std::string span(DayNumber fromUt, DayNumber toUt, const EventsRequest& r) {
+    return clock(fromUt, r) + " to " + clock(toUt, r);
+}
+
+DescribedEvent lunarEclipseEvent(const LunarEclipse& e, const EventsRequest& r) {
+    char figures[96];
+    std::snprintf(figures, sizeof figures, "umbral magnitude %.3f, penumbral %.3f; ", e.umbralMagnitude,
+                  e.penumbralMagnitude);
+    std::string details = figures;
+    details += "in the penumbra " + span(e.penumbralBeginUt, e.penumbralEndUt, r);
+    if (e.hasPartial) details += ", in the umbra " + span(e.partialBeginUt, e.partialEndUt, r);
+    if (e.hasTotal) details += ", total " + span(e.totalBeginUt, e.totalEndUt, r);
+    details += ", greatest " + clock(e.peakUt, r) + " (local time); ";
+    details += e.visible ? "visible from here" : "not visible from here: the Moon is below the horizon";
+    AlmanacEvent event{e.peakUt, AlmanacKind::LunarEclipse, Moon, static_cast<int>(e.kind),
+                       e.umbralMagnitude};
+    return {event, "lunar-eclipse", capitalKindName(e.kind) + " lunar eclipse", details};
+}
+
+DescribedEvent solarEclipseEvent(const SolarEclipse& e, const EventsRequest& r) {
+    const LocalSolarEclipse local = localSolarEclipse(e, r.latitudeDegrees, r.longitudeWestDegrees);
+    std::string details;
+    if (e.hasCentre) {
+        char centre[96];
+        std::snprintf(centre, sizeof centre, "central line at %.1f%c %.1f%c at greatest; ",
+                      std::abs(e.centreLatitudeDegrees), e.centreLatitudeDegrees >= 0 ? 'N' : 'S',
+                      std::abs(e.centreLongitudeDegrees), e.centreLongitudeDegrees >= 0 ? 'E' : 'W');
+        details += centre;
+    }
+    if (!local.seen) {
+        details += "not seen from here";
+    } else {
+        char seen[128];
+        std::snprintf(seen, sizeof seen,
+                      "seen from here: %s, magnitude %.3f, Sun %.0f\xC2\xB0 high at greatest; ",
+                      eclipseKindName(local.kind), local.magnitude, local.peakSunAltitudeDegrees);
+        details += seen;
+        details += "from " + span(local.partialBeginUt, local.partialEndUt, r) + ", greatest " +
+                   clock(local.peakUt, r);
+        if (local.hasCentral) details += ", central " + span(local.centralBeginUt, local.centralEndUt, r);
+        details += " (local time)";
+    }
+    AlmanacEvent event{e.peakUt, AlmanacKind::SolarEclipse, Sun, static_cast<int>(e.kind), local.magnitude};
+    return {event, "solar-eclipse", capitalKindName(e.kind) + " solar eclipse", details};
+}
+
+DescribedEvent occultationEvent(const Occultation& o, const EventsRequest& r) {
+    const std::string name =
+        o.pass.kind == AlmanacKind::MoonNearPlanet ? fullBodyName(o.pass.other) : r.stars[o.pass.other].name;
+    char heights[96];
+    std::snprintf(heights, sizeof heights, " (local time); the Moon %.0f\xC2\xB0 high%s",
+                  o.moonAltitudeDegrees, o.sunAltitudeDegrees > 0 ? ", in daylight" : "");
+    AlmanacEvent event{o.disappearanceUt, AlmanacKind::Occultation, Moon, o.pass.other, 0};
+    return {
+        event, "occultation-" + slug(name), "The Moon hides " + name,
+        "disappears " + clock(o.disappearanceUt, r) + ", reappears " + clock(o.reappearanceUt, r) + heights};
+}
+
 void addAll(std::vector<AlmanacEvent>& into, const std::vector<AlmanacEvent>& found) {
     into.insert(into.end(), found.begin(), found.end());
 }
@@ -139,11 +210,21 @@ std::vector<DescribedEvent> findEvents(const EventsRequest& r) {
     addAll(found, findPlanetConjunctions(from, to, r.withinDegrees, places));
     std::vector<BrightStar> stars;
     for (const CatalogueTarget& s : r.stars) stars.push_back({s.raJ2000Hours, s.decJ2000Degrees});
-    addAll(found, findMoonPasses(from, to, stars, places));
+    const std::vector<AlmanacEvent> passes = findMoonPasses(from, to, stars, places);
+    addAll(found, passes);
 
     std::vector<DescribedEvent> events;
     for (const AlmanacEvent& e : found)
         if (e.ut >= r.fromUt && e.ut < r.toUt) events.push_back(described(e, r));
+    std::vector<DescribedEvent> seen;
+    for (const LunarEclipse& e :
+         findLunarEclipses(from, to, r.latitudeDegrees, r.longitudeWestDegrees, places))
+        seen.push_back(lunarEclipseEvent(e, r));
+    for (const SolarEclipse& e : findSolarEclipses(from, to, places)) seen.push_back(solarEclipseEvent(e, r));
+    for (const Occultation& o : findOccultations(passes, stars, r.latitudeDegrees, r.longitudeWestDegrees))
+        seen.push_back(occultationEvent(o, r));
+    for (const DescribedEvent& d : seen)
+        if (d.event.ut >= r.fromUt && d.event.ut < r.toUt) events.push_back(d);
     for (const MeteorShower& shower : kMeteorShowers)
         for (DayNumber ut : findSunLongitudeJ2000(from, to, shower.peakSolarLongitudeDegrees, places))
             if (ut >= r.fromUt && ut < r.toUt) events.push_back(showerPeak(shower, ut, places));

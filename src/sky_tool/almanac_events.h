@@ -1,7 +1,8 @@
 // The events of a span for one place: the Moon's phases and apsides, the
 // seasons, the Earth's apsides, the planets' oppositions, conjunctions,
-// elongations and stations, the Moon passing planets and bright stars, and
-// the peaks of the major meteor showers, each with a text a person reads.
+// elongations and stations, the Moon passing planets and bright stars, the
+// eclipses and occultations and what the place sees of them, and the peaks
+// of the major meteor showers, each with a text a person reads.
 #pragma once
 
 #include <string>
@@ -16,7 +17,8 @@ struct EventsRequest {
     DayNumber fromUt = 0, toUt = 0;  // the span, Greenwich moments
     double withinDegrees = 2.0;      // planetary conjunctions closer than this
     int zoneHoursWest = 0;
-    std::vector<CatalogueTarget> stars;  // the first-magnitude stars
+    double latitudeDegrees = 0, longitudeWestDegrees = 0;  // the place of the eclipses and occultations
+    std::vector<CatalogueTarget> stars;                    // the first-magnitude stars
 };
 
 struct DescribedEvent {

@@ -79,6 +79,8 @@ bool eventsOutput(const ToolOptions& o, std::string& bytes, std::string& error) 
     }
     request.withinDegrees = o.almanac.withinDegrees;
     request.zoneHoursWest = zone;
+    request.latitudeDegrees = settings.latitude;
+    request.longitudeWestDegrees = settings.longitude;
     request.stars = firstMagnitudeStars(all);
     const std::vector<DescribedEvent> events = findEvents(request);
     const std::vector<std::string> heading = {"Events from " + localText(request.fromUt, zone) + " to " +

@@ -108,6 +108,15 @@ TEST(AlmanacCommand, AYearOfEventsImportsAsOneCalendar) {
     EXPECT_EQ(countWith(events, "meteor shower peak"), 10);
     EXPECT_GE(countWith(events, "Moon 0."), 1);
     EXPECT_EQ(countWith(events, "Jupiter at opposition"), 1);  // 2027 February 11
+    // The annular eclipse of February 6 and the total one of August 2 (partial
+    // from Paris), and three penumbral eclipses of the Moon.
+    EXPECT_EQ(countWith(events, "solar eclipse"), 2);
+    EXPECT_EQ(countWith(events, "Penumbral lunar eclipse"), 3);
+    bool augustSeen = false;
+    for (const CalendarProperties& e : events)
+        if (e.at("SUMMARY") == "Total solar eclipse")
+            augustSeen = e.at("DESCRIPTION").find("seen from here: partial") != std::string::npos;
+    EXPECT_TRUE(augustSeen);
 }
 
 // The same event keeps its UID when the calendar is made again for a span

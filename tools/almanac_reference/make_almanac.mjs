@@ -8,6 +8,7 @@
 //   node make_almanac.mjs apsides     > ../../tests/astro/data/almanac_apsides.txt
 //   node make_almanac.mjs twilight    > ../../tests/astro/data/almanac_twilight.txt
 //   node make_almanac.mjs planets     > ../../tests/astro/data/almanac_planet_events.txt
+//   node make_almanac.mjs eclipses    > ../../tests/astro/data/almanac_eclipses.txt
 import * as Astronomy from 'astronomy-engine';
 
 const iso = (time) => time.date.toISOString().replace(/\.\d\d\dZ$/, 'Z');
@@ -108,7 +109,37 @@ function planets() {
     }
 }
 
-const tables = { phases, seasons, apsides, twilight, planets };
+function eclipses() {
+    header(['Every lunar eclipse 2000 to 2050: kind, peak and the semi-durations (minutes) in the penumbra,',
+            'the umbra and totality (0 where none); every solar eclipse 2000 to 2050 seen from anywhere:',
+            'kind, peak and where the shadow\'s axis meets the ground (- for a partial one); and each local',
+            'solar eclipse 2000 to 2050 at four places: kind, the contacts (- where none) and the Sun\'s',
+            'altitude at the peak. ' + source,
+            'lunar peak_utc kind sd_penumbral sd_partial sd_total',
+            'solar peak_utc kind latitude longitude_east',
+            'local place latitude longitude_east kind partial_begin central_begin peak central_end partial_end sun_altitude']);
+    const end = new Date(Date.UTC(2051, 0, 1));
+    for (let e = Astronomy.SearchLunarEclipse(new Date(Date.UTC(2000, 0, 1))); e.peak.date < end;
+         e = Astronomy.NextLunarEclipse(e.peak))
+        console.log(`lunar ${rounded(e.peak)} ${e.kind} ${e.sd_penum.toFixed(3)} ${e.sd_partial.toFixed(3)} ${e.sd_total.toFixed(3)}`);
+    for (let e = Astronomy.SearchGlobalSolarEclipse(new Date(Date.UTC(2000, 0, 1))); e.peak.date < end;
+         e = Astronomy.NextGlobalSolarEclipse(e.peak)) {
+        const where = e.latitude === undefined ? '- -' : `${e.latitude.toFixed(3)} ${e.longitude.toFixed(3)}`;
+        console.log(`solar ${rounded(e.peak)} ${e.kind} ${where}`);
+    }
+    const spots = [['Paris', 48.85, 2.35], ['Dallas', 32.78, -96.8], ['Sydney', -33.87, 151.21], ['Oslo', 59.91, 10.75]];
+    for (const [name, lat, lon] of spots) {
+        const observer = new Astronomy.Observer(lat, lon, 0);
+        for (let e = Astronomy.SearchLocalSolarEclipse(new Date(Date.UTC(2000, 0, 1)), observer); e.peak.time.date < end;
+             e = Astronomy.NextLocalSolarEclipse(e.peak.time, observer)) {
+            const t = (ev) => ev ? rounded(ev.time) : '-';
+            console.log(`local ${name} ${lat} ${lon} ${e.kind} ${t(e.partial_begin)} ${t(e.total_begin)} ${t(e.peak)} ` +
+                        `${t(e.total_end)} ${t(e.partial_end)} ${e.peak.altitude.toFixed(2)}`);
+        }
+    }
+}
+
+const tables = { phases, seasons, apsides, twilight, planets, eclipses };
 const which = process.argv[2];
 if (!tables[which]) {
     console.error('usage: node make_almanac.mjs ' + Object.keys(tables).join('|'));
