@@ -232,11 +232,12 @@ std::vector<AlmanacTable> tonightTables(const TonightPlan& plan, const TonightRe
 
 std::vector<std::string> tonightHeading(const TonightPlan& plan, const TonightRequest& request) {
     const AlmanacPlace& p = request.place;
-    char place[96];
-    std::snprintf(place, sizeof place, "Tonight at %.2f%c %.2f%c, from %s (local time, zone %+d h)",
+    char place[128];
+    std::snprintf(place, sizeof place, "Tonight at %.2f%c %.2f%c, from %s (local time, %s)",
                   std::abs(p.latitudeDegrees), p.latitudeDegrees >= 0 ? 'N' : 'S',
                   std::abs(p.longitudeWestDegrees), p.longitudeWestDegrees > 0 ? 'W' : 'E',
-                  localText(plan.startUt, p.zoneHoursWest).substr(0, 10).c_str(), -p.zoneHoursWest);
+                  localText(plan.startUt, p.zoneHoursWest).substr(0, 10).c_str(),
+                  zoneOffsetText(plan.startUt, p.zoneHoursWest).c_str());
     std::vector<std::string> heading = {place};
     if (!plan.hasDark) {
         heading.push_back(

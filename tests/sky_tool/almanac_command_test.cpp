@@ -160,6 +160,30 @@ TEST(AlmanacCommand, ASummerNightAtSixtyDegreesSaysTheTwilightNeverEnds) {
         << run.out;
 }
 
+// A zone half an hour off the hour (Asia/Kolkata) gives local times half an
+// hour off too, and says so.
+TEST(AlmanacCommand, AHalfHourZoneShowsItsOwnClock) {
+    SkyToolFolder folder;
+    const std::string delhi = "tonight --tz Asia/Kolkata --lat 28.61N --lon 77.21E --at '2027-03-10 21:00'";
+    const ToolRun text = folder.runTool(delhi);
+    const ToolRun json = folder.runTool(delhi + " --format json");
+    ASSERT_EQ(text.status, 0) << text.err;
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(text.out.find("(local time, UTC+05:30)"), std::string::npos) << text.out;
+    const nlohmann::json doc = nlohmann::json::parse(json.out);
+    EXPECT_EQ(doc["place"]["zone_offset"], "UTC+05:30");
+    const std::string sunsetUtc = doc["tables"]["night"][0]["time_utc"];  // "2027-03-10T12:56:..Z"
+    const int minutes = std::stoi(sunsetUtc.substr(11, 2)) * 60 + std::stoi(sunsetUtc.substr(14, 2)) + 330;
+    char local[8];
+    std::snprintf(local, sizeof local, "%02d:%02d", minutes / 60 % 24, minutes % 60);
+    const std::size_t line = text.out.find("sunset ");
+    ASSERT_NE(line, std::string::npos);
+    const std::string shown = text.out.substr(text.out.find_first_of("0123456789", line), 5);
+    EXPECT_TRUE(shown == local ||
+                std::abs(std::stoi(shown.substr(3)) - std::stoi(std::string(local).substr(3))) == 1)
+        << shown << " vs " << local;
+}
+
 TEST(AlmanacCommand, TonightAsJsonAndCsv) {
     SkyToolFolder folder;
     const ToolRun json =
