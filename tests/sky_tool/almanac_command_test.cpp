@@ -146,6 +146,12 @@ TEST(AlmanacCommand, TonightSaysWhenItIsDarkWhereTheMoonIsAndWhatToSee) {
     for (const char* expected : {"Dark from 19:09 to 06:47", "Moon: Waxing Crescent", "sunset  ", "Jupiter",
                                  "M51", "M42 Orion Nebula", "astronomical twilight ends"})
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
+    // Where the Moon is, and what the empty cells of a circumpolar object mean.
+    EXPECT_NE(run.out.find("at 20:00 on the horizon in the WSW"), std::string::npos) << run.out;
+    const std::size_t andromeda = run.out.find("M31 Andromeda");
+    ASSERT_NE(andromeda, std::string::npos);
+    EXPECT_NE(run.out.substr(andromeda, run.out.find('\n', andromeda) - andromeda).find("always up"),
+              std::string::npos);
     // Sorted by when to look: Saturn, low in the west, before Jupiter, rising late.
     EXPECT_LT(run.out.find("Saturn"), run.out.find("Jupiter"));
 }
