@@ -22,6 +22,7 @@ namespace {
 // an end is found; what falls outside is dropped after.
 constexpr double kSpanMarginDays = 2.0;
 constexpr double kPlanetStepDays = 1.0;
+constexpr double kOuterPlanetStepDays = 2.0;  // Jupiter and beyond move and turn slowly
 constexpr double kMoonStepDays = 0.25;
 constexpr double kLongitudeStepDays = 2.0;
 constexpr double kMonthDays = 32.0;
@@ -142,7 +143,8 @@ DescribedEvent lunarEclipseEvent(const LunarEclipse& e, const EventsRequest& r) 
     details += e.visible ? "visible from here" : "not visible from here: the Moon is below the horizon";
     AlmanacEvent event{e.peakUt, AlmanacKind::LunarEclipse, Moon, static_cast<int>(e.kind),
                        e.umbralMagnitude};
-    return {event, "lunar-eclipse", capitalKindName(e.kind) + " lunar eclipse", details};
+    return {event,   "lunar-eclipse",    capitalKindName(e.kind) + " lunar eclipse",
+            details, e.penumbralBeginUt, e.penumbralEndUt};
 }
 
 DescribedEvent solarEclipseEvent(const SolarEclipse& e, const EventsRequest& r) {
@@ -170,7 +172,9 @@ DescribedEvent solarEclipseEvent(const SolarEclipse& e, const EventsRequest& r) 
     }
     AlmanacEvent event{e.peakUt, AlmanacKind::SolarEclipse, Sun, static_cast<int>(e.kind), local.magnitude};
     const std::string kind = e.hybrid ? "Hybrid" : capitalKindName(e.kind);
-    return {event, "solar-eclipse", kind + " solar eclipse", details};
+    DescribedEvent d{event, "solar-eclipse", kind + " solar eclipse", details};
+    if (local.seen) d.beginUt = local.partialBeginUt, d.endUt = local.partialEndUt;
+    return d;
 }
 
 DescribedEvent occultationEvent(const Occultation& o, const EventsRequest& r) {
@@ -195,9 +199,10 @@ std::vector<DescribedEvent> findEvents(const EventsRequest& r) {
     const DayNumber from = r.fromUt - kSpanMarginDays, to = r.toUt + kSpanMarginDays;
     // The places, computed once on grids and interpolated for every search;
     // the search for a shower's Moon reaches a month before the span.
-    const DirectionSource places = sampledDirections(
-        {sampleSky({Sun, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune}, from, to, kPlanetStepDays),
-         sampleSky({Moon, Sun}, from - kMonthDays, to, kMoonStepDays)});
+    const DirectionSource places =
+        sampledDirections({sampleSky({Mercury, Venus, Mars}, from, to, kPlanetStepDays),
+                           sampleSky({Jupiter, Saturn, Uranus, Neptune}, from, to, kOuterPlanetStepDays),
+                           sampleSky({Moon, Sun}, from - kMonthDays, to, kMoonStepDays)});
     const LongitudeSource longitudes = sampledHeliocentricLongitudes(
         {Earth, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune}, from, to, kLongitudeStepDays);
     std::vector<AlmanacEvent> found;
@@ -250,8 +255,10 @@ std::vector<CalendarEvent> eventsCalendar(const std::vector<DescribedEvent>& eve
         // The UID: what happened and the day it happened, the same in every run.
         const std::string uid = d.tag + "-" + utcText(d.event.ut).substr(0, 10) + "@celovine-sky";
         const std::string description = d.details.empty() ? d.summary : d.summary + ": " + d.details;
-        calendar.push_back(
-            {uid, d.event.ut, d.event.ut, d.summary, description + ". Time " + utcText(d.event.ut)});
+        // An eclipse or an occultation spans its contacts; the UID keeps the event's own day.
+        const bool spans = d.endUt > d.beginUt;
+        calendar.push_back({uid, spans ? d.beginUt : d.event.ut, spans ? d.endUt : d.event.ut, d.summary,
+                            description + ". Time " + utcText(d.event.ut)});
     }
     return calendar;
 }
