@@ -91,8 +91,19 @@ TEST(AlmanacCommand, AYearOfEventsImportsAsOneCalendar) {
     const std::regex utc("\\d{8}T\\d{4}00Z");  // to the minute
     std::set<std::string> uids;
     for (const CalendarProperties& e : events) {
-        for (const char* needed : {"UID", "DTSTAMP", "DTSTART", "DTEND", "SUMMARY"})
+        for (const char* needed : {"UID", "DTSTAMP", "DTSTART", "SUMMARY"})
             ASSERT_EQ(e.count(needed), 1u) << needed;
+        // A moment has no DTEND; an eclipse or an occultation spans its
+        // contacts, a solar eclipse only where it is seen.
+        const std::string& summary = e.at("SUMMARY");
+        const bool seenSolar = summary.find("solar eclipse") != std::string::npos &&
+                               e.at("DESCRIPTION").find("not seen from here") == std::string::npos;
+        const bool spans = summary.find("lunar eclipse") != std::string::npos ||
+                           summary.find("hides") != std::string::npos || seenSolar;
+        ASSERT_EQ(e.count("DTEND"), spans ? 1u : 0u) << summary;
+        if (spans) {
+            EXPECT_GT(e.at("DTEND"), e.at("DTSTART")) << summary;
+        }
         EXPECT_TRUE(std::regex_match(e.at("DTSTART"), utc)) << e.at("DTSTART");
         EXPECT_TRUE(uids.insert(e.at("UID")).second) << "a UID twice: " << e.at("UID");
         // Local 2027 in Paris: from 2026 December 31 at 23:00 UTC.
