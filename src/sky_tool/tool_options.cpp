@@ -40,7 +40,7 @@ std::string productList() {
 // The texts as CLI11 leaves them; each is read after parsing.
 struct RawOptions {
     std::string product, output, format, at, utc, lat, lon, zone, rule, tz, settings, direction, angle,
-        window, cutoffs, symbols, mode, size, data, ephemeris, from, to, within, minAltitude;
+        window, cutoffs, symbols, mode, size, data, ephemeris, from, to, within, minAltitude, every, until;
     std::vector<std::string> objects;
     RawChartOptions chart;
 };
@@ -291,6 +291,38 @@ bool readAlmanacOptions(const RawOptions& raw, AlmanacOptions& a) {
     return true;
 }
 
+// --every and --until: both or neither, for a chart, from a moment given,
+// to files the -o pattern names apart.
+bool readSeriesOptions(const RawOptions& raw, ToolOptions& o) {
+    if (raw.every.empty() && raw.until.empty()) return true;
+    auto refuseSeries = [](const char* why) {
+        std::fprintf(stderr, "%s: %s\n", kProgramName, why);
+        return false;
+    };
+    if (raw.every.empty() || raw.until.empty()) return refuseSeries("--every and --until go together");
+    if (!isChart(o.product)) return refuseSeries("--every and --until make a series of charts, not tables");
+    ChartSeries series;
+    if (!readSeriesStep(raw.every, series.stepMinutes)) {
+        refuse("--every", raw.every, "a whole number with m, h, d or w (30m, 6h, 1d, 1w), at most a year");
+        return false;
+    }
+    if (!readSeriesEnd(raw.until, series.until)) {
+        refuse("--until", raw.until,
+               "a date YYYY-MM-DD or a moment 'YYYY-MM-DD HH:MM[:SS]', years 1000 to 9999");
+        return false;
+    }
+    const std::optional<CivilMoment>& start = o.localMoment ? o.localMoment : o.utcMoment;
+    if (!start) return refuseSeries("--every needs the first moment in --at or --utc");
+    if (o.outputPath.find('%') == std::string::npos)
+        return refuseSeries(
+            "--every needs -o with the moment in its name ('chart-%Y%m%d.png', strftime's conversions), so "
+            "that each chart has a file of its own");
+    if (seriesMoments(*start, series).empty())
+        return refuseSeries("--until is before the first moment, or the series would pass 100000 charts");
+    o.series = series;
+    return true;
+}
+
 void addAlmanacOptions(CLI::App& app, RawOptions& raw) {
     app.add_option("--from", raw.from, "events: the first local date, YYYY-MM-DD (default today)")
         ->type_name("DATE");
@@ -318,6 +350,10 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     app.add_option("--at", raw.at,
                    "the moment, local time of the place: 'YYYY-MM-DD HH:MM[:SS]' (default now)");
     app.add_option("--utc", raw.utc, "the moment as Greenwich time: 'YYYY-MM-DD HH:MM[:SS]'");
+    app.add_option("--every", raw.every,
+                   "a chart every STEP (30m, 6h, 1d, 1w) from --at or --utc to --until, each to the file "
+                   "the -o pattern names for its moment ('chart-%Y%m%d.png')");
+    app.add_option("--until", raw.until, "with --every: the last moment, YYYY-MM-DD or 'YYYY-MM-DD HH:MM'");
     app.add_option("--lat", raw.lat, "latitude: 45.05N, 33.9S, or signed degrees (north positive)");
     app.add_option("--lon", raw.lon, "longitude: 93.21W, 18.4E, or signed degrees (EAST positive)");
     app.add_option("--zone", raw.zone, "time zone, hours ahead of Greenwich (east positive): -6, 1, 5:30");
@@ -343,6 +379,7 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
         {"what", "WHAT"},           {"--output", "FILE"},
         {"--format", "FORMAT"},     {"--at", "'DATE TIME'"},
         {"--utc", "'DATE TIME'"},   {"--lat", "DEGREES"},
+        {"--every", "STEP"},        {"--until", "DATE"},
         {"--lon", "DEGREES"},       {"--zone", "HOURS"},
         {"--rule", "RULE"},         {"--tz", "NAME"},
         {"--settings", "FILE.mnu"}, {"--direction", "DIRECTION"},
@@ -419,7 +456,8 @@ ParseOutcome parseToolOptions(int argumentCount, char** arguments, ToolOptions& 
         return ParseOutcome::Refused;
     }
     options.outlines = outlines;
-    if (!valuesGiven(app) || !readValues(raw, options) || !consistent(raw, options))
+    if (!valuesGiven(app) || !readValues(raw, options) || !consistent(raw, options) ||
+        !readSeriesOptions(raw, options))
         return ParseOutcome::Refused;
     return ParseOutcome::Run;
 }
