@@ -1,18 +1,12 @@
 // The moments and file names of a run of charts.
 #include "sky_tool/chart_series.h"
 
-#include <cctype>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 
 namespace {
 
-using Minutes = std::chrono::minutes;
-
-constexpr int kMinutesInYear = 366 * 24 * 60;
-
-// A civil moment as minutes and seconds from the epoch of the proleptic
+// A civil moment as seconds from the epoch of the proleptic
 // calendar (no zone: a series steps the clock as it reads).
 std::chrono::sys_seconds secondsOf(const CivilMoment& m) {
     using namespace std::chrono;
@@ -37,34 +31,6 @@ CivilMoment momentOf(std::chrono::sys_seconds t) {
 
 }  // namespace
 
-bool readSeriesStep(const std::string& text, int& minutes) {
-    if (text.size() < 2) return false;
-    char* end = nullptr;
-    const long count = std::strtol(text.c_str(), &end, 10);
-    if (end != text.c_str() + text.size() - 1 || count < 1 || !std::isdigit((unsigned char)text[0]))
-        return false;
-    long unit = 0;
-    switch (text.back()) {
-        case 'm':
-            unit = 1;
-            break;
-        case 'h':
-            unit = 60;
-            break;
-        case 'd':
-            unit = 24 * 60;
-            break;
-        case 'w':
-            unit = 7 * 24 * 60;
-            break;
-        default:
-            return false;
-    }
-    if (count > kMinutesInYear / unit) return false;
-    minutes = int(count * unit);
-    return true;
-}
-
 bool readSeriesEnd(const std::string& text, CivilMoment& until) {
     if (readMoment(text, until)) return true;
     return text.size() == 10 && readMoment(text + " 23:59:59", until);
@@ -72,10 +38,10 @@ bool readSeriesEnd(const std::string& text, CivilMoment& until) {
 
 std::vector<CivilMoment> seriesMoments(const CivilMoment& start, const ChartSeries& series) {
     std::vector<CivilMoment> moments;
-    if (series.stepMinutes <= 0) return moments;
+    if (series.stepSeconds <= 0) return moments;
     const std::chrono::sys_seconds first = secondsOf(start), last = secondsOf(series.until);
     if (last < first) return moments;
-    const auto step = Minutes{series.stepMinutes};
+    const auto step = std::chrono::seconds{series.stepSeconds};
     const auto count = (last - first) / step + 1;
     if (count > std::chrono::seconds::rep(kMostSeriesCharts)) return moments;
     for (std::chrono::sys_seconds t = first; t <= last; t += step) moments.push_back(momentOf(t));

@@ -9,16 +9,13 @@
 #include "sky_tool/tool_values.h"
 
 struct ChartSeries {
-    int stepMinutes = 0;  // > 0
+    int stepSeconds = 0;  // > 0, as --every reads it (readTimeStep)
     CivilMoment until;
 };
 
 // The most charts one command makes.
 constexpr size_t kMostSeriesCharts = 100000;
 
-// A step: a whole number with m (minutes), h (hours), d (days) or w (weeks),
-// at most a year; "1d", "6h", "30m".
-bool readSeriesStep(const std::string& text, int& minutes);
 // The end: "YYYY-MM-DD" (the end of that day) or "YYYY-MM-DD HH:MM[:SS]".
 bool readSeriesEnd(const std::string& text, CivilMoment& until);
 // The moments from start to until (both included when the steps meet it),

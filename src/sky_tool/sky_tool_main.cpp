@@ -8,12 +8,15 @@
 #include "platform/png_writer.h"
 #include "platform/screen_capture.h"
 #include "platform/whole_file.h"
+#include "shell/settings_instance.h"
 #include "sky_tool/almanac_run.h"
 #include "sky_tool/chart_series.h"
 #include "sky_tool/chart_style.h"
+#include "sky_tool/table_moments.h"
 #include "sky_tool/tool_charts.h"
 #include "sky_tool/tool_options.h"
 #include "sky_tool/tool_output.h"
+#include "sky_tool/tool_place_note.h"
 #include "sky_tool/tool_settings.h"
 #include "sky_tool/tool_tables.h"
 #include "sky_tool/vector_chart.h"
@@ -35,13 +38,18 @@ bool writeOutput(const std::string& path, const std::string& bytes, std::string&
     }
     std::string reason;
     if (plat::writeWholeFile(path, bytes.data(), bytes.size(), reason)) return true;
-    error = "cannot write '" + path + "': " + reason;
+    error = "cannot write " + quoted(path) + ": " + reason;
     return false;
 }
 
 int failed(const std::string& error) {
     std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
     return kNotWritten;
+}
+
+int refused(const std::string& error) {
+    std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
+    return kRefused;
 }
 
 std::string pngBytes() {
@@ -120,18 +128,21 @@ int makeSeries(const ToolOptions& options, ChartFile file) {
 }
 
 int makeTable(const ToolOptions& options, TableFormat format) {
+    std::vector<DateTime> moments;
     std::string text;
     std::string error;
     if (isAlmanac(options.product)) {
         ToolOptions almanac = options;
         almanac.format = format;
         if (!almanacOutput(almanac, text, error)) return failed(error);
+    } else if (!tableMoments(options, settings.moment, settings.timeZone, moments, error)) {
+        return refused(error);
     } else if (format == TableFormat::Text) {
         if (!startQuietHeadless()) return failed("the headless screen cannot start");
-        text = reportText(options.product);
+        text = reportText(options.product, moments);
         plat::stopPlatform();
     } else {
-        const ReportTable table = buildReportTable(options.product);
+        const ReportTable table = buildReportTable(options.product, moments);
         text = format == TableFormat::Csv ? tableCsv(table) : tableJson(table);
         // A CSV file has no room for a word about the rows: it goes to the terminal.
         if (table.notice && format == TableFormat::Csv)
@@ -162,6 +173,7 @@ int main(int argumentCount, char** arguments) {
         std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
         return kRefused;
     }
+    if (options.verbose) tellPlaceAndMoment();
     plat::removeTemporaryFileOnSignals();
     if (options.series) return makeSeries(options, file);
     return isChart(options.product) ? makeChart(options, file) : makeTable(options, format);

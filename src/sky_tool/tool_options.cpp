@@ -4,9 +4,13 @@
 #include "sky_tool/tool_options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+
+#include "platform/printable_text.h"
+#include "sky_tool/option_suggestion.h"
 
 namespace {
 
@@ -40,13 +44,15 @@ std::string productList() {
 // The texts as CLI11 leaves them; each is read after parsing.
 struct RawOptions {
     std::string product, output, format, at, utc, lat, lon, zone, rule, tz, settings, direction, angle,
-        window, cutoffs, symbols, mode, size, data, ephemeris, from, to, within, minAltitude, every, until;
+        window, cutoffs, symbols, mode, size, data, ephemeris, from, to, within, minAltitude, days, every,
+        until;
     std::vector<std::string> objects;
     RawChartOptions chart;
 };
 
 void refuse(const std::string& option, const std::string& text, const std::string& accepted) {
-    std::fprintf(stderr, "%s: %s '%s': %s\n", kProgramName, option.c_str(), text.c_str(), accepted.c_str());
+    std::fprintf(stderr, "%s: %s %s: %s\n", kProgramName, option.c_str(), quoted(text).c_str(),
+                 accepted.c_str());
 }
 
 bool readAlmanacOptions(const RawOptions& raw, AlmanacOptions& a);
@@ -132,6 +138,14 @@ std::vector<ValueCheck> valueChecks(const RawOptions& raw, ToolOptions& o) {
         {"--zone", raw.zone, into<int>(o.zoneMinutesWest, readZoneOffset),
          "hours ahead of Greenwich, east positive, -12 to 14, in quarters of an hour (-6 for US Central, "
          "5.5 or 5:30 for India)"},
+        {"--days", raw.days,
+         into<int>(o.days, [](const std::string& t, int& v) { return readInteger(t, 1, kMostTableDays, v); }),
+         "a number of dates, 1 to " + std::to_string(kMostTableDays)},
+        {"--every", raw.every, into<int>(o.everySeconds, readTimeStep),
+         "a step of time: a whole number with s, m, h or d (30m, 1h, 1d), up to 366 days"},
+        {"--until", raw.until, into<CivilMoment>(o.until, readSeriesEnd),
+         "the last moment 'YYYY-MM-DD HH:MM[:SS]' or a date YYYY-MM-DD (its end), local time (Greenwich time "
+         "with --utc)"},
         {"--rule", raw.rule,
          into<std::string>(o.rule,
                            [](const std::string& t, std::string& v) {
@@ -248,6 +262,22 @@ bool consistent(const RawOptions& raw, const ToolOptions& o) {
     if (!raw.tz.empty() && !raw.zone.empty()) return clash("--tz", "--zone");
     if (!raw.tz.empty() && !raw.rule.empty()) return clash("--tz", "--rule");
     if (!raw.mode.empty() && !raw.size.empty()) return clash("--mode", "--size");
+    if (!raw.days.empty() && !raw.every.empty()) return clash("--days", "--every");
+    if (raw.every.empty() != raw.until.empty()) {
+        std::fprintf(stderr, "%s: --every and --until go together: --every 1h --until 'YYYY-MM-DD HH:MM'\n",
+                     kProgramName);
+        return false;
+    }
+    const bool range = !raw.days.empty() || !raw.every.empty();
+    const bool chartSeries = isChart(o.product) && raw.days.empty();
+    if (range && !chartSeries && o.product != ToolProduct::Positions && o.product != ToolProduct::RiseSet &&
+        o.product != ToolProduct::Distances) {
+        std::fprintf(stderr,
+                     "%s: --days and --every make the tables positions, riseset and distances (--every a "
+                     "series of charts too)\n",
+                     kProgramName);
+        return false;
+    }
     if (isChart(o.product) && o.outputPath.empty()) {
         std::fprintf(stderr,
                      "%s: %s needs -o FILE ending in .png, .svg or .pdf (- for PNG on standard output)\n",
@@ -257,10 +287,10 @@ bool consistent(const RawOptions& raw, const ToolOptions& o) {
     if (isChart(o.product) && !raw.format.empty()) return clash("--format", productName(o.product));
     if (o.window && o.window->raLeftHours < o.window->raRightHours && mapWidthHours(*o.window) > 12.0)
         std::fprintf(stderr,
-                     "%s: --window '%s': right ascension falls from the left edge to the right, so the map "
+                     "%s: --window %s: right ascension falls from the left edge to the right, so the map "
                      "spans %g hours across 0h (%g,%g for the %g hours between)\n",
-                     kProgramName, raw.window.c_str(), mapWidthHours(*o.window), o.window->raRightHours,
-                     o.window->raLeftHours, 24.0 - mapWidthHours(*o.window));
+                     kProgramName, quoted(raw.window).c_str(), mapWidthHours(*o.window),
+                     o.window->raRightHours, o.window->raLeftHours, 24.0 - mapWidthHours(*o.window));
     return chartOptionsConsistent(raw, o);
 }
 
@@ -291,32 +321,21 @@ bool readAlmanacOptions(const RawOptions& raw, AlmanacOptions& a) {
     return true;
 }
 
-// --every and --until: both or neither, for a chart, from a moment given,
-// to files the -o pattern names apart.
-bool readSeriesOptions(const RawOptions& raw, ToolOptions& o) {
-    if (raw.every.empty() && raw.until.empty()) return true;
+// --every and --until for a chart: from a moment given, to files the -o
+// pattern names apart.
+bool readSeriesOptions(ToolOptions& o) {
+    if (!isChart(o.product) || !o.everySeconds || !o.until) return true;
     auto refuseSeries = [](const char* why) {
         std::fprintf(stderr, "%s: %s\n", kProgramName, why);
         return false;
     };
-    if (raw.every.empty() || raw.until.empty()) return refuseSeries("--every and --until go together");
-    if (!isChart(o.product)) return refuseSeries("--every and --until make a series of charts, not tables");
-    ChartSeries series;
-    if (!readSeriesStep(raw.every, series.stepMinutes)) {
-        refuse("--every", raw.every, "a whole number with m, h, d or w (30m, 6h, 1d, 1w), at most a year");
-        return false;
-    }
-    if (!readSeriesEnd(raw.until, series.until)) {
-        refuse("--until", raw.until,
-               "a date YYYY-MM-DD or a moment 'YYYY-MM-DD HH:MM[:SS]', years 1000 to 9999");
-        return false;
-    }
     const std::optional<CivilMoment>& start = o.localMoment ? o.localMoment : o.utcMoment;
-    if (!start) return refuseSeries("--every needs the first moment in --at or --utc");
+    if (!start) return refuseSeries("--every needs the first chart's moment in --at or --utc");
     if (o.outputPath.find('%') == std::string::npos)
         return refuseSeries(
             "--every needs -o with the moment in its name ('chart-%Y%m%d.png', strftime's conversions), so "
             "that each chart has a file of its own");
+    const ChartSeries series{*o.everySeconds, *o.until};
     if (seriesMoments(*start, series).empty())
         return refuseSeries("--until is before the first moment, or the series would pass 100000 charts");
     o.series = series;
@@ -350,10 +369,13 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     app.add_option("--at", raw.at,
                    "the moment, local time of the place: 'YYYY-MM-DD HH:MM[:SS]' (default now)");
     app.add_option("--utc", raw.utc, "the moment as Greenwich time: 'YYYY-MM-DD HH:MM[:SS]'");
+    app.add_option("--days", raw.days,
+                   "a table for the same local time on N dates, one row per body and date");
     app.add_option("--every", raw.every,
-                   "a chart every STEP (30m, 6h, 1d, 1w) from --at or --utc to --until, each to the file "
-                   "the -o pattern names for its moment ('chart-%Y%m%d.png')");
-    app.add_option("--until", raw.until, "with --every: the last moment, YYYY-MM-DD or 'YYYY-MM-DD HH:MM'");
+                   "with --until: a table, or a chart, every step (30m, 1h, 1d) from the moment; each chart "
+                   "goes to the file the -o pattern names for its moment ('chart-%Y%m%d.png')");
+    app.add_option("--until", raw.until,
+                   "with --every: the last moment, as --at (or as --utc when given), or a date (its end)");
     app.add_option("--lat", raw.lat, "latitude: 45.05N, 33.9S, or signed degrees (north positive)");
     app.add_option("--lon", raw.lon, "longitude: 93.21W, 18.4E, or signed degrees (EAST positive)");
     app.add_option("--zone", raw.zone, "time zone, hours ahead of Greenwich (east positive): -6, 1, 5:30");
@@ -376,17 +398,29 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
                    "accurate (apparent places of date, default) or classic (the program's own model)");
     // The kind of value each option takes, as the help shows it.
     static constexpr std::pair<const char*, const char*> kValueNames[] = {
-        {"what", "WHAT"},           {"--output", "FILE"},
-        {"--format", "FORMAT"},     {"--at", "'DATE TIME'"},
-        {"--utc", "'DATE TIME'"},   {"--lat", "DEGREES"},
-        {"--every", "STEP"},        {"--until", "DATE"},
-        {"--lon", "DEGREES"},       {"--zone", "HOURS"},
-        {"--rule", "RULE"},         {"--tz", "NAME"},
-        {"--settings", "FILE.mnu"}, {"--direction", "DIRECTION"},
-        {"--angle", "DEGREES"},     {"--window", "RA1,RA2,DEC1,DEC2"},
-        {"--cutoffs", "M1,M2,M3"},  {"--symbols", "SET"},
-        {"--mode", "MODE"},         {"--size", "WxH"},
-        {"--data", "DIR"},          {"--ephemeris", "MODEL"},
+        {"what", "WHAT"},
+        {"--output", "FILE"},
+        {"--format", "FORMAT"},
+        {"--at", "'DATE TIME'"},
+        {"--utc", "'DATE TIME'"},
+        {"--lat", "DEGREES"},
+        {"--lon", "DEGREES"},
+        {"--zone", "HOURS"},
+        {"--rule", "RULE"},
+        {"--tz", "NAME"},
+        {"--days", "N"},
+        {"--every", "STEP"},
+        {"--until", "'DATE TIME'"},
+        {"--settings", "FILE.mnu"},
+        {"--direction", "DIRECTION"},
+        {"--angle", "DEGREES"},
+        {"--window", "RA1,RA2,DEC1,DEC2"},
+        {"--cutoffs", "M1,M2,M3"},
+        {"--symbols", "SET"},
+        {"--mode", "MODE"},
+        {"--size", "WxH"},
+        {"--data", "DIR"},
+        {"--ephemeris", "MODEL"},
     };
     for (const auto& [option, valueName] : kValueNames) app.get_option(option)->type_name(valueName);
     addAlmanacOptions(app, raw);
@@ -407,11 +441,38 @@ bool valuesGiven(const CLI::App& app) {
     return true;
 }
 
+// The long names of the options, for suggestions.
+std::vector<std::string> optionNames(const CLI::App& app) {
+    std::vector<std::string> names;
+    for (const CLI::Option* option : app.get_options())
+        for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+    return names;
+}
+
+// Words that are no option and no value of one: the first that looks like
+// an option is named, with the option it was probably meant to be.
+void refuseExtras(const CLI::App& app) {
+    const std::vector<std::string> extras = app.remaining();
+    const auto dashed = std::find_if(extras.begin(), extras.end(), [](const std::string& word) {
+        return word.size() > 1 && word[0] == '-';
+    });
+    const std::string first = dashed != extras.end() ? *dashed : extras.front();
+    if (dashed == extras.end()) {
+        std::fprintf(stderr, "%s: %s was not expected: a value goes after its option (see --help)\n",
+                     kProgramName, quoted(first).c_str());
+        return;
+    }
+    const std::string nearest = nearestOption(first, optionNames(app));
+    std::fprintf(stderr, "%s: %s is not an option%s (see --help)\n", kProgramName, quoted(first).c_str(),
+                 nearest.empty() ? "" : ("; did you mean " + nearest + "?").c_str());
+}
+
 // CLI11's own refusal (an unknown option, a missing value) as one line.
 int cliRefusal(const CLI::ParseError& e) {
     std::string what = e.what();
     while (!what.empty() && what.back() == '\n') what.pop_back();
-    std::fprintf(stderr, "%s: %s (see --help)\n", kProgramName, what.c_str());
+    std::fprintf(stderr, "%s: %s (see --help)\n", kProgramName,
+                 plat::printableText(what, 2 * plat::kShownSettingBytes).c_str());
     return 0;
 }
 
@@ -443,6 +504,8 @@ ParseOutcome parseToolOptions(int argumentCount, char** arguments, ToolOptions& 
     RawOptions raw;
     bool outlines = false;
     addOptions(app, raw, outlines);
+    app.add_flag("--verbose", options.verbose, "say on standard error the place and moment used");
+    app.allow_extras();  // named by refuseExtras, with a suggestion
     try {
         app.parse(argumentCount, arguments);
     } catch (const CLI::CallForHelp&) {
@@ -455,9 +518,13 @@ ParseOutcome parseToolOptions(int argumentCount, char** arguments, ToolOptions& 
         cliRefusal(e);
         return ParseOutcome::Refused;
     }
+    if (!app.remaining().empty()) {
+        refuseExtras(app);
+        return ParseOutcome::Refused;
+    }
     options.outlines = outlines;
     if (!valuesGiven(app) || !readValues(raw, options) || !consistent(raw, options) ||
-        !readSeriesOptions(raw, options))
+        !readSeriesOptions(options))
         return ParseOutcome::Refused;
     return ParseOutcome::Run;
 }

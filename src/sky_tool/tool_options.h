@@ -49,12 +49,16 @@ struct ToolOptions {
     std::optional<int> zoneMinutesWest;      // --zone, turned to the program's sense
     std::optional<std::string> rule;         // --rule
     std::optional<std::string> zoneName;     // --tz
+    std::optional<int> days;                 // --days: the same local time on this many dates
+    std::optional<int> everySeconds;         // --every, with --until: a row of moments
+    std::optional<CivilMoment> until;        // in the moment's own time (local, or Greenwich with --utc)
     std::string settingsPath;
     std::optional<double> directionDeg;
     std::optional<double> zenithAngleDeg;
     std::optional<MapWindowEdges> window;
     std::optional<std::vector<double>> cutoffs;
     bool outlines = false;
+    bool verbose = false;  // --verbose: the place and moment used, on standard error
     std::optional<int> symbolSet;
     const ToolMode* mode = nullptr;  // nullptr: the mode the graphics layer detects
     std::string dataFolder;
@@ -63,6 +67,10 @@ struct ToolOptions {
     AlmanacOptions almanac;             // tonight and events
     std::optional<ChartSeries> series;  // --every and --until: a chart for each moment
 };
+
+// The most dates --days takes and the most moments a table may hold.
+constexpr int kMostTableDays = 3660;
+constexpr int kMostTableMoments = 10000;
 
 bool isChart(ToolProduct product);
 // Tonight's plan and the events of a span.

@@ -23,6 +23,9 @@ struct CivilMoment {
     int hour = 0, minute = 0, second = 0;
 };
 bool readMoment(const std::string& text, CivilMoment& moment);
+// A value the user gave, quoted for a message: control characters and bytes
+// outside ASCII escaped, a long value cut.
+std::string quoted(const std::string& value);
 // "YYYY-MM-DD HH:MM:SS".
 std::string momentText(const CivilMoment& moment);
 
@@ -65,5 +68,9 @@ std::string modeSizeList();
 // quarters of an hour (5.5, 5:30, -3:30, 12.75), from -12 to +14. Gives
 // the offset in minutes, positive west, as the program keeps zones.
 bool readZoneOffset(const std::string& text, int& zoneMinutesWest);
+
+// A step of time: a whole number with s, m, h or d ("30m", "1h", "2d"),
+// from one second to 366 days.
+bool readTimeStep(const std::string& text, int& seconds);
 
 bool readRuleName(const std::string& text, int& daylightCorrection, int& european, int& australian);

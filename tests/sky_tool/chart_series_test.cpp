@@ -10,27 +10,6 @@
 
 namespace {
 
-TEST(ChartSeriesTest, StepsAreAWholeNumberOfAUnit) {
-    struct Case {
-        const char* text;
-        bool read;
-        int minutes;
-    };
-    const Case cases[] = {
-        {"30m", true, 30},      {"6h", true, 360},  {"1d", true, 1440}, {"2w", true, 20160},
-        {"366d", true, 527040}, {"367d", false, 0}, {"0d", false, 0},   {"-1d", false, 0},
-        {"d", false, 0},        {"1", false, 0},    {"1.5h", false, 0}, {"1y", false, 0},
-        {"+1d", false, 0},      {"", false, 0},
-    };
-    for (const Case& c : cases) {
-        int minutes = 0;
-        EXPECT_EQ(readSeriesStep(c.text, minutes), c.read) << c.text;
-        if (c.read) {
-            EXPECT_EQ(minutes, c.minutes) << c.text;
-        }
-    }
-}
-
 std::string text(const CivilMoment& m) {
     return momentText(m);
 }
@@ -38,7 +17,7 @@ std::string text(const CivilMoment& m) {
 TEST(ChartSeriesTest, MomentsRunOverMonthAndYearEndsToTheLastOne) {
     CivilMoment start;
     ASSERT_TRUE(readMoment("2023-12-30 21:00", start));
-    ChartSeries daily{1440, {}};
+    ChartSeries daily{86400, {}};
     ASSERT_TRUE(readSeriesEnd("2024-03-01", daily.until));  // the end of that day
     const std::vector<CivilMoment> days = seriesMoments(start, daily);
     ASSERT_EQ(days.size(), 63u);  // 2 days of 2023, 31 + 29 + 1 of 2024
@@ -46,14 +25,14 @@ TEST(ChartSeriesTest, MomentsRunOverMonthAndYearEndsToTheLastOne) {
     EXPECT_EQ(text(days[61]), "2024-02-29 21:00:00");
     EXPECT_EQ(text(days.back()), "2024-03-01 21:00:00");
 
-    ChartSeries hours{360, {}};
+    ChartSeries hours{6 * 3600, {}};
     ASSERT_TRUE(readSeriesEnd("2023-12-31 09:00", hours.until));
     EXPECT_EQ(seriesMoments(start, hours).size(), 3u);  // 21:00, 03:00, 09:00
 
-    ChartSeries backwards{1440, {}};
+    ChartSeries backwards{86400, {}};
     ASSERT_TRUE(readSeriesEnd("2023-12-29", backwards.until));
     EXPECT_TRUE(seriesMoments(start, backwards).empty());
-    ChartSeries endless{1, {}};
+    ChartSeries endless{60, {}};
     ASSERT_TRUE(readSeriesEnd("2999-12-31", endless.until));
     EXPECT_TRUE(seriesMoments(start, endless).empty());  // past the most charts a command makes
 }
@@ -93,7 +72,7 @@ TEST(ChartSeriesTest, ASeriesThatCannotBeMadeIsRefused) {
     };
     const Case cases[] = {
         {"no end", "horizon --at '1994-06-15 21:30' --every 1d -o 'c-%d.png'", "go together"},
-        {"a table", "positions --at '1994-06-15 21:30' --every 1d --until 1994-06-20", "not tables"},
+        {"a day count", "horizon --at '1994-06-15 21:30' --days 3 -o 'c-%d.png'", "--days"},
         {"no start", "horizon --every 1d --until 1994-06-20 -o 'c-%d.png'", "--at or --utc"},
         {"one file", "horizon --at '1994-06-15 21:30' --every 1d --until 1994-06-20 -o c.png", "of its own"},
         {"backwards", "horizon --at '1994-06-15 21:30' --every 1d --until 1994-06-01 -o 'c-%d.png'",

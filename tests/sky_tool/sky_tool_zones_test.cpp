@@ -10,6 +10,12 @@ namespace {
 
 constexpr const char* kChicago = " --lat 41.88N --lon 87.63W --format json";
 
+// "2026-03-15 12:00:00" as ISO 8601 writes it, without the offset.
+std::string iso(std::string moment) {
+    moment[10] = 'T';
+    return moment;
+}
+
 struct ZoneCase {
     const char* label;
     const char* options;
@@ -60,8 +66,8 @@ TEST(SkyToolZones, TablesHoldTheMomentGivenAndNameTheirZone) {
         const ToolRun run = folder.runTool(std::string("riseset ") + c.options + kChicago);
         ASSERT_EQ(run.status, 0) << c.label << ": " << run.err;
         const nlohmann::json doc = nlohmann::json::parse(run.out);
-        EXPECT_EQ(doc["utc"], c.utc) << c.label;
-        EXPECT_EQ(doc["local_time"], c.localTime) << c.label;
+        EXPECT_EQ(doc["utc"], iso(c.utc) + "Z") << c.label;
+        EXPECT_EQ(doc["local_time"], iso(c.localTime) + c.offset) << c.label;
         EXPECT_EQ(doc["zone"], c.zone) << c.label;
         EXPECT_EQ(doc["utc_offset"], c.offset) << c.label;
         EXPECT_EQ(doc["summer_time_rule"], c.rule) << c.label;
@@ -87,6 +93,31 @@ TEST(SkyToolZones, RiseTimesAndHeadingFollowTheWallClock) {
         folder.runTool("riseset --tz Europe/Dublin --at '2026-01-15 21:00' --lat 53.35N --lon 6.26W");
     EXPECT_EQ(winter.out.find("DST"), std::string::npos) << "no summer time in a Dublin winter\n"
                                                          << winter.out;
+}
+
+// Regression: the "DST" mark was decided by the local date alone, so it was
+// wrong on the second pass of the repeated hour and in the hours of a
+// switching date before today's laws change the clock.
+TEST(SkyToolZones, SummerMarkFollowsTheInstant) {
+    const struct {
+        const char* options;
+        const char* heading;
+    } cases[] = {
+        {"--tz America/Chicago --utc '2026-11-01 06:30'", "11/01/2026   01:30:00 DST"},
+        {"--tz America/Chicago --utc '2026-11-01 07:30'", "11/01/2026   01:30:00\n"},
+        {"--zone -6 --rule usa --at '2026-11-01 00:30'", "11/01/2026   00:30:00 DST"},
+        {"--zone -6 --rule usa --at '2026-03-08 01:30'", "03/08/2026   01:30:00\n"},
+        {"--zone -6 --rule usa --utc '1990-10-28 05:30'", "10/27/1990   23:30:00\n"},
+        {"--zone -6 --rule usa --utc '1990-10-28 04:30'", "10/27/1990   23:30:00 DST"},
+    };
+    SkyToolFolder folder;
+    for (const auto& c : cases) {
+        const ToolRun run = folder.runTool(std::string("distances --lat 41.88N --lon 87.63W ") + c.options);
+        ASSERT_EQ(run.status, 0) << c.options << ": " << run.err;
+        EXPECT_NE(run.out.find(std::string("The following are for   ") + c.heading), std::string::npos)
+            << c.options << "\n"
+            << run.out.substr(0, 120);
+    }
 }
 
 TEST(SkyToolZones, RepeatedHourSaysWhichPassItTakes) {
