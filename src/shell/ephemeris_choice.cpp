@@ -12,10 +12,10 @@ constexpr size_t kShownModelBytes = 40;
 
 }  // namespace
 
-EphemerisModel chooseEphemeris() {
+EphemerisModel chooseEphemeris(EphemerisModel unset) {
     const char* value = plat::process::getEnv("CELOVINE_EPHEMERIS");
-    if (value == nullptr || *value == '\0' || std::strcmp(value, "classic") == 0)
-        return EphemerisModel::Classic;
+    if (value == nullptr || *value == '\0') return unset;
+    if (std::strcmp(value, "classic") == 0) return EphemerisModel::Classic;
     if (std::strcmp(value, "accurate") == 0) return EphemerisModel::Accurate;
     // The value is shown escaped and cut: it may hold anything.
     std::fprintf(stderr, "CELOVINE_EPHEMERIS=%s: unknown model (use classic or accurate)\n",

@@ -337,7 +337,7 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
                    "chart size in pixels (any WxH); with --style screen a display size: " + modeSizeList());
     app.add_option("--data", raw.data, "the folder of starfile and cometfil");
     app.add_option("--ephemeris", raw.ephemeris,
-                   "classic (the program's own model, default) or accurate (apparent places of date)");
+                   "accurate (apparent places of date, default) or classic (the program's own model)");
     // The kind of value each option takes, as the help shows it.
     static constexpr std::pair<const char*, const char*> kValueNames[] = {
         {"what", "WHAT"},           {"--output", "FILE"},

@@ -305,8 +305,10 @@ bool chartDataFound(const ToolOptions& options, std::string& error) {
 bool applyToolSettings(const ToolOptions& options, std::string& error) {
     settings = Settings{};
     useSkySettings(settings);
-    // --ephemeris overrides CELOVINE_EPHEMERIS, whatever the variable holds.
-    if (!options.accurateEphemeris) settings.ephemeris = chooseEphemeris();
+    // A chart tool's user wants the sky as it is: the accurate model unless
+    // CELOVINE_EPHEMERIS names a model; --ephemeris overrides the variable,
+    // whatever it holds.
+    if (!options.accurateEphemeris) settings.ephemeris = chooseEphemeris(EphemerisModel::Accurate);
     if (!chooseDataFolder(options, error)) return false;
     if (!options.settingsPath.empty() && !readSettingsFile(options.settingsPath, error)) return false;
     if (!applyPlaceAndMoment(options, error)) return false;

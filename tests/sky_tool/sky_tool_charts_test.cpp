@@ -90,13 +90,15 @@ std::string southernSaveFile() {
     return text;
 }
 
+// celovine-sky draws the accurate model unless told otherwise; with
+// "--ephemeris classic" it draws the program's own default picture.
 TEST(SkyToolCharts, PngEqualsTheProgramsSnapForEveryDisplay) {
     for (const ChartCase& c : kCharts) {
         SkyToolFolder folder;
         const ToolRun program = folder.runProgram(snapScript(folder, c), kClock, "-w");
         ASSERT_EQ(program.status, 0) << c.label << ": " << program.err;
-        const ToolRun tool =
-            folder.runTool(std::string(c.chart) + " --style screen --at '1994-06-15 21:30' -o tool.png");
+        const ToolRun tool = folder.runTool(
+            std::string(c.chart) + " --style screen --ephemeris classic --at '1994-06-15 21:30' -o tool.png");
         ASSERT_EQ(tool.status, 0) << c.label << ": " << tool.err;
         expectSamePixels(folder, c.label);
     }
@@ -108,10 +110,11 @@ TEST(SkyToolCharts, PngFromASaveFileEqualsTheProgramsSnap) {
         folder.writeFile("data/celovine.mnu", southernSaveFile());
         const ToolRun program = folder.runProgram(snapScript(folder, c), kClock, "-w -A -e");
         ASSERT_EQ(program.status, 0) << c.label << ": " << program.err;
-        const ToolRun tool =
-            folder.runTool(std::string(c.chart) +
-                           " --style screen --settings data/celovine.mnu --rule australian --mode ega"
-                           " --at '1994-06-15 21:30:00' -o tool.png");
+        const ToolRun tool = folder.runTool(
+            std::string(c.chart) +
+            " --style screen --ephemeris classic --settings data/celovine.mnu --rule australian"
+            " --mode ega"
+            " --at '1994-06-15 21:30:00' -o tool.png");
         ASSERT_EQ(tool.status, 0) << c.label << ": " << tool.err;
         expectSamePixels(folder, c.label);
     }
@@ -130,8 +133,9 @@ TEST(SkyToolCharts, PngEqualsTheProgramsSnapInOtherModes) {
             const ToolRun program =
                 folder.runProgram(snapScript(folder, c), kClock, std::string("-w ") + m.programOption);
             ASSERT_EQ(program.status, 0) << c.label << " " << m.toolOption << ": " << program.err;
-            const ToolRun tool = folder.runTool(std::string(c.chart) + " --style screen " + m.toolOption +
-                                                " --at '1994-06-15 21:30' -o tool.png");
+            const ToolRun tool =
+                folder.runTool(std::string(c.chart) + " --style screen --ephemeris classic " + m.toolOption +
+                               " --at '1994-06-15 21:30' -o tool.png");
             ASSERT_EQ(tool.status, 0) << c.label << ": " << tool.err;
             expectSamePixels(folder, (std::string(c.label) + " " + m.toolOption).c_str());
         }

@@ -222,4 +222,25 @@ TEST(SkyToolFaults, DegenerateInputWasAcceptedSilently) {
     }
 }
 
+// The model a table is made by: the accurate one unless the environment or
+// --ephemeris names the classic one.
+TEST(SkyToolDefaults, TheAccurateModelUnlessTheClassicIsNamed) {
+    SkyToolFolder folder;
+    const std::string table = "positions --format json --at '2026-03-11 03:00'";
+    const struct {
+        const char* environment;
+        const char* options;
+        const char* model;
+    } cases[] = {
+        {"", "", "\"ephemeris\": \"accurate\""},
+        {"CELOVINE_EPHEMERIS=classic", "", "\"ephemeris\": \"classic\""},
+        {"", " --ephemeris classic", "\"ephemeris\": \"classic\""},
+        {"CELOVINE_EPHEMERIS=classic", " --ephemeris accurate", "\"ephemeris\": \"accurate\""},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = folder.runTool(table + c.options, c.environment);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(has(run.out, c.model)) << c.environment << c.options << ": " << run.out.substr(0, 300);
+    }
+}
 }  // namespace
