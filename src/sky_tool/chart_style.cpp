@@ -71,8 +71,8 @@ std::string momentLine(const ToolOptions& o) {
     if (localTimeUnknown(o)) return utc + " (no time zone given: --tz or --zone adds the local time)";
     const ZoneState zone = zoneStateAt(programZoneSpec(s.timeZone), civilSeconds(m));
     const DateTime local = localDateTime(m, s.timeZone);
-    std::string text = dateTimeText(local.year, local.month, local.day, local.hour, local.minute) + " local time (" +
-                       offsetText(zone.offsetSeconds / 60);
+    std::string text = dateTimeText(local.year, local.month, local.day, local.hour, local.minute) +
+                       " local time (" + offsetText(zone.offsetSeconds / 60);
     if (o.zoneName) text += ", " + *o.zoneName;
     if (!zone.abbreviation.empty()) text += ", " + zone.abbreviation;
     return text + ")  ·  " + utc;
