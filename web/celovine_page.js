@@ -23,7 +23,6 @@ var Module = {
     context: canvas.getContext("2d"),
     image: null,
     audioContext: null,
-    loadedMs: performance.now(),
     startedMs: 0,
     firstPictureMs: 0,
     pictures: 0,
@@ -48,7 +47,8 @@ var Module = {
     }
     page.image.data.set(rgba);
     page.context.putImageData(page.image, 0, 0);
-    if (page.pictures++ === 0) page.firstPictureMs = performance.now() - page.loadedMs;
+    // From the click that starts the program (and its download) to its first picture.
+    if (page.pictures++ === 0) page.firstPictureMs = performance.now() - page.startedMs;
   };
 
   function queue(event) {

@@ -110,9 +110,10 @@ bool startPlatform() {
     }
     const backend::Backend* chosen = chooseBackend();
     if (chosen == nullptr) return false;
-    // Headless, the script's waits and the program's run on simulated time.
-    clock::useSimulatedTime(chosen->kind == BackendKind::Headless);
-    if (!script::openScript(chosen->kind == BackendKind::Headless, failure)) {
+    // On a backend of simulated time the script's waits and the program's
+    // run on the simulated clock.
+    clock::useSimulatedTime(chosen->simulatedTime);
+    if (!script::openScript(chosen->scriptRequired, failure)) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         clock::useSimulatedTime(false);
         return false;

@@ -12,6 +12,11 @@ namespace plat::backend {
 
 struct Backend {
     BackendKind kind = BackendKind::Headless;
+    // Whether the run keeps simulated time (the clock moves only by the
+    // backend's waits, so a run gives the same results on every machine),
+    // and whether a run needs a script, having no other input.
+    bool simulatedTime = false;
+    bool scriptRequired = false;
     // Starts the backend; false with the reason in failure when it cannot.
     bool (*start)(std::string& failure) = nullptr;
     void (*stop)() = nullptr;

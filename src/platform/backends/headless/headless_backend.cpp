@@ -42,6 +42,8 @@ void waitFrameHeadless() {
 constexpr Backend kHeadless = [] {
     Backend b;
     b.kind = BackendKind::Headless;
+    b.simulatedTime = true;
+    b.scriptRequired = true;
     b.start = startHeadless;
     b.stop = stopHeadless;
     b.poll = pollHeadless;
