@@ -8,6 +8,7 @@
 #include "astro/calendar.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
+#include "astro/gregorian_days.h"
 #include "astro/sky_frame.h"
 #include "catalogue/catalogue_files.h"
 #include "devices/console.h"
@@ -36,6 +37,8 @@ namespace {
 // the mouse buttons, which costs several times more than placing an object;
 // 64 objects take well under a microsecond, so keys still act at once.
 constexpr int kObjectsPerPoll = 64;
+constexpr int16_t kNoticeY = 12;       // under the time line
+constexpr int16_t kNoticeColour = 12;  // light red
 
 // Kept for the whole run of the program.
 double bodySymbolValues[kBodyCount] = {};
@@ -136,6 +139,11 @@ void drawFrame(SkyLoop& s) {
         const SkyWindow& w = *r.window;
         drawSkyMapFrame(0, r.updateMode, r.updateRate, w.raLeft, w.raRight, w.decTop, w.decBottom);
     }
+    const char* notice = accurateRangeNotice(r.ephemeris, r.moment.year);
+    s.rangeNoticeShown = notice != nullptr;
+    if (notice)
+        drawText(static_cast<int16_t>(graphicsState.maxX / 2), kNoticeY, notice, 1, 2, 0, 0, 1, 2,
+                 kNoticeColour);
 }
 
 void redrawIfRequested(SkyLoop& s) {
@@ -166,6 +174,8 @@ void takeMoment(SkyLoop& s) {
     s.localHours = greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, r.timeZone,
                                     s.localMonth, s.localDay, s.localYear, localHour);
     computeDisplayTime(s);
+    // A step across the accurate model's years draws the frame again with or without its notice.
+    if ((accurateRangeNotice(r.ephemeris, m.year) != nullptr) != s.rangeNoticeShown) requestRedraw(s);
     s.frame = viewFrame(r.view, r.latitude, r.longitude, s.dayNumber, s.greenwichHours,
                         r.viewDirection ? *r.viewDirection : 180.0, skySettings().zenithViewAngle,
                         r.window ? *r.window : SkyWindow{}, r.ephemeris);

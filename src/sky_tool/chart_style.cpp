@@ -9,6 +9,7 @@
 #include "astro/calendar.h"
 #include "astro/civil_instant.h"
 #include "astro/civil_zone.h"
+#include "astro/gregorian_days.h"
 #include "displays/jupiter_moons.h"
 #include "displays/orbits.h"
 #include "displays/size_objects.h"
@@ -110,6 +111,7 @@ TitleText titleText(const ToolOptions& o, const SkyChartRequest& r, const std::s
                                                            : "classic model (the program's own)"));
     if (r.mirror || r.flip)
         t.lines.back() += r.mirror && r.flip ? "  ·  turned" : r.mirror ? "  ·  mirrored" : "  ·  flipped";
+    if (const char* notice = accurateRangeNotice(r.model, s.moment.year)) t.lines.push_back(notice);
     return t;
 }
 
@@ -163,14 +165,17 @@ bool skyRequest(const ToolOptions& o, ChartFormat format, SkyChartRequest& r, st
     r.showComets = s.showComets != 0;
     r.showStars = s.displayStars != 0;
     r.page = chartPage(o, format);
-    std::string centreName;
-    if (r.view == SkyMapView && !mapWindow(o, r, centreName, error)) return false;
     r.theme = o.chart.theme.value_or(format == ChartFormat::Pdf ? ChartTheme::Print : ChartTheme::Night);
-    r.limitMag = o.chart.limitMag.value_or(defaultLimit(r));
     r.labels = o.chart.labels;
     r.grid = o.chart.grid.value_or(r.view == SkyMapView ? ChartGrid::RaDec : ChartGrid::AltAz);
     r.mirror = o.chart.mirror;
     r.flip = o.chart.flip;
+    // The title's lines do not depend on the window, which is fitted to the
+    // plot left below the title.
+    fitTitle(r.page, titleText(o, r, "").lines.size());
+    std::string centreName;
+    if (r.view == SkyMapView && !mapWindow(o, r, centreName, error)) return false;
+    r.limitMag = o.chart.limitMag.value_or(defaultLimit(r));
     r.title = titleText(o, r, centreName);
     return true;
 }
@@ -224,6 +229,8 @@ SolarChartRequest solarRequest(const ToolOptions& o, ChartFormat format) {
     r.title.lines.push_back(momentLine(o));
     r.title.lines.push_back(r.model == EphemerisModel::Accurate ? "accurate model"
                                                                 : "classic model (the program's own)");
+    if (const char* notice = accurateRangeNotice(r.model, s.moment.year)) r.title.lines.push_back(notice);
+    fitTitle(r.page, r.title.lines.size());
     return r;
 }
 

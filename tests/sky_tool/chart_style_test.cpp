@@ -194,7 +194,8 @@ TEST(ChartFinder, AFinderChartOfM31HasM31AtItsCentre) {
     options.product = ToolProduct::Map;
     options.chart.widthPx = 1200;
     options.chart.heightPx = 900;
-    const ChartPage page = chartPage(options, ChartFormat::Svg);
+    ChartPage page = chartPage(options, ChartFormat::Svg);
+    fitTitle(page, 3);  // place, moment, stars and model
     EXPECT_NEAR(std::stod(found[1]), page.plot.left + page.plot.width / 2, 0.5);
     EXPECT_NEAR(std::stod(found[2]), page.plot.top + page.plot.height / 2, 0.5);
 }
