@@ -4,6 +4,8 @@
 // the input between catalogue objects so that keys act at once.
 #include "sky/sky_display.h"
 
+#include <algorithm>
+
 #include "astro/body_places.h"
 #include "astro/calendar.h"
 #include "astro/comets.h"
@@ -22,6 +24,7 @@
 #include "sky/find.h"
 #include "sky/frames.h"
 #include "sky/pick_mode.h"
+#include "sky/placement_kernel.h"
 #include "sky/projections.h"
 #include "sky/sky_bindings.h"
 #include "sky/sky_loop.h"
@@ -121,8 +124,11 @@ void eraseSymbolsAtTheMapEdge(SkyLoop& s) {
         if (atEdge(s.bodyPoints[index]))
             replotAt(s.bodyPoints[index], static_cast<int16_t>(index), 0,
                      static_cast<int16_t>(bodySymbolValues[index]), r.enlargedStars, 0);
-    for (const ShownObject& o : s.shown.objects)
-        if (atEdge(o.point)) replotAt(o.point, o.object->kind, 0, 0, r.enlargedStars, o.object->magnitude);
+    for (size_t i = 0; i < s.shown.objects.size(); ++i) {
+        const ShownObject& o = s.shown.objects[i];
+        const ScreenPoint p = s.shown.points[i];
+        if (atEdge(p)) replotAt(p, o.object->kind, 0, 0, r.enlargedStars, o.object->magnitude);
+    }
     for (const ShownComet& c : s.comets)
         if (atEdge(c.point)) replotAt(c.point, c.kind, 0, 0, r.enlargedStars, 0);
 }
@@ -325,21 +331,31 @@ void plotBodies(SkyLoop& s) {
     }
 }
 
-// The shown objects in list order, polling the input before every 64th.
-// An object that neither moved nor was refused stays as it is on the screen.
+// Object i of the sweep, drawn afresh where it moved or was refused.
+void plotShownObject(SkyLoop& s, size_t i) {
+    ShownObjects& shown = s.shown;
+    const ScreenPoint next = placedPoint(s.frame, shown, i);
+    ScreenPoint& stored = shown.points[i];
+    if (next.x == stored.x && next.y == stored.y) return;
+    if (next.x == -1 && next.y == -1 && stored.x == -1) return;
+    moveSymbol(s, stored, next, shown.looks[i].kind, 0, 0, shown.looks[i].magnitude);
+}
+
+// The shown objects in list order, placed in one sweep, polling the input
+// before every 64th. Only the objects the sweep flags (moved, or to be
+// placed in double precision) are looked at again; one that neither moved
+// nor was refused stays as it is on the screen.
 void plotCatalogue(SkyLoop& s) {
-    placeShownObjectsAt(s.shown, s.request.ephemeris, s.dayNumber);
-    int sincePoll = kObjectsPerPoll - 1;  // the first shown object polls
-    for (ShownObject& shown : s.shown.objects) {
-        if (s.redraw) return;
-        if (++sincePoll >= kObjectsPerPoll) {
-            sincePoll = 0;
-            pollInput(s);
-            if (s.leaving || s.redraw) return;
-        }
-        const ScreenPoint next = placeShownObject(s.frame, shown);
-        if (next.x == -1 && next.y == -1 && shown.point.x == -1) continue;
-        moveSymbol(s, shown.point, next, shown.kind, 0, 0, shown.magnitude);
+    ShownObjects& shown = s.shown;
+    placeShownObjectsAt(shown, s.request.ephemeris, s.dayNumber);
+    placeShownObjects(s.frame, shown);
+    const size_t n = shown.objects.size();
+    for (size_t block = 0; block < n; block += kObjectsPerPoll) {
+        pollInput(s);
+        if (s.leaving || s.redraw) return;
+        const size_t end = std::min(n, block + kObjectsPerPoll);
+        for (size_t i = block; i < end; ++i)
+            if (shown.flags[i]) plotShownObject(s, i);
     }
 }
 
