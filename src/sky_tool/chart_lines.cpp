@@ -349,7 +349,7 @@ void drawEcliptic(ChartDrawing& d, const ChartView& v, const LineStyle& s) {
 }
 
 void drawFigures(ChartDrawing& d, const ChartView& v, const CataloguePlacer& placer,
-                 const std::vector<ChartMark>& marks, const LineStyle& s, bool names,
+                 const std::vector<ChartMark>& marks, const LineStyle& s, bool lines, bool names,
                  std::vector<LabelRequest>& labels) {
     for (const ConstellationOutline& table : kConstellationOutlines) {
         ConstellationOutline figure = table;
@@ -360,7 +360,7 @@ void drawFigures(ChartDrawing& d, const ChartView& v, const CataloguePlacer& pla
             shownPlace(placer, -1, p.raHours, p.decDeg, ra, dec);
             p = OutlinePoint{static_cast<float>(ra), static_cast<float>(dec)};
         }
-        for (int i = 1; i < figure.count; ++i) {
+        for (int i = 1; lines && i < figure.count; ++i) {
             const OutlinePoint& a = figure.points[i - 1];
             const OutlinePoint& b = figure.points[i];
             if (a.raHours >= 0 && b.raHours >= 0) drawSegment(d, v, a, b, marks, s);

@@ -19,6 +19,7 @@
 #include "sky_tool/chart_page.h"
 #include "sky_tool/chart_sky.h"
 #include "sky_tool/chart_solar.h"
+#include "sky_tool/chart_themes.h"
 #include "sky_tool/tool_options.h"
 #include "sky_tool_run.h"
 
@@ -49,6 +50,15 @@ LabelRequest starLabel(const char* text, ChartPoint at, double magnitude, int ma
     r.priority = magnitude;
     r.ownMark = mark;
     return r;
+}
+
+bool drawsText(const ChartDrawing& d, const std::string& text, ChartBox* where = nullptr) {
+    for (const ChartItem& item : d.items)
+        if (item.kind == ItemKind::Text && item.text == text) {
+            if (where) *where = ChartBox{item.centre.x, item.centre.y, 0, 0};
+            return true;
+        }
+    return false;
 }
 
 // A crowded field: a grid of stars a little more than a label's height
@@ -175,6 +185,39 @@ TEST_F(ChartSkyTest, TheHorizonChartNamesBrightStarsPlanetsAndConstellations) {
         if (o.kind == ChartObjectKind::Star && o.magnitude > 5) faintRadius = p.mark.radius;
     }
     EXPECT_GT(brightRadius, 2 * faintRadius);
+}
+
+// --no-outlines takes the constellation lines away and leaves their names.
+TEST_F(ChartSkyTest, TheConstellationLinesAreLeftOutWhenAsked) {
+    const ChartColour figure = chartPalette(ChartTheme::Night).figure;
+    for (bool lines : {true, false}) {
+        SkyChartRequest r = horizonRequest(ChartTheme::Night, LabelAmount::Some);
+        r.figureLines = lines;
+        const SkyChart chart = buildSkyChart(r);
+        const auto figureLines =
+            std::count_if(chart.drawing.items.begin(), chart.drawing.items.end(), [&](const ChartItem& i) {
+                return i.kind == ItemKind::Path && i.stroke.colour.red == figure.red &&
+                       i.stroke.colour.green == figure.green && i.stroke.colour.blue == figure.blue;
+            });
+        EXPECT_EQ(figureLines > 20, lines) << figureLines;
+        EXPECT_TRUE(drawsText(chart.drawing, "Sagittarius")) << lines;
+    }
+}
+
+// The switch on the command line: the chart style draws the lines unless
+// --no-outlines; the screen style only with --outlines, as before.
+TEST(ChartOptions, TheOutlineSwitchReachesBothStyles) {
+    SkyToolFolder folder;
+    const std::string chart = std::string("horizon") + kMoment + " --size 400x300 -o ";
+    for (const char* run : {"default.svg", "on.svg --outlines", "off.svg --no-outlines"})
+        ASSERT_EQ(folder.runTool(chart + run).status, 0) << run;
+    EXPECT_EQ(folder.readFile("default.svg"), folder.readFile("on.svg"));
+    EXPECT_LT(folder.readFile("off.svg").size() + 1000, folder.readFile("default.svg").size());
+    const std::string screen = std::string("horizon") + kMoment + " --style screen -o ";
+    for (const char* run : {"default.png", "on.png --outlines", "off.png --no-outlines"})
+        ASSERT_EQ(folder.runTool(screen + run).status, 0) << run;
+    EXPECT_EQ(folder.readFile("default.png"), folder.readFile("off.png"));
+    EXPECT_NE(folder.readFile("default.png"), folder.readFile("on.png"));
 }
 
 TEST(ChartLabelText, CatalogueNamesBecomeChartLabels) {
@@ -348,15 +391,6 @@ std::vector<std::string> placedTexts(const SolarChart& c) {
     std::vector<std::string> texts;
     for (const PlacedLabel& p : c.labels) texts.push_back(c.labelRequests[p.request].text);
     return texts;
-}
-
-bool drawsText(const ChartDrawing& d, const std::string& text, ChartBox* where = nullptr) {
-    for (const ChartItem& item : d.items)
-        if (item.kind == ItemKind::Text && item.text == text) {
-            if (where) *where = ChartBox{item.centre.x, item.centre.y, 0, 0};
-            return true;
-        }
-    return false;
 }
 
 // The orbit chart names the planets it shows, marks the equinox and its
