@@ -23,6 +23,7 @@
 #include "sky/sky_loop.h"
 #include "sky/sky_positions.h"
 #include "sky/sky_settings.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ void prepareSky() {
     useSkySettings(settings);  // the sky draws with the cut-offs set here, as in the program
     registerGraphics({ForcedGraphicsMode::Vga, 0});
     startGraphics();
-    int32_t count = 0;
-    loadCatalogue(dataFile("cometfil"), dataFile("starfile"), count, true, kNoMagnitudeLimit, 32767);
+    loadCatalogue(testCatalogue(), dataFile("cometfil"), dataFile("starfile"), true, kNoMagnitudeLimit,
+                  32767);
 }
 
 // The magnitude classes for the benchmark's argument: 0 the default
@@ -74,10 +75,11 @@ int useCutoffs(int64_t everyObject) {
     const Settings defaults;
     for (int i = 0; i < 3; ++i)
         settings.magnitudeCutoffs[i] = everyObject ? 99.9 : defaults.magnitudeCutoffs[i];
-    prepareCatalogue(catalogueList, settings.magnitudeCutoffs[0], settings.magnitudeCutoffs[1],
+    prepareCatalogue(testCatalogue().list, settings.magnitudeCutoffs[0], settings.magnitudeCutoffs[1],
                      settings.magnitudeCutoffs[2], settings.displayStars);
     int shown = 0;
-    for (const CatalogueObject* o = catalogueList.next; o; o = o->next) shown += o->kind != kKindHidden;
+    for (const CatalogueObject* o = testCatalogue().list.next; o; o = o->next)
+        shown += o->kind != kKindHidden;
     return shown;
 }
 
@@ -91,7 +93,7 @@ void countPerObject(benchmark::State& state, int shown) {
 SkyWindow benchWindow{11, 23, 90, -90};
 
 SkyDisplayRequest benchRequest(int16_t view) {
-    SkyDisplayRequest r = skyRequestFromSettings(view);
+    SkyDisplayRequest r = skyRequestFromSettings(view, testCatalogue());
     r.moment = DateTime{6, 15, 1994, 3, 30, 0};
     r.updateMode = 1;  // a second a pass
     r.updateRate = 1;
@@ -135,12 +137,12 @@ void bareLoop(benchmark::State& state, int16_t view) {
             eclipticToEquatorial(lambda, beta, ra, dec);
             sum += projectOnly(r, ra, dec, d, h).x;
         }
-        for (CatalogueObject* o = catalogueList.next; o; o = o->next) {
+        for (CatalogueObject* o = testCatalogue().list.next; o; o = o->next) {
             if (o->kind == kKindHidden) continue;
             if (view != SkyMapView && (o->declination < lowest || o->declination > highest)) continue;
             sum += projectOnly(r, o->rightAscension, o->declination, d, h).x;
         }
-        for (CometRecord* c = cometList; c; c = c->next) {
+        for (CometRecord* c = testCatalogue().comets; c; c = c->next) {
             const CometGeocentric g = cometPosition(d, *c);
             double ra = 0, dec = 0;
             eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);

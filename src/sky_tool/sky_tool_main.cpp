@@ -49,12 +49,12 @@ std::string pngBytes() {
 }
 
 // A chart in the chart style; a --center that names nothing is refused.
-int makeStyledChart(const ToolOptions& options, ChartFile file) {
+int makeStyledChart(const ToolOptions& options, const Catalogue& catalogue, ChartFile file) {
     std::string error;
     const ChartFormat format = file == ChartFile::Png   ? ChartFormat::Png
                                : file == ChartFile::Svg ? ChartFormat::Svg
                                                         : ChartFormat::Pdf;
-    const std::string bytes = styledChart(options, format, error);
+    const std::string bytes = styledChart(options, catalogue, format, error);
     stopChartScreen();
     if (bytes.empty() && error.rfind("--center", 0) == 0) {
         std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
@@ -65,15 +65,17 @@ int makeStyledChart(const ToolOptions& options, ChartFile file) {
     return kWritten;
 }
 
+// The chart, with the catalogue it loads for itself.
 int makeChart(const ToolOptions& options, ChartFile file) {
     std::string error;
     if (!chartDataFound(options, error)) return failed(error);
-    if (!startChartScreen(options, error)) return failed(error);
+    Catalogue catalogue;
+    if (!startChartScreen(options, catalogue, error)) return failed(error);
     if (options.chart.style == ChartStyle::Chart && hasChartStyle(options.product))
-        return makeStyledChart(options, file);
+        return makeStyledChart(options, catalogue, file);
     const bool vector = file != ChartFile::Png;
     if (vector) startVectorRecording();
-    drawChart(options);
+    drawChart(options, catalogue);
     std::string bytes;
     if (vector)
         bytes = vectorChart(file == ChartFile::Svg ? VectorFormat::Svg : VectorFormat::Pdf, error);
