@@ -6,8 +6,12 @@
 // Each pass steps the moment by a second, as a live display moves.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "astro/calendar.h"
 #include "astro/comets.h"
@@ -71,7 +75,8 @@ void prepareSky() {
 // The magnitude classes for the benchmark's argument: 0 the default
 // cut-offs, 1 every object shown (all three cut-offs at 99.9). Returns the
 // number of shown objects.
-int useCutoffs(int64_t everyObject) {
+int useCutoffs(int64_t argument) {
+    const bool everyObject = argument != 0;
     const Settings defaults;
     for (int i = 0; i < 3; ++i)
         settings.magnitudeCutoffs[i] = everyObject ? 99.9 : defaults.magnitudeCutoffs[i];
@@ -80,7 +85,32 @@ int useCutoffs(int64_t everyObject) {
     int shown = 0;
     for (const CatalogueObject* o = testCatalogue().list.next; o; o = o->next)
         shown += o->kind != kKindHidden;
-    return shown;
+    return argument >= 2 ? 32768 : shown;
+}
+
+// A catalogue of 32,768 objects for the arguments 2 and 3: the shipped
+// objects three times over (each copy turned by a few minutes of right
+// ascension), in the catalogue's order (2) or shuffled (3), every one shown.
+Catalogue* largeCatalogue(int64_t argument) {
+    static std::vector<CatalogueObject> objects[2];
+    static BorrowedCatalogue heads[2];
+    const int which = argument == 3;
+    if (objects[which].empty()) {
+        std::vector<CatalogueObject>& list = objects[which];
+        for (int copy = 0; list.size() < 32768; ++copy)
+            for (const CatalogueObject* o = testCatalogue().list.next; o && list.size() < 32768;
+                 o = o->next) {
+                CatalogueObject c = *o;
+                c.kind = 11;
+                c.rightAscension = std::fmod(c.rightAscension + 0.05f * float(copy), 24.0f);
+                list.push_back(c);
+            }
+        if (which) std::shuffle(list.begin(), list.end(), std::mt19937(1994));
+        CatalogueObject* last = &heads[which].catalogue.list;
+        for (CatalogueObject& c : list) last = last->next = &c;
+    }
+    heads[which].catalogue.comets = testCatalogue().comets;
+    return &heads[which].catalogue;
 }
 
 // Time per shown object, as a counter.
@@ -92,8 +122,9 @@ void countPerObject(benchmark::State& state, int shown) {
 
 SkyWindow benchWindow{11, 23, 90, -90};
 
-SkyDisplayRequest benchRequest(int16_t view) {
+SkyDisplayRequest benchRequest(int16_t view, int64_t argument) {
     SkyDisplayRequest r = skyRequestFromSettings(view, testCatalogue());
+    if (argument >= 2) r.catalogue = largeCatalogue(argument);
     r.moment = DateTime{6, 15, 1994, 3, 30, 0};
     r.updateMode = 1;  // a second a pass
     r.updateRate = 1;
@@ -104,7 +135,7 @@ SkyDisplayRequest benchRequest(int16_t view) {
 void skyPass(benchmark::State& state, int16_t view) {
     prepareSky();
     const int shown = useCutoffs(state.range(0));
-    SkyDisplayRequest request = benchRequest(view);
+    SkyDisplayRequest request = benchRequest(view, state.range(0));
     SkyLoop loop{request};
     startSkyLoop(loop);
     runSkyPass(loop);  // the frame and the first drawing
@@ -124,7 +155,7 @@ ScreenPoint projectOnly(const SkyDisplayRequest& r, double ra, double dec, DayNu
 void bareLoop(benchmark::State& state, int16_t view) {
     prepareSky();
     const int shown = useCutoffs(state.range(0));
-    SkyDisplayRequest r = benchRequest(view);
+    SkyDisplayRequest r = benchRequest(view, state.range(0));
     const double lowest = r.latitude - 90, highest = r.latitude + 90;
     for (auto _ : state) {
         const DateTime& m = r.moment;
@@ -137,7 +168,7 @@ void bareLoop(benchmark::State& state, int16_t view) {
             eclipticToEquatorial(lambda, beta, ra, dec);
             sum += projectOnly(r, ra, dec, d, h).x;
         }
-        for (CatalogueObject* o = testCatalogue().list.next; o; o = o->next) {
+        for (CatalogueObject* o = r.catalogue->list.next; o; o = o->next) {
             if (o->kind == kKindHidden) continue;
             if (view != SkyMapView && (o->declination < lowest || o->declination > highest)) continue;
             sum += projectOnly(r, o->rightAscension, o->declination, d, h).x;
@@ -173,12 +204,13 @@ void BM_SkyMapBareLoop(benchmark::State& s) {
     bareLoop(s, SkyMapView);
 }
 
-// Argument 0: the default cut-offs; 1: every object shown.
-BENCHMARK(BM_HorizonPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HorizonBareLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ZenithPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ZenithBareLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SkyMapPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SkyMapBareLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Argument 0: the default cut-offs; 1: every object shown; 2: 32,768
+// objects in the catalogue's order; 3: the same shuffled.
+BENCHMARK(BM_HorizonPass)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HorizonBareLoop)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZenithPass)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZenithBareLoop)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkyMapPass)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkyMapBareLoop)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 //   arc cosine and the projection's own sines and cosines): the baseline.
 // - Pass: placeShownObject over the display's shown objects, as the pass
 //   runs it (per-pass constants, per-object sines and cosines kept).
+// - Sweep: placeShownObjects, the pass's sweep, for each instruction set.
 // - Fastest: the same conversion as one branch-free loop over separate float
 //   arrays that the compiler vectorises; it is not exact to the pixel (the
 //   counter "samePixel" tells how many objects land on today's pixel).
@@ -20,6 +21,7 @@
 #include "catalogue/catalogue_preparation.h"
 #include "devices/graphics.h"
 #include "shell/settings_instance.h"
+#include "sky/placement_kernel.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
 #include "sky/view_frame.h"
@@ -94,6 +96,30 @@ void BM_KernelPass(benchmark::State& state) {
     countPerObject(state, c.objects.size());
 }
 
+// The pass's sweep: placeShownObjects over the columns in single precision
+// with the instruction set of the second argument (0 SSE2, 1 AVX2, 2
+// AVX-512), and placeShownObject for the objects it is unsure of.
+void BM_KernelSweep(benchmark::State& state) {
+    const int16_t view = int16_t(state.range(0));
+    const InstructionSet set = InstructionSet(state.range(1));
+    if (!instructionSetAvailable(set)) return state.SkipWithError("the processor lacks the instruction set");
+    static ShownObjects shown;
+    if (shown.objects.empty()) shown = catalogue();
+    const Moment m = benchMoment();
+    for (auto _ : state) {
+        const ViewFrame f = viewFrame(view, kLatitude, kLongitude, m.d, m.hours, kViewDirection,
+                                      settings.zenithViewAngle, kWindow);
+        placeShownObjects(f, shown, set);
+        int sum = 0;
+        for (size_t i = 0; i < shown.objects.size(); ++i)
+            if (shown.flags[i] & kPlacementUnsure) sum += placedPoint(f, shown, i).x;
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(shown.next.data());
+    }
+    state.SetLabel(instructionSetName(set));
+    countPerObject(state, shown.objects.size());
+}
+
 // The fastest form: separate float arrays of the per-object constants and
 // of the results, one loop without branches.
 struct FloatColumns {
@@ -104,14 +130,9 @@ struct FloatColumns {
 const FloatColumns& columns() {
     static FloatColumns k;
     if (!k.ra.empty()) return k;
-    for (const ShownObject& o : catalogue().objects) {
-        k.sinRa.push_back(float(o.direction.sinRa));
-        k.cosRa.push_back(float(o.direction.cosRa));
-        k.sinDec.push_back(float(o.direction.sinDec));
-        k.cosDec.push_back(float(o.direction.cosDec));
-        k.ra.push_back(float(o.raHours));
-        k.dec.push_back(float(o.decDeg));
-    }
+    const ShownColumns& c = catalogue().columns;
+    k.sinRa = c.sinRa, k.cosRa = c.cosRa, k.sinDec = c.sinDec, k.cosDec = c.cosDec;
+    k.ra = c.raHours, k.dec = c.decDeg;
     k.x.resize(k.ra.size());
     k.y.resize(k.ra.size());
     return k;
@@ -212,5 +233,7 @@ void BM_KernelFastest(benchmark::State& state) {
 BENCHMARK(BM_KernelToday)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_KernelPass)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_KernelFastest)->Arg(0)->Arg(1)->Arg(2);
+// Arguments: the view, the instruction set.
+BENCHMARK(BM_KernelSweep)->ArgsProduct({{0, 1, 2}, {0, 1, 2}});
 
 }  // namespace

@@ -8,7 +8,15 @@
 var Module = {
   preRun: [],
   print: function (text) { console.log(text); },
-  printErr: function (text) { console.warn(text); },
+  // What the program says on standard error is shown on the page when it
+  // stops the program from starting, and with the program's end.
+  printErr: function (text) {
+    console.warn(text);
+    var page = Module.celovinePage;
+    page.errors.push(text);
+    if (page.errors.length > 8) page.errors.shift();
+    if (!page.pictures) page.showMessage(page.errors.join("\n"));
+  },
 };
 
 (function () {
@@ -23,11 +31,11 @@ var Module = {
     context: canvas.getContext("2d"),
     image: null,
     audioContext: null,
-    loadedMs: performance.now(),
     startedMs: 0,
     firstPictureMs: 0,
     pictures: 0,
     endStatus: null,
+    errors: [],
   };
   Module.celovinePage = page;
 
@@ -48,7 +56,8 @@ var Module = {
     }
     page.image.data.set(rgba);
     page.context.putImageData(page.image, 0, 0);
-    if (page.pictures++ === 0) page.firstPictureMs = performance.now() - page.loadedMs;
+    // From the click that starts the program (and its download) to its first picture.
+    if (page.pictures++ === 0) page.firstPictureMs = performance.now() - page.startedMs;
   };
 
   function queue(event) {
@@ -99,11 +108,15 @@ var Module = {
 
   page.pointer = function (shown) { canvas.style.cursor = shown ? "default" : "none"; };
 
+  page.showMessage = function (text) {
+    message.textContent = text;
+    message.hidden = false;
+  };
+
   page.ended = function (status) {
     page.endStatus = status;
-    message.textContent = "Celovine has ended" + (status ? " (status " + status + ")" : "") +
-      ". Reload the page to start it again.";
-    message.hidden = false;
+    page.showMessage((page.errors.length ? page.errors.join("\n") + "\n\n" : "") + "Celovine has ended" +
+      (status ? " (status " + status + ")" : "") + ". Reload the page to start it again.");
   };
 
   function modifiers(e) {

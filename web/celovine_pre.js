@@ -13,10 +13,14 @@ Module["preRun"].push(function () {
   ENV["CELOVINE"] = ".";
   ENV["CELOVINE_DISPLAY"] = "web";
   ENV["HOME"] = kUser;
-  // A fixed clock from the page's address (?clock=YYYY-MM-DD HH:MM:SS), as
-  // CELOVINE_CLOCK fixes it for the program elsewhere: for tests and demonstrations.
-  var clock = new URLSearchParams(location.search).get("clock");
-  if (clock) ENV["CELOVINE_CLOCK"] = clock;
+  // Settings from the page's address, as the environment gives them to the
+  // program elsewhere: ?ephemeris=accurate (CELOVINE_EPHEMERIS) and, for
+  // tests and demonstrations, ?clock=YYYY-MM-DD HH:MM:SS (CELOVINE_CLOCK).
+  var kAddressSettings = { ephemeris: "CELOVINE_EPHEMERIS", clock: "CELOVINE_CLOCK" };
+  var address = new URLSearchParams(location.search);
+  Object.keys(kAddressSettings).forEach(function (name) {
+    if (address.get(name)) ENV[kAddressSettings[name]] = address.get(name);
+  });
 
   function isLink(path) {
     try { return FS.isLink(FS.lstat(path).mode); } catch (e) { return false; }

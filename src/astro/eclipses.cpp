@@ -27,6 +27,9 @@ constexpr double kContactWindowDays = 0.35;
 constexpr double kToleranceDays = 0.5 / 86400.0;
 constexpr double kVisibilityStepDays = 5.0 / 1440.0;
 constexpr double kApproachStepDays = 10.0 / 1440.0;
+constexpr double kPathSpanDays = 0.15;  // the axis meets the Earth for at most about three and a half hours
+constexpr double kPathStepDays = 2.0 / 1440.0;
+constexpr double kPathEndToleranceDays = 0.05 / 86400.0;
 constexpr double kRisenSunDegrees = -34.0 / 60.0;  // the centre at the horizon, refraction lifting it
 // The umbra a few metres wide at the ground still counts as total: the
 // margin the published canons' classification needs.
@@ -200,6 +203,47 @@ bool axisOnGround(const Shadow& s, Vector3& ground) {
     return true;
 }
 
+// Whether the shadow's axis meets the ground at t, and if so whether the
+// shadow there is total.
+bool centralAt(DayNumber t, bool& total) {
+    const Shadow s = moonShadow(t);
+    Vector3 ground;
+    if (!axisOnGround(s, ground)) return false;
+    total = shadowAt(kMoonPolarRadiusKm, ground + s.target, s.dir).umbraKm > kTotalUmbraMarginKm;
+    return true;
+}
+
+// The moment between an instant off the path and one on it where the axis
+// first (or last) meets the ground, found by halving.
+DayNumber pathEnd(DayNumber off, DayNumber on) {
+    bool total = false;
+    while (std::abs(on - off) > kPathEndToleranceDays) {
+        const DayNumber middle = (off + on) / 2;
+        (centralAt(middle, total) ? on : off) = middle;
+    }
+    return on;
+}
+
+// Whether the shadow's kind on the ground changes along the central path
+// (annular at its ends, total in the middle, or the reverse): the umbra at
+// the ground on samples across the time the axis meets the Earth and at the
+// path's two ends, where a hybrid's other kind lasts only seconds.
+bool changesAlongPath(DayNumber peakUt, EclipseKind atPeak) {
+    const bool totalAtPeak = atPeak == EclipseKind::Total;
+    bool total = false, wasOn = false;
+    DayNumber previous = peakUt - kPathSpanDays;
+    for (DayNumber t = peakUt - kPathSpanDays; t <= peakUt + kPathSpanDays; t += kPathStepDays) {
+        const bool on = centralAt(t, total);
+        if (on && total != totalAtPeak) return true;
+        if (on != wasOn && t > peakUt - kPathSpanDays) {
+            const DayNumber end = on ? pathEnd(previous, t) : pathEnd(t, previous);
+            if (centralAt(end, total) && total != totalAtPeak) return true;
+        }
+        wasOn = on, previous = t;
+    }
+    return false;
+}
+
 bool nearNode(const DirectionSource& source, const AlmanacEvent& phase) {
     return std::abs(source(Moon, phase.ut).betaDegrees) < kNoEclipseLatitudeDegrees;
 }
@@ -241,6 +285,7 @@ std::vector<SolarEclipse> findSolarEclipses(DayNumber fromUt, DayNumber toUt, co
         if (axisOnGround(peak, ground)) {
             const Shadow there = shadowAt(kMoonPolarRadiusKm, ground + peak.target, peak.dir);
             e.kind = there.umbraKm > kTotalUmbraMarginKm ? EclipseKind::Total : EclipseKind::Annular;
+            e.hybrid = changesAlongPath(peakUt, e.kind);
             e.hasCentre = true;
             const double sidereal = accurateSky(peakUt, 0, 0).apparentSiderealHours;
             e.centreLatitudeDegrees =

@@ -46,6 +46,7 @@ struct SolarEclipse {
     double axisDistanceKm = 0;  // of the Earth's centre from the axis at the peak
     bool hasCentre = false;
     double centreLatitudeDegrees = 0, centreLongitudeDegrees = 0;  // east positive
+    bool hybrid = false;  // total along part of the central path and annular along the rest
 };
 
 // What the observer sees of it: the kind there, the magnitude (the fraction

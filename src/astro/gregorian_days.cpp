@@ -54,6 +54,12 @@ double gregorianDays(DayNumber d) {
     return yearStartGregorian(year) + (d - yearStartOfDayCount(year));
 }
 
+const char* accurateRangeNotice(EphemerisModel model, int year) {
+    static_assert(kFirstAccurateYear == 1800 && kLastAccurateYear == 2200, "the notice names the years");
+    if (model != EphemerisModel::Accurate || accurateModelHolds(year)) return nullptr;
+    return "Accurate model holds 1800-2200 only";
+}
+
 DayNumber dayNumberOfGregorianDays(double days) {
     const int year = yearContaining(days, yearStartGregorian);
     return yearStartOfDayCount(year) + (days - yearStartGregorian(year));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/date_time.h"
+#include "core/ephemeris_model.h"
 
 // The years in which the accurate model holds: its series for the Earth and
 // the Moon and its Delta T are fitted to this span. Outside it the displays
@@ -17,6 +18,11 @@ int yearOfDayNumber(DayNumber d);
 
 // True when the accurate model holds in the given year.
 bool accurateModelHolds(int year);
+
+// What the displays say when the model is asked for a year where it does not
+// hold: "Accurate model holds 1800-2200 only" for the accurate model outside
+// its years, nullptr otherwise (the classic model makes no such claim).
+const char* accurateRangeNotice(EphemerisModel model, int year);
 
 // Days since 1980 January 0.0 (1979 December 31 at 0h) by the Gregorian
 // calendar for the moment that the day count d names: the same date and time

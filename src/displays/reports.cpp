@@ -4,6 +4,7 @@
 
 #include "astro/calendar.h"
 #include "astro/civil_zone.h"
+#include "astro/gregorian_days.h"
 #include "devices/console.h"
 #include "devices/input_event.h"
 #include "devices/object_colours.h"
@@ -48,8 +49,13 @@ void writeHeader(ReportKind kind, const ReportRequest& r, const ReportTime& t) {
     printFormatted("%02d/%02d/%02d   %02d:%02d:%02d", t.local.month, t.local.day, t.local.year, t.local.hour,
                    t.local.minute, t.local.second);
     writeText(isDaylightTime(t.local.month, t.local.day, t.local.year) ? " DST\n\r" : "    \n\r");
-    printFormatted("%24s%02d/%02d/%02d   %02d:%02d:%02d GMT\n\r\n\r", "", r.moment.month, r.moment.day,
+    printFormatted("%24s%02d/%02d/%02d   %02d:%02d:%02d GMT\n\r", "", r.moment.month, r.moment.day,
                    r.moment.year, r.moment.hour, r.moment.minute, r.moment.second);
+    // The blank line under the times carries the accurate model's notice
+    // when the moment is outside its years.
+    const char* notice = accurateRangeNotice(r.ephemeris, r.moment.year);
+    if (notice) printFormatted("%24s%s", "", notice);
+    writeText("\n\r");
     char days[64];
     std::snprintf(days, sizeof days, "%12.5lf", t.d);
     printFormatted("Days since Jan 0 1980: %s          %s\n\r\n\r", insertThousands(days).c_str(),

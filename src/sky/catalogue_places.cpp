@@ -47,5 +47,6 @@ void placeShownObjectsAt(ShownObjects& shown, EphemerisModel model, DayNumber d)
                    o.object ? o.object->declination : o.decDeg, o.raHours, o.decDeg);
         o.direction = equatorialDirection(o.raHours, o.decDeg);
     }
+    refreshShownColumns(shown);
     shown.placesDayNumber = d;
 }

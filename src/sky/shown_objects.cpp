@@ -4,8 +4,28 @@
 #include "astro/comet_drift.h"
 #include "catalogue/catalogue_files.h"
 
+namespace {
+
+void clearColumns(ShownColumns& c) {
+    for (std::vector<float>* column : {&c.sinRa, &c.cosRa, &c.sinDec, &c.cosDec, &c.raHours, &c.decDeg})
+        column->clear();
+}
+
+void addColumns(ShownColumns& c, const ShownObject& s) {
+    c.sinRa.push_back(float(s.direction.sinRa));
+    c.cosRa.push_back(float(s.direction.cosRa));
+    c.sinDec.push_back(float(s.direction.sinDec));
+    c.cosDec.push_back(float(s.direction.cosDec));
+    c.raHours.push_back(float(s.raHours));
+    c.decDeg.push_back(float(s.decDeg));
+}
+
+}  // namespace
+
 void gatherShownObjects(ShownObjects& shown, const CatalogueObject* head) {
     shown.objects.clear();
+    clearColumns(shown.columns);
+    shown.looks.clear();
     shown.placesDayNumber = NAN;
     for (const CatalogueObject* o = head ? head->next : nullptr; o; o = o->next) {
         if (o->kind == kKindHidden) continue;
@@ -17,7 +37,18 @@ void gatherShownObjects(ShownObjects& shown, const CatalogueObject* head) {
         s.kind = o->kind;
         s.object = o;
         shown.objects.push_back(s);
+        addColumns(shown.columns, s);
+        shown.looks.push_back(ShownLook{o->magnitude, o->kind});
     }
+    const size_t n = shown.objects.size();
+    shown.points.assign(n, ScreenPoint{});
+    shown.next.assign(n, ScreenPoint{});
+    shown.flags.assign(n, 0);
+}
+
+void refreshShownColumns(ShownObjects& shown) {
+    clearColumns(shown.columns);
+    for (const ShownObject& s : shown.objects) addColumns(shown.columns, s);
 }
 
 void gatherShownComets(std::vector<ShownComet>& comets, const CometRecord* first) {
@@ -45,10 +76,10 @@ size_t findShown(const ShownObjects& shown, const CatalogueObject* object) {
 
 void keepDrawnPoint(ShownObjects& shown, const CatalogueObject* object, ScreenPoint point) {
     const size_t i = findShown(shown, object);
-    if (i < shown.objects.size()) shown.objects[i].point = point;
+    if (i < shown.points.size()) shown.points[i] = point;
 }
 
 ScreenPoint drawnPoint(const ShownObjects& shown, const CatalogueObject* object) {
     const size_t i = findShown(shown, object);
-    return i < shown.objects.size() ? shown.objects[i].point : ScreenPoint{};
+    return i < shown.points.size() ? shown.points[i] : ScreenPoint{};
 }

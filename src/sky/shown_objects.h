@@ -22,17 +22,39 @@ struct ShownObject {
     double decDeg = 0;
     double magnitude = 0;
     int16_t kind = 0;
-    ScreenPoint point{};  // where it was last drawn; x = -1 when not drawn
     const CatalogueObject* object = nullptr;
 };
 
-// In list order, so the pass draws them in the catalogue's order.
+// The same places in single precision, one array for each value, for the
+// pass's placement of every object in one sweep.
+struct ShownColumns {
+    std::vector<float> sinRa, cosRa, sinDec, cosDec, raHours, decDeg;
+};
+
+// What drawing an object's symbol takes.
+struct ShownLook {
+    float magnitude = 0;  // as the catalogue holds it
+    int16_t kind = 0;
+};
+
+// In list order, so the pass draws them in the catalogue's order. The
+// entries of the arrays go together by index.
 struct ShownObjects {
     std::vector<ShownObject> objects;
+    ShownColumns columns;
+    std::vector<ShownLook> looks;
+    std::vector<ScreenPoint> points;  // where each was last drawn; x = -1 when not drawn
+    // The pass's placements (placeShownObjects) and for each its flags.
+    std::vector<ScreenPoint> next;
+    std::vector<uint32_t> flags;
     // The moment (day count) whose apparent places the objects hold in the
     // accurate model (placeShownObjectsAt); NaN while they hold the catalogue's.
     double placesDayNumber = NAN;
 };
+// placeShownObject decides the point.
+constexpr uint32_t kPlacementUnsure = 1;
+// The point differs from the one last drawn.
+constexpr uint32_t kPlacementMoved = 2;
 
 // A comet's place as last computed: while the comet cannot have moved far
 // enough from it to change its pixel, a pass places the comet from it.
@@ -63,6 +85,9 @@ void gatherShownComets(std::vector<ShownComet>& comets, const CometRecord* first
 // Every object after the sentinel `head` that is not hidden (kind 14), none
 // of them drawn yet. The array's storage is kept from one gathering to the next.
 void gatherShownObjects(ShownObjects& shown, const CatalogueObject* head);
+// Takes the single-precision columns again from the objects' places, after
+// those changed.
+void refreshShownColumns(ShownObjects& shown);
 // Records that `object` now stands at `point` (pick mode draws its choice
 // plainly, so the next pass must erase it there). An object that is not in
 // the array is ignored.

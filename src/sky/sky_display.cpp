@@ -4,10 +4,13 @@
 // the input between catalogue objects so that keys act at once.
 #include "sky/sky_display.h"
 
+#include <algorithm>
+
 #include "astro/body_places.h"
 #include "astro/calendar.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
+#include "astro/gregorian_days.h"
 #include "astro/sky_frame.h"
 #include "catalogue/catalogue_files.h"
 #include "devices/console.h"
@@ -21,6 +24,7 @@
 #include "sky/find.h"
 #include "sky/frames.h"
 #include "sky/pick_mode.h"
+#include "sky/placement_kernel.h"
 #include "sky/projections.h"
 #include "sky/sky_bindings.h"
 #include "sky/sky_loop.h"
@@ -36,6 +40,8 @@ namespace {
 // the mouse buttons, which costs several times more than placing an object;
 // 64 objects take well under a microsecond, so keys still act at once.
 constexpr int kObjectsPerPoll = 64;
+constexpr int16_t kNoticeY = 12;       // under the time line
+constexpr int16_t kNoticeColour = 12;  // light red
 
 // Kept for the whole run of the program.
 double bodySymbolValues[kBodyCount] = {};
@@ -120,8 +126,11 @@ void eraseSymbolsAtTheMapEdge(SkyLoop& s) {
         if (atEdge(s.bodyPoints[index]))
             replotAt(s.bodyPoints[index], static_cast<int16_t>(index), 0,
                      static_cast<int16_t>(bodySymbolValues[index]), r.enlargedStars, 0);
-    for (const ShownObject& o : s.shown.objects)
-        if (atEdge(o.point)) replotAt(o.point, o.object->kind, 0, 0, r.enlargedStars, o.object->magnitude);
+    for (size_t i = 0; i < s.shown.objects.size(); ++i) {
+        const ShownObject& o = s.shown.objects[i];
+        const ScreenPoint p = s.shown.points[i];
+        if (atEdge(p)) replotAt(p, o.object->kind, 0, 0, r.enlargedStars, o.object->magnitude);
+    }
     for (const ShownComet& c : s.comets)
         if (atEdge(c.point)) replotAt(c.point, c.kind, 0, 0, r.enlargedStars, 0);
 }
@@ -138,6 +147,11 @@ void drawFrame(SkyLoop& s) {
         const SkyWindow& w = *r.window;
         drawSkyMapFrame(0, r.updateMode, r.updateRate, w.raLeft, w.raRight, w.decTop, w.decBottom);
     }
+    const char* notice = accurateRangeNotice(r.ephemeris, r.moment.year);
+    s.rangeNoticeShown = notice != nullptr;
+    if (notice)
+        drawText(static_cast<int16_t>(graphicsState.maxX / 2), kNoticeY, notice, 1, 2, 0, 0, 1, 2,
+                 kNoticeColour);
 }
 
 void redrawIfRequested(SkyLoop& s) {
@@ -168,6 +182,8 @@ void takeMoment(SkyLoop& s) {
     s.localHours = greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, r.timeZone,
                                     s.localMonth, s.localDay, s.localYear, localHour);
     computeDisplayTime(s);
+    // A step across the accurate model's years draws the frame again with or without its notice.
+    if ((accurateRangeNotice(r.ephemeris, m.year) != nullptr) != s.rangeNoticeShown) requestRedraw(s);
     s.frame = viewFrame(r.view, r.latitude, r.longitude, s.dayNumber, s.greenwichHours,
                         r.viewDirection ? *r.viewDirection : 180.0, skySettings().zenithViewAngle,
                         r.window ? *r.window : SkyWindow{}, r.ephemeris);
@@ -317,21 +333,31 @@ void plotBodies(SkyLoop& s) {
     }
 }
 
-// The shown objects in list order, polling the input before every 64th.
-// An object that neither moved nor was refused stays as it is on the screen.
+// Object i of the sweep, drawn afresh where it moved or was refused.
+void plotShownObject(SkyLoop& s, size_t i) {
+    ShownObjects& shown = s.shown;
+    const ScreenPoint next = placedPoint(s.frame, shown, i);
+    ScreenPoint& stored = shown.points[i];
+    if (next.x == stored.x && next.y == stored.y) return;
+    if (next.x == -1 && next.y == -1 && stored.x == -1) return;
+    moveSymbol(s, stored, next, shown.looks[i].kind, 0, 0, shown.looks[i].magnitude);
+}
+
+// The shown objects in list order, placed in one sweep, polling the input
+// before every 64th. Only the objects the sweep flags (moved, or to be
+// placed in double precision) are looked at again; one that neither moved
+// nor was refused stays as it is on the screen.
 void plotCatalogue(SkyLoop& s) {
-    placeShownObjectsAt(s.shown, s.request.ephemeris, s.dayNumber);
-    int sincePoll = kObjectsPerPoll - 1;  // the first shown object polls
-    for (ShownObject& shown : s.shown.objects) {
-        if (s.redraw) return;
-        if (++sincePoll >= kObjectsPerPoll) {
-            sincePoll = 0;
-            pollInput(s);
-            if (s.leaving || s.redraw) return;
-        }
-        const ScreenPoint next = placeShownObject(s.frame, shown);
-        if (next.x == -1 && next.y == -1 && shown.point.x == -1) continue;
-        moveSymbol(s, shown.point, next, shown.kind, 0, 0, shown.magnitude);
+    ShownObjects& shown = s.shown;
+    placeShownObjectsAt(shown, s.request.ephemeris, s.dayNumber);
+    placeShownObjects(s.frame, shown);
+    const size_t n = shown.objects.size();
+    for (size_t block = 0; block < n; block += kObjectsPerPoll) {
+        pollInput(s);
+        if (s.leaving || s.redraw) return;
+        const size_t end = std::min(n, block + kObjectsPerPoll);
+        for (size_t i = block; i < end; ++i)
+            if (shown.flags[i]) plotShownObject(s, i);
     }
 }
 

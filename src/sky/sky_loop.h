@@ -18,6 +18,7 @@ struct SkyLoop {
     explicit SkyLoop(SkyDisplayRequest& r) : request(r) {}
     SkyDisplayRequest& request;
     bool redraw = true;
+    bool rangeNoticeShown = false;  // the accurate model's notice of a year outside its own is on the frame
     bool pickPending = false;
     bool printPending = false;
     bool leaving = false;          // Escape: the screen is cleared and the loop ends

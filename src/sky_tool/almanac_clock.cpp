@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "astro/calendar.h"
+#include "astro/civil_zone.h"
 
 namespace {
 
@@ -28,6 +29,12 @@ void civilFromDays(int days, int& year, int& month, int& day) {
     day = dayOfYear - (153 * shifted + 2) / 5 + 1;
     month = shifted < 10 ? shifted + 3 : shifted - 9;
     year = yearOfEra + era * 400 + (month <= 2);
+}
+
+DateTime dateTimeOf(const CivilMoment& m) {
+    return DateTime{static_cast<int16_t>(m.month),  static_cast<int16_t>(m.day),
+                    static_cast<int16_t>(m.year),   static_cast<int16_t>(m.hour),
+                    static_cast<int16_t>(m.minute), static_cast<int16_t>(m.second)};
 }
 
 }  // namespace
@@ -56,16 +63,28 @@ std::string utcText(DayNumber ut) {
 }
 
 CivilMoment localCivil(DayNumber ut, int zoneHoursWest) {
-    // The summer hour follows the local standard date, as the program's rule reads it.
-    const CivilMoment standard = civilOfDay(ut - zoneHoursWest / 24.0);
-    const int summer = isDaylightTime(standard.month, standard.day, standard.year);
-    return civilOfDay(ut + (summer - zoneHoursWest) / 24.0);
+    // The program's zone: a zone of the database by --tz, else the settings' zone and rule.
+    const DateTime local = localDateTime(dateTimeOf(civilOfDay(ut)), zoneHoursWest);
+    return CivilMoment{local.year, local.month, local.day, local.hour, local.minute, local.second};
+}
+
+DayNumber greenwichOfLocal(const CivilMoment& local, int zoneHoursWest) {
+    return dayNumber(greenwichDateTime(dateTimeOf(local), zoneHoursWest));
 }
 
 std::string localText(DayNumber ut, int zoneHoursWest) {
     const CivilMoment m = localCivil(ut + 30.0 / kSecondsPerDay, zoneHoursWest);  // to the nearest minute
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", m.year, m.month, m.day, m.hour, m.minute);
+    return text;
+}
+
+std::string zoneOffsetText(DayNumber ut, int zoneHoursWest) {
+    const int minutes = static_cast<int>(
+        std::lround((dayOfCivil(localCivil(ut, zoneHoursWest)) - dayOfCivil(civilOfDay(ut))) * 1440.0));
+    char text[32];
+    std::snprintf(text, sizeof text, "UTC%c%02d:%02d", minutes < 0 ? '-' : '+', std::abs(minutes) / 60 % 100,
+                  std::abs(minutes) % 60);
     return text;
 }
 

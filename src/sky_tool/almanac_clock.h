@@ -13,10 +13,14 @@ DayNumber dayOfCivil(const CivilMoment& m);
 
 // "2027-01-05T17:04:09Z".
 std::string utcText(DayNumber ut);
-// The local civil moment for the zone (hours, positive west) with the
-// program's summer-time rule.
+// The local civil moment in the program's zone (a zone of the database
+// named with --tz, else the zone in hours positive west with the program's
+// summer-time rule), and the Greenwich moment of a local reading.
 CivilMoment localCivil(DayNumber ut, int zoneHoursWest);
+DayNumber greenwichOfLocal(const CivilMoment& local, int zoneHoursWest);
 // "2027-01-05 18:04" local time.
 std::string localText(DayNumber ut, int zoneHoursWest);
+// The zone's offset at that moment, "UTC+05:30".
+std::string zoneOffsetText(DayNumber ut, int zoneHoursWest);
 // "18:04" local time.
 std::string localClockText(DayNumber ut, int zoneHoursWest);

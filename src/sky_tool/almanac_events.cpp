@@ -169,7 +169,8 @@ DescribedEvent solarEclipseEvent(const SolarEclipse& e, const EventsRequest& r) 
         details += " (local time)";
     }
     AlmanacEvent event{e.peakUt, AlmanacKind::SolarEclipse, Sun, static_cast<int>(e.kind), local.magnitude};
-    return {event, "solar-eclipse", capitalKindName(e.kind) + " solar eclipse", details};
+    const std::string kind = e.hybrid ? "Hybrid" : capitalKindName(e.kind);
+    return {event, "solar-eclipse", kind + " solar eclipse", details};
 }
 
 DescribedEvent occultationEvent(const Occultation& o, const EventsRequest& r) {

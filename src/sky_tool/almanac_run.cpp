@@ -17,17 +17,16 @@ AlmanacPlace placeOfSettings() {
     return {settings.latitude, settings.longitude, settings.timeZone};
 }
 
-std::string placeJson(const AlmanacPlace& p) {
+std::string placeJson(const AlmanacPlace& p, DayNumber ut) {
     char text[160];
-    std::snprintf(text, sizeof text, R"({"latitude": %.6f, "longitude_east": %.6f, "zone_hours_east": %d})",
-                  p.latitudeDegrees, -p.longitudeWestDegrees, -p.zoneHoursWest);
+    std::snprintf(text, sizeof text, R"({"latitude": %.6f, "longitude_east": %.6f, "zone_offset": "%s"})",
+                  p.latitudeDegrees, -p.longitudeWestDegrees, zoneOffsetText(ut, p.zoneHoursWest).c_str());
     return text;
 }
 
 // The Greenwich moment of a local date's midnight.
 DayNumber localMidnightUt(const CivilMoment& date, int zoneHoursWest) {
-    const int summer = isDaylightTime(date.month, date.day, date.year);
-    return dayOfCivil(date) + (zoneHoursWest - summer) / 24.0;
+    return greenwichOfLocal(CivilMoment{date.year, date.month, date.day, 0, 0, 0}, zoneHoursWest);
 }
 
 bool catalogue(std::vector<CatalogueTarget>& all, std::string& error) {
@@ -58,7 +57,7 @@ bool tonightOutput(const ToolOptions& o, std::string& bytes, std::string& error)
     else if (o.format == TableFormat::Csv)
         bytes = almanacCsv(tonightTables(plan, request, false));
     else
-        bytes = almanacJson(placeJson(request.place), tonightTables(plan, request, false));
+        bytes = almanacJson(placeJson(request.place, request.momentUt), tonightTables(plan, request, false));
     return true;
 }
 
@@ -84,8 +83,8 @@ bool eventsOutput(const ToolOptions& o, std::string& bytes, std::string& error) 
     request.stars = firstMagnitudeStars(all);
     const std::vector<DescribedEvent> events = findEvents(request);
     const std::vector<std::string> heading = {"Events from " + localText(request.fromUt, zone) + " to " +
-                                              localText(request.toUt, zone) + " (local time, zone " +
-                                              std::to_string(-zone) + " h)"};
+                                              localText(request.toUt, zone) + " (local time, " +
+                                              zoneOffsetText(request.fromUt, zone) + " at the start)"};
     if (o.format == TableFormat::Ics)
         bytes = icsCalendar(eventsCalendar(events), request.fromUt);
     else if (o.format == TableFormat::Text)
@@ -93,7 +92,8 @@ bool eventsOutput(const ToolOptions& o, std::string& bytes, std::string& error) 
     else if (o.format == TableFormat::Csv)
         bytes = almanacCsv({eventsTable(events, request, false)});
     else
-        bytes = almanacJson(placeJson(placeOfSettings()), {eventsTable(events, request, false)});
+        bytes =
+            almanacJson(placeJson(placeOfSettings(), request.fromUt), {eventsTable(events, request, false)});
     return true;
 }
 

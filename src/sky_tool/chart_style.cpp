@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "astro/calendar.h"
+#include "astro/gregorian_days.h"
 #include "displays/jupiter_moons.h"
 #include "displays/orbits.h"
 #include "displays/size_objects.h"
@@ -86,6 +87,7 @@ TitleText titleText(const ToolOptions& o, const SkyChartRequest& r, const std::s
                                                            : "classic model (the program's own)"));
     if (r.mirror || r.flip)
         t.lines.back() += r.mirror && r.flip ? "  ·  turned" : r.mirror ? "  ·  mirrored" : "  ·  flipped";
+    if (const char* notice = accurateRangeNotice(r.model, s.moment.year)) t.lines.push_back(notice);
     return t;
 }
 
@@ -203,6 +205,7 @@ SolarChartRequest solarRequest(const ToolOptions& o, const Catalogue& catalogue,
     r.title.lines.push_back(momentLine(o));
     r.title.lines.push_back(r.model == EphemerisModel::Accurate ? "accurate model"
                                                                 : "classic model (the program's own)");
+    if (const char* notice = accurateRangeNotice(r.model, s.moment.year)) r.title.lines.push_back(notice);
     return r;
 }
 

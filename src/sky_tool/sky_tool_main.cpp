@@ -101,6 +101,9 @@ int makeTable(const ToolOptions& options, TableFormat format) {
     } else {
         const ReportTable table = buildReportTable(options.product);
         text = format == TableFormat::Csv ? tableCsv(table) : tableJson(table);
+        // A CSV file has no room for a word about the rows: it goes to the terminal.
+        if (table.notice && format == TableFormat::Csv)
+            std::fprintf(stderr, "celovine-sky: %s\n", table.notice);
     }
     if (!writeOutput(options.outputPath, text, error)) return failed(error);
     return kWritten;

@@ -78,6 +78,14 @@ void bestWindow(const AltitudeTrack& track, const TonightPlan& plan, double mini
     night.bestAzimuthDegrees = trackAzimuth(track, best);
 }
 
+// What the table's empty cells mean for the object.
+std::string noteOf(const AltitudeTrack& track, const TonightPlan& plan, const ObjectNight& night) {
+    if (!night.rise.found && !night.set.found)
+        return trackAltitude(track, plan.startUt) > kRefractionHorizonDegrees ? "always up" : "does not rise";
+    if (!night.windowFrom.found) return plan.hasDark ? "not high enough in the dark" : "no dark sky tonight";
+    return "";
+}
+
 ObjectNight planetNight(int body, const TonightPlan& plan, const TonightRequest& r) {
     ObjectNight night;
     night.name = fullBodyName(body);
@@ -86,6 +94,7 @@ ObjectNight planetNight(int body, const TonightPlan& plan, const TonightRequest&
         bodyTrack(body, plan.startUt, kNightDays, r.place.latitudeDegrees, r.place.longitudeWestDegrees);
     riseTransitSet(track, plan.startUt, kRefractionHorizonDegrees, night);
     bestWindow(track, plan, r.minAltitudeDegrees, night);
+    night.note = noteOf(track, plan, night);
     const DayNumber when = night.best.found ? night.best.ut : plan.startUt + kNightDays / 2;
     night.magnitude =
         accurateMagnitude(accurateSky(when, r.place.latitudeDegrees, r.place.longitudeWestDegrees), body);
@@ -101,6 +110,7 @@ ObjectNight deepSkyNight(const CatalogueTarget& target, const TonightPlan& plan,
                                            kNightDays, r.place.latitudeDegrees, r.place.longitudeWestDegrees);
     riseTransitSet(track, plan.startUt, kRefractionHorizonDegrees, night);
     bestWindow(track, plan, r.minAltitudeDegrees, night);
+    night.note = noteOf(track, plan, night);
     return night;
 }
 
@@ -117,6 +127,12 @@ MoonNight moonNight(const TonightPlan& plan, const TonightRequest& r) {
     moon.litPercent = phase.litPercent;
     moon.ageDays = phase.ageDays;
     moon.phaseName = phase.name;
+    const bool askedInDark = plan.hasDark && r.momentUt >= plan.darkFromUt && r.momentUt <= plan.darkToUt;
+    moon.seenUt = askedInDark ? r.momentUt : plan.hasDark ? plan.darkFromUt : plan.startUt + kNightDays / 2;
+    // Above the horizon as the rise and set count it: refraction and the upper limb.
+    moon.altitudeDegrees = trackAltitude(track, moon.seenUt);
+    moon.up = moon.altitudeDegrees > standardAltitudeDegrees(Moon, trackPlace(track, moon.seenUt).distanceAu);
+    moon.azimuthDegrees = trackAzimuth(track, moon.seenUt);
     return moon;
 }
 
@@ -195,11 +211,12 @@ AlmanacTable moonTable(const TonightPlan& plan, const MomentCells& cell) {
     const MoonNight& m = plan.moon;
     AlmanacTable table{"moon",
                        {cell.local ? "rise" : "rise_utc", cell.local ? "set" : "set_utc", "phase",
-                        "lit_percent", "age_days"},
-                       {false, false, false, true, true},
+                        "lit_percent", "age_days", cell.local ? "at" : "at_utc", "altitude", "direction"},
+                       {false, false, false, true, true, false, true, false},
                        {}};
-    table.rows.push_back(
-        {cell(m.rise), cell(m.set), m.phaseName, number(m.litPercent, 0), number(m.ageDays, 1)});
+    table.rows.push_back({cell(m.rise), cell(m.set), m.phaseName, number(m.litPercent, 0),
+                          number(m.ageDays, 1), cell({true, m.seenUt}), number(m.altitudeDegrees, 0),
+                          compassPoint(m.azimuthDegrees)});
     return table;
 }
 
@@ -209,15 +226,15 @@ AlmanacTable objectsTable(const TonightPlan& plan, const MomentCells& cell) {
         "objects",
         {"object", "type", "magnitude", l ? "rise" : "rise_utc", l ? "transit" : "transit_utc",
          "transit_altitude", l ? "set" : "set_utc", l ? "window_from" : "window_from_utc",
-         l ? "window_to" : "window_to_utc", l ? "best" : "best_utc", "best_altitude", "direction"},
-        {false, false, true, false, false, true, false, false, false, false, true, false},
+         l ? "window_to" : "window_to_utc", l ? "best" : "best_utc", "best_altitude", "direction", "note"},
+        {false, false, true, false, false, true, false, false, false, false, true, false, false},
         {}};
     for (const ObjectNight& o : plan.objects) {
         table.rows.push_back({o.name, o.type, number(o.magnitude, 1), cell(o.rise), cell(o.transit),
                               o.transit.found ? number(o.transitAltitudeDegrees, 0) : "", cell(o.set),
                               cell(o.windowFrom), cell(o.windowTo), cell(o.best),
                               o.best.found ? number(o.bestAltitudeDegrees, 0) : "",
-                              o.best.found ? compassPoint(o.bestAzimuthDegrees) : ""});
+                              o.best.found ? compassPoint(o.bestAzimuthDegrees) : "", o.note});
     }
     return table;
 }
@@ -232,11 +249,12 @@ std::vector<AlmanacTable> tonightTables(const TonightPlan& plan, const TonightRe
 
 std::vector<std::string> tonightHeading(const TonightPlan& plan, const TonightRequest& request) {
     const AlmanacPlace& p = request.place;
-    char place[96];
-    std::snprintf(place, sizeof place, "Tonight at %.2f%c %.2f%c, from %s (local time, zone %+d h)",
+    char place[128];
+    std::snprintf(place, sizeof place, "Tonight at %.2f%c %.2f%c, from %s (local time, %s)",
                   std::abs(p.latitudeDegrees), p.latitudeDegrees >= 0 ? 'N' : 'S',
                   std::abs(p.longitudeWestDegrees), p.longitudeWestDegrees > 0 ? 'W' : 'E',
-                  localText(plan.startUt, p.zoneHoursWest).substr(0, 10).c_str(), -p.zoneHoursWest);
+                  localText(plan.startUt, p.zoneHoursWest).substr(0, 10).c_str(),
+                  zoneOffsetText(plan.startUt, p.zoneHoursWest).c_str());
     std::vector<std::string> heading = {place};
     if (!plan.hasDark) {
         heading.push_back(
@@ -249,9 +267,18 @@ std::vector<std::string> tonightHeading(const TonightPlan& plan, const TonightRe
         heading.push_back(std::string(depth) + " from " + localClockText(plan.darkFromUt, p.zoneHoursWest) +
                           " to " + localClockText(plan.darkToUt, p.zoneHoursWest) + ".");
     }
-    char moon[128];
-    std::snprintf(moon, sizeof moon, "Moon: %s, %.0f%% lit, %.1f days old.", plan.moon.phaseName.c_str(),
-                  plan.moon.litPercent, plan.moon.ageDays);
+    const MoonNight& m = plan.moon;
+    char moon[192];
+    const std::string at = localClockText(m.seenUt, p.zoneHoursWest);
+    const std::string where =
+        m.altitudeDegrees < 1 ? "on the horizon" : number(m.altitudeDegrees, 0) + " degrees high";
+    if (m.up)
+        std::snprintf(moon, sizeof moon, "Moon: %s, %.0f%% lit, %.1f days old; at %s %s in the %s.",
+                      m.phaseName.c_str(), m.litPercent, m.ageDays, at.c_str(), where.c_str(),
+                      compassPoint(m.azimuthDegrees).c_str());
+    else
+        std::snprintf(moon, sizeof moon, "Moon: %s, %.0f%% lit, %.1f days old; below the horizon at %s.",
+                      m.phaseName.c_str(), m.litPercent, m.ageDays, at.c_str());
     heading.push_back(moon);
     char window[128];
     std::snprintf(window, sizeof window, "Windows: above %.0f degrees in the dark; sorted by when to look.",

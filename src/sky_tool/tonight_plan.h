@@ -34,12 +34,18 @@ struct ObjectNight {
     NightMoment windowFrom, windowTo, best;  // above the minimum altitude in the dark
     double bestAltitudeDegrees = 0;
     double bestAzimuthDegrees = 0;
+    std::string note;  // "always up", "does not rise", "not above the minimum altitude in the dark"
 };
 
 struct MoonNight {
     NightMoment rise, set;
     double litPercent = 0, ageDays = 0;
     std::string phaseName;
+    // Where it stands at the moment asked for when that falls in the dark,
+    // else at the start of the dark (degrees; azimuth from north through east).
+    DayNumber seenUt = 0;
+    double altitudeDegrees = 0, azimuthDegrees = 0;
+    bool up = false;
 };
 
 struct TonightPlan {

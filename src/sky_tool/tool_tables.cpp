@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "astro/calendar.h"
+#include "astro/gregorian_days.h"
 #include "devices/console.h"
 #include "displays/reports.h"
 #include "platform/screen_capture.h"
@@ -103,6 +104,7 @@ ReportTable buildReportTable(ToolProduct product) {
     ReportTable t;
     t.name = productName(product);
     const ReportRequest r = reportRequestFromSettings();
+    t.notice = accurateRangeNotice(r.ephemeris, r.moment.year);
     if (product == ToolProduct::Positions) fillTable(t, kPositionColumns, positionRows(r));
     if (product == ToolProduct::Distances) fillTable(t, kDistanceColumns, distanceRows(r));
     if (product == ToolProduct::RiseSet) fillRiseSetTable(t, r);
@@ -134,6 +136,7 @@ std::string tableCsv(const ReportTable& table) {
 std::string tableJson(const ReportTable& table) {
     nlohmann::json doc = tableMoment();
     doc["table"] = table.name;
+    if (table.notice) doc["notice"] = table.notice;
     nlohmann::json rows = nlohmann::json::array();
     for (const auto& row : table.rows) {
         nlohmann::json item = nlohmann::json::object();

@@ -10,7 +10,8 @@
 
 // One table: named columns (their names carry the units) and rows of cells.
 struct ReportTable {
-    std::string name;  // positions, riseset, distances
+    std::string name;              // positions, riseset, distances
+    const char* notice = nullptr;  // the model's word on the moment (accurateRangeNotice), or none
     std::vector<std::string> columns;
     std::vector<std::vector<TableCell>> rows;
 };

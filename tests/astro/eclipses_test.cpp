@@ -95,6 +95,24 @@ TEST(EclipsesTest, EverySolarEclipseOf2000To2050WithItsKindAndCentre) {
     }
 }
 
+// The hybrid eclipses of 2000 to 2050, total along part of the central path
+// and annular along the rest, as the canons list them (Espenak and Meeus,
+// Five Millennium Canon of Solar Eclipses); astronomy-engine calls each
+// total or annular. 2013 November 3 is annular only in the path's first seconds.
+TEST(EclipsesTest, TheHybridEclipsesOf2000To2050) {
+    const std::vector<std::string> hybrids = {"2005-04-08", "2013-11-03", "2023-04-20",
+                                              "2031-11-14", "2049-11-25", "2050-05-20"};
+    std::vector<std::string> found;
+    for (const SolarEclipse& e : findSolarEclipses(kFrom, kTo)) {
+        if (!e.hybrid) continue;
+        const DayNumber day = std::floor(e.peakUt);
+        for (const std::string& date : hybrids)
+            if (std::floor(isoDay(date + "T12:00:00Z")) == day) found.push_back(date);
+        EXPECT_TRUE(e.kind == EclipseKind::Total || e.kind == EclipseKind::Annular);
+    }
+    EXPECT_EQ(found, hybrids);
+}
+
 TEST(EclipsesTest, LocalCircumstancesAtFourPlaces) {
     const std::vector<SolarEclipse> global = findSolarEclipses(kFrom, kTo);
     for (const char* place : {"Paris", "Dallas", "Sydney", "Oslo"}) {

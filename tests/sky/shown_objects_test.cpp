@@ -20,14 +20,16 @@ TEST(ShownObjectsTest, GathersTheObjectsNotHiddenInListOrderUndrawn) {
     ShownObjects shown;
     ShownObject earlier;
     earlier.object = &objects[1];
-    earlier.point = ScreenPoint{5, 5};
     shown.objects.push_back(earlier);  // left from an earlier gathering
+    shown.points.push_back(ScreenPoint{5, 5});
     gatherShownObjects(shown, &head);
     ASSERT_EQ(shown.objects.size(), 3u);
     EXPECT_EQ(shown.objects[0].object, &objects[0]);
     EXPECT_EQ(shown.objects[1].object, &objects[2]);
     EXPECT_EQ(shown.objects[2].object, &objects[4]);
-    for (const ShownObject& o : shown.objects) EXPECT_EQ(o.point.x, -1);
+    ASSERT_EQ(shown.points.size(), 3u);
+    for (const ScreenPoint& p : shown.points) EXPECT_EQ(p.x, -1);
+    EXPECT_EQ(shown.columns.decDeg.size(), 3u);
 
     keepDrawnPoint(shown, &objects[2], ScreenPoint{10, 20});
     keepDrawnPoint(shown, &objects[1], ScreenPoint{30, 40});  // hidden: not in the array, ignored
@@ -37,6 +39,7 @@ TEST(ShownObjectsTest, GathersTheObjectsNotHiddenInListOrderUndrawn) {
 
     gatherShownObjects(shown, nullptr);
     EXPECT_TRUE(shown.objects.empty());
+    EXPECT_TRUE(shown.points.empty() && shown.columns.sinRa.empty());
 }
 
 }  // namespace

@@ -250,18 +250,18 @@ TEST_F(SkyLoopTest, MovingStarsLeaveNoSmear) {
     runPasses(loop, 12);
     // Inside the rim only the stars stand, one pixel each, at their stored points.
     int drawn = 0;
-    for (const ShownObject& o : loop.shown.objects)
-        if (o.point.x != -1) {
+    for (const ScreenPoint& p : loop.shown.points)
+        if (p.x != -1) {
             ++drawn;
-            EXPECT_NE(pixelAt(o.point.x, o.point.y), 0);
+            EXPECT_NE(pixelAt(p.x, p.y), 0);
         }
     int lit = 0;
     for (int y = 239 - 150; y <= 239 + 150; ++y)
         for (int x = 319 - 150; x <= 319 + 150; ++x) lit += pixelAt(x, y) != 0;
     EXPECT_GT(drawn, 5);
     int inside = 0;
-    for (const ShownObject& o : loop.shown.objects)
-        if (o.point.x != -1 && std::abs(o.point.x - 319) <= 150 && std::abs(o.point.y - 239) <= 150) ++inside;
+    for (const ScreenPoint& p : loop.shown.points)
+        if (p.x != -1 && std::abs(p.x - 319) <= 150 && std::abs(p.y - 239) <= 150) ++inside;
     EXPECT_EQ(lit, inside);
 }
 

@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_preparation.h"
 #include "shell/settings_instance.h"
+#include "sky/placement_kernel.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
 #include "sky_test_screen.h"
@@ -93,8 +97,54 @@ TEST(ViewFrameTest, PlacesEveryCatalogueObjectOnTheProjectionsPixel) {
                          projected(c, o.raHours, o.decDeg, true));
         EXPECT_EQ(diff.differing, 0) << c.label;
         EXPECT_GT(diff.placed, 100) << c.label;
+        // The single-precision sweep, with placeShownObject for the objects
+        // it is unsure of, lands every object on the same pixel.
+        placeShownObjects(f, shown);
+        Differences swept;
+        size_t unsure = 0;
+        for (size_t i = 0; i < shown.objects.size(); ++i) {
+            const ShownObject& o = shown.objects[i];
+            swept.compare(c.label, o.raHours, o.decDeg, placedPoint(f, shown, i), placeShownObject(f, o));
+            unsure += shown.flags[i] & kPlacementUnsure;
+        }
+        EXPECT_EQ(swept.differing, 0) << c.label;
+        EXPECT_LT(unsure, shown.objects.size() / 50) << c.label;
     }
     clearCatalogue(testCatalogue());
+}
+
+// A sky far denser than the catalogue, 200,000 places drawn at random
+// (uniform on the sphere, with some on the window's and the horizon's
+// edges' neighbourhood by sheer number), through the sweep: every one on
+// the double placement's pixel.
+TEST(ViewFrameTest, SweepPlacesADenseRandomSkyOnTheDoublePlacementsPixel) {
+    std::vector<CatalogueObject> objects(200000);
+    std::mt19937 random(32);
+    std::uniform_real_distribution<float> ra(0, 24), z(-1, 1);
+    CatalogueObject head;
+    CatalogueObject* last = &head;
+    for (CatalogueObject& o : objects) {
+        o.kind = 11;
+        o.rightAscension = ra(random);
+        o.declination = float(std::asin(z(random)) / kRadiansPerDegree);
+        last = last->next = &o;
+    }
+    ShownObjects shown;
+    gatherShownObjects(shown, &head);
+    for (InstructionSet set : {InstructionSet::Sse2, InstructionSet::Avx2, InstructionSet::Avx512}) {
+        if (!instructionSetAvailable(set)) continue;
+        for (const ViewCase& c : kCases) {
+            const ViewFrame f = startCase(c);
+            placeShownObjects(f, shown, set);
+            Differences swept;
+            for (size_t i = 0; i < shown.objects.size(); ++i) {
+                const ShownObject& o = shown.objects[i];
+                swept.compare(c.label, o.raHours, o.decDeg, placedPoint(f, shown, i), placeShownObject(f, o));
+            }
+            EXPECT_EQ(swept.differing, 0) << c.label << " with " << instructionSetName(set);
+            EXPECT_GT(swept.placed, 1000) << c.label;
+        }
+    }
 }
 
 // Comets are placed from their ecliptic longitude and latitude: the same

@@ -146,6 +146,12 @@ TEST(AlmanacCommand, TonightSaysWhenItIsDarkWhereTheMoonIsAndWhatToSee) {
     for (const char* expected : {"Dark from 19:09 to 06:47", "Moon: Waxing Crescent", "sunset  ", "Jupiter",
                                  "M51", "M42 Orion Nebula", "astronomical twilight ends"})
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
+    // Where the Moon is, and what the empty cells of a circumpolar object mean.
+    EXPECT_NE(run.out.find("at 20:00 on the horizon in the WSW"), std::string::npos) << run.out;
+    const std::size_t andromeda = run.out.find("M31 Andromeda");
+    ASSERT_NE(andromeda, std::string::npos);
+    EXPECT_NE(run.out.substr(andromeda, run.out.find('\n', andromeda) - andromeda).find("always up"),
+              std::string::npos);
     // Sorted by when to look: Saturn, low in the west, before Jupiter, rising late.
     EXPECT_LT(run.out.find("Saturn"), run.out.find("Jupiter"));
 }
@@ -158,6 +164,30 @@ TEST(AlmanacCommand, ASummerNightAtSixtyDegreesSaysTheTwilightNeverEnds) {
     EXPECT_NE(run.out.find("No full darkness tonight"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("astronomical twilight ends    -      does not happen tonight"), std::string::npos)
         << run.out;
+}
+
+// A zone half an hour off the hour (Asia/Kolkata) gives local times half an
+// hour off too, and says so.
+TEST(AlmanacCommand, AHalfHourZoneShowsItsOwnClock) {
+    SkyToolFolder folder;
+    const std::string delhi = "tonight --tz Asia/Kolkata --lat 28.61N --lon 77.21E --at '2027-03-10 21:00'";
+    const ToolRun text = folder.runTool(delhi);
+    const ToolRun json = folder.runTool(delhi + " --format json");
+    ASSERT_EQ(text.status, 0) << text.err;
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(text.out.find("(local time, UTC+05:30)"), std::string::npos) << text.out;
+    const nlohmann::json doc = nlohmann::json::parse(json.out);
+    EXPECT_EQ(doc["place"]["zone_offset"], "UTC+05:30");
+    const std::string sunsetUtc = doc["tables"]["night"][0]["time_utc"];  // "2027-03-10T12:56:..Z"
+    const int minutes = std::stoi(sunsetUtc.substr(11, 2)) * 60 + std::stoi(sunsetUtc.substr(14, 2)) + 330;
+    char local[8];
+    std::snprintf(local, sizeof local, "%02d:%02d", minutes / 60 % 24, minutes % 60);
+    const std::size_t line = text.out.find("sunset ");
+    ASSERT_NE(line, std::string::npos);
+    const std::string shown = text.out.substr(text.out.find_first_of("0123456789", line), 5);
+    EXPECT_TRUE(shown == local ||
+                std::abs(std::stoi(shown.substr(3)) - std::stoi(std::string(local).substr(3))) == 1)
+        << shown << " vs " << local;
 }
 
 TEST(AlmanacCommand, TonightAsJsonAndCsv) {

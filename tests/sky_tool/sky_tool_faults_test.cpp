@@ -243,4 +243,23 @@ TEST(SkyToolDefaults, TheAccurateModelUnlessTheClassicIsNamed) {
         EXPECT_TRUE(has(run.out, c.model)) << c.environment << c.options << ": " << run.out.substr(0, 300);
     }
 }
+
+// Outside the accurate model's years its tables say so: a JSON field, a line
+// on standard error beside a CSV table; inside them, and in the classic
+// model, nothing is said.
+TEST(SkyToolDefaults, TablesSayWhenTheAccurateModelDoesNotHold) {
+    SkyToolFolder folder;
+    const char* notice = "Accurate model holds 1800-2200 only";
+    const ToolRun json = folder.runTool("positions --format json --utc '2350-06-15 12:00'");
+    EXPECT_TRUE(has(json.out, std::string("\"notice\": \"") + notice)) << json.out.substr(0, 400);
+    const ToolRun csv = folder.runTool("riseset --format csv --utc '1750-06-15 12:00'");
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_TRUE(has(csv.err, notice)) << csv.err;
+    for (const char* arguments : {"positions --format json --utc '2026-06-15 12:00'",
+                                  "positions --format json --ephemeris classic --utc '2350-06-15 12:00'"}) {
+        const ToolRun run = folder.runTool(arguments);
+        EXPECT_FALSE(has(run.out, "notice")) << arguments;
+        EXPECT_TRUE(run.err.empty()) << arguments << ": " << run.err;
+    }
+}
 }  // namespace

@@ -1,18 +1,20 @@
 // The browser test: Celovine's page in Chromium, driven by playwright-core.
-//   node browser_test.mjs TOOL_DIR CHROMIUM PAGE_DIR REFERENCE_DIR SCRIPT
+//   node browser_test.mjs TOOL_DIR CHROMIUM PAGE_DIR REFERENCE_DIR SCRIPT ACCURATE_SCRIPT
 // The page is served from PAGE_DIR on 127.0.0.1; the steps of SCRIPT (the
 // program's script language: key, type, click, wait, snap) are typed and
 // clicked on the page, and at each "snap NAME" the canvas must come to equal
-// REFERENCE_DIR/NAME, the picture celovine-node left for the same steps,
-// pixel for pixel (the main menu's after the title). Then: the pace of a sky view, a print offered as a
-// download, the program's end on the page, the save still there after a
-// reload, and no error on the page. Prints the figures it measured.
+// REFERENCE_DIR/classic/NAME, the picture celovine-node left for the same
+// steps, pixel for pixel (the main menu's after the title). On that walk:
+// the pace of a sky view, a print offered as a download, the program's end
+// on the page, the save still there after a reload. Then ACCURATE_SCRIPT
+// with ?ephemeris=accurate against REFERENCE_DIR/accurate, and no error on
+// the page in either. Prints the figures it measured.
 import { createRequire } from "node:module";
 import { createServer } from "node:http";
 import { readFileSync, existsSync } from "node:fs";
 import { extname, join, normalize } from "node:path";
 
-const [toolDir, chromiumPath, pageDir, referenceDir, scriptPath] = process.argv.slice(2);
+const [toolDir, chromiumPath, pageDir, referenceDir, scriptPath, accurateScriptPath] = process.argv.slice(2);
 const { chromium } = createRequire(join(toolDir, "package.json"))("playwright-core");
 const kClock = "1994-06-15 21:30:00";
 const kSnapWaitMs = 20000;
@@ -50,10 +52,15 @@ const browser = await chromium.launch({
   args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
 });
-const context = await browser.newContext({ viewport: { width: 960, height: 720 }, acceptDownloads: true });
-const page = await context.newPage();
 const pageErrors = [];
-page.on("pageerror", (error) => pageErrors.push(String(error)));
+let page = null;
+// A page in a browser context of its own (its own storage).
+async function newPage() {
+  const context = await browser.newContext({ viewport: { width: 960, height: 720 }, acceptDownloads: true });
+  page = await context.newPage();
+  page.on("pageerror", (error) => pageErrors.push(String(error)));
+}
+let walk = "classic";
 
 // The canvas equals the reference picture (decoded by the browser itself).
 async function canvasEquals(name) {
@@ -67,7 +74,7 @@ async function canvasEquals(name) {
     const got = screen.getContext("2d").getImageData(0, 0, image.width, image.height).data;
     for (let i = 0; i < want.length; ++i) if (want[i] !== got[i]) return false;
     return true;
-  }, origin + "/reference/" + name);
+  }, origin + "/reference/" + walk + "/" + name);
 }
 
 async function waitForPicture(name) {
@@ -121,18 +128,28 @@ async function step(words) {
 }
 
 const figures = {};
-const steps = readFileSync(scriptPath, "utf8").split("\n").map((line) => line.trim())
-  .filter((line) => line && !line.startsWith("#")).map((line) => line.split(/\s+/));
+function scriptSteps(path) {
+  return readFileSync(path, "utf8").split("\n").map((line) => line.trim())
+    .filter((line) => line && !line.startsWith("#")).map((line) => line.split(/\s+/));
+}
 
-await page.goto(origin + "/?clock=" + encodeURIComponent(kClock));
-check((await page.title()) === "Celovine", "the page's title is Celovine");
-const loadedAt = Date.now();
-await page.click("#cover");
-await page.waitForFunction(() => Module.celovinePage.pictures > 0);
-figures.firstPictureMs = await page.evaluate(() => Math.round(Module.celovinePage.firstPictureMs));
-const menuWaitMs = await waitForPicture(steps[1][1]);
-check(menuWaitMs >= 0, "the page shows the title, then the main menu as the headless program does");
-figures.mainMenuMs = menuWaitMs < 0 ? -1 : Date.now() - loadedAt;
+// Opens the page, starts the program and waits for its main menu (the
+// script's first snap); the script's steps after it are left to the caller.
+async function start(query, steps) {
+  await newPage();
+  await page.goto(origin + "/?clock=" + encodeURIComponent(kClock) + query);
+  check((await page.title()) === "Celovine", "the page's title is Celovine");
+  const clickedAt = Date.now();
+  await page.click("#cover");
+  await page.waitForFunction(() => Module.celovinePage.pictures > 0);
+  figures.firstPictureMs = await page.evaluate(() => Math.round(Module.celovinePage.firstPictureMs));
+  const menuWaitMs = await waitForPicture(steps[1][1]);
+  check(menuWaitMs >= 0, "the page shows the title, then the main menu as the headless program does");
+  figures.mainMenuMs = menuWaitMs < 0 ? -1 : Date.now() - clickedAt;  // from the click, the title's pauses included
+}
+
+const steps = scriptSteps(scriptPath);
+await start("", steps);
 
 let download = null;
 page.on("download", (d) => { download = d; });
@@ -152,7 +169,7 @@ for (const [index, words] of steps.entries()) {
 check(download !== null && download.suggestedFilename() === "celovine-print.prn", "the print is offered as a download");
 if (download) {
   const printed = readFileSync(await download.path());
-  const wanted = readFileSync(join(referenceDir, "celovine.prn"));
+  const wanted = readFileSync(join(referenceDir, "classic", "celovine.prn"));
   check(Buffer.compare(printed, wanted) === 0, "the downloaded print is the headless program's print");
 }
 await page.waitForSelector("#message:not([hidden])");
@@ -170,9 +187,18 @@ const saved = await page.evaluate(() => new Promise((resolve) => {
   };
   open.onerror = () => resolve(null);
 }));
-const wantedSave = readFileSync(join(referenceDir, "celovine.mnu"));
+const wantedSave = readFileSync(join(referenceDir, "classic", "celovine.mnu"));
 check(saved !== null && Buffer.compare(Buffer.from(saved), wantedSave) === 0,
   "the save file is kept after a reload, as the headless program wrote it");
+const classicFigures = { ...figures };
+
+// The accurate model in the page.
+walk = "accurate";
+const accurateSteps = scriptSteps(accurateScriptPath);
+await start("&ephemeris=accurate", accurateSteps);
+for (const [index, words] of accurateSteps.entries()) if (index !== 1) await step(words);
+Object.assign(figures, classicFigures);
+
 check(pageErrors.length === 0, "no errors on the page" + (pageErrors.length ? ": " + pageErrors.join("; ") : ""));
 
 console.log("figures: " + JSON.stringify(figures));

@@ -29,14 +29,20 @@ fi
 
 # The pictures, the save file and the print of the same steps, headless, in
 # a data folder of links to the shipped files (the page's user folder is
-# one too, and the program calls it "." there as here).
+# one too, and the program calls it "." there as here): the walk through the
+# program with the classic model, and the sky by the accurate one.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data"
-for f in "$repo"/data/*; do ln -s "$f" "$work/data/"; done
-(cd "$work/data" && CELOVINE_DISPLAY=headless CELOVINE=. HOME="$work" CELOVINE_CLOCK="1994-06-15 21:30:00" \
-    CELOVINE_SCRIPT="$here/browser_script.txt" "$build/celovine-node" > ../stdout.txt 2> ../stderr.txt) ||
-    { echo "celovine-node could not run the browser test's steps:"; cat "$work/stderr.txt"; exit 1; }
+reference() {  # reference NAME SCRIPT [NAME=value...]
+    local folder="$work/$1" script=$2; shift 2
+    mkdir -p "$folder"
+    for f in "$repo"/data/*; do ln -s "$f" "$folder/"; done
+    (cd "$folder" && env CELOVINE_DISPLAY=headless CELOVINE=. HOME="$work" CELOVINE_CLOCK="1994-06-15 21:30:00" \
+        CELOVINE_SCRIPT="$script" "$@" "$build/celovine-node" > stdout.txt 2> stderr.txt) ||
+        { echo "celovine-node could not run $script:"; cat "$folder/stderr.txt"; exit 1; }
+}
+reference classic "$here/browser_script.txt"
+reference accurate "$here/browser_accurate_script.txt" CELOVINE_EPHEMERIS=accurate
 
-node "$here/browser_test.mjs" "$tool" "$chromium" "$build/web" "$work/data" \
-    "$here/browser_script.txt"
+node "$here/browser_test.mjs" "$tool" "$chromium" "$build/web" "$work" "$here/browser_script.txt" \
+    "$here/browser_accurate_script.txt"

@@ -6,6 +6,7 @@
 
 #include "platform/audio.h"
 #include "platform/backends/backend.h"
+#include "platform/backends/sdl/sdl_library.h"
 
 namespace plat::sdl {
 
@@ -26,7 +27,7 @@ void SDLCALL fillBuffer(void*, Uint8* stream, int lengthBytes) {
 SDL_AudioDeviceID openQuietly() {
     const int savedError = backend::silenceStandardError();
     SDL_AudioDeviceID opened = 0;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (sdlLibrary().InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_AudioSpec wanted{}, obtained{};
         wanted.freq = kWantedRateHz;
         wanted.format = AUDIO_S16SYS;
@@ -34,9 +35,10 @@ SDL_AudioDeviceID openQuietly() {
         wanted.samples = kBufferFrames;
         wanted.callback = fillBuffer;
         // The device may run at another rate; the mixer is told the one it got.
-        opened = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        opened =
+            sdlLibrary().OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
         if (opened == 0)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            sdlLibrary().QuitSubSystem(SDL_INIT_AUDIO);
         else
             deviceRateHz.store(static_cast<unsigned>(obtained.freq));
     }
@@ -52,16 +54,16 @@ bool openAudioDevice() {
     device = openQuietly();
     if (device == 0) return false;
     audio::setDeviceAvailable(true);
-    SDL_PauseAudioDevice(device, 0);
+    sdlLibrary().PauseAudioDevice(device, 0);
     return true;
 }
 
 void closeAudioDevice() {
     audio::setDeviceAvailable(false);
     if (device == 0) return;
-    SDL_CloseAudioDevice(device);
+    sdlLibrary().CloseAudioDevice(device);
     device = 0;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdlLibrary().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace plat::sdl

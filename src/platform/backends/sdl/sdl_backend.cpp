@@ -15,6 +15,7 @@
 #include "platform/backends/backend.h"
 #include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_keys.h"
+#include "platform/backends/sdl/sdl_library.h"
 #include "platform/backends/sdl/sdl_window.h"
 #include "platform/backends/window_offer.h"
 #include "platform/clock.h"
@@ -111,14 +112,14 @@ int blinkPhase(bool graphics, double now) {
 
 bool ensureTexture(int width, int height) {
     if (win.texture != nullptr && win.textureWidth == width && win.textureHeight == height) return true;
-    if (win.texture != nullptr) SDL_DestroyTexture(win.texture);
-    win.texture =
-        SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (win.texture != nullptr) sdlLibrary().DestroyTexture(win.texture);
+    win.texture = sdlLibrary().CreateTexture(win.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, width, height);
     win.textureWidth = width;
     win.textureHeight = height;
     int logicalWidth = 0, logicalHeight = 0;
     logicalSize(width, height, logicalWidth, logicalHeight);
-    SDL_RenderSetLogicalSize(win.renderer, logicalWidth, logicalHeight);
+    sdlLibrary().RenderSetLogicalSize(win.renderer, logicalWidth, logicalHeight);
     return win.texture != nullptr;
 }
 
@@ -152,17 +153,17 @@ void drawPicture(double now) {
         lookup[i] = 0xFF000000u | (uint32_t{palette[i * 3]} << 16) | (uint32_t{palette[i * 3 + 1]} << 8) |
                     palette[i * 3 + 2];
     for (size_t i = 0; i < count; ++i) win.argb[i] = lookup[win.indexed[i]];
-    SDL_UpdateTexture(win.texture, nullptr, win.argb.data(), width * 4);
-    SDL_SetRenderDrawColor(win.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(win.renderer);
-    SDL_RenderCopy(win.renderer, win.texture, nullptr, nullptr);
+    sdlLibrary().UpdateTexture(win.texture, nullptr, win.argb.data(), width * 4);
+    sdlLibrary().SetRenderDrawColor(win.renderer, 0, 0, 0, 255);
+    sdlLibrary().RenderClear(win.renderer);
+    sdlLibrary().RenderCopy(win.renderer, win.texture, nullptr, nullptr);
     win.shownGraphics = graphics;
     win.shownBlinkPhase = blinkPhase(graphics, now);
 }
 
 void presentPicture(double now) {
     drawPicture(now);
-    SDL_RenderPresent(win.renderer);
+    sdlLibrary().RenderPresent(win.renderer);
     win.lastPresentMs = now;
     win.dirty = false;
     ++win.presents;
@@ -186,7 +187,7 @@ void presentWhenDue(double now) {
 
 void toggleFullScreen() {
     win.fullScreen = !win.fullScreen;
-    SDL_SetWindowFullscreen(win.window, win.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    sdlLibrary().SetWindowFullscreen(win.window, win.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     win.dirty = true;
 }
 
@@ -305,21 +306,21 @@ void syncPointer() {
     const int shown = mouse::cursorShown() ? 1 : 0;
     if (shown == win.pointerShown) return;
     win.pointerShown = shown;
-    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+    sdlLibrary().ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void takeEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handleEvent(event);
+    while (sdlLibrary().PollEvent(&event)) handleEvent(event);
     syncPointer();
 }
 
 // Starts SDL's video with the display libraries' own messages (Wayland's
 // about XDG_RUNTIME_DIR) kept off the terminal; SDL's error says why it failed.
 bool startVideo() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT is the program's break
+    sdlLibrary().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT is the program's break
     const int savedError = backend::silenceStandardError();
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool started = sdlLibrary().InitSubSystem(SDL_INIT_VIDEO) == 0;
     backend::restoreStandardError(savedError);
     return started;
 }
@@ -328,7 +329,7 @@ bool startVideo() {
 // answers, show nothing to anyone: they count as a display only when
 // SDL_VIDEODRIVER asks for them by name (as the tests do).
 bool realDisplay() {
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = sdlLibrary().GetCurrentVideoDriver();
     if (driver == nullptr) return false;
     const std::string name = driver;
     if (name != "offscreen" && name != "dummy") return true;
@@ -339,19 +340,25 @@ bool realDisplay() {
 // The first window's size on the desktop SDL reports for the first screen.
 void firstWindowSizeOnDesktop(int& width, int& height) {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+    if (sdlLibrary().GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
     firstWindowSize(usable.w, usable.h, width, height);
 }
 
 bool startWindow(std::string& failure) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // sharp pixels
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");          // a present never blocks the program
+    std::string why;
+    if (!loadSdl(why)) {
+        failure = "CELOVINE_DISPLAY=sdl: the window cannot be opened: " + why;
+        return false;
+    }
+    sdlLibrary().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // sharp pixels
+    sdlLibrary().SetHint(SDL_HINT_RENDER_VSYNC, "0");          // a present never blocks the program
     if (!startVideo()) {
-        failure = std::string("CELOVINE_DISPLAY=sdl: the window cannot be opened: ") + SDL_GetError();
+        failure =
+            std::string("CELOVINE_DISPLAY=sdl: the window cannot be opened: ") + sdlLibrary().GetError();
         return false;
     }
     if (!realDisplay()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdlLibrary().QuitSubSystem(SDL_INIT_VIDEO);
         failure =
             "CELOVINE_DISPLAY=sdl: there is no display to open the window on (DISPLAY or "
             "WAYLAND_DISPLAY names none that answers); use CELOVINE_DISPLAY=terminal or headless";
@@ -360,19 +367,20 @@ bool startWindow(std::string& failure) {
     win = Window{};
     int width = kBaseWidth, height = kBaseHeight;
     firstWindowSizeOnDesktop(width, height);
-    win.window = SDL_CreateWindow("Celovine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE);
-    if (win.window != nullptr) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
+    win.window = sdlLibrary().CreateWindow("Celovine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                           height, SDL_WINDOW_RESIZABLE);
+    if (win.window != nullptr) win.renderer = sdlLibrary().CreateRenderer(win.window, -1, 0);
     if (win.window == nullptr || win.renderer == nullptr) {
-        failure = std::string("CELOVINE_DISPLAY=sdl: the window cannot be opened: ") + SDL_GetError();
-        if (win.window != nullptr) SDL_DestroyWindow(win.window);
+        failure =
+            std::string("CELOVINE_DISPLAY=sdl: the window cannot be opened: ") + sdlLibrary().GetError();
+        if (win.window != nullptr) sdlLibrary().DestroyWindow(win.window);
         win = Window{};
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdlLibrary().QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     const char* pace = process::getEnv("CELOVINE_PACE");
     win.paced = !(pace != nullptr && std::string(pace) == "0");
-    SDL_StartTextInput();
+    sdlLibrary().StartTextInput();
     mouse::setPresent(true, kMouseButtons);
     audio::offerDevice(openAudioDevice);  // opened when the first sound plays
     presentPicture(nowMs());
@@ -382,12 +390,12 @@ bool startWindow(std::string& failure) {
 void stopWindow() {
     audio::offerDevice(nullptr);
     closeAudioDevice();
-    if (win.texture != nullptr) SDL_DestroyTexture(win.texture);
-    if (win.renderer != nullptr) SDL_DestroyRenderer(win.renderer);
-    if (win.window != nullptr) SDL_DestroyWindow(win.window);
+    if (win.texture != nullptr) sdlLibrary().DestroyTexture(win.texture);
+    if (win.renderer != nullptr) sdlLibrary().DestroyRenderer(win.renderer);
+    if (win.window != nullptr) sdlLibrary().DestroyWindow(win.window);
     win = Window{};
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_Quit();
+    sdlLibrary().QuitSubSystem(SDL_INIT_VIDEO);
+    sdlLibrary().Quit();
 }
 
 // An input poll: cheap unless events are due to be taken or a frame to be shown.
@@ -411,7 +419,7 @@ void waitWindow(unsigned timeoutMs) {
         sleepMs = std::min(sleepMs, static_cast<unsigned>(toNextBlink) + 1);
     }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(sleepMs)) != 0) handleEvent(event);
+    if (sdlLibrary().WaitEventTimeout(&event, static_cast<int>(sleepMs)) != 0) handleEvent(event);
     takeEvents();
     win.lastPumpMs = nowMs();
     presentWhenDue(win.lastPumpMs);
@@ -464,7 +472,7 @@ void firstWindowSize(int usableWidth, int usableHeight, int& width, int& height)
 }
 
 bool injectKey(const char* keyName, bool ctrl, bool alt, bool shift) {
-    const SDL_Keycode key = SDL_GetKeyFromName(keyName);
+    const SDL_Keycode key = sdlLibrary().GetKeyFromName(keyName);
     if (!windowOpen() || key == SDLK_UNKNOWN) return false;
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
@@ -480,7 +488,7 @@ bool injectText(const char* utf8) {
     if (!windowOpen()) return false;
     SDL_Event event{};
     event.type = SDL_TEXTINPUT;
-    SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
+    std::snprintf(event.text.text, sizeof event.text.text, "%s", utf8);
     handleEvent(event);
     return true;
 }
@@ -488,7 +496,7 @@ bool injectText(const char* utf8) {
 // Window coordinates to the renderer's logical ones, as SDL does for real events.
 static void toLogical(int windowX, int windowY, int& logicalX, int& logicalY) {
     float fx = 0, fy = 0;
-    SDL_RenderWindowToLogical(win.renderer, windowX, windowY, &fx, &fy);
+    sdlLibrary().RenderWindowToLogical(win.renderer, windowX, windowY, &fx, &fy);
     logicalX = static_cast<int>(fx);
     logicalY = static_cast<int>(fy);
 }
@@ -538,17 +546,17 @@ bool injectWindowClose() {
 bool readBack(std::vector<uint8_t>& rgb, int& width, int& height) {
     if (!windowOpen()) return false;
     drawPicture(nowMs());
-    if (SDL_GetRendererOutputSize(win.renderer, &width, &height) != 0) return false;
+    if (sdlLibrary().GetRendererOutputSize(win.renderer, &width, &height) != 0) return false;
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 3);
     // Read in output pixels, not the letterboxed logical area.
-    SDL_RenderSetLogicalSize(win.renderer, 0, 0);
-    SDL_RenderSetViewport(win.renderer, nullptr);
+    sdlLibrary().RenderSetLogicalSize(win.renderer, 0, 0);
+    sdlLibrary().RenderSetViewport(win.renderer, nullptr);
     const int read =
-        SDL_RenderReadPixels(win.renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), width * 3);
+        sdlLibrary().RenderReadPixels(win.renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), width * 3);
     int logicalWidth = 0, logicalHeight = 0;
     logicalSize(win.textureWidth, win.textureHeight, logicalWidth, logicalHeight);
-    SDL_RenderSetLogicalSize(win.renderer, logicalWidth, logicalHeight);
-    SDL_RenderPresent(win.renderer);
+    sdlLibrary().RenderSetLogicalSize(win.renderer, logicalWidth, logicalHeight);
+    sdlLibrary().RenderPresent(win.renderer);
     if (read != 0) return false;
     rgb = std::move(pixels);
     return true;
@@ -556,12 +564,12 @@ bool readBack(std::vector<uint8_t>& rgb, int& width, int& height) {
 
 void windowSize(int& width, int& height) {
     width = height = 0;
-    if (win.window != nullptr) SDL_GetWindowSize(win.window, &width, &height);
+    if (win.window != nullptr) sdlLibrary().GetWindowSize(win.window, &width, &height);
 }
 
 bool resizeWindow(int width, int height) {
     if (!windowOpen()) return false;
-    SDL_SetWindowSize(win.window, width, height);
+    sdlLibrary().SetWindowSize(win.window, width, height);
     win.dirty = true;
     return true;
 }
@@ -579,7 +587,7 @@ void setClockForTest(double (*clockMs)()) {
 }
 
 bool pointerShown() {
-    return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+    return sdlLibrary().ShowCursor(SDL_QUERY) == SDL_ENABLE;
 }
 
 }  // namespace plat::sdl
@@ -591,9 +599,10 @@ namespace {
 // A display is there when SDL's video starts on a driver that shows
 // something; it is left started for the backend's start.
 bool sdlDisplayAvailable() {
-    if (!sdl::startVideo()) return false;
+    std::string why;
+    if (!sdl::loadSdl(why) || !sdl::startVideo()) return false;
     if (sdl::realDisplay()) return true;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdl::sdlLibrary().QuitSubSystem(SDL_INIT_VIDEO);
     return false;
 }
 
