@@ -54,6 +54,10 @@ DayNumber dayOfCivil(const CivilMoment& m) {
            (m.hour + m.minute / 60.0 + m.second / 3600.0) / 24.0;
 }
 
+DayNumber dayOfDateTime(const DateTime& t) {
+    return dayOfCivil(CivilMoment{t.year, t.month, t.day, t.hour, t.minute, t.second});
+}
+
 std::string utcText(DayNumber ut) {
     const CivilMoment m = civilOfDay(ut);
     char text[32];
@@ -69,7 +73,7 @@ CivilMoment localCivil(DayNumber ut, int zoneHoursWest) {
 }
 
 DayNumber greenwichOfLocal(const CivilMoment& local, int zoneHoursWest) {
-    return dayNumber(greenwichDateTime(dateTimeOf(local), zoneHoursWest));
+    return dayOfDateTime(greenwichDateTime(dateTimeOf(local), zoneHoursWest));
 }
 
 std::string localText(DayNumber ut, int zoneHoursWest) {

@@ -7,9 +7,13 @@
 #include "core/date_time.h"
 #include "sky_tool/tool_values.h"
 
-// The civil date and time of a DayNumber, rounded to the whole second.
+// The civil date and time of a DayNumber, rounded to the whole second, and
+// back, by the Gregorian calendar in every year, as the ephemeris counts
+// days (the program's own day count keeps every fourth year a leap year
+// outside 1901 to 2099, which the almanac does not follow).
 CivilMoment civilOfDay(DayNumber d);
 DayNumber dayOfCivil(const CivilMoment& m);
+DayNumber dayOfDateTime(const DateTime& t);
 
 // "2027-01-05T17:04:09Z".
 std::string utcText(DayNumber ut);

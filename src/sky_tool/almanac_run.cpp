@@ -37,7 +37,7 @@ bool tonightOutput(const ToolOptions& o, std::string& bytes, std::string& error)
     std::vector<CatalogueTarget> all;
     if (!catalogue(all, error)) return false;
     TonightRequest request{placeOfSettings(),
-                           dayNumber(settings.moment),
+                           dayOfDateTime(settings.moment),
                            o.almanac.minAltitudeDegrees,
                            brightMessierObjects(all),
                            {}};
@@ -66,7 +66,7 @@ bool eventsOutput(const ToolOptions& o, std::string& bytes, std::string& error) 
     if (!catalogue(all, error)) return false;
     const int zone = settings.timeZone;
     const DateTime& now = settings.moment;
-    CivilMoment today = localCivil(dayNumber(now), zone);
+    CivilMoment today = localCivil(dayOfDateTime(now), zone);
     today.hour = today.minute = today.second = 0;
     EventsRequest request;
     request.fromUt = localMidnightUt(o.almanac.fromDate.value_or(today), zone);

@@ -256,7 +256,10 @@ std::vector<std::string> tonightHeading(const TonightPlan& plan, const TonightRe
                   localText(plan.startUt, p.zoneHoursWest).substr(0, 10).c_str(),
                   zoneOffsetText(plan.startUt, p.zoneHoursWest).c_str());
     std::vector<std::string> heading = {place};
-    if (!plan.hasDark) {
+    const bool darkAllDay = plan.hasDark && plan.darkToUt - plan.darkFromUt >= kNightDays - 1e-6;
+    if (darkAllDay) {
+        heading.push_back("Dark all day: the Sun stays below the horizon (a polar night).");
+    } else if (!plan.hasDark) {
         heading.push_back(
             "The sky does not get dark tonight: the Sun stays above 6 degrees below the horizon.");
     } else {

@@ -210,6 +210,23 @@ TEST(AlmanacCommand, TonightAsJsonAndCsv) {
     EXPECT_EQ(folder.readFile("t.csv").rfind("table,event,time_utc,note\n", 0), 0u);
 }
 
+// Regression: the span was read by the program's day count, which keeps
+// 2100 and 2200 as leap years, and the ephemeris by the Gregorian calendar,
+// so that the events of March 2200 came out dated a day off and beyond the span.
+TEST(AlmanacCommand, ASpanOutsideTheTwentiethAndTwentyFirstCenturiesKeepsItsDates) {
+    SkyToolFolder folder;
+    const ToolRun run = folder.runTool(
+        "events --lat 45N --lon 0 --zone 0 --rule none --from 2200-03-01 --to 2200-03-31 "
+        "--format csv");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string line;
+    std::getline(lines, line);  // the header
+    int rows = 0;
+    for (; std::getline(lines, line); ++rows) EXPECT_EQ(line.substr(0, 15), "events,2200-03-") << line;
+    EXPECT_GE(rows, 4);  // the four phases at least
+}
+
 TEST(AlmanacCommand, RefusalsNameTheOption) {
     constexpr std::pair<const char*, const char*> kCases[] = {
         {"events --from 2027-13-01", "--from '2027-13-01'"},
