@@ -178,6 +178,8 @@ DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone,
     }
     result.localRiseHours = std::fmod((rise - dayStart) * kHoursPerDay, kHoursPerDay);
     result.localSetHours = std::fmod((set - dayStart) * kHoursPerDay, kHoursPerDay);
+    result.riseDayOffset = static_cast<int>(std::floor(rise - dayStart));
+    result.setDayOffset = static_cast<int>(std::floor(set - dayStart));
     result.hoursUp = result.localSetHours > result.localRiseHours
                          ? result.localSetHours - result.localRiseHours
                          : kHoursPerDay - result.localRiseHours + result.localSetHours;

@@ -1,5 +1,7 @@
 #include "astro/rise_set.h"
 
+#include <cmath>
+
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "astro/solar_system.h"
@@ -22,6 +24,20 @@ void riseSet(double raHours, double decDegrees, double latitudeDegrees, double l
     riseHours = siderealToUniversal(localToGreenwichSidereal(riseSidereal, longitudeDegrees), d0);
     setHours = siderealToUniversal(localToGreenwichSidereal(setSidereal, longitudeDegrees), d0);
 }
+
+namespace {
+
+// The Moon's place is that of 0h Greenwich time after the local date: of an
+// event at the local hours on the date and on the next date, the hours
+// describe the one nearer that instant (offsetWestHours: local time +
+// offset = Greenwich time). 1 for the next date, else 0.
+int nearerDateOffset(double localHours, double offsetWestHours) {
+    const double fromPlaceOnDate = std::fabs(localHours + offsetWestHours - 24.0);
+    const double fromPlaceOnNextDate = std::fabs(localHours + offsetWestHours);
+    return fromPlaceOnNextDate < fromPlaceOnDate ? 1 : 0;
+}
+
+}  // namespace
 
 DailyRiseSet dailyRiseSet(int body, const DateTime& greenwich, int zone, double latitudeDegrees,
                           double longitudeDegrees) {
@@ -52,7 +68,8 @@ DailyRiseSet dailyRiseSet(int body, const DateTime& greenwich, int zone, double 
         return result;
     }
 
-    const double dayStart = reduceRange(zoneHoursWestOnDate(zone, month, day, year) + 24.0, 24.0);
+    const double offsetWestHours = zoneHoursWestOnDate(zone, month, day, year);
+    const double dayStart = reduceRange(offsetWestHours + 24.0, 24.0);
     const double allowance = body == Sun ? kSunAllowanceHours : 0.0;
     const double localRise = reduceRange(rise - dayStart + 24.0 - allowance, 24.0);
     const double localSet = reduceRange(set - dayStart + 24.0 + allowance, 24.0);
@@ -60,6 +77,10 @@ DailyRiseSet dailyRiseSet(int body, const DateTime& greenwich, int zone, double 
 
     result.localRiseHours = localRise;
     result.localSetHours = localSet;
+    if (body == Moon) {
+        result.riseDayOffset = nearerDateOffset(localRise, offsetWestHours);
+        result.setDayOffset = nearerDateOffset(localSet, offsetWestHours);
+    }
     if (localSet > localRise)
         result.upNow = localRise < now && now < localSet ? 1 : 0;
     else if (localRise > localSet)

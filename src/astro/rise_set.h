@@ -23,6 +23,12 @@ struct DailyRiseSet {
     double localSetHours = 0;
     int upNow = -1;  // 1 up, 0 down, -1 undecided (rise and set equal)
     double hoursUp = 0;
+    // The local date of each event, in days after the report's local date:
+    // 1 when the hours are those of the next date's event (the classic
+    // Moon, computed from its place of the next day; the accurate model
+    // when the date has none), else 0.
+    int riseDayOffset = 0;
+    int setDayOffset = 0;
 };
 
 // The day's local rise and set of a body (BodyId 0..10 except the Earth) on

@@ -13,6 +13,27 @@ std::string isoOffset(int offsetSeconds) {
     return text;
 }
 
+namespace {
+
+std::string isoDateTime(const DateTime& t, const std::string& offset) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
+    return text + offset;
+}
+
+}  // namespace
+
+std::string isoLocal(const DateTime& greenwich, int zoneHoursWest) {
+    const int64_t utc = civilSeconds(greenwich);
+    const int offset = zoneStateAt(programZoneSpec(zoneHoursWest), utc).offsetSeconds;
+    return isoDateTime(civilDateTime(utc + offset), isoOffset(offset));
+}
+
+std::string isoUtc(const DateTime& greenwich) {
+    return isoDateTime(greenwich, "Z");
+}
+
 const char* ruleOptionName(DaylightRule rule) {
     switch (rule) {
         case DaylightRule::USA:

@@ -21,6 +21,12 @@ struct ZoneLabel {
 // west, unless another stands in for it) at a Greenwich moment.
 ZoneLabel zoneLabelAt(int zoneHoursWest, const DateTime& greenwich);
 
+// A Greenwich moment as ISO 8601 writes it: on the program's zone's clock
+// with its offset ("2026-03-15T12:00:00-05:00"), or in Greenwich time
+// ("2026-03-15T17:00:00Z").
+std::string isoLocal(const DateTime& greenwich, int zoneHoursWest);
+std::string isoUtc(const DateTime& greenwich);
+
 // An offset from Greenwich as ISO 8601 writes it: "+05:30", "-06:00".
 std::string isoOffset(int offsetSeconds);
 // The rule's name as celovine-sky's --rule takes it.

@@ -8,8 +8,10 @@
 #include "platform/png_writer.h"
 #include "platform/screen_capture.h"
 #include "platform/whole_file.h"
+#include "shell/settings_instance.h"
 #include "sky_tool/almanac_run.h"
 #include "sky_tool/chart_style.h"
+#include "sky_tool/table_moments.h"
 #include "sky_tool/tool_charts.h"
 #include "sky_tool/tool_options.h"
 #include "sky_tool/tool_output.h"
@@ -41,6 +43,11 @@ bool writeOutput(const std::string& path, const std::string& bytes, std::string&
 int failed(const std::string& error) {
     std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
     return kNotWritten;
+}
+
+int refused(const std::string& error) {
+    std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
+    return kRefused;
 }
 
 std::string pngBytes() {
@@ -88,18 +95,21 @@ int makeChart(const ToolOptions& options, ChartFile file) {
 }
 
 int makeTable(const ToolOptions& options, TableFormat format) {
+    std::vector<DateTime> moments;
     std::string text;
     std::string error;
     if (isAlmanac(options.product)) {
         ToolOptions almanac = options;
         almanac.format = format;
         if (!almanacOutput(almanac, text, error)) return failed(error);
+    } else if (!tableMoments(options, settings.moment, settings.timeZone, moments, error)) {
+        return refused(error);
     } else if (format == TableFormat::Text) {
         if (!startQuietHeadless()) return failed("the headless screen cannot start");
-        text = reportText(options.product);
+        text = reportText(options.product, moments);
         plat::stopPlatform();
     } else {
-        const ReportTable table = buildReportTable(options.product);
+        const ReportTable table = buildReportTable(options.product, moments);
         text = format == TableFormat::Csv ? tableCsv(table) : tableJson(table);
         // A CSV file has no room for a word about the rows: it goes to the terminal.
         if (table.notice && format == TableFormat::Csv)

@@ -3,15 +3,16 @@
 // CSV header, the CSV lines and the JSON objects are all made from these.
 #pragma once
 
+#include <string>
 #include <variant>
 
 #include "core/body_names.h"
 #include "displays/report_rows.h"
 
-// A cell: a number, a yes or no, a fixed name, or empty (monostate) for a
-// value the body does not have, such as the rise time of a body that never
-// rises.
-using TableCell = std::variant<std::monostate, double, bool, const char*>;
+// A cell: a number, a yes or no, a fixed name, a text made for the row (a
+// moment), or empty (monostate) for a value the body does not have, such as
+// the rise time of a body that never rises.
+using TableCell = std::variant<std::monostate, double, bool, const char*, std::string>;
 
 template <typename Row>
 struct TableColumn {

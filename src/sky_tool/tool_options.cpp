@@ -40,7 +40,8 @@ std::string productList() {
 // The texts as CLI11 leaves them; each is read after parsing.
 struct RawOptions {
     std::string product, output, format, at, utc, lat, lon, zone, rule, tz, settings, direction, angle,
-        window, cutoffs, symbols, mode, size, data, ephemeris, from, to, within, minAltitude;
+        window, cutoffs, symbols, mode, size, data, ephemeris, from, to, within, minAltitude, days, every,
+        until;
     std::vector<std::string> objects;
     RawChartOptions chart;
 };
@@ -132,6 +133,13 @@ std::vector<ValueCheck> valueChecks(const RawOptions& raw, ToolOptions& o) {
         {"--zone", raw.zone, into<int>(o.zoneMinutesWest, readZoneOffset),
          "hours ahead of Greenwich, east positive, -12 to 14, in quarters of an hour (-6 for US Central, "
          "5.5 or 5:30 for India)"},
+        {"--days", raw.days,
+         into<int>(o.days, [](const std::string& t, int& v) { return readInteger(t, 1, kMostTableDays, v); }),
+         "a number of dates, 1 to " + std::to_string(kMostTableDays)},
+        {"--every", raw.every, into<int>(o.everySeconds, readTimeStep),
+         "a step of time: a whole number with s, m, h or d (30m, 1h, 1d), up to 366 days"},
+        {"--until", raw.until, into<CivilMoment>(o.until, readMoment),
+         "the last moment 'YYYY-MM-DD HH:MM[:SS]', local time (Greenwich time with --utc)"},
         {"--rule", raw.rule,
          into<std::string>(o.rule,
                            [](const std::string& t, std::string& v) {
@@ -248,6 +256,19 @@ bool consistent(const RawOptions& raw, const ToolOptions& o) {
     if (!raw.tz.empty() && !raw.zone.empty()) return clash("--tz", "--zone");
     if (!raw.tz.empty() && !raw.rule.empty()) return clash("--tz", "--rule");
     if (!raw.mode.empty() && !raw.size.empty()) return clash("--mode", "--size");
+    if (!raw.days.empty() && !raw.every.empty()) return clash("--days", "--every");
+    if (raw.every.empty() != raw.until.empty()) {
+        std::fprintf(stderr, "%s: --every and --until go together: --every 1h --until 'YYYY-MM-DD HH:MM'\n",
+                     kProgramName);
+        return false;
+    }
+    const bool range = !raw.days.empty() || !raw.every.empty();
+    if (range && o.product != ToolProduct::Positions && o.product != ToolProduct::RiseSet &&
+        o.product != ToolProduct::Distances) {
+        std::fprintf(stderr, "%s: --days and --every make the tables positions, riseset and distances\n",
+                     kProgramName);
+        return false;
+    }
     if (isChart(o.product) && o.outputPath.empty()) {
         std::fprintf(stderr,
                      "%s: %s needs -o FILE ending in .png, .svg or .pdf (- for PNG on standard output)\n",
@@ -318,6 +339,10 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     app.add_option("--at", raw.at,
                    "the moment, local time of the place: 'YYYY-MM-DD HH:MM[:SS]' (default now)");
     app.add_option("--utc", raw.utc, "the moment as Greenwich time: 'YYYY-MM-DD HH:MM[:SS]'");
+    app.add_option("--days", raw.days,
+                   "a table for the same local time on N dates, one row per body and date");
+    app.add_option("--every", raw.every, "with --until: a table every step (30m, 1h, 1d) from the moment");
+    app.add_option("--until", raw.until, "with --every: the last moment, as --at (or as --utc when given)");
     app.add_option("--lat", raw.lat, "latitude: 45.05N, 33.9S, or signed degrees (north positive)");
     app.add_option("--lon", raw.lon, "longitude: 93.21W, 18.4E, or signed degrees (EAST positive)");
     app.add_option("--zone", raw.zone, "time zone, hours ahead of Greenwich (east positive): -6, 1, 5:30");
@@ -340,16 +365,29 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
                    "accurate (apparent places of date, default) or classic (the program's own model)");
     // The kind of value each option takes, as the help shows it.
     static constexpr std::pair<const char*, const char*> kValueNames[] = {
-        {"what", "WHAT"},           {"--output", "FILE"},
-        {"--format", "FORMAT"},     {"--at", "'DATE TIME'"},
-        {"--utc", "'DATE TIME'"},   {"--lat", "DEGREES"},
-        {"--lon", "DEGREES"},       {"--zone", "HOURS"},
-        {"--rule", "RULE"},         {"--tz", "NAME"},
-        {"--settings", "FILE.mnu"}, {"--direction", "DIRECTION"},
-        {"--angle", "DEGREES"},     {"--window", "RA1,RA2,DEC1,DEC2"},
-        {"--cutoffs", "M1,M2,M3"},  {"--symbols", "SET"},
-        {"--mode", "MODE"},         {"--size", "WxH"},
-        {"--data", "DIR"},          {"--ephemeris", "MODEL"},
+        {"what", "WHAT"},
+        {"--output", "FILE"},
+        {"--format", "FORMAT"},
+        {"--at", "'DATE TIME'"},
+        {"--utc", "'DATE TIME'"},
+        {"--lat", "DEGREES"},
+        {"--lon", "DEGREES"},
+        {"--zone", "HOURS"},
+        {"--rule", "RULE"},
+        {"--tz", "NAME"},
+        {"--days", "N"},
+        {"--every", "STEP"},
+        {"--until", "'DATE TIME'"},
+        {"--settings", "FILE.mnu"},
+        {"--direction", "DIRECTION"},
+        {"--angle", "DEGREES"},
+        {"--window", "RA1,RA2,DEC1,DEC2"},
+        {"--cutoffs", "M1,M2,M3"},
+        {"--symbols", "SET"},
+        {"--mode", "MODE"},
+        {"--size", "WxH"},
+        {"--data", "DIR"},
+        {"--ephemeris", "MODEL"},
     };
     for (const auto& [option, valueName] : kValueNames) app.get_option(option)->type_name(valueName);
     addAlmanacOptions(app, raw);

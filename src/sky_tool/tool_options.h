@@ -48,6 +48,9 @@ struct ToolOptions {
     std::optional<int> zoneMinutesWest;      // --zone, turned to the program's sense
     std::optional<std::string> rule;         // --rule
     std::optional<std::string> zoneName;     // --tz
+    std::optional<int> days;                 // --days: the same local time on this many dates
+    std::optional<int> everySeconds;         // --every, with --until: a row of moments
+    std::optional<CivilMoment> until;        // in the moment's own time (local, or Greenwich with --utc)
     std::string settingsPath;
     std::optional<double> directionDeg;
     std::optional<double> zenithAngleDeg;
@@ -61,6 +64,10 @@ struct ToolOptions {
     ChartOptions chart;      // the chart style's options (--style screen: the program's screen)
     AlmanacOptions almanac;  // tonight and events
 };
+
+// The most dates --days takes and the most moments a table may hold.
+constexpr int kMostTableDays = 3660;
+constexpr int kMostTableMoments = 10000;
 
 bool isChart(ToolProduct product);
 // Tonight's plan and the events of a span.

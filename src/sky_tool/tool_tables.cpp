@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "astro/calendar.h"
+#include "astro/civil_instant.h"
+#include "astro/civil_zone.h"
 #include "astro/gregorian_days.h"
 #include "devices/console.h"
 #include "displays/reports.h"
@@ -18,10 +20,6 @@
 namespace {
 
 constexpr double kDecimals = 1e6;  // numbers are given to six decimals
-
-std::string momentText(const DateTime& m) {
-    return momentText(CivilMoment{m.year, m.month, m.day, m.hour, m.minute, m.second});
-}
 
 // The table of the rows, one cell for each column.
 template <typename Row, std::size_t N>
@@ -41,10 +39,54 @@ void addColumns(ReportTable& t, const TableColumn<Row> (&columns)[N], const std:
         for (const TableColumn<Row>& column : columns) t.rows[k].push_back(column.cell(rows[k]));
 }
 
+// An event of the row's local date (hours on the local clock, dayOffset
+// dates later) as an ISO 8601 instant with the offset then in force.
+TableCell eventTime(const ReportRequest& r, bool crosses, double localHours, int dayOffset) {
+    if (!crosses) return TableCell{};
+    const DateTime date = localDateTime(r.moment, r.timeZone);
+    const int64_t reading = civilDays(date.year, date.month, date.day) * kSecondsPerDayCivil +
+                            dayOffset * kSecondsPerDayCivil + std::llround(localHours * kSecondsPerHourCivil);
+    const ZoneSpec zone = programZoneSpec(r.timeZone);
+    return isoLocal(civilDateTime(resolveLocal(zone, reading).utcSeconds), r.timeZone);
+}
+
+TableCell dayCell(bool crosses, int dayOffset) {
+    TableCell cell;
+    if (crosses) cell = double(dayOffset);
+    return cell;
+}
+
+// The rise and set as instants, and the mark of an event on another date:
+// the number of dates after the row's local date (0 on the date itself).
+void addEventInstants(ReportTable& t, const ReportRequest& r, const std::vector<RiseSetRow>& rows) {
+    for (const char* name : {"rise_time", "rise_day", "set_time", "set_day"}) t.columns.push_back(name);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const DailyRiseSet& d = rows[k].day;
+        const bool crosses = d.kind == RiseSetKind::Crosses;
+        std::vector<TableCell>& cells = t.rows[k];
+        cells.push_back(eventTime(r, crosses, d.localRiseHours, d.riseDayOffset));
+        cells.push_back(dayCell(crosses, d.riseDayOffset));
+        cells.push_back(eventTime(r, crosses, d.localSetHours, d.setDayOffset));
+        cells.push_back(dayCell(crosses, d.setDayOffset));
+    }
+}
+
 void fillRiseSetTable(ReportTable& t, const ReportRequest& r) {
     const std::vector<RiseSetRow> rows = riseSetRows(r);
     fillTable(t, kRiseSetColumns, rows);
     if (r.ephemeris == EphemerisModel::Accurate) addColumns(t, kPhysicalColumns, rows);
+    addEventInstants(t, r, rows);
+}
+
+// The table of one moment, its moment in the last column.
+ReportTable momentTable(ToolProduct product, const ReportRequest& r) {
+    ReportTable t;
+    if (product == ToolProduct::Positions) fillTable(t, kPositionColumns, positionRows(r));
+    if (product == ToolProduct::Distances) fillTable(t, kDistanceColumns, distanceRows(r));
+    if (product == ToolProduct::RiseSet) fillRiseSetTable(t, r);
+    t.columns.push_back("moment");
+    for (auto& row : t.rows) row.push_back(isoLocal(r.moment, r.timeZone));
+    return t;
 }
 
 ReportKind reportKind(ToolProduct product) {
@@ -65,6 +107,7 @@ std::string csvCell(const TableCell& cell) {
     if (const double* v = std::get_if<double>(&cell)) return csvNumber(*v);
     if (const bool* b = std::get_if<bool>(&cell)) return *b ? "1" : "0";
     if (const char* const* s = std::get_if<const char*>(&cell)) return *s;
+    if (const std::string* s = std::get_if<std::string>(&cell)) return *s;
     return "";
 }
 
@@ -72,6 +115,7 @@ nlohmann::json jsonCell(const TableCell& cell) {
     if (const double* v = std::get_if<double>(&cell)) return *v;
     if (const bool* b = std::get_if<bool>(&cell)) return *b;
     if (const char* const* s = std::get_if<const char*>(&cell)) return *s;
+    if (const std::string* s = std::get_if<std::string>(&cell)) return *s;
     return nullptr;
 }
 
@@ -80,8 +124,8 @@ nlohmann::json tableMoment() {
     const Settings& s = settings;
     const DateTime& m = s.moment;
     const ZoneLabel zone = zoneLabelAt(s.timeZone, m);
-    return {{"utc", momentText(m)},
-            {"local_time", momentText(zone.local)},
+    return {{"utc", isoUtc(m)},
+            {"local_time", isoLocal(m, s.timeZone)},
             {"summer_time", zone.summer},
             {"zone", zone.zone},
             {"utc_offset", zone.utcOffset},
@@ -100,30 +144,55 @@ double tableNumber(double value) {
     return r == 0.0 ? 0.0 : r;  // no "-0"
 }
 
-ReportTable buildReportTable(ToolProduct product) {
+ReportTable buildReportTable(ToolProduct product, const std::vector<DateTime>& moments) {
     ReportTable t;
     t.name = productName(product);
-    const ReportRequest r = reportRequestFromSettings();
+    ReportRequest r = reportRequestFromSettings();
     t.notice = accurateRangeNotice(r.ephemeris, r.moment.year);
-    if (product == ToolProduct::Positions) fillTable(t, kPositionColumns, positionRows(r));
-    if (product == ToolProduct::Distances) fillTable(t, kDistanceColumns, distanceRows(r));
-    if (product == ToolProduct::RiseSet) fillRiseSetTable(t, r);
+    for (const DateTime& moment : moments) {
+        r.moment = moment;
+        ReportTable one = momentTable(product, r);
+        t.columns = one.columns;
+        for (auto& row : one.rows) t.rows.push_back(std::move(row));
+    }
     return t;
 }
 
-std::string reportText(ToolProduct product) {
-    clearTextScreen();
+std::string reportText(ToolProduct product, const std::vector<DateTime>& moments) {
+    std::string text;
     ReportRequest request = reportRequestFromSettings();
-    refreshReport(reportKind(product), request);
-    const std::string screen = plat::capture::textScreenUtf8();
-    const std::size_t first = screen.find_first_not_of('\n');
-    const std::size_t last = screen.find_last_not_of('\n');
-    if (first == std::string::npos) return "";
-    return screen.substr(first, last - first + 1) + "\n";
+    for (const DateTime& moment : moments) {
+        clearTextScreen();
+        request.moment = moment;
+        refreshReport(reportKind(product), request);
+        const std::string screen = plat::capture::textScreenUtf8();
+        const std::size_t first = screen.find_first_not_of('\n');
+        const std::size_t last = screen.find_last_not_of('\n');
+        if (first == std::string::npos) continue;
+        text += (text.empty() ? "" : "\n") + screen.substr(first, last - first + 1) + "\n";
+    }
+    return text;
+}
+
+// The comment lines that open a CSV table: what, when, where, in which zone
+// and by which model.
+std::string csvHeading(const ReportTable& table) {
+    const Settings& s = settings;
+    const ZoneLabel zone = zoneLabelAt(s.timeZone, s.moment);
+    char place[96];
+    std::snprintf(place, sizeof place,
+                  "# place: latitude %s (north positive), longitude %s (east positive)\n",
+                  csvNumber(tableNumber(s.latitude)).c_str(),
+                  csvNumber(tableNumber(s.longitude == 0.0 ? 0.0 : -s.longitude)).c_str());
+    return "# celovine-sky " + table.name + "\n# moment: " + isoUtc(s.moment) + " = " +
+           isoLocal(s.moment, s.timeZone) + " local" +
+           (table.rows.empty() ? "" : "; each row's moment in its column moment") + "\n" + place +
+           "# zone: " + zone.zone + ", summer-time rule " + zone.rule + (zone.summer ? ", summer time" : "") +
+           "\n# model: " + (s.ephemeris == EphemerisModel::Accurate ? "accurate" : "classic") + "\n";
 }
 
 std::string tableCsv(const ReportTable& table) {
-    std::string out;
+    std::string out = csvHeading(table);
     for (std::size_t i = 0; i < table.columns.size(); ++i) out += (i ? "," : "") + table.columns[i];
     out += "\n";
     for (const auto& row : table.rows) {

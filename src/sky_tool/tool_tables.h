@@ -16,10 +16,12 @@ struct ReportTable {
     std::vector<std::vector<TableCell>> rows;
 };
 
-// The rows for the settings' moment, place and switched-on bodies.
-ReportTable buildReportTable(ToolProduct product);
-// The report as the program shows it: its screen lines from the first to the
-// last that is not blank. Needs the headless platform started.
-std::string reportText(ToolProduct product);
+// The rows for each of the moments (Greenwich), at the settings' place, for
+// the switched-on bodies; the last column is the row's moment.
+ReportTable buildReportTable(ToolProduct product, const std::vector<DateTime>& moments);
+// The report as the program shows it for each moment: its screen lines from
+// the first to the last that is not blank, a blank line between moments.
+// Needs the headless platform started.
+std::string reportText(ToolProduct product, const std::vector<DateTime>& moments);
 std::string tableCsv(const ReportTable& table);
 std::string tableJson(const ReportTable& table);

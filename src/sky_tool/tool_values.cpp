@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "astro/calendar.h"
 #include "sky_tool/tool_modes.h"
@@ -225,4 +226,20 @@ bool readZoneOffset(const std::string& text, int& zoneMinutesWest) {
     if (minutesEast < -kWestmostMinutes || minutesEast > kEastmostMinutes) return false;
     zoneMinutesWest = minutesEast == 0.0 ? 0 : -static_cast<int>(std::lround(minutesEast));
     return true;
+}
+
+bool readTimeStep(const std::string& text, int& seconds) {
+    constexpr std::pair<char, int> kUnits[] = {{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+    constexpr long kLongestSeconds = 366L * 86400;
+    if (text.size() < 2 || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+    for (const auto& [unit, unitSeconds] : kUnits) {
+        if (text.back() != unit) continue;
+        const std::string digits = text.substr(0, text.size() - 1);
+        if (digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+        const long total = std::stol(digits) * unitSeconds;
+        if (total < 1 || total > kLongestSeconds) return false;
+        seconds = static_cast<int>(total);
+        return true;
+    }
+    return false;
 }

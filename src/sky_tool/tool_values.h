@@ -66,4 +66,8 @@ std::string modeSizeList();
 // the offset in minutes, positive west, as the program keeps zones.
 bool readZoneOffset(const std::string& text, int& zoneMinutesWest);
 
+// A step of time: a whole number with s, m, h or d ("30m", "1h", "2d"),
+// from one second to 366 days.
+bool readTimeStep(const std::string& text, int& seconds);
+
 bool readRuleName(const std::string& text, int& daylightCorrection, int& european, int& australian);

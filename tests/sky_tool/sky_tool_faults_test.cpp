@@ -45,7 +45,7 @@ TEST(SkyToolFaults, MomentsCrossingTheYearRangeBecameTodayOrYear999) {
             EXPECT_TRUE(run.out.empty()) << c.arguments;
         } else {
             EXPECT_EQ(run.status, 0) << c.arguments << ": " << run.err;
-            EXPECT_TRUE(has(run.out, "9999-12-31 23:00:00") || has(run.out, "1000-01-01 01:00:00"))
+            EXPECT_TRUE(has(run.out, "9999-12-31T23:00:00") || has(run.out, "1000-01-01T01:00:00"))
                 << c.arguments << ": " << run.out.substr(0, 300);
         }
     }
@@ -98,12 +98,12 @@ TEST(SkyToolFaults, TablesIgnoredTheOutputsEnding) {
         const char* file;
         const char* starts;  // the file's first bytes, or nullptr: refused
     } cases[] = {
-        {"positions -o week.csv", "week.csv", "body,ra_hours"},
+        {"positions -o week.csv", "week.csv", "# celovine-sky positions\n"},
         {"positions -o pos.json", "pos.json", "{"},
         {"positions -o POS.JSON", "POS.JSON", "{"},
         {"riseset -o r.txt", "r.txt", "The following are for"},
         {"riseset -o plain", "plain", "The following are for"},
-        {"distances -o d.dat --format csv", "d.dat", "body,"},
+        {"distances -o d.dat --format csv", "d.dat", "# celovine-sky distances\n"},
         {"riseset -o r.png", "r.png", nullptr},
         {"riseset -o r.dat", "r.dat", nullptr},
         {"positions -o p.json --format csv", "p.json", nullptr},

@@ -21,10 +21,18 @@ std::vector<std::string> splitOn(const std::string& text, char separator) {
     return parts;
 }
 
+// The CSV's lines after its # comment lines: the header, then the rows.
+std::vector<std::string> csvLines(const std::string& csv) {
+    std::vector<std::string> lines;
+    for (const std::string& line : splitOn(csv, '\n'))
+        if (line.rfind('#', 0) != 0) lines.push_back(line);
+    return lines;
+}
+
 // The CSV's body rows as cells, the header dropped.
 std::vector<std::vector<std::string>> csvRows(const std::string& csv) {
     std::vector<std::vector<std::string>> rows;
-    for (const std::string& line : splitOn(csv, '\n')) rows.push_back(splitOn(line + ",", ','));
+    for (const std::string& line : csvLines(csv)) rows.push_back(splitOn(line + ",", ','));
     rows.erase(rows.begin());
     return rows;
 }
@@ -140,11 +148,11 @@ TEST(SkyToolTables, JsonRowsHoldTheCsvNumbers) {
         const Tables t = makeTables(folder, table);
         const nlohmann::json doc = nlohmann::json::parse(t.json);
         EXPECT_EQ(doc["table"], table);
-        EXPECT_EQ(doc["local_time"], "1994-06-15 21:30:00");
-        EXPECT_EQ(doc["utc"], "1994-06-16 02:30:00");
+        EXPECT_EQ(doc["local_time"], "1994-06-15T21:30:00-05:00");
+        EXPECT_EQ(doc["utc"], "1994-06-16T02:30:00Z");
         EXPECT_EQ(doc["zone_hours_east"], -6);
         EXPECT_DOUBLE_EQ(doc["longitude_degrees_east"].get<double>(), -93.21);
-        const std::vector<std::string> header = splitOn(splitOn(t.csv, '\n')[0], ',');
+        const std::vector<std::string> header = splitOn(csvLines(t.csv)[0], ',');
         const auto csv = csvRows(t.csv);
         ASSERT_EQ(doc["rows"].size(), csv.size()) << table;
         for (size_t i = 0; i < csv.size(); ++i) {
@@ -174,7 +182,9 @@ TEST(SkyToolTables, UtcAndNamedZonesGiveTheSameMoment) {
     const ToolRun named = folder.runTool("positions --at '1994-06-15 21:30' --tz America/Chicago" + place);
     ASSERT_EQ(local.status, 0) << local.err;
     EXPECT_EQ(utc.out, local.out) << utc.err;
-    EXPECT_EQ(named.out, local.out) << named.err;
+    // The named zone's heading names it; the rows are the same.
+    EXPECT_EQ(csvLines(named.out), csvLines(local.out)) << named.err;
+    EXPECT_NE(named.out.find("# zone: America/Chicago"), std::string::npos) << named.out;
 }
 
 }  // namespace

@@ -10,6 +10,12 @@ namespace {
 
 constexpr const char* kChicago = " --lat 41.88N --lon 87.63W --format json";
 
+// "2026-03-15 12:00:00" as ISO 8601 writes it, without the offset.
+std::string iso(std::string moment) {
+    moment[10] = 'T';
+    return moment;
+}
+
 struct ZoneCase {
     const char* label;
     const char* options;
@@ -60,8 +66,8 @@ TEST(SkyToolZones, TablesHoldTheMomentGivenAndNameTheirZone) {
         const ToolRun run = folder.runTool(std::string("riseset ") + c.options + kChicago);
         ASSERT_EQ(run.status, 0) << c.label << ": " << run.err;
         const nlohmann::json doc = nlohmann::json::parse(run.out);
-        EXPECT_EQ(doc["utc"], c.utc) << c.label;
-        EXPECT_EQ(doc["local_time"], c.localTime) << c.label;
+        EXPECT_EQ(doc["utc"], iso(c.utc) + "Z") << c.label;
+        EXPECT_EQ(doc["local_time"], iso(c.localTime) + c.offset) << c.label;
         EXPECT_EQ(doc["zone"], c.zone) << c.label;
         EXPECT_EQ(doc["utc_offset"], c.offset) << c.label;
         EXPECT_EQ(doc["summer_time_rule"], c.rule) << c.label;
