@@ -1,14 +1,19 @@
 // Measures both models against the reference tables of tests/astro/data and
 // prints the README's accuracy table: per body, the median and the largest
 // error of the place (degrees) and of the rise and set times (minutes).
-// The classic model is measured from 1950 to 2050, geocentric, as its fixed
-// equator of 1980 is meant for; the accurate one from 1900 to 2100, topocentric.
+// Both models are measured from 1900 to 2100, the classic one geocentric
+// (it has no parallax), the accurate one topocentric; then the accurate
+// horizon places, the classic sidereal time against the apparent one, and
+// the classic rise and set at 60 to 80 degrees of latitude.
 //
 //   ./build/tools/ephemeris_accuracy
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "../tools/ephemeris_reference/reference_tables.h"
@@ -16,7 +21,9 @@
 #include "astro/accurate_rise_set.h"
 #include "astro/coordinates.h"
 #include "astro/rise_set.h"
+#include "astro/sky_frame.h"
 #include "astro/solar_system.h"
+#include "core/date_time.h"
 
 namespace {
 
@@ -37,7 +44,6 @@ void measurePlaces(Errors& classic, Errors& accurate) {
         const AccuratePlace place = accuratePlace(accurateSky(p.dUt, p.latitude, p.longitudeWest), p.body);
         accurate[p.body].push_back(
             reference::separationDegrees(place.raHours, place.decDegrees, p.raHours, p.decDegrees));
-        if (p.year < 1950 || p.year >= 2050) continue;
         double lambda, beta, phase, ra, dec;
         bodyEclipticPosition(p.body, p.dUt, lambda, beta, phase);
         eclipticToEquatorial(lambda, beta, ra, dec);
@@ -74,6 +80,71 @@ void measureRiseSets(Errors& classic, Errors& accurate) {
     }
 }
 
+// The accurate model's altitude and azimuth errors (degrees; the azimuth's
+// as a distance on the sky) against tests/astro/data/horizon_places.txt.
+void measureHorizon(Errors& errors) {
+    std::ifstream in(reference::kDataDir + "horizon_places.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string moment, name;
+        double latitude, longitudeEast, altitude, azimuth, alt, az;
+        int year;
+        fields >> moment >> latitude >> longitudeEast >> name >> altitude >> azimuth;
+        const DayNumber d = reference::dayNumberOfIso(moment, year);
+        const int body = reference::bodyFromName(name);
+        const AccuratePlace place = accuratePlace(accurateSky(d, latitude, -longitudeEast), body);
+        equatorialToHorizontalBy(EphemerisModel::Accurate, place.raHours, place.decDegrees, latitude,
+                                 -longitudeEast, d, (d - std::floor(d)) * 24, alt, az);
+        const double across = std::remainder(az - azimuth, 360.0) * std::cos(altitude * M_PI / 180);
+        errors[body].push_back(std::max(std::fabs(alt - altitude), std::fabs(across)));
+    }
+}
+
+// Classic minus apparent sidereal time (seconds of time) at noon every 37 days, 1901 to 2099 (in
+// 1900 and from 2100 on the classic day count is a day off as well).
+void measureSiderealTime() {
+    std::vector<double> seconds;
+    for (DayNumber d = dayNumber(1, 1, 1901, 12, 0, 0); d < dayNumber(1, 1, 2100, 0, 0, 0); d += 37)
+        seconds.push_back(std::remainder(greenwichSiderealTime(12.0, d) - apparentSiderealHours(d), 24.0) *
+                          3600);
+    std::printf("\nClassic sidereal time ahead of the apparent one: median %.1f s, %.1f to %.1f s\n",
+                median(seconds), *std::min_element(seconds.begin(), seconds.end()), largest(seconds));
+}
+
+// The classic report's rise and set (zone 0, so Greenwich hours) against the
+// high-latitude table, where both have the event on the date.
+void measurePolarClassic() {
+    std::ifstream in(reference::kDataDir + "polar_riseset.txt");
+    std::string line;
+    std::vector<double> minutes;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string start, name, rise, set;
+        double latitude, longitudeEast;
+        int year;
+        fields >> start >> latitude >> longitudeEast >> name >> rise >> set;
+        const DayNumber d0 = reference::dayNumberOfIso(start, year);
+        int month = 1, day = 1;
+        std::sscanf(start.c_str(), "%d-%d-%d", &year, &month, &day);
+        const DateTime noon{int16_t(month), int16_t(day), int16_t(year), 12, 0, 0};
+        const DailyRiseSet c = dailyRiseSet(reference::bodyFromName(name), noon, 0, latitude, -longitudeEast);
+        if (c.kind != RiseSetKind::Crosses) continue;
+        // The same event: the report's time within half a day of the reference's.
+        auto add = [&](double hours, const std::string& event) {
+            if (event == "-") return;
+            const double apart = std::fabs(d0 + hours / 24 - reference::dayNumberOfIso(event, year)) * 1440;
+            if (apart < 720) minutes.push_back(apart);
+        };
+        add(c.localRiseHours, rise);
+        add(c.localSetHours, set);
+    }
+    std::printf("Classic rise and set at 60 to 80 degrees of latitude: median %.1f min, largest %.1f min\n",
+                median(minutes), largest(minutes));
+}
+
 }  // namespace
 
 int main() {
@@ -90,5 +161,13 @@ int main() {
                     median(accuratePlaces[body]), largest(accuratePlaces[body]), median(classicTimes[body]),
                     largest(classicTimes[body]), median(accurateTimes[body]), largest(accurateTimes[body]));
     }
+    Errors horizon;
+    measureHorizon(horizon);
+    std::printf("\nAccurate horizon places (altitude, azimuth across the sky), largest:");
+    for (int body : {Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto})
+        std::printf(" %s %.4f°", fullBodyName(body), largest(horizon[body]));
+    std::printf("\n");
+    measureSiderealTime();
+    measurePolarClassic();
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "astro/accurate_ephemeris.h"
 #include "astro/almanac_places.h"
+#include "astro/altitude_track.h"
 #include "astro/event_search.h"
 #include "core/body_id.h"
 
@@ -21,12 +22,14 @@ constexpr double kWindowDays = 0.15;
 constexpr double kSampleDays = 10.0 / 1440.0;  // an occultation lasts longer unless it grazes the limb
 constexpr double kToleranceDays = 0.5 / 86400.0;
 
-// The object's place seen from the observer: a planet topocentric, a star of date.
-ApparentDirection objectSeen(const AccurateSky& sky, const AlmanacEvent& pass,
-                             const std::vector<BrightStar>& stars) {
+// The object's place seen from the observer: a star of date, a planet
+// topocentric from its track (its place an hour apart, interpolated: a
+// planet's path curves by far less than a second of arc in an hour).
+ApparentDirection objectSeen(const AccurateSky& sky, DayNumber t, const AlmanacEvent& pass,
+                             const std::vector<BrightStar>& stars, const AltitudeTrack& planet) {
     if (pass.kind == AlmanacKind::MoonNearStar)
         return fixedApparent(sky, stars[pass.other].raJ2000Hours, stars[pass.other].decJ2000Degrees);
-    const AccuratePlace p = accuratePlace(sky, pass.other);
+    const TrackPlace p = trackPlace(planet, t);
     ApparentDirection d;
     eraS2c(p.raHours * 15.0 * ERFA_DD2R, p.decDegrees * ERFA_DD2R, d.unit);
     return d;
@@ -34,13 +37,13 @@ ApparentDirection objectSeen(const AccurateSky& sky, const AlmanacEvent& pass,
 
 // How far inside the Moon's limb the object stands (degrees; negative outside).
 double insideLimb(DayNumber t, const AlmanacEvent& pass, const std::vector<BrightStar>& stars,
-                  double latitude, double longitude) {
+                  const AltitudeTrack& planet, double latitude, double longitude) {
     const AccurateSky sky = accurateSky(t, latitude, longitude);
     const AccuratePlace moon = accuratePlace(sky, Moon);
     ApparentDirection m;
     eraS2c(moon.raHours * 15.0 * ERFA_DD2R, moon.decDegrees * ERFA_DD2R, m.unit);
     const double semiDiameter = std::asin(kMoonRadiusKm / (moon.distanceAu * kKmPerAu)) * ERFA_DR2D;
-    return semiDiameter - separationDegrees(m, objectSeen(sky, pass, stars));
+    return semiDiameter - separationDegrees(m, objectSeen(sky, t, pass, stars, planet));
 }
 
 double altitudeOf(int body, DayNumber t, double latitude, double longitude) {
@@ -56,8 +59,13 @@ std::vector<Occultation> findOccultations(const std::vector<AlmanacEvent>& passe
     std::vector<Occultation> found;
     for (const AlmanacEvent& pass : passes) {
         if (pass.value > kCandidateDegrees) continue;
+        const DayNumber trackStart = pass.ut - 2 * kWindowDays;
+        const AltitudeTrack planet =
+            pass.kind == AlmanacKind::MoonNearPlanet
+                ? bodyTrack(pass.other, trackStart, 4 * kWindowDays, latitudeDegrees, longitudeDegrees)
+                : AltitudeTrack{};
         const TimeFunction inside = [&](DayNumber t) {
-            return insideLimb(t, pass, stars, latitudeDegrees, longitudeDegrees);
+            return insideLimb(t, pass, stars, planet, latitudeDegrees, longitudeDegrees);
         };
         // The deepest moment: the best of samples, refined; none inside the limb, no occultation.
         DayNumber deepest = pass.ut;

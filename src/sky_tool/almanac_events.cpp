@@ -22,6 +22,7 @@ namespace {
 // an end is found; what falls outside is dropped after.
 constexpr double kSpanMarginDays = 2.0;
 constexpr double kPlanetStepDays = 1.0;
+constexpr double kOuterPlanetStepDays = 2.0;  // Jupiter and beyond move and turn slowly
 constexpr double kMoonStepDays = 0.25;
 constexpr double kLongitudeStepDays = 2.0;
 constexpr double kMonthDays = 32.0;
@@ -195,9 +196,10 @@ std::vector<DescribedEvent> findEvents(const EventsRequest& r) {
     const DayNumber from = r.fromUt - kSpanMarginDays, to = r.toUt + kSpanMarginDays;
     // The places, computed once on grids and interpolated for every search;
     // the search for a shower's Moon reaches a month before the span.
-    const DirectionSource places = sampledDirections(
-        {sampleSky({Sun, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune}, from, to, kPlanetStepDays),
-         sampleSky({Moon, Sun}, from - kMonthDays, to, kMoonStepDays)});
+    const DirectionSource places =
+        sampledDirections({sampleSky({Mercury, Venus, Mars}, from, to, kPlanetStepDays),
+                           sampleSky({Jupiter, Saturn, Uranus, Neptune}, from, to, kOuterPlanetStepDays),
+                           sampleSky({Moon, Sun}, from - kMonthDays, to, kMoonStepDays)});
     const LongitudeSource longitudes = sampledHeliocentricLongitudes(
         {Earth, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune}, from, to, kLongitudeStepDays);
     std::vector<AlmanacEvent> found;

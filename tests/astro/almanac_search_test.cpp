@@ -318,9 +318,12 @@ namespace {
 // to within a minute or two.
 TEST(AlmanacSearchTest, SampledPlacesGiveTheSameEvents) {
     const DayNumber from = isoDay("2027-01-01T00:00:00Z"), to = isoDay("2028-01-01T00:00:00Z");
-    const DirectionSource sampled = sampledDirections(
-        {sampleSky({Sun, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune}, from, to, 1.0),
-         sampleSky({Moon, Sun}, from, to, 0.25)});
+    // The grids celovine-sky's events use: a day for Mercury to Mars, two days
+    // for Jupiter and beyond, six hours for the Moon and the Sun.
+    const DirectionSource sampled =
+        sampledDirections({sampleSky({Mercury, Venus, Mars}, from, to, 1.0),
+                           sampleSky({Jupiter, Saturn, Uranus, Neptune}, from, to, 2.0),
+                           sampleSky({Moon, Sun}, from, to, 0.25)});
     const LongitudeSource longitudes = sampledHeliocentricLongitudes(
         {Earth, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune}, from, to, 2.0);
     struct Case {
