@@ -92,6 +92,10 @@ int isDaylightTime(int month, int day, int year) {
     return zoneStateAt(*zone, noon).summer ? 1 : 0;
 }
 
+int summerTimeAtMoment(const DateTime& greenwich, int zone) {
+    return zoneStateAt(programZoneSpec(zone), civilSeconds(greenwich)).summer ? 1 : 0;
+}
+
 double zoneHoursWestOnDate(int zone, int month, int day, int year) {
     if (!programZone()) return zone - isDaylightTime(month, day, year);
     const ZoneSpec& spec = *programZone();

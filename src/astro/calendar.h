@@ -52,6 +52,11 @@ DaylightRule programDaylightRule();
 int isDaylightTime(int month, int day, int year, DaylightRule rule);
 int isDaylightTime(int month, int day, int year);
 
+// 1 when the program's zone (civil_zone.h; for the settings' zone, hours
+// positive west) is on summer time at a Greenwich moment, else 0: the mark
+// that tells the two passes of a repeated hour apart.
+int summerTimeAtMoment(const DateTime& greenwich, int zone);
+
 // The zone's offset on a local date in hours, positive west: local time +
 // offset = Greenwich time. The settings' zone (hours, positive west) less
 // the summer hour of the date; a zone standing in for it (civil_zone.h)

@@ -128,7 +128,8 @@ void showTime(OrbitLoop& s) {
     takeMoment(s, month, day, year, hours);
     // The update mode does not change while the display runs: its line is
     // drawn once on each cleared screen.
-    if (showPlacedTimeLine(s.timeLine, s.request.trails != 0, month, day, year, hours))
+    if (showPlacedTimeLine(s.timeLine, s.request.trails != 0, month, day, year, hours, false,
+                           summerTimeAtMoment(s.request.moment, s.request.timeZone)))
         showUpdatingLine(s.request.updateMode, s.request.updateRate);
 }
 

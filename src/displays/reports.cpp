@@ -48,7 +48,7 @@ void writeHeader(ReportKind kind, const ReportRequest& r, const ReportTime& t) {
     writeText("The following are for   ");
     printFormatted("%02d/%02d/%02d   %02d:%02d:%02d", t.local.month, t.local.day, t.local.year, t.local.hour,
                    t.local.minute, t.local.second);
-    writeText(isDaylightTime(t.local.month, t.local.day, t.local.year) ? " DST\n\r" : "    \n\r");
+    writeText(summerTimeAtMoment(r.moment, r.timeZone) == 1 ? " DST\n\r" : "    \n\r");
     printFormatted("%24s%02d/%02d/%02d   %02d:%02d:%02d GMT\n\r", "", r.moment.month, r.moment.day,
                    r.moment.year, r.moment.hour, r.moment.minute, r.moment.second);
     // The blank line under the times carries the accurate model's notice

@@ -70,7 +70,8 @@ void printShortName(int body) {
     plat::text::printFormatted("%-4s", shortBodyName(body));
 }
 
-const char* formatDateTimeLine(int month, int day, int year, double hours, char* buffer, std::size_t size) {
+const char* formatDateTimeLine(int month, int day, int year, double hours, char* buffer, std::size_t size,
+                               int summer) {
     const bool sidereal = hours < 0;
     double magnitude = std::fabs(hours);
     // A time of exactly 24 h (a reduced sidereal time can end there) shows as 24:00:00.
@@ -92,7 +93,8 @@ const char* formatDateTimeLine(int month, int day, int year, double hours, char*
             }
         }
     }
-    const char* tail = sidereal ? " Sidereal" : isDaylightTime(month, day, year) ? " DST" : "    ";
+    if (summer < 0) summer = isDaylightTime(month, day, year);
+    const char* tail = sidereal ? " Sidereal" : summer == 1 ? " DST" : "    ";
     std::snprintf(buffer, size, "%2d/%02d/%04d  %2d:%02d:%02d%s", month, day, year, h, m, s, tail);
     return buffer;
 }

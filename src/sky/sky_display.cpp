@@ -193,7 +193,8 @@ void takeMoment(SkyLoop& s) {
 // exactly as it stands is left alone rather than erased and drawn again.
 void showTime(SkyLoop& s, bool keepFirstLine) {
     showPlacedTimeLine(s.timeLine, s.request.trails != 0, s.localMonth, s.localDay, s.localYear,
-                       s.displayHours, keepFirstLine);
+                       s.displayHours, keepFirstLine,
+                       summerTimeAtMoment(s.request.moment, s.request.timeZone));
 }
 
 void changeViewDirection(SkyLoop& s, double step) {

@@ -35,9 +35,10 @@ int16_t placeX(int16_t place) {
 
 }  // namespace
 
-void formatTimeLine(char* out, int outSize, int16_t month, int16_t day, int16_t year, double displayHours) {
+void formatTimeLine(char* out, int outSize, int16_t month, int16_t day, int16_t year, double displayHours,
+                    int summer) {
     if (!std::isfinite(displayHours) || std::fabs(displayHours) >= 48) displayHours = 0;
-    formatDateTimeLine(month, day, year, displayHours, out, static_cast<size_t>(outSize));
+    formatDateTimeLine(month, day, year, displayHours, out, static_cast<size_t>(outSize), summer);
 }
 
 void formatUpdatingLine(char* out, int outSize, int16_t updateMode, int16_t updateRate) {
@@ -47,30 +48,30 @@ void formatUpdatingLine(char* out, int outSize, int16_t updateMode, int16_t upda
 }
 
 bool timeLineDiffers(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
-                     int16_t place) {
+                     int16_t place, int summer) {
     char text[64];
-    formatTimeLine(text, sizeof text, localMonth, localDay, localYear, displayHours);
+    formatTimeLine(text, sizeof text, localMonth, localDay, localYear, displayHours, summer);
     return std::strcmp(text, timeLine.text) != 0 || placeX(place) != timeLine.x || place != timeLine.place;
 }
 
 bool showPlacedTimeLine(TimeLinePlacing& placing, bool trails, int16_t localMonth, int16_t localDay,
-                        int16_t localYear, double displayHours, bool keepFirstLine) {
+                        int16_t localYear, double displayHours, bool keepFirstLine, int summer) {
     int16_t place = 2;
     if (trails) {
         place = placing.firstLine ? 1 : 3;
         if (!keepFirstLine) placing.firstLine = false;
     }
     const bool fresh = !placing.shown;
-    if (fresh || timeLineDiffers(localMonth, localDay, localYear, displayHours, place))
-        showTimeLine(localMonth, localDay, localYear, displayHours, place);
+    if (fresh || timeLineDiffers(localMonth, localDay, localYear, displayHours, place, summer))
+        showTimeLine(localMonth, localDay, localYear, displayHours, place, summer);
     placing.shown = true;
     return fresh;
 }
 
-void showTimeLine(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
-                  int16_t place) {
+void showTimeLine(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours, int16_t place,
+                  int summer) {
     char text[sizeof timeLine.text];
-    formatTimeLine(text, sizeof text, localMonth, localDay, localYear, displayHours);
+    formatTimeLine(text, sizeof text, localMonth, localDay, localYear, displayHours, summer);
     const int16_t x = placeX(place);
     const bool erase = timeLine.text[0] != '\0' && timeLine.place != 1;
     if (erase && x == timeLine.x) {

@@ -9,11 +9,12 @@
 #include <cstdlib>
 
 #include "sky_tool/chart_papers.h"
+#include "sky_tool/tool_values.h"
 
 namespace {
 
 bool refuse(const char* option, const std::string& text, const std::string& accepted) {
-    std::fprintf(stderr, "celovine-sky: %s '%s': %s\n", option, text.c_str(), accepted.c_str());
+    std::fprintf(stderr, "celovine-sky: %s %s: %s\n", option, quoted(text).c_str(), accepted.c_str());
     return false;
 }
 

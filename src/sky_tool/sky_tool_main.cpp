@@ -15,6 +15,7 @@
 #include "sky_tool/tool_charts.h"
 #include "sky_tool/tool_options.h"
 #include "sky_tool/tool_output.h"
+#include "sky_tool/tool_place_note.h"
 #include "sky_tool/tool_settings.h"
 #include "sky_tool/tool_tables.h"
 #include "sky_tool/vector_chart.h"
@@ -36,7 +37,7 @@ bool writeOutput(const std::string& path, const std::string& bytes, std::string&
     }
     std::string reason;
     if (plat::writeWholeFile(path, bytes.data(), bytes.size(), reason)) return true;
-    error = "cannot write '" + path + "': " + reason;
+    error = "cannot write " + quoted(path) + ": " + reason;
     return false;
 }
 
@@ -140,6 +141,7 @@ int main(int argumentCount, char** arguments) {
         std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
         return kRefused;
     }
+    if (options.verbose) tellPlaceAndMoment();
     plat::removeTemporaryFileOnSignals();
     return isChart(options.product) ? makeChart(options, file) : makeTable(options, format);
 }

@@ -4,9 +4,13 @@
 #include "sky_tool/tool_options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+
+#include "platform/printable_text.h"
+#include "sky_tool/option_suggestion.h"
 
 namespace {
 
@@ -47,7 +51,8 @@ struct RawOptions {
 };
 
 void refuse(const std::string& option, const std::string& text, const std::string& accepted) {
-    std::fprintf(stderr, "%s: %s '%s': %s\n", kProgramName, option.c_str(), text.c_str(), accepted.c_str());
+    std::fprintf(stderr, "%s: %s %s: %s\n", kProgramName, option.c_str(), quoted(text).c_str(),
+                 accepted.c_str());
 }
 
 bool readAlmanacOptions(const RawOptions& raw, AlmanacOptions& a);
@@ -278,10 +283,10 @@ bool consistent(const RawOptions& raw, const ToolOptions& o) {
     if (isChart(o.product) && !raw.format.empty()) return clash("--format", productName(o.product));
     if (o.window && o.window->raLeftHours < o.window->raRightHours && mapWidthHours(*o.window) > 12.0)
         std::fprintf(stderr,
-                     "%s: --window '%s': right ascension falls from the left edge to the right, so the map "
+                     "%s: --window %s: right ascension falls from the left edge to the right, so the map "
                      "spans %g hours across 0h (%g,%g for the %g hours between)\n",
-                     kProgramName, raw.window.c_str(), mapWidthHours(*o.window), o.window->raRightHours,
-                     o.window->raLeftHours, 24.0 - mapWidthHours(*o.window));
+                     kProgramName, quoted(raw.window).c_str(), mapWidthHours(*o.window),
+                     o.window->raRightHours, o.window->raLeftHours, 24.0 - mapWidthHours(*o.window));
     return chartOptionsConsistent(raw, o);
 }
 
@@ -408,11 +413,38 @@ bool valuesGiven(const CLI::App& app) {
     return true;
 }
 
+// The long names of the options, for suggestions.
+std::vector<std::string> optionNames(const CLI::App& app) {
+    std::vector<std::string> names;
+    for (const CLI::Option* option : app.get_options())
+        for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+    return names;
+}
+
+// Words that are no option and no value of one: the first that looks like
+// an option is named, with the option it was probably meant to be.
+void refuseExtras(const CLI::App& app) {
+    const std::vector<std::string> extras = app.remaining();
+    const auto dashed = std::find_if(extras.begin(), extras.end(), [](const std::string& word) {
+        return word.size() > 1 && word[0] == '-';
+    });
+    const std::string first = dashed != extras.end() ? *dashed : extras.front();
+    if (dashed == extras.end()) {
+        std::fprintf(stderr, "%s: %s was not expected: a value goes after its option (see --help)\n",
+                     kProgramName, quoted(first).c_str());
+        return;
+    }
+    const std::string nearest = nearestOption(first, optionNames(app));
+    std::fprintf(stderr, "%s: %s is not an option%s (see --help)\n", kProgramName, quoted(first).c_str(),
+                 nearest.empty() ? "" : ("; did you mean " + nearest + "?").c_str());
+}
+
 // CLI11's own refusal (an unknown option, a missing value) as one line.
 int cliRefusal(const CLI::ParseError& e) {
     std::string what = e.what();
     while (!what.empty() && what.back() == '\n') what.pop_back();
-    std::fprintf(stderr, "%s: %s (see --help)\n", kProgramName, what.c_str());
+    std::fprintf(stderr, "%s: %s (see --help)\n", kProgramName,
+                 plat::printableText(what, 2 * plat::kShownSettingBytes).c_str());
     return 0;
 }
 
@@ -444,6 +476,8 @@ ParseOutcome parseToolOptions(int argumentCount, char** arguments, ToolOptions& 
     RawOptions raw;
     bool outlines = false;
     addOptions(app, raw, outlines);
+    app.add_flag("--verbose", options.verbose, "say on standard error the place and moment used");
+    app.allow_extras();  // named by refuseExtras, with a suggestion
     try {
         app.parse(argumentCount, arguments);
     } catch (const CLI::CallForHelp&) {
@@ -454,6 +488,10 @@ ParseOutcome parseToolOptions(int argumentCount, char** arguments, ToolOptions& 
         return ParseOutcome::Done;
     } catch (const CLI::ParseError& e) {
         cliRefusal(e);
+        return ParseOutcome::Refused;
+    }
+    if (!app.remaining().empty()) {
+        refuseExtras(app);
         return ParseOutcome::Refused;
     }
     options.outlines = outlines;

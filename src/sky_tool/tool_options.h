@@ -57,6 +57,7 @@ struct ToolOptions {
     std::optional<MapWindowEdges> window;
     std::optional<std::vector<double>> cutoffs;
     bool outlines = false;
+    bool verbose = false;  // --verbose: the place and moment used, on standard error
     std::optional<int> symbolSet;
     const ToolMode* mode = nullptr;  // nullptr: the mode the graphics layer detects
     std::string dataFolder;

@@ -63,7 +63,7 @@ bool chooseChartFile(const std::string& path, ChartFile& file, std::string& erro
         file = ChartFile::Png;
         return true;
     }
-    error = "-o '" + path + "': a chart is written as .png, .svg or .pdf";
+    error = "-o " + quoted(path) + ": a chart is written as .png, .svg or .pdf";
     return false;
 }
 
@@ -74,16 +74,16 @@ bool chooseTableFormat(const ToolOptions& o, TableFormat& format, std::string& e
         if (ending == e.ending) fitting = &e;
     for (const EndingChart& e : kChartEndings)
         if (ending == e.ending) {
-            error = "-o '" + o.outputPath + "': a table is text, not a ." + ending + " picture";
+            error = "-o " + quoted(o.outputPath) + ": a table is text, not a ." + ending + " picture";
             return false;
         }
     if (!ending.empty() && fitting == nullptr && !o.formatGiven) {
-        error = "-o '" + o.outputPath +
-                "': a table is written as .txt, .csv or .json (or name its form with --format)";
+        error = "-o " + quoted(o.outputPath) +
+                ": a table is written as .txt, .csv or .json (or name its form with --format)";
         return false;
     }
     if (fitting != nullptr && o.formatGiven && fitting->format != o.format) {
-        error = "-o '" + o.outputPath + "' and --format " + formatName(o.format) + " do not agree";
+        error = "-o " + quoted(o.outputPath) + " and --format " + formatName(o.format) + " do not agree";
         return false;
     }
     format = o.formatGiven ? o.format : fitting != nullptr ? fitting->format : TableFormat::Text;

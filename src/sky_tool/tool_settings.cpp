@@ -42,10 +42,11 @@ bool readSettingsFile(const std::string& path, std::string& error) {
         case SaveFileRead::Read:
             return true;
         case SaveFileRead::NotOpened:
-            error = "--settings '" + path + "': cannot be read; give a save file of the program (FILE.mnu)";
+            error =
+                "--settings " + quoted(path) + ": cannot be read; give a save file of the program (FILE.mnu)";
             return false;
         case SaveFileRead::Short:
-            error = "--settings '" + path + "': ends early; it is not a whole save file of the program";
+            error = "--settings " + quoted(path) + ": ends early; it is not a whole save file of the program";
             return false;
     }
     return false;
@@ -53,7 +54,7 @@ bool readSettingsFile(const std::string& path, std::string& error) {
 
 // Where the settings came from, for a refusal.
 std::string settingsSource(const ToolOptions& o) {
-    return o.settingsPath.empty() ? "" : " (from --settings '" + o.settingsPath + "')";
+    return o.settingsPath.empty() ? "" : " (from --settings " + quoted(o.settingsPath) + ")";
 }
 
 // The sky map's centre and width as the program's check takes them before a
@@ -113,7 +114,7 @@ bool applyZone(const ToolOptions& o, std::string& error) {
     if (o.zoneName) {
         ZoneSpec zone;
         if (!loadNamedZone(*o.zoneName, zone, error)) {
-            error = "--tz '" + *o.zoneName + "': " + error;
+            error = "--tz " + quoted(*o.zoneName) + ": " + error;
             return false;
         }
         settings.timeZone = nearestSettingsZone(zone.zoneMinutesWest);
@@ -264,7 +265,8 @@ std::string withSeparator(std::string path) {
 // view hold the catalogue, so that a mistyped folder is not drawn as an
 // empty sky.
 bool useNamedDataFolder(const ToolOptions& o, const std::string& folder, std::string& error) {
-    const std::string named = o.dataFolder.empty() ? "CELOVINE='" + folder + "'" : "--data '" + folder + "'";
+    const std::string named =
+        o.dataFolder.empty() ? "CELOVINE=" + quoted(folder) : "--data " + quoted(folder);
     if (!isFolder(folder)) {
         error = named + ": not a folder; name the folder of starfile";
         return false;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "astro/calendar.h"
+#include "platform/printable_text.h"
 #include "sky_tool/tool_modes.h"
 
 namespace {
@@ -114,6 +115,10 @@ bool readMoment(const std::string& text, CivilMoment& moment) {
     if (!momentInRange(m)) return false;
     moment = m;
     return true;
+}
+
+std::string quoted(const std::string& value) {
+    return "'" + plat::printableText(value, plat::kShownSettingBytes) + "'";
 }
 
 std::string momentText(const CivilMoment& m) {

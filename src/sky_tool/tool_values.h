@@ -23,6 +23,9 @@ struct CivilMoment {
     int hour = 0, minute = 0, second = 0;
 };
 bool readMoment(const std::string& text, CivilMoment& moment);
+// A value the user gave, quoted for a message: control characters and bytes
+// outside ASCII escaped, a long value cut.
+std::string quoted(const std::string& value);
 // "YYYY-MM-DD HH:MM:SS".
 std::string momentText(const CivilMoment& moment);
 

@@ -43,6 +43,7 @@ TEST_P(SettingsValidationTest, ReportsExactlyTheProblems) {
         EXPECT_EQ(screenText(), "menu left-overs\n");
     else
         EXPECT_EQ(screenText(), c.screen);
+    plat::keys::clearKeys();  // the key an accepted check left unread would reach the next test
 }
 
 const ValidationCase kValidationCases[] = {
@@ -137,6 +138,7 @@ void expectLocalTimeReport(const char* label, int16_t zone, int16_t month, int16
     plat::keys::pushKey(' ');
     EXPECT_EQ(validateSettings(), lines.empty() ? 0 : -1) << label;
     EXPECT_EQ(screenText(), lines.empty() ? "" : lines + kPressKey) << label;
+    plat::keys::clearKeys();  // the key an accepted moment left unread
 }
 
 // Regression: a local date or hour out of range in the Time form became

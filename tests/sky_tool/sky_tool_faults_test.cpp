@@ -222,6 +222,51 @@ TEST(SkyToolFaults, DegenerateInputWasAcceptedSilently) {
     }
 }
 
+// Regression: option values were echoed raw: escape sequences, bytes that
+// are not UTF-8 and a value of 120 KB in full. They are escaped and cut.
+TEST(SkyToolFaults, OptionValuesWereEchoedRaw) {
+    SkyToolFolder folder;
+    const std::string huge(120000, 'x');
+    for (const std::string& arguments :
+         {std::string("positions --lat \"$(printf '\\033]0;owned\\007\\377')\""), "positions --lat " + huge,
+          std::string("positions --frobnicate=\"$(printf '\\033[2J')\""),
+          std::string("horizon -o \"$(printf 'a\\033[31m.gif')\"")}) {
+        const ToolRun run = folder.runTool(arguments);
+        EXPECT_EQ(run.status, 2) << run.err.substr(0, 300);
+        EXPECT_EQ(run.err.find_first_of("\x1b\x07\xff"), std::string::npos) << run.err.substr(0, 300);
+        EXPECT_LT(run.err.size(), 1000u);
+        EXPECT_TRUE(has(run.err, "\\x1B") || has(run.err, "...")) << run.err.substr(0, 300);
+    }
+}
+
+// Regression: a misspelt option got the parser's raw message ("The
+// following arguments were not expected: 45N --lattitude"); and a bare
+// --lon 93.2, which is east, showed nowhere. The nearest option is
+// suggested, and --verbose says the place and moment used.
+TEST(SkyToolFaults, MisspeltOptionsAndSignMistakesWentUnexplained) {
+    SkyToolFolder folder;
+    const struct {
+        const char* arguments;
+        const char* said;
+    } cases[] = {
+        {"horizon -o a.png --lattitude 45N", "'--lattitude' is not an option; did you mean --lat?"},
+        {"horizon -o a.png --outline", "did you mean --outlines?"},
+        {"horizon -o a.png --zon 1", "did you mean --zone?"},
+        {"horizon -o a.png --frobnicate", "'--frobnicate' is not an option (see --help)"},
+        {"horizon -o a.png 45N", "'45N' was not expected"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = folder.runTool(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_TRUE(has(run.err, c.said)) << c.arguments << ": " << run.err;
+        EXPECT_FALSE(has(run.err, "following arguments")) << c.arguments << ": " << run.err;
+    }
+    const ToolRun run = folder.runTool("positions --lon 93.2 --lat 45.05N --verbose --at '1994-06-15 21:30'");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(has(run.err, "place 45.050N 93.200E")) << run.err;
+    EXPECT_TRUE(has(run.err, "moment 1994-06-16 02:30:00 Greenwich time")) << run.err;
+}
+
 // The model a table is made by: the accurate one unless the environment or
 // --ephemeris names the classic one.
 TEST(SkyToolDefaults, TheAccurateModelUnlessTheClassicIsNamed) {
@@ -262,4 +307,5 @@ TEST(SkyToolDefaults, TablesSayWhenTheAccurateModelDoesNotHold) {
         EXPECT_TRUE(run.err.empty()) << arguments << ": " << run.err;
     }
 }
+
 }  // namespace

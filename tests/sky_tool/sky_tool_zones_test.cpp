@@ -95,6 +95,31 @@ TEST(SkyToolZones, RiseTimesAndHeadingFollowTheWallClock) {
                                                          << winter.out;
 }
 
+// Regression: the "DST" mark was decided by the local date alone, so it was
+// wrong on the second pass of the repeated hour and in the hours of a
+// switching date before today's laws change the clock.
+TEST(SkyToolZones, SummerMarkFollowsTheInstant) {
+    const struct {
+        const char* options;
+        const char* heading;
+    } cases[] = {
+        {"--tz America/Chicago --utc '2026-11-01 06:30'", "11/01/2026   01:30:00 DST"},
+        {"--tz America/Chicago --utc '2026-11-01 07:30'", "11/01/2026   01:30:00\n"},
+        {"--zone -6 --rule usa --at '2026-11-01 00:30'", "11/01/2026   00:30:00 DST"},
+        {"--zone -6 --rule usa --at '2026-03-08 01:30'", "03/08/2026   01:30:00\n"},
+        {"--zone -6 --rule usa --utc '1990-10-28 05:30'", "10/27/1990   23:30:00\n"},
+        {"--zone -6 --rule usa --utc '1990-10-28 04:30'", "10/27/1990   23:30:00 DST"},
+    };
+    SkyToolFolder folder;
+    for (const auto& c : cases) {
+        const ToolRun run = folder.runTool(std::string("distances --lat 41.88N --lon 87.63W ") + c.options);
+        ASSERT_EQ(run.status, 0) << c.options << ": " << run.err;
+        EXPECT_NE(run.out.find(std::string("The following are for   ") + c.heading), std::string::npos)
+            << c.options << "\n"
+            << run.out.substr(0, 120);
+    }
+}
+
 TEST(SkyToolZones, RepeatedHourSaysWhichPassItTakes) {
     SkyToolFolder folder;
     const ToolRun run =
