@@ -61,7 +61,8 @@ void planetHeliocentric(int body, double tt, double position[3]) {
 // Geocentric position (AU, J2000 equator) of body 0..10 where it was when the
 // light seen at the sky's moment left it; heliocentric gets the body's own
 // distance from the Sun at that time (0 for the Sun, the Moon's through the Earth's).
-void geocentricAstrometric(const AccurateSky& sky, int body, double position[3], double heliocentric[3]) {
+void geocentricAstrometric(const AccurateSky& sky, int body, double position[3], double heliocentric[3],
+                           double& lightDays) {
     double earth[3];
     eraCp(const_cast<double*>(sky.earthHelioAu), earth);
     if (body == Sun) {
@@ -69,8 +70,10 @@ void geocentricAstrometric(const AccurateSky& sky, int body, double position[3],
         eraZp(heliocentric);
         return;
     }
-    double lightDays = 0;
-    for (int pass = 0; pass < kLightTimePasses; ++pass) {
+    // A known light time (from a place made a little earlier) leaves one pass to make.
+    const int passes = lightDays > 0 ? 1 : kLightTimePasses;
+    if (!(lightDays > 0)) lightDays = 0;
+    for (int pass = 0; pass < passes; ++pass) {
         if (body == Moon) {
             double pv[2][3];
             eraMoon98(sky.tt1, sky.tt2 - lightDays, pv);
@@ -139,10 +142,10 @@ AccurateSky accurateSkyOfGregorianDays(double daysUt, double latitudeDegrees, do
     return sky;
 }
 
-AccuratePlace accuratePlace(const AccurateSky& sky, int body) {
+AccuratePlace accuratePlace(const AccurateSky& sky, int body, double lightDaysGuess) {
     if (body < Sun || body > Moon || body == Earth) return {};
-    double geocentric[3], heliocentric[3];
-    geocentricAstrometric(sky, body, geocentric, heliocentric);
+    double geocentric[3], heliocentric[3], lightDays = lightDaysGuess;
+    geocentricAstrometric(sky, body, geocentric, heliocentric, lightDays);
 
     double earthDistance, direction[3], apparent[3];
     eraPn(geocentric, &earthDistance, direction);
@@ -170,6 +173,7 @@ AccuratePlace accuratePlace(const AccurateSky& sky, int body) {
     place.phaseDegrees = phaseOf(sky, body, geocentric, heliocentric);
     if (body != Sun) place.phaseAngleDegrees = eraSepp(heliocentric, geocentric) * ERFA_DR2D;
     eraCp(geocentric, place.geocentricJ2000);
+    place.lightDays = lightDays;
     return place;
 }
 

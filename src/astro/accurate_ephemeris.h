@@ -37,6 +37,7 @@ struct AccuratePlace {
                                      // a planet's lambda - l, both 0..360; 0 for the Sun
     double phaseAngleDegrees = 0;    // the angle Sun - body - Earth, 0..180; 0 for the Sun
     double geocentricJ2000[3] = {};  // the body from the Earth's centre, AU, J2000 axes (light time applied)
+    double lightDays = 0;            // the light time from the body to the Earth's centre, days
 };
 
 // The shared terms for the Greenwich moment dUt (the program's day count,
@@ -50,8 +51,10 @@ AccurateSky accurateSkyOfGregorianDays(double daysUt, double latitudeDegrees, do
 // Topocentric apparent place of body 0..10 (BodyId; the Earth gives a zero
 // place): light time, annual aberration (not for the Moon, which shares the
 // Earth's motion), precession and nutation of date, and the observer's
-// parallax. No refraction.
-AccuratePlace accuratePlace(const AccurateSky& sky, int body);
+// parallax. No refraction. lightDaysGuess, the light time of a place of the
+// body made up to several hours before (its lightDays), saves the series a
+// second evaluation, at a cost of under a second of arc; 0 makes it afresh.
+AccuratePlace accuratePlace(const AccurateSky& sky, int body, double lightDaysGuess = 0);
 
 // Altitude (degrees) of an apparent place for the sky's observer, without refraction.
 double accurateAltitude(const AccurateSky& sky, const AccuratePlace& place);

@@ -17,8 +17,10 @@ constexpr double kRefractionDegrees = 34.0 / 60.0;
 constexpr double kSunSemiDiameterDegrees = 16.0 / 60.0;
 constexpr double kMoonRadiusKm = 1737.4;
 constexpr double kKmPerAu = 149597870.7;
-constexpr double kKnotDays = 1.0 / 24.0;    // full places an hour, straight lines between them
-constexpr double kSampleDays = 1.0 / 72.0;  // 20 minutes: a turn of the height shows between samples
+constexpr double kSkyKnotDays = 1.0 / 24.0;  // the sky set-up an hour, shared by every body's track
+constexpr int kMoonKnotSkies = 1;            // the Moon's full place every hour, straight lines between
+constexpr int kSlowKnotSkies = 6;            // the Sun's and the planets' every six hours
+constexpr double kSampleDays = 1.0 / 72.0;   // 20 minutes: a turn of the height shows between samples
 constexpr double kEventToleranceDays = 0.5 / 86400.0;
 constexpr double kHoursPerDay = 24.0;
 constexpr double kDegreesPerRadian = 180.0 / M_PI;
@@ -29,19 +31,40 @@ constexpr double kDegreesPerRadian = 180.0 / M_PI;
 struct Track {
     int body = 0;
     DayNumber startUt = 0;
+    double knotDays = kSkyKnotDays;
     double latitudeDegrees = 0, longitudeDegrees = 0;
     std::vector<AccuratePlace> knots;
     std::vector<double> equinoxHours;  // apparent minus mean sidereal time
 };
 
+// The hourly skies of a stretch, kept from the last track of the same
+// stretch and observer: the rise/set table asks the same ones for every body.
+const std::vector<AccurateSky>& knotSkies(DayNumber startUt, int count, double latitudeDegrees,
+                                          double longitudeDegrees) {
+    static DayNumber keptStart = NAN;
+    static double keptLatitude = NAN, keptLongitude = NAN;
+    static std::vector<AccurateSky> kept;
+    if (!(keptStart == startUt && keptLatitude == latitudeDegrees && keptLongitude == longitudeDegrees))
+        kept.clear();
+    for (int k = static_cast<int>(kept.size()); k < count; ++k)
+        kept.push_back(
+            accurateSkyOfGregorianDays(startUt + k * kSkyKnotDays, latitudeDegrees, longitudeDegrees));
+    keptStart = startUt;
+    keptLatitude = latitudeDegrees;
+    keptLongitude = longitudeDegrees;
+    return kept;
+}
+
 Track makeTrack(int body, DayNumber startUt, double spanDays, double latitudeDegrees,
                 double longitudeDegrees) {
-    Track track{body, startUt, latitudeDegrees, longitudeDegrees, {}, {}};
-    const int knotCount = static_cast<int>(std::ceil(spanDays / kKnotDays)) + 2;
+    const int step = body == Moon ? kMoonKnotSkies : kSlowKnotSkies;
+    Track track{body, startUt, step * kSkyKnotDays, latitudeDegrees, longitudeDegrees, {}, {}};
+    const int knotCount = static_cast<int>(std::ceil(spanDays / track.knotDays)) + 2;
+    const std::vector<AccurateSky>& skies =
+        knotSkies(startUt, (knotCount - 1) * step + 1, latitudeDegrees, longitudeDegrees);
     for (int k = 0; k < knotCount; ++k) {
-        const AccurateSky sky =
-            accurateSkyOfGregorianDays(startUt + k * kKnotDays, latitudeDegrees, longitudeDegrees);
-        track.knots.push_back(accuratePlace(sky, body));
+        const AccurateSky& sky = skies[k * step];
+        track.knots.push_back(accuratePlace(sky, body, k > 0 ? track.knots.back().lightDays : 0));
         const double meanHours = eraGmst00(sky.ut1, sky.ut2, sky.tt1, sky.tt2) * kDegreesPerRadian / 15.0;
         track.equinoxHours.push_back(std::remainder(sky.apparentSiderealHours - meanHours, kHoursPerDay));
     }
@@ -50,7 +73,7 @@ Track makeTrack(int body, DayNumber startUt, double spanDays, double latitudeDeg
 
 // Altitude above the body's standard altitude (degrees) at the moment dUt.
 double heightAboveStandard(const Track& track, DayNumber dUt) {
-    const double position = (dUt - track.startUt) / kKnotDays;
+    const double position = (dUt - track.startUt) / track.knotDays;
     const int k = std::min(static_cast<int>(track.knots.size()) - 2, std::max(0, static_cast<int>(position)));
     const double f = position - k;
     const AccuratePlace& a = track.knots[k];
@@ -160,14 +183,21 @@ DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone,
                      greenwich.second, zone, month, day, year, hour);
     const double offsetHours = zoneHoursWestOnDate(zone, month, day, year);
     const double dayStart = gregorianDays(dayNumber(month, day, year, 0, 0, 0)) + offsetHours / kHoursPerDay;
-    const Track track = makeTrack(body, dayStart, 2.0, latitudeDegrees, longitudeDegrees);
-
-    // The date's first rise and set; where the date has none of one kind, the next date's.
-    const std::vector<double> stretches = monotoneStretches(track, dayStart, dayStart + 2.0);
-    double rise, set;
-    const bool hasRise = findCrossing(track, stretches, true, rise);
-    const bool hasSet = findCrossing(track, stretches, false, set);
+    Track track = makeTrack(body, dayStart, 1.0, latitudeDegrees, longitudeDegrees);
     const bool upNow = heightAboveStandard(track, gregorianDays(dayNumber(greenwich))) >= 0;
+
+    // The date's first rise and set; where the date has none of one kind, the
+    // next date's (the first within two days is then that one).
+    std::vector<double> stretches = monotoneStretches(track, dayStart, dayStart + 1.0);
+    double rise, set;
+    bool hasRise = findCrossing(track, stretches, true, rise);
+    bool hasSet = findCrossing(track, stretches, false, set);
+    if (!hasRise || !hasSet) {
+        track = makeTrack(body, dayStart, 2.0, latitudeDegrees, longitudeDegrees);
+        stretches = monotoneStretches(track, dayStart, dayStart + 2.0);
+        hasRise = findCrossing(track, stretches, true, rise);
+        hasSet = findCrossing(track, stretches, false, set);
+    }
 
     DailyRiseSet result;
     result.upNow = upNow ? 1 : 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/accurate_ephemeris.h"
+#include "astro/accurate_memo.h"
 #include "astro/accurate_rise_set.h"
 #include "astro/coordinates.h"
 #include "astro/solar_system.h"
@@ -12,8 +13,8 @@ BodySkyPlace bodySkyPlace(EphemerisModel model, int body, DayNumber d, const Obs
     BodySkyPlace place;
     if (body < Sun || body > Moon || body == Earth) return place;
     if (model == EphemerisModel::Accurate) {
-        const AccurateSky sky = accurateSky(d, observer.latitudeDegrees, observer.longitudeDegrees);
-        const AccuratePlace accurate = accuratePlace(sky, body);
+        const AccuratePlace& accurate =
+            memoPlace(body, d, observer.latitudeDegrees, observer.longitudeDegrees);
         return {accurate.raHours, accurate.decDegrees, accurate.phaseDegrees};
     }
     double lambda, beta;
@@ -24,14 +25,23 @@ BodySkyPlace bodySkyPlace(EphemerisModel model, int body, DayNumber d, const Obs
 
 double bodyMagnitudeBy(EphemerisModel model, int body, DayNumber d, const Observer& observer) {
     if (model != EphemerisModel::Accurate) return bodyMagnitude(body, d);
-    return accurateMagnitude(accurateSky(d, observer.latitudeDegrees, observer.longitudeDegrees), body);
+    PhysicalData data;
+    bodyPhysicalDataBy(model, body, d, observer, data);
+    return data.magnitude;
+}
+
+BodySkyPlace passBodySkyPlace(EphemerisModel model, int body, DayNumber d, const Observer& observer) {
+    if (model != EphemerisModel::Accurate || body < Sun || body > Moon || body == Earth)
+        return bodySkyPlace(model, body, d, observer);
+    const AccuratePlace& accurate = passPlace(body, d, observer.latitudeDegrees, observer.longitudeDegrees);
+    return {accurate.raHours, accurate.decDegrees, accurate.phaseDegrees};
 }
 
 bool bodyPhysicalDataBy(EphemerisModel model, int body, DayNumber d, const Observer& observer,
                         PhysicalData& data) {
     if (model != EphemerisModel::Accurate) return false;
-    const AccurateSky sky = accurateSky(d, observer.latitudeDegrees, observer.longitudeDegrees);
-    data = physicalData(sky, body, accuratePlace(sky, body));
+    const AccurateSky& sky = memoSky(d, observer.latitudeDegrees, observer.longitudeDegrees);
+    data = physicalData(sky, body, memoPlace(body, d, observer.latitudeDegrees, observer.longitudeDegrees));
     return true;
 }
 
@@ -41,13 +51,13 @@ void bodyDistancesBy(EphemerisModel model, int body, DayNumber d, const Observer
         bodyDistances(body, d, fromSunAu, fromEarthAu);
         return;
     }
-    const AccurateSky sky = accurateSky(d, observer.latitudeDegrees, observer.longitudeDegrees);
+    const AccurateSky& sky = memoSky(d, observer.latitudeDegrees, observer.longitudeDegrees);
     if (body == Earth) {
         fromSunAu = std::hypot(sky.earthHelioAu[0], sky.earthHelioAu[1], sky.earthHelioAu[2]);
         fromEarthAu = 0;
         return;
     }
-    const AccuratePlace place = accuratePlace(sky, body);
+    const AccuratePlace& place = memoPlace(body, d, observer.latitudeDegrees, observer.longitudeDegrees);
     fromSunAu = place.sunDistanceAu;
     fromEarthAu = place.earthDistanceAu;
 }

@@ -26,6 +26,11 @@ struct Observer {
 // Body 0..10 (BodyId; the Earth gives a zero place) at the Greenwich moment d.
 BodySkyPlace bodySkyPlace(EphemerisModel model, int body, DayNumber d, const Observer& observer);
 
+// bodySkyPlace for a display pass: the accurate model reuses a body's last
+// place for the observer while it has moved less than a second of arc since
+// (accurate_memo.h); the classic model's is bodySkyPlace's.
+BodySkyPlace passBodySkyPlace(EphemerisModel model, int body, DayNumber d, const Observer& observer);
+
 // Apparent magnitude of body 0..10 (999 for the Earth): the classic model's
 // formulas, or the accurate model's physical data.
 double bodyMagnitudeBy(EphemerisModel model, int body, DayNumber d, const Observer& observer);

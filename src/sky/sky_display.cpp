@@ -322,7 +322,8 @@ void plotBodies(SkyLoop& s) {
     const SkyDisplayRequest& r = s.request;
     for (int index = 0; index < kBodyCount; ++index) {
         if (index == Earth || !r.showBody || r.showBody[index] != 1) continue;
-        const BodySkyPlace place = bodySkyPlace(r.ephemeris, index, s.dayNumber, {r.latitude, r.longitude});
+        const BodySkyPlace place =
+            passBodySkyPlace(r.ephemeris, index, s.dayNumber, {r.latitude, r.longitude});
         const double symbol = place.phaseDegrees;
         double first = 0, second = 0;
         viewCoordinates(s, place.raHours, place.decDegrees, first, second);

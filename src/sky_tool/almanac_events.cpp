@@ -143,7 +143,8 @@ DescribedEvent lunarEclipseEvent(const LunarEclipse& e, const EventsRequest& r) 
     details += e.visible ? "visible from here" : "not visible from here: the Moon is below the horizon";
     AlmanacEvent event{e.peakUt, AlmanacKind::LunarEclipse, Moon, static_cast<int>(e.kind),
                        e.umbralMagnitude};
-    return {event, "lunar-eclipse", capitalKindName(e.kind) + " lunar eclipse", details};
+    return {event,   "lunar-eclipse",    capitalKindName(e.kind) + " lunar eclipse",
+            details, e.penumbralBeginUt, e.penumbralEndUt};
 }
 
 DescribedEvent solarEclipseEvent(const SolarEclipse& e, const EventsRequest& r) {
@@ -171,7 +172,9 @@ DescribedEvent solarEclipseEvent(const SolarEclipse& e, const EventsRequest& r) 
     }
     AlmanacEvent event{e.peakUt, AlmanacKind::SolarEclipse, Sun, static_cast<int>(e.kind), local.magnitude};
     const std::string kind = e.hybrid ? "Hybrid" : capitalKindName(e.kind);
-    return {event, "solar-eclipse", kind + " solar eclipse", details};
+    DescribedEvent d{event, "solar-eclipse", kind + " solar eclipse", details};
+    if (local.seen) d.beginUt = local.partialBeginUt, d.endUt = local.partialEndUt;
+    return d;
 }
 
 DescribedEvent occultationEvent(const Occultation& o, const EventsRequest& r) {
@@ -252,8 +255,10 @@ std::vector<CalendarEvent> eventsCalendar(const std::vector<DescribedEvent>& eve
         // The UID: what happened and the day it happened, the same in every run.
         const std::string uid = d.tag + "-" + utcText(d.event.ut).substr(0, 10) + "@celovine-sky";
         const std::string description = d.details.empty() ? d.summary : d.summary + ": " + d.details;
-        calendar.push_back(
-            {uid, d.event.ut, d.event.ut, d.summary, description + ". Time " + utcText(d.event.ut)});
+        // An eclipse or an occultation spans its contacts; the UID keeps the event's own day.
+        const bool spans = d.endUt > d.beginUt;
+        calendar.push_back({uid, spans ? d.beginUt : d.event.ut, spans ? d.endUt : d.event.ut, d.summary,
+                            description + ". Time " + utcText(d.event.ut)});
     }
     return calendar;
 }

@@ -26,6 +26,9 @@ struct DescribedEvent {
     std::string tag;      // a short stable name for the UID: "full-moon", "conjunction-venus-jupiter"
     std::string summary;  // "Full Moon", "Venus 0.5° from Jupiter"
     std::string details;  // the figures: distance, elongation, the Moon's light at a shower's peak
+    // What an eclipse or an occultation spans, from its first contact to its
+    // last (both 0 for an event of one moment).
+    DayNumber beginUt = 0, endUt = 0;
 };
 
 // Every event in the span, in time order.

@@ -28,7 +28,9 @@ std::string eventLines(const CalendarEvent& e, const std::string& stamp) {
     out += icsFolded("UID:" + icsEscaped(e.uid));
     out += icsFolded("DTSTAMP:" + stamp);
     out += icsFolded("DTSTART:" + icsTime(e.startUt));
-    out += icsFolded("DTEND:" + icsTime(e.endUt > e.startUt ? e.endUt : e.startUt));
+    // A moment has no DTEND (which must come after DTSTART): a calendar
+    // shows it as an instant at its start.
+    if (icsTime(e.endUt) > icsTime(e.startUt)) out += icsFolded("DTEND:" + icsTime(e.endUt));
     out += icsFolded("SUMMARY:" + icsEscaped(e.summary));
     if (!e.description.empty()) out += icsFolded("DESCRIPTION:" + icsEscaped(e.description));
     out += icsFolded("TRANSP:TRANSPARENT");

@@ -11,7 +11,7 @@
 struct CalendarEvent {
     std::string uid;  // stable: the same event gives the same UID in every run
     DayNumber startUt = 0;
-    DayNumber endUt = 0;  // equal to startUt for a moment
+    DayNumber endUt = 0;  // at or before startUt (to the minute) for a moment
     std::string summary;
     std::string description;
 };

@@ -91,8 +91,19 @@ TEST(AlmanacCommand, AYearOfEventsImportsAsOneCalendar) {
     const std::regex utc("\\d{8}T\\d{4}00Z");  // to the minute
     std::set<std::string> uids;
     for (const CalendarProperties& e : events) {
-        for (const char* needed : {"UID", "DTSTAMP", "DTSTART", "DTEND", "SUMMARY"})
+        for (const char* needed : {"UID", "DTSTAMP", "DTSTART", "SUMMARY"})
             ASSERT_EQ(e.count(needed), 1u) << needed;
+        // A moment has no DTEND; an eclipse or an occultation spans its
+        // contacts, a solar eclipse only where it is seen.
+        const std::string& summary = e.at("SUMMARY");
+        const bool seenSolar = summary.find("solar eclipse") != std::string::npos &&
+                               e.at("DESCRIPTION").find("not seen from here") == std::string::npos;
+        const bool spans = summary.find("lunar eclipse") != std::string::npos ||
+                           summary.find("hides") != std::string::npos || seenSolar;
+        ASSERT_EQ(e.count("DTEND"), spans ? 1u : 0u) << summary;
+        if (spans) {
+            EXPECT_GT(e.at("DTEND"), e.at("DTSTART")) << summary;
+        }
         EXPECT_TRUE(std::regex_match(e.at("DTSTART"), utc)) << e.at("DTSTART");
         EXPECT_TRUE(uids.insert(e.at("UID")).second) << "a UID twice: " << e.at("UID");
         // Local 2027 in Paris: from 2026 December 31 at 23:00 UTC.
@@ -154,6 +165,20 @@ TEST(AlmanacCommand, TonightSaysWhenItIsDarkWhereTheMoonIsAndWhatToSee) {
               std::string::npos);
     // Sorted by when to look: Saturn, low in the west, before Jupiter, rising late.
     EXPECT_LT(run.out.find("Saturn"), run.out.find("Jupiter"));
+}
+
+// Asked at 02:00, tonight is the night under way; at 11:00, the coming one.
+TEST(AlmanacCommand, TonightIsTheNightUnderWayOrTheComingOne) {
+    SkyToolFolder folder;
+    const std::pair<const char*, const char*> kCases[] = {{"2027-01-11 02:00", "from 2027-01-10"},
+                                                          {"2027-01-11 11:00", "from 2027-01-11"},
+                                                          {"2027-01-11 15:00", "from 2027-01-11"},
+                                                          {"2027-01-10 20:00", "from 2027-01-10"}};
+    for (const auto& [at, night] : kCases) {
+        const ToolRun run = folder.runTool(std::string("tonight") + kParis + " --at '" + at + "'");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(night), std::string::npos) << at << "\n" << run.out.substr(0, 80);
+    }
 }
 
 TEST(AlmanacCommand, ASummerNightAtSixtyDegreesSaysTheTwilightNeverEnds) {

@@ -1,0 +1,46 @@
+// The accurate model's kept places: the same numbers as made afresh for the
+// exact moment, and a pass's reused place never a second of arc from the
+// place of its own moment.
+#include "astro/accurate_memo.h"
+
+#include <gtest/gtest.h>
+
+#include "../../tools/ephemeris_reference/reference_tables.h"
+#include "astro/body_places.h"
+#include "astro/calendar.h"
+#include "core/body_id.h"
+
+namespace {
+
+TEST(AccurateMemoTest, TheExactMomentGivesTheFreshPlace) {
+    const DayNumber d = dayNumber(7, 27, 2027, 3, 0, 0);
+    for (int body = Sun; body <= Moon; ++body) {
+        const AccuratePlace fresh = accuratePlace(accurateSky(d, 51.48, 0), body);
+        EXPECT_EQ(memoPlace(body, d, 51.48, 0).raHours, fresh.raHours) << fullBodyName(body);
+        EXPECT_EQ(memoPlace(body, d, 51.48, 0).decDegrees, fresh.decDegrees) << fullBodyName(body);
+    }
+}
+
+// A live display a second a pass, and the clock stepped by ten seconds: the
+// place shown stays within a second of arc of the moment's own.
+TEST(AccurateMemoTest, APassReusesAPlaceOnlyWhileItHasMovedLessThanASecondOfArc) {
+    for (const double stepSeconds : {1.0, 10.0}) {
+        const DayNumber start = dayNumber(3, 11, 2026, 3, 0, 0);
+        for (int pass = 0; pass < 400; ++pass) {
+            const DayNumber d = start + pass * stepSeconds / 86400.0;
+            for (int body = Sun; body <= Moon; ++body) {
+                if (body == Earth) continue;
+                const BodySkyPlace shown =
+                    passBodySkyPlace(EphemerisModel::Accurate, body, d, {69.65, -18.96});
+                const AccuratePlace exact = accuratePlace(accurateSky(d, 69.65, -18.96), body);
+                ASSERT_LT(reference::separationDegrees(shown.raHours, shown.decDegrees, exact.raHours,
+                                                       exact.decDegrees) *
+                              3600,
+                          1.0)
+                    << fullBodyName(body) << " pass " << pass << " step " << stepSeconds;
+            }
+        }
+    }
+}
+
+}  // namespace
