@@ -10,6 +10,7 @@
 #include "platform/whole_file.h"
 #include "shell/settings_instance.h"
 #include "sky_tool/almanac_run.h"
+#include "sky_tool/chart_series.h"
 #include "sky_tool/chart_style.h"
 #include "sky_tool/table_moments.h"
 #include "sky_tool/tool_charts.h"
@@ -73,11 +74,10 @@ int makeStyledChart(const ToolOptions& options, const Catalogue& catalogue, Char
     return kWritten;
 }
 
-// The chart, with the catalogue it loads for itself.
-int makeChart(const ToolOptions& options, ChartFile file) {
+// The chart, with the run's catalogue (loaded by the first chart).
+int makeChart(const ToolOptions& options, Catalogue& catalogue, ChartFile file) {
     std::string error;
     if (!chartDataFound(options, error)) return failed(error);
-    Catalogue catalogue;
     if (!startChartScreen(options, catalogue, error)) return failed(error);
     if (options.chart.style == ChartStyle::Chart && hasChartStyle(options.product))
         return makeStyledChart(options, catalogue, file);
@@ -93,6 +93,39 @@ int makeChart(const ToolOptions& options, ChartFile file) {
     if (bytes.empty()) return failed(error.empty() ? "the chart could not be drawn" : error);
     if (!writeOutput(options.outputPath, bytes, error)) return failed(error);
     return kWritten;
+}
+
+// One chart for each moment of the series, each to its own file; the first
+// that cannot be made ends the series with its status.
+int makeSeriesCharts(const ToolOptions& options, Catalogue& catalogue, ChartFile file,
+                     const std::vector<CivilMoment>& moments, bool local) {
+    for (const CivilMoment& moment : moments) {
+        ToolOptions one = options;
+        one.series.reset();
+        (local ? one.localMoment : one.utcMoment) = moment;
+        std::string error;
+        if (!seriesFileName(options.outputPath, moment, one.outputPath))
+            return failed("-o '" + options.outputPath + "' names no file for " + momentText(moment));
+        if (!applyToolSettings(one, error)) {
+            std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
+            return kRefused;
+        }
+        const int status = makeChart(one, catalogue, file);
+        if (status != kWritten) return status;
+    }
+    return kWritten;
+}
+
+// The series' files are made to last together at its end.
+int makeSeries(const ToolOptions& options, Catalogue& catalogue, ChartFile file) {
+    const bool local = options.localMoment.has_value();
+    const std::vector<CivilMoment> moments =
+        seriesMoments(local ? *options.localMoment : *options.utcMoment, *options.series);
+    plat::beginSyncBatch();
+    const int status = makeSeriesCharts(options, catalogue, file, moments, local);
+    if (!plat::endSyncBatch() && status == kWritten)
+        return failed("the charts could not be synced to the disk");
+    return status;
 }
 
 int makeTable(const ToolOptions& options, TableFormat format) {
@@ -143,5 +176,7 @@ int main(int argumentCount, char** arguments) {
     }
     if (options.verbose) tellPlaceAndMoment();
     plat::removeTemporaryFileOnSignals();
-    return isChart(options.product) ? makeChart(options, file) : makeTable(options, format);
+    Catalogue catalogue;  // the run's: a series of charts reads the files once
+    if (options.series) return makeSeries(options, catalogue, file);
+    return isChart(options.product) ? makeChart(options, catalogue, file) : makeTable(options, format);
 }
