@@ -224,6 +224,11 @@ void clearCatalogue() {
     freeObjects();
 }
 
+void useStarFile(const std::string& path) {
+    starPath = path;
+    loadStarMotions(starMotionPathBeside(path));
+}
+
 const std::string& starFilePath() {
     return starPath;
 }
