@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -30,18 +31,13 @@
 
 namespace {
 
+// A data file as the build's programs find it: in the folder CELOVINE
+// names, else in the repository's data. Run from another folder, the
+// benchmark measured an empty sky before (it looked in ./data only).
 std::string dataFile(const char* name) {
     const char* dir = std::getenv("CELOVINE");
-    for (std::string base :
-         {dir ? std::string(dir) : std::string(), std::string("data"), std::string("../data")}) {
-        if (base.empty()) continue;
-        const std::string path = base + "/" + name;
-        if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-            std::fclose(f);
-            return path;
-        }
-    }
-    return name;
+    const std::string base = dir != nullptr && *dir != '\0' ? dir : CELOVINE_SOURCE_DIR "/data";
+    return base + "/" + name;
 }
 
 // The platform, a VGA screen and the prepared catalogue, once.
@@ -69,6 +65,12 @@ void prepareSky() {
     startGraphics();
     int32_t count = 0;
     loadCatalogue(dataFile("cometfil"), dataFile("starfile"), count, true, kNoMagnitudeLimit, 32767);
+    if (count == 0) {
+        // An empty sky would be measured as a fast one.
+        std::fprintf(stderr, "celovine_bench: no stars in '%s'; name the data folder with CELOVINE=DIR\n",
+                     dataFile("starfile").c_str());
+        std::exit(1);
+    }
 }
 
 // The magnitude classes for the benchmark's argument: 0 the default

@@ -1,27 +1,16 @@
-// Feeds arbitrary command lines to the option reader: each line of the input
-// is one argument. The reader either accepts the line, setting values within
-// their ranges, or ends the program with status 0 or -1; the end is caught
-// here so the next line can run.
+// Feeds arbitrary command lines to the option scanner: each line of the
+// input is one argument. The scanner accepts the line, setting values within
+// their ranges, refuses it with lines to show, or asks for the usage text;
+// nothing is written, so a run does not log the usage text for every input.
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "devices/sound.h"
-#include "platform/keyboard.h"
-#include "platform/process.h"
 #include "shell/command_line.h"
 #include "shell/settings_instance.h"
 
 namespace {
-
-struct ProgramEnded {
-    int status;
-};
-
-[[noreturn]] void catchEnd(int status) {
-    throw ProgramEnded{status};
-}
 
 bool settingsInRange() {
     const Settings& s = settings;
@@ -36,15 +25,6 @@ bool settingsInRange() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
-        plat::process::setExitHookForTest(catchEnd);
-        // The failure cue and the usage text's pages cost no time here: the
-        // voice output is taken as on (its files are not found, so nothing
-        // plays), and the pages' key waits are answered below.
-        voiceReady = 1;
-        return true;
-    }();
-    (void)ready;
     std::vector<std::string> words = {"celovine"};
     std::string word;
     for (size_t i = 0; i < size && words.size() < 40; ++i) {
@@ -65,14 +45,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings = Settings{};
     optionScanner = OptionScanner{};
     optionScanner.report = false;
-    plat::keys::clearKeys();
-    for (int i = 0; i < 4; ++i) plat::keys::pushKey(' ');
-    try {
-        readCommandLine(static_cast<int>(words.size()), arguments.data());
-        if (!settingsInRange()) __builtin_trap();
-    } catch (const ProgramEnded& end) {
-        if (end.status != 0 && end.status != -1) __builtin_trap();
+    std::vector<const char*> refusal;
+    switch (scanCommandLine(static_cast<int>(words.size()), arguments.data(), settings, refusal)) {
+        case CommandLineVerdict::Accepted:
+            if (!settingsInRange()) __builtin_trap();
+            break;
+        case CommandLineVerdict::Refused:
+            if (refusal.empty()) __builtin_trap();
+            for (const char* line : refusal)
+                if (line == nullptr) __builtin_trap();
+            break;
+        case CommandLineVerdict::Usage:
+            break;
     }
-    plat::keys::clearKeys();
     return 0;
 }

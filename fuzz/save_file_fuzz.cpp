@@ -37,7 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return !error;
     }();
     if (!made) return 0;
+    // The save file lies in the save folder: set, so that nothing is written
+    // into the folder the fuzzer runs in.
     dataDirectory = directory;
+    setSaveFolder(directory);
     std::FILE* file = std::fopen(saveFilePath().c_str(), "wb");
     if (file == nullptr) return 0;
     std::fwrite(data, 1, size, file);

@@ -6,4 +6,10 @@ struct Settings;
 
 // Turns localMonth, localDay, localYear and localHour with timeZone (and the
 // summer-time rule) into the month, day, year and hour of s.moment.
+// The minute and second are the local clock's (see useLocalMinutes).
 void applyLocalTimeToMoment(Settings& s);
+
+// Puts the local clock's minute and second in s.moment for the time form
+// and the save file to show and edit, when they differ from Greenwich's (a
+// zone that is not whole hours off); applyLocalTimeToMoment turns them back.
+void useLocalMinutes(Settings& s);

@@ -163,7 +163,9 @@ void valueLines(Settings& s, SaveLine (&lines)[kValueLines]) {
 
 bool writeLines(Settings& s, std::FILE* file, const char* comment) {
     SaveLine lines[kValueLines];
-    valueLines(s, lines);
+    Settings written = s;  // the time as the local clock reads it
+    useLocalMinutes(written);
+    valueLines(written, lines);
     bool ok = std::fprintf(file, "%s\n", comment) >= 0;
     for (const SaveLine& line : lines) {
         if (line.sign != nullptr && *line.sign == '-')

@@ -109,6 +109,7 @@ void drawLocationText(const Settings& s) {
 }  // namespace
 
 void setupTime(Settings& s, int left, int right) {
+    useLocalMinutes(s);
     drawTimeText(s, left, right);
     runFieldCycle(
         {

@@ -101,7 +101,7 @@ inline void sweepHorizontal(const SweepFrame& frame, const ShownColumns& c, size
         const bool surelyHidden = (fromLowest < -kDecMarginDeg) | (toHighest < -kDecMarginDeg) |
                                   (up < -kUnitMargin) | (ahead < -kUnitMargin);
         const bool surelyShown = (fromLowest > kDecMarginDeg) & (toHighest > kDecMarginDeg) &
-                                 (up > kUnitMargin) & (ahead > kUnitMargin) & onePixel(x, k.marginX) &
+                                 (up > kUnitMargin) & (ahead > kUnitMargin) & int(onePixel(x, k.marginX)) &
                                  onePixel(y, k.marginY);
         const uint32_t point = shown ? packed(int32_t(x), int32_t(y)) : 0xFFFFFFFFu;
         out[i] = point;
@@ -150,7 +150,7 @@ inline void sweepMap(const SweepWindow& window, const ShownColumns& c, size_t n,
                                   (inBottom < -kDecMarginDeg) | (inTop < -kDecMarginDeg);
         const bool surelyShown = (inRight > kRaMarginHours) & (inLeft > kRaMarginHours) &
                                  (inBottom > kDecMarginDeg) & (inTop > kDecMarginDeg) &
-                                 onePixel(x, k.marginX) & onePixel(y, k.marginY);
+                                 int(onePixel(x, k.marginX)) & int(onePixel(y, k.marginY));
         const uint32_t point = shown ? packed(int32_t(x) + k.offsetX, int32_t(y) + 10) : 0xFFFFFFFFu;
         out[i] = point;
         flags[i] = uint32_t(nearWrap | !(surelyHidden | surelyShown)) | uint32_t(point != stored[i]) << 1;
@@ -198,7 +198,9 @@ const SweepVersion& versionFor(InstructionSet set) {
 
 }  // namespace
 
+// Off x86 (the web build's wasm) the plain sweep is the one there is.
 bool instructionSetAvailable(InstructionSet set) {
+#if defined(__x86_64__) || defined(__i386__)
     switch (set) {
         case InstructionSet::Avx512:
             return __builtin_cpu_supports("avx512f");
@@ -207,6 +209,9 @@ bool instructionSetAvailable(InstructionSet set) {
         default:
             return true;
     }
+#else
+    return set == InstructionSet::Sse2;
+#endif
 }
 
 InstructionSet bestInstructionSet() {

@@ -167,16 +167,20 @@ std::string chartPng(const ChartDrawing& d, double pixelsPerPoint, std::string& 
     return bytes;
 }
 
-std::string chartPdf(const ChartDrawing& d, std::string& error) {
-    std::string bytes;
-    cairo_surface_t* surface =
-        cairo_pdf_surface_create_for_stream(appendBytes, &bytes, d.widthPt, d.heightPt);
+void stampPdf(cairo_surface_t* surface) {
     const std::string date = sourceDate();
     if (!date.empty()) {
         cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
         cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE, date.c_str());
     }
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "celovine-sky");
+}
+
+std::string chartPdf(const ChartDrawing& d, std::string& error) {
+    std::string bytes;
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(appendBytes, &bytes, d.widthPt, d.heightPt);
+    stampPdf(surface);
     cairo_t* cr = cairo_create(surface);
     drawItems(cr, d);
     const bool ok = finished(cr, surface, error);

@@ -3,6 +3,8 @@
 // as a PDF page of the drawing's size with the face's glyphs embedded.
 #pragma once
 
+#include <cairo.h>
+
 #include <string>
 
 #include "sky_tool/chart_drawing.h"
@@ -19,5 +21,8 @@ std::string chartPng(const ChartDrawing& drawing, double pixelsPerPoint, std::st
 // The PDF's dates are SOURCE_DATE_EPOCH's when it is set, so that the same
 // chart gives the same bytes.
 std::string chartPdf(const ChartDrawing& drawing, std::string& error);
+// Gives a PDF surface SOURCE_DATE_EPOCH's dates, when it is set, and the
+// creator's name.
+void stampPdf(cairo_surface_t* surface);
 // Gives back cairo's and fontconfig's caches (the end of a run).
 void releaseChartFonts();

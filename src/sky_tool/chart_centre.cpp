@@ -11,6 +11,7 @@
 #include "catalogue/catalogue_files.h"
 #include "core/body_id.h"
 #include "core/body_names.h"
+#include "sky/catalogue_places.h"
 #include "sky/find.h"
 
 namespace {
@@ -68,10 +69,10 @@ bool findChartCentre(const std::string& text, DayNumber d, EphemerisModel model,
     const std::string pattern = lowered(text);
     if (findBodyOrComet(pattern, d, model, Observer{latitudeDeg, longitudeDeg}, c)) return true;
     bool found = false;
-    scanStarRecords([&](int32_t, const StarRecord& record) {
+    const CataloguePlacer placer = cataloguePlacer(model, d);
+    scanStarRecords([&](int32_t index, const StarRecord& record) {
         if (!matches(record.name, pattern)) return true;
-        c.raHours = record.rightAscension;
-        c.decDeg = record.declination;
+        shownPlace(placer, index, record.rightAscension, record.declination, c.raHours, c.decDeg);
         c.name = record.name;
         found = true;
         return false;

@@ -2,7 +2,8 @@
 // the names find searches (the comets, the Sun, the Moon and the planets,
 // then the catalogue in file order), case ignored, * and ? as in find; a
 // catalogue name also matches by its first word ("m31" finds
-// "M31 Andromeda").
+// "M31 Andromeda"). The place is where the chart shows the object (for the
+// accurate model, of date).
 #pragma once
 
 #include <string>

@@ -348,9 +348,18 @@ void drawEcliptic(ChartDrawing& d, const ChartView& v, const LineStyle& s) {
         dashed, jump);
 }
 
-void drawFigures(ChartDrawing& d, const ChartView& v, const std::vector<ChartMark>& marks, const LineStyle& s,
-                 bool names, std::vector<LabelRequest>& labels) {
-    for (const ConstellationOutline& figure : kConstellationOutlines) {
+void drawFigures(ChartDrawing& d, const ChartView& v, const CataloguePlacer& placer,
+                 const std::vector<ChartMark>& marks, const LineStyle& s, bool names,
+                 std::vector<LabelRequest>& labels) {
+    for (const ConstellationOutline& table : kConstellationOutlines) {
+        ConstellationOutline figure = table;
+        for (int i = 0; i < figure.count; ++i) {
+            OutlinePoint& p = figure.points[i];
+            if (p.raHours < 0) continue;
+            double ra = 0, dec = 0;
+            shownPlace(placer, -1, p.raHours, p.decDeg, ra, dec);
+            p = OutlinePoint{static_cast<float>(ra), static_cast<float>(dec)};
+        }
         for (int i = 1; i < figure.count; ++i) {
             const OutlinePoint& a = figure.points[i - 1];
             const OutlinePoint& b = figure.points[i];

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "sky/catalogue_places.h"
 #include "sky_tool/chart_drawing.h"
 #include "sky_tool/chart_labels.h"
 #include "sky_tool/chart_options.h"
@@ -33,8 +34,10 @@ void drawGrid(ChartDrawing& d, const ChartView& v, ChartGrid grid, const LineSty
 void drawEcliptic(ChartDrawing& d, const ChartView& v, const LineStyle& s);
 // The figures, each line stopping short of the symbols at its ends; the
 // figures' names into labels (when names is true).
-void drawFigures(ChartDrawing& d, const ChartView& v, const std::vector<ChartMark>& marks, const LineStyle& s,
-                 bool names, std::vector<LabelRequest>& labels);
+// The figures' points are placed as the catalogue's (of date for the accurate model).
+void drawFigures(ChartDrawing& d, const ChartView& v, const CataloguePlacer& placer,
+                 const std::vector<ChartMark>& marks, const LineStyle& s, bool names,
+                 std::vector<LabelRequest>& labels);
 // The view's edge and its compass points, over the sky's lines.
 void drawViewEdge(ChartDrawing& d, const ChartView& v, double viewDirectionDeg, const LineStyle& s);
 // The room a view keeps about its shape for its compass points and ticks.

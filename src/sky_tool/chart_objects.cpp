@@ -10,6 +10,7 @@
 #include "catalogue/catalogue_files.h"
 #include "core/body_id.h"
 #include "core/body_names.h"
+#include "sky/catalogue_places.h"
 
 namespace {
 
@@ -71,10 +72,10 @@ std::vector<StarRecord> catalogueRecords() {
     return records;
 }
 
-ChartObject catalogueObject(const CatalogueObject& o, const StarRecord* record) {
+ChartObject catalogueObject(const CatalogueObject& o, const StarRecord* record,
+                            const CataloguePlacer& placer) {
     ChartObject c;
-    c.raHours = o.rightAscension;
-    c.decDeg = o.declination;
+    shownPlace(placer, o.index, o.rightAscension, o.declination, c.raHours, c.decDeg);
     c.direction = equatorialDirection(c.raHours, c.decDeg);
     c.magnitude = o.magnitude;
     if (record == nullptr) return c;
@@ -90,9 +91,10 @@ ChartObject catalogueObject(const CatalogueObject& o, const StarRecord* record) 
 
 void gatherCatalogue(const ChartObjectRequest& r, std::vector<ChartObject>& out) {
     const std::vector<StarRecord> records = catalogueRecords();
+    const CataloguePlacer placer = cataloguePlacer(r.model, r.dayNumber);
     for (const CatalogueObject* o = catalogueList.next; o; o = o->next) {
         const StarRecord* record = size_t(o->index) < records.size() ? &records[o->index] : nullptr;
-        ChartObject c = catalogueObject(*o, record);
+        ChartObject c = catalogueObject(*o, record, placer);
         const bool deepSky = c.kind == ChartObjectKind::DeepSky;
         if (deepSky ? c.magnitude > r.faintestDeepSky && !c.messier : c.magnitude > r.faintestStar) continue;
         if (!deepSky && !r.showStars) continue;

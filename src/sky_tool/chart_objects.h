@@ -46,7 +46,8 @@ struct ChartObjectRequest {
 };
 
 // The catalogue list's objects (read again from the catalogue file for
-// their names), then the bodies, then the comets.
+// their names) at the model's places (the accurate model's of date), then
+// the bodies, then the comets.
 std::vector<ChartObject> gatherChartObjects(const ChartObjectRequest& request);
 
 // What a chart writes for a catalogue name: a proper name as it is, a Bayer

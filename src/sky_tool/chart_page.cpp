@@ -18,6 +18,9 @@ constexpr double kSmallestScale = 0.75, kLargestScale = 1.6;
 // Margins and bands, in points at scale 1.
 constexpr double kPaperMarginPt = 30, kPixelMarginPt = 10;
 constexpr double kTitleBandPt = 52, kLegendBandPt = 34;
+// The title's heading, the gap under it, each further line and the room
+// below the last line's baseline (the title's type sizes and leading).
+constexpr double kHeadingPt = 15, kHeadingGapPt = 5.1, kLinePt = 11.5, kTitleFootPt = 4;
 
 bool wideView(ToolProduct product) {
     return product == ToolProduct::Horizon || product == ToolProduct::Map ||
@@ -35,6 +38,14 @@ void divide(ChartPage& page) {
 }
 
 }  // namespace
+
+void fitTitle(ChartPage& page, size_t lines) {
+    const double height = (kHeadingPt + kHeadingGapPt + kLinePt * double(lines) + kTitleFootPt) * page.scale;
+    const double plotBottom = page.plot.bottom();
+    page.title.height = height;
+    page.plot.top = page.title.bottom() + 6 * page.scale;
+    page.plot.height = std::max(10.0, plotBottom - page.plot.top);
+}
 
 ChartPage chartPage(const ToolOptions& o, ChartFormat format) {
     ChartPage page;

@@ -19,3 +19,6 @@ struct ChartPage {
 // defaults: a PDF on A4 (landscape for the horizon view and the sky map),
 // a PNG or SVG of 1200x900 pixels (1200x800 for the horizon view).
 ChartPage chartPage(const ToolOptions& options, ChartFormat format);
+// The title band made as tall as a heading and that many lines need, the
+// plot starting below it.
+void fitTitle(ChartPage& page, size_t lines);

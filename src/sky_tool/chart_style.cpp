@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "astro/calendar.h"
+#include "astro/civil_instant.h"
+#include "astro/civil_zone.h"
 #include "astro/gregorian_days.h"
 #include "displays/jupiter_moons.h"
 #include "displays/orbits.h"
@@ -41,18 +43,40 @@ std::string dateTimeText(int year, int month, int day, int hour, int minute) {
     return text;
 }
 
-// The local moment's line: local time with its offset (and zone name), then UTC.
+// "UTC", "UTC+1", "UTC-3:30" for an offset east of Greenwich in minutes.
+std::string offsetText(long minutesEast) {
+    if (minutesEast == 0) return "UTC";
+    char text[32];
+    const long size = std::labs(minutesEast);
+    if (size % 60 == 0)
+        std::snprintf(text, sizeof text, "UTC%c%ld", minutesEast < 0 ? '-' : '+', size / 60);
+    else
+        std::snprintf(text, sizeof text, "UTC%c%ld:%02ld", minutesEast < 0 ? '-' : '+', size / 60, size % 60);
+    return text;
+}
+
+// A moment in UTC for a place given without its zone (no --zone, --tz or
+// --settings): the default place's zone would give a wrong local time, so
+// the title gives UTC alone.
+bool localTimeUnknown(const ToolOptions& o) {
+    return o.utcMoment && !o.zoneMinutesWest && !o.zoneName && o.settingsPath.empty() &&
+           (o.latitudeDeg || o.longitudeWestDeg);
+}
+
+// The moment's line: local time in the program's zone with its offset
+// (and the zone's name and abbreviation), then UTC.
 std::string momentLine(const ToolOptions& o) {
     const Settings& s = settings;
     const DateTime& m = s.moment;
-    const DateTime local{s.localMonth, s.localDay, s.localYear, s.localHour, m.minute, m.second};
-    const long offset = std::lround((dayNumber(local) - dayNumber(m)) * 24);
-    char zone[48];
-    std::snprintf(zone, sizeof zone, "UTC%+ld", offset);
+    const std::string utc = dateTimeText(m.year, m.month, m.day, m.hour, m.minute) + " UTC";
+    if (localTimeUnknown(o)) return utc + " (no time zone given: --tz or --zone adds the local time)";
+    const ZoneState zone = zoneStateAt(programZoneSpec(s.timeZone), civilSeconds(m));
+    const DateTime local = localDateTime(m, s.timeZone);
     std::string text = dateTimeText(local.year, local.month, local.day, local.hour, local.minute) +
-                       " local time (" + (offset == 0 ? std::string("UTC") : std::string(zone));
+                       " local time (" + offsetText(zone.offsetSeconds / 60);
     if (o.zoneName) text += ", " + *o.zoneName;
-    return text + ")  ·  " + dateTimeText(m.year, m.month, m.day, m.hour, m.minute) + " UTC";
+    if (!zone.abbreviation.empty()) text += ", " + zone.abbreviation;
+    return text + ")  ·  " + utc;
 }
 
 std::string windowHeading(const SkyWindow& w) {
@@ -141,14 +165,17 @@ bool skyRequest(const ToolOptions& o, ChartFormat format, SkyChartRequest& r, st
     r.showComets = s.showComets != 0;
     r.showStars = s.displayStars != 0;
     r.page = chartPage(o, format);
-    std::string centreName;
-    if (r.view == SkyMapView && !mapWindow(o, r, centreName, error)) return false;
     r.theme = o.chart.theme.value_or(format == ChartFormat::Pdf ? ChartTheme::Print : ChartTheme::Night);
-    r.limitMag = o.chart.limitMag.value_or(defaultLimit(r));
     r.labels = o.chart.labels;
     r.grid = o.chart.grid.value_or(r.view == SkyMapView ? ChartGrid::RaDec : ChartGrid::AltAz);
     r.mirror = o.chart.mirror;
     r.flip = o.chart.flip;
+    // The title's lines do not depend on the window, which is fitted to the
+    // plot left below the title.
+    fitTitle(r.page, titleText(o, r, "").lines.size());
+    std::string centreName;
+    if (r.view == SkyMapView && !mapWindow(o, r, centreName, error)) return false;
+    r.limitMag = o.chart.limitMag.value_or(defaultLimit(r));
     r.title = titleText(o, r, centreName);
     return true;
 }
@@ -203,6 +230,7 @@ SolarChartRequest solarRequest(const ToolOptions& o, ChartFormat format) {
     r.title.lines.push_back(r.model == EphemerisModel::Accurate ? "accurate model"
                                                                 : "classic model (the program's own)");
     if (const char* notice = accurateRangeNotice(r.model, s.moment.year)) r.title.lines.push_back(notice);
+    fitTitle(r.page, r.title.lines.size());
     return r;
 }
 

@@ -160,6 +160,11 @@ TonightPlan planTonight(const TonightRequest& r) {
     TonightPlan plan;
     plan.startUt = nightStart(r.momentUt, r.place.longitudeWestDegrees);
     plan.twilight = nightTwilight(plan.startUt, r.place.latitudeDegrees, r.place.longitudeWestDegrees);
+    // Asked in the morning after sunrise, "tonight" is the coming night.
+    if (plan.twilight.sunrise.found && r.momentUt > plan.twilight.sunrise.ut) {
+        plan.startUt += kNightDays;
+        plan.twilight = nightTwilight(plan.startUt, r.place.latitudeDegrees, r.place.longitudeWestDegrees);
+    }
     plan.hasDark =
         darkInterval(plan.twilight, plan.startUt, plan.darkFromUt, plan.darkToUt, plan.darkSunLimitDegrees);
     plan.moon = moonNight(plan, r);

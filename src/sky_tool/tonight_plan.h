@@ -19,7 +19,7 @@ struct AlmanacPlace {
 
 struct TonightRequest {
     AlmanacPlace place;
-    DayNumber momentUt = 0;  // the night that holds this moment, or the next one
+    DayNumber momentUt = 0;  // the night that holds this moment; after sunrise, the coming one
     double minAltitudeDegrees = 20;
     std::vector<CatalogueTarget> deepSky;  // the bright Messier objects: listed when up in the dark
     std::vector<CatalogueTarget> named;    // --object: always listed

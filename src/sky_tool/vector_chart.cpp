@@ -16,6 +16,7 @@
 
 #include "platform/graphics_device.h"
 #include "platform/graphics_recording.h"
+#include "sky_tool/chart_cairo.h"
 #include "sky_tool/vector_symbols.h"
 #include "sky_tool/vector_text.h"
 
@@ -169,7 +170,9 @@ const RecordedShape* outlineAt(const std::vector<const RecordedShape*>& outlines
 cairo_surface_t* makeSurface(VectorFormat format, std::string& bytes, double width, double height) {
     if (format == VectorFormat::Svg)
         return cairo_svg_surface_create_for_stream(appendBytes, &bytes, width, height);
-    return cairo_pdf_surface_create_for_stream(appendBytes, &bytes, width, height);
+    cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(appendBytes, &bytes, width, height);
+    stampPdf(pdf);  // the same chart gives the same bytes
+    return pdf;
 }
 
 }  // namespace

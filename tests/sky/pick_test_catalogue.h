@@ -67,8 +67,13 @@ inline void loadTestCatalogue(const std::vector<TestStar>& stars) {
     for (CatalogueObject* o = catalogueList.next; o; o = o->next) o->kind = kKindMedium;
 }
 
+// Removes the file and its folder: the folders of earlier runs piled up in
+// the temporary folder, one for each process.
 inline void removeTestCatalogue() {
+    const std::filesystem::path folder = std::filesystem::path(starFilePath()).parent_path();
     std::filesystem::remove(starFilePath());
+    std::error_code ignored;
+    if (folder.filename().string().rfind("celovine_pick_", 0) == 0) std::filesystem::remove(folder, ignored);
 }
 
 }  // namespace

@@ -167,6 +167,20 @@ TEST(AlmanacCommand, TonightSaysWhenItIsDarkWhereTheMoonIsAndWhatToSee) {
     EXPECT_LT(run.out.find("Saturn"), run.out.find("Jupiter"));
 }
 
+// Asked at 02:00, tonight is the night under way; at 11:00, the coming one.
+TEST(AlmanacCommand, TonightIsTheNightUnderWayOrTheComingOne) {
+    SkyToolFolder folder;
+    const std::pair<const char*, const char*> kCases[] = {{"2027-01-11 02:00", "from 2027-01-10"},
+                                                          {"2027-01-11 11:00", "from 2027-01-11"},
+                                                          {"2027-01-11 15:00", "from 2027-01-11"},
+                                                          {"2027-01-10 20:00", "from 2027-01-10"}};
+    for (const auto& [at, night] : kCases) {
+        const ToolRun run = folder.runTool(std::string("tonight") + kParis + " --at '" + at + "'");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(night), std::string::npos) << at << "\n" << run.out.substr(0, 80);
+    }
+}
+
 TEST(AlmanacCommand, ASummerNightAtSixtyDegreesSaysTheTwilightNeverEnds) {
     SkyToolFolder folder;
     const ToolRun run =

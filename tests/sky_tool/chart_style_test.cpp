@@ -9,7 +9,11 @@
 #include <cstdlib>
 #include <regex>
 
+#include "../sky/sky_test_screen.h"
+#include "astro/calendar.h"
+#include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
+#include "sky/projections.h"
 #include "sky_tool/chart_labels.h"
 #include "sky_tool/chart_marks.h"
 #include "sky_tool/chart_page.h"
@@ -190,7 +194,8 @@ TEST(ChartFinder, AFinderChartOfM31HasM31AtItsCentre) {
     options.product = ToolProduct::Map;
     options.chart.widthPx = 1200;
     options.chart.heightPx = 900;
-    const ChartPage page = chartPage(options, ChartFormat::Svg);
+    ChartPage page = chartPage(options, ChartFormat::Svg);
+    fitTitle(page, 3);  // place, moment, stars and model
     EXPECT_NEAR(std::stod(found[1]), page.plot.left + page.plot.width / 2, 0.5);
     EXPECT_NEAR(std::stod(found[2]), page.plot.top + page.plot.height / 2, 0.5);
 }
@@ -368,6 +373,88 @@ TEST(ChartJupiter, EastAndWestAreMarkedAndTheMoonsNamed) {
         for (const char* moon : {"Io", "Europa", "Ganymede", "Callisto"})
             EXPECT_NE(std::find(texts.begin(), texts.end(), moon), texts.end()) << moon;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The title's moment: local time with the zone's offset, name and
+// abbreviation, and UTC. A --utc chart of a place given without its zone
+// once took the default place's zone for its local time: it gives UTC alone.
+TEST(ChartTitle, TheTitleGivesTheLocalTimeOfTheZoneAndUtc) {
+    struct Case {
+        const char* arguments;
+        const char* title;
+    };
+    constexpr Case kCases[] = {
+        {"--lat 20N --lon 77E --utc '2026-08-12 18:00' --tz Asia/Kolkata",
+         "2026-08-12 23:30 local time (UTC+5:30, Asia/Kolkata, IST)  ·  2026-08-12 18:00 UTC"},
+        {"--lat 51.48N --lon 0 --at '2026-01-12 22:00' --tz Europe/London",
+         "2026-01-12 22:00 local time (UTC, Europe/London, GMT)  ·  2026-01-12 22:00 UTC"},
+        {"--lat 20N --lon 77E --utc '2026-08-12 18:00'", "2026-08-12 18:00 UTC (no time zone given"},
+        {"--place-name Greenwich --lat 51.48N --lon 0 --utc '2026-08-12 18:00' --zone 0",
+         "Greenwich  ·  51.48° N, 0.00° E"},
+    };
+    SkyToolFolder folder;
+    for (const Case& c : kCases) {
+        const ToolRun run = folder.runTool(std::string("zenith -o t.svg ") + c.arguments);
+        ASSERT_EQ(run.status, 0) << c.arguments << ": " << run.err;
+        EXPECT_NE(folder.readFile("t.svg").find(c.title), std::string::npos) << c.arguments;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A star's place in the view's own unit frame: across -1..1 from the middle
+// and up from the horizon (horizon view), or across and down from the
+// zenith with the rim at 1 (zenith view).
+struct UnitPlace {
+    double across = 0, up = 0;
+};
+
+UnitPlace screenUnits(int16_t view, ScreenPoint p) {
+    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    if (view == HorizonView) return {(p.x - maxX / 2) / ((maxX - 20) / 2), (maxY - 30 - p.y) / (maxY - 40)};
+    return {(p.x - maxX / 2) / ((maxY * graphicsState.pixelAspect - 40) / 2),
+            (maxY / 2 - p.y) / ((maxY - 40) / 2)};
+}
+
+UnitPlace chartUnits(const ChartView& v, ChartPoint p) {
+    return {(p.x - v.centre.x) / v.radiusPt, (v.centre.y - p.y) / v.radiusPt};
+}
+
+// The chart's horizon and zenith views are the program's projections at one
+// scale across and down: every bright star the screen shows is on the chart
+// at the same place in the view's unit frame, to the screen's pixel.
+TEST(ChartProjection, TheChartsViewsAreTheProgramsProjections) {
+    startTestScreen(ForcedGraphicsMode::Vga);
+    const DateTime moment{6, 15, 1994, 3, 30, 0};
+    const DayNumber d = dayNumber(moment);
+    const double hours = decimalHours(moment.hour, moment.minute, moment.second);
+    const ChartBox plot{10, 60, 1180, 700};
+    for (int16_t view : {HorizonView, ZenithView}) {
+        settings.zenithViewAngle = 20;
+        const ChartView chart = chartView(view, 45.05, 93.21, d, hours, 135, 20, SkyWindow{}, plot, 20);
+        int compared = 0;
+        for (double ra = 0.25; ra < 24; ra += 0.5)
+            for (double dec = -80; dec <= 85; dec += 5) {
+                double alt = 0, az = 0;
+                equatorialToHorizontal(ra, dec, 45.05, 93.21, d, hours, alt, az);
+                const ScreenPoint screen = view == HorizonView ? projectHorizon(alt, az, 135, -1, 1, 0, 0, 0)
+                                                               : projectZenith(alt, az, -1, 1, 0, 0, 0);
+                ChartPoint onChart;
+                if (screen.x == -1 || !placeRaDec(chart, ra, dec, onChart)) continue;
+                const UnitPlace a = screenUnits(view, screen), b = chartUnits(chart, onChart);
+                EXPECT_NEAR(a.across, b.across, 0.01) << view << " " << ra << " " << dec;
+                EXPECT_NEAR(a.up, b.up, 0.01) << view << " " << ra << " " << dec;
+                ++compared;
+            }
+        EXPECT_GT(compared, 100) << view;
+    }
+    stopGraphics();
 }
 
 }  // namespace

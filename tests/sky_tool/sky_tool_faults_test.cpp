@@ -330,4 +330,17 @@ TEST(SkyToolObjects, PositionsTableTakesCatalogueObjects) {
     EXPECT_TRUE(has(missing.err, "'Nothingxyz'")) << missing.err;
     EXPECT_EQ(folder.runTool("riseset --object Vega" + at).status, 2);
 }
+
+// Regression: a PDF of the program's screen carried the time it was made,
+// so the same chart never gave the same bytes. SOURCE_DATE_EPOCH dates it.
+TEST(SkyToolFaults, ScreenPdfsWereNotByteReproducible) {
+    SkyToolFolder folder;
+    const std::string chart = "horizon --style screen --at '1994-06-15 21:30' -o ";
+    ASSERT_EQ(folder.runTool(chart + "one.pdf", "SOURCE_DATE_EPOCH=1700000000").status, 0);
+    ::sleep(1);
+    ASSERT_EQ(folder.runTool(chart + "two.pdf", "SOURCE_DATE_EPOCH=1700000000").status, 0);
+    EXPECT_EQ(folder.readFile("one.pdf"), folder.readFile("two.pdf"));
+    EXPECT_TRUE(has(folder.readFile("one.pdf"), "20231114221320Z"));
+}
+
 }  // namespace
