@@ -12,6 +12,7 @@
 #include "shell/data_directory.h"
 #include "shell/settings_instance.h"
 #include "sky_tool/almanac_run.h"
+#include "sky_tool/chart_series.h"
 #include "sky_tool/chart_style.h"
 #include "sky_tool/table_moments.h"
 #include "sky_tool/tool_charts.h"
@@ -108,6 +109,39 @@ bool tableObjects(const ToolOptions& options, std::vector<CatalogueMatch>& objec
     return matchCatalogue(names, objects, error);
 }
 
+// One chart for each moment of the series, each to its own file; the first
+// that cannot be made ends the series with its status.
+int makeSeriesCharts(const ToolOptions& options, ChartFile file, const std::vector<CivilMoment>& moments,
+                     bool local) {
+    for (const CivilMoment& moment : moments) {
+        ToolOptions one = options;
+        one.series.reset();
+        (local ? one.localMoment : one.utcMoment) = moment;
+        std::string error;
+        if (!seriesFileName(options.outputPath, moment, one.outputPath))
+            return failed("-o '" + options.outputPath + "' names no file for " + momentText(moment));
+        if (!applyToolSettings(one, error)) {
+            std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
+            return kRefused;
+        }
+        const int status = makeChart(one, file);
+        if (status != kWritten) return status;
+    }
+    return kWritten;
+}
+
+// The series' files are made to last together at its end.
+int makeSeries(const ToolOptions& options, ChartFile file) {
+    const bool local = options.localMoment.has_value();
+    const std::vector<CivilMoment> moments =
+        seriesMoments(local ? *options.localMoment : *options.utcMoment, *options.series);
+    plat::beginSyncBatch();
+    const int status = makeSeriesCharts(options, file, moments, local);
+    if (!plat::endSyncBatch() && status == kWritten)
+        return failed("the charts could not be synced to the disk");
+    return status;
+}
+
 int makeTable(const ToolOptions& options, TableFormat format) {
     std::vector<DateTime> moments;
     std::vector<CatalogueMatch> objects;
@@ -159,5 +193,6 @@ int main(int argumentCount, char** arguments) {
     }
     if (options.verbose) tellPlaceAndMoment();
     plat::removeTemporaryFileOnSignals();
+    if (options.series) return makeSeries(options, file);
     return isChart(options.product) ? makeChart(options, file) : makeTable(options, format);
 }

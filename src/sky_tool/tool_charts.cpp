@@ -53,9 +53,23 @@ struct OutputToError {
 // would end on is a failure of this chart (status 1), its message already on
 // standard error; the other charts draw no stars and do not read the
 // catalogue at all.
+// What the lists hold: a series of charts reads the files once.
+struct LoadedFiles {
+    bool loaded = false;
+    std::string stars, comets;
+    double magnitudeLimit = 0;
+    int32_t starCountLimit = 0;
+    bool operator==(const LoadedFiles&) const = default;
+};
+LoadedFiles loadedFiles;
+
 bool loadObjects(const ToolOptions& o, std::string& error) {
     starCatalogueFilePath = drawsStars(o.product) ? dataDirectory + kStarFileName : "";
     cometCatalogueFilePath = dataDirectory + kCometFileName;
+    const LoadedFiles wanted{true, starCatalogueFilePath, cometCatalogueFilePath, settings.magnitudeLimit,
+                             settings.starCountLimit};
+    if (wanted == loadedFiles) return true;
+    loadedFiles = LoadedFiles{};
     int32_t count = 0;
     installLoaderScreen();
     CatalogueLoad load = CatalogueLoad::Loaded;
@@ -83,6 +97,7 @@ bool loadObjects(const ToolOptions& o, std::string& error) {
         std::filesystem::exists(starCatalogueFilePath, noFile))
         std::fprintf(stderr, "celovine-sky: no stars read from '%s'; the chart shows none\n",
                      plat::printableText(starCatalogueFilePath).c_str());
+    loadedFiles = wanted;
     return true;
 }
 

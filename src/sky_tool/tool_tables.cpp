@@ -57,10 +57,11 @@ TableCell dayCell(bool crosses, int dayOffset) {
     return cell;
 }
 
-// The rise and set as instants, and the mark of an event on another date:
+// The rise, set and meridian transit as instants, and the mark of an event on another date:
 // the number of dates after the row's local date (0 on the date itself).
 void addEventInstants(ReportTable& t, const ReportRequest& r, const std::vector<RiseSetRow>& rows) {
-    for (const char* name : {"rise_time", "rise_day", "set_time", "set_day"}) t.columns.push_back(name);
+    for (const char* name : {"rise_time", "rise_day", "set_time", "set_day", "transit_time", "transit_day"})
+        t.columns.push_back(name);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const DailyRiseSet& d = rows[k].day;
         const bool crosses = d.kind == RiseSetKind::Crosses;
@@ -69,6 +70,8 @@ void addEventInstants(ReportTable& t, const ReportRequest& r, const std::vector<
         cells.push_back(dayCell(crosses, d.riseDayOffset));
         cells.push_back(eventTime(r, crosses, d.localSetHours, d.setDayOffset));
         cells.push_back(dayCell(crosses, d.setDayOffset));
+        cells.push_back(eventTime(r, d.hasTransit, d.localTransitHours, d.transitDayOffset));
+        cells.push_back(dayCell(d.hasTransit, d.transitDayOffset));
     }
 }
 

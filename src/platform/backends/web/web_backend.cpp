@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "platform/graphics_device.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/png_writer.h"
+#include "platform/printed_page.h"
 #include "platform/process.h"
 #include "platform/screen_capture.h"
 #include "platform/text_palette.h"
@@ -293,8 +296,25 @@ void fileWrittenOnPage(const char*) {
     storeUserFolder();
 }
 
+// A print is offered as the picture of its paper, or as the printer file's
+// bytes when they are no screen print.
 void printedOnPage(const char* path, size_t jobBytes) {
     storeUserFolder();
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> job;
+    if (file.seekg(0, std::ios::end)) {
+        const std::streamoff size = file.tellg();
+        const std::streamoff start =
+            std::max<std::streamoff>(0, size - static_cast<std::streamoff>(jobBytes));
+        job.resize(static_cast<size_t>(size - start));
+        file.seekg(start);
+        file.read(reinterpret_cast<char*>(job.data()), static_cast<std::streamsize>(job.size()));
+    }
+    print::PrintedPage paper;
+    if (file && print::readPrintJob(job.data(), job.size(), paper)) {
+        const std::vector<uint8_t> picture = png::encode(print::pageImage(paper));
+        if (!picture.empty()) return offerDownloadOf("celovine-print.png", picture);
+    }
     offerDownload(path, jobBytes);
 }
 
