@@ -219,6 +219,11 @@ Catalogue::~Catalogue() {
     clearCatalogue(*this);
 }
 
+void useStarFile(const std::string& path) {
+    starPath = path;
+    loadStarMotions(starMotionPathBeside(path));
+}
+
 const std::string& starFilePath() {
     return starPath;
 }

@@ -62,6 +62,10 @@ StarRecord decodeStarRecord(const uint8_t* bytes);
 // Reads record `index` from the catalogue file: 0, or -1 when the file cannot
 // be opened or holds no whole record there. raw (optional) receives the bytes.
 int readStarRecord(int32_t index, StarRecord& out, uint8_t* raw = nullptr);
+// Names the star file that readStarRecord and scanStarRecords read, and reads
+// the stars' motions beside it, without loading the object lists (for a
+// table that looks objects up by name).
+void useStarFile(const std::string& path);
 // Reads every whole record of the catalogue file in order, calling visit with
 // its number; stops early when visit returns false. -1 when the file cannot
 // be opened or is not a catalogue, else 0.

@@ -126,11 +126,14 @@ void gatherBodies(const ChartObjectRequest& r, std::vector<ChartObject>& out) {
 
 void gatherComets(const ChartObjectRequest& r, std::vector<ChartObject>& out) {
     if (!r.showComets) return;
+    const BodySkyPlace sun = bodySkyPlace(r.model, Sun, r.dayNumber, Observer{r.latitudeDeg, r.longitudeDeg});
     const EarthPlace earth = earthPlace(r.dayNumber);
     for (const CometRecord* comet = r.catalogue ? r.catalogue->comets : nullptr; comet; comet = comet->next) {
         const CometGeocentric g = cometPosition(r.dayNumber, cometOrbit(*comet), earth, nullptr);
         ChartObject c;
         c.kind = ChartObjectKind::Comet;
+        c.sunRaHours = sun.raHours;
+        c.sunDecDeg = sun.decDegrees;
         eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, c.raHours, c.decDeg);
         c.direction = equatorialDirection(c.raHours, c.decDeg);
         c.name = c.label = comet->name;

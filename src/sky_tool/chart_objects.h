@@ -28,7 +28,7 @@ struct ChartObject {
     DeepSkyKind deepSky = DeepSkyKind::Other;
     int body = -1;          // BodyId for a body
     double phaseDeg = 0;    // the Moon's elongation from the Sun
-    double sunRaHours = 0;  // the Moon's: where its lit side faces
+    double sunRaHours = 0;  // the Moon's and the comets': where the Sun stands
     double sunDecDeg = 0;
 };
 

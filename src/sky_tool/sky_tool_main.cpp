@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include "catalogue/catalogue_files.h"
 #include "platform/platform.h"
 #include "platform/png_writer.h"
 #include "platform/screen_capture.h"
 #include "platform/whole_file.h"
+#include "shell/data_directory.h"
 #include "shell/settings_instance.h"
 #include "sky_tool/almanac_run.h"
 #include "sky_tool/chart_series.h"
@@ -95,6 +97,19 @@ int makeChart(const ToolOptions& options, Catalogue& catalogue, ChartFile file) 
     return kWritten;
 }
 
+// The catalogue objects that --object names, for the positions table; the
+// other tables refuse the option.
+bool tableObjects(const ToolOptions& options, std::vector<CatalogueMatch>& objects, std::string& error) {
+    const std::vector<std::string>& names = options.almanac.objectNames;
+    if (names.empty()) return true;
+    if (options.product != ToolProduct::Positions) {
+        error = "--object: catalogue objects have rows in the positions table (and in tonight's) only";
+        return false;
+    }
+    useStarFile(dataDirectory + "starfile");
+    return matchCatalogue(names, objects, error);
+}
+
 // One chart for each moment of the series, each to its own file; the first
 // that cannot be made ends the series with its status.
 int makeSeriesCharts(const ToolOptions& options, Catalogue& catalogue, ChartFile file,
@@ -130,6 +145,7 @@ int makeSeries(const ToolOptions& options, Catalogue& catalogue, ChartFile file)
 
 int makeTable(const ToolOptions& options, TableFormat format) {
     std::vector<DateTime> moments;
+    std::vector<CatalogueMatch> objects;
     std::string text;
     std::string error;
     if (isAlmanac(options.product)) {
@@ -138,12 +154,14 @@ int makeTable(const ToolOptions& options, TableFormat format) {
         if (!almanacOutput(almanac, text, error)) return failed(error);
     } else if (!tableMoments(options, settings.moment, settings.timeZone, moments, error)) {
         return refused(error);
+    } else if (!tableObjects(options, objects, error)) {
+        return options.product != ToolProduct::Positions ? refused(error) : failed(error);
     } else if (format == TableFormat::Text) {
         if (!startQuietHeadless()) return failed("the headless screen cannot start");
-        text = reportText(options.product, moments);
+        text = reportText(options.product, moments, objects);
         plat::stopPlatform();
     } else {
-        const ReportTable table = buildReportTable(options.product, moments);
+        const ReportTable table = buildReportTable(options.product, moments, objects);
         text = format == TableFormat::Csv ? tableCsv(table) : tableJson(table);
         // A CSV file has no room for a word about the rows: it goes to the terminal.
         if (table.notice && format == TableFormat::Csv)

@@ -92,6 +92,26 @@ TEST(ChartMarks, StarDiscAreaGrowsWithBrightness) {
 
 // Each test loads the shipped catalogue for itself (every test starts with
 // none loaded) and leaves none behind.
+// The Moon's lit part lies on the Sun's side of its disc, and a comet's
+// tail points away from the Sun, for the Sun to the right and below.
+TEST(ChartMarks, TheMoonsLitSideFacesTheSunAndACometsTailPointsAway) {
+    for (const ChartPoint sun : {ChartPoint{1, 0}, ChartPoint{0, 1}}) {
+        ChartDrawing d;
+        drawMoonPhase(d, {100, 100}, 10, 90, sun, kNightPalette);
+        const ChartItem& lit = d.items.back();
+        double along = 0;
+        for (const ChartPoint& p : lit.points) along += (p.x - 100) * sun.x + (p.y - 100) * sun.y;
+        EXPECT_GT(along / double(lit.points.size()), 2) << sun.x << "," << sun.y;
+        ChartObject comet;
+        comet.kind = ChartObjectKind::Comet;
+        ChartDrawing c;
+        drawMark(c, comet, {100, 100}, MarkStyle{&kNightPalette, 1, 5}, sun);
+        for (const ChartItem& item : c.items)
+            for (const ChartPoint& p : item.points)
+                EXPECT_LT((p.x - 100) * sun.x + (p.y - 100) * sun.y, 0) << sun.x << "," << sun.y;
+    }
+}
+
 class ChartSkyTest : public ::testing::Test {
   protected:
     void SetUp() override {
