@@ -14,6 +14,7 @@
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
 #include "sky/projections.h"
+#include "sky_tool/chart_cairo.h"
 #include "sky_tool/chart_labels.h"
 #include "sky_tool/chart_marks.h"
 #include "sky_tool/chart_page.h"
@@ -60,6 +61,10 @@ bool drawsText(const ChartDrawing& d, const std::string& text, ChartBox* where =
             return true;
         }
     return false;
+}
+
+bool within(const ChartBox& box, ChartPoint p) {
+    return p.x >= box.left && p.x <= box.right() && p.y >= box.top && p.y <= box.bottom();
 }
 
 // A crowded field: a grid of stars a little more than a label's height
@@ -406,11 +411,50 @@ TEST_F(ChartSkyTest, TheOrbitChartNamesThePlanetsAndKeepsItsLinesInThePlot) {
     EXPECT_TRUE(drawsText(chart.drawing, "♈ vernal equinox"));
     EXPECT_TRUE(drawsText(chart.drawing, "5 AU"));
     expectNothingOverlaps(chart.labels, chart.labelRequests, chart.marks, "orbits");
+    // Only the legend's samples of the lines are drawn below the plot.
     const ChartBox& plot = r.page.plot;
     for (const ChartItem& item : chart.drawing.items)
         for (const ChartPoint& p : item.points) {
             EXPECT_GE(p.y, plot.top - 1e-9);
-            EXPECT_LE(p.y, plot.bottom() + 1e-9);
+            if (p.y > plot.bottom() + 1e-9) {
+                EXPECT_TRUE(within(r.page.legend, p)) << p.x << "," << p.y;
+            }
+        }
+}
+
+// The legend band of both orbit charts names every planet drawn (with its
+// symbol, as its label has it) and the Sun, and gives the scale in AU; its
+// entries stay inside the band and off each other, on a small page too.
+TEST_F(ChartSkyTest, TheOrbitChartsLegendNamesThePlanetsDrawnAndTheScale) {
+    for (const auto& [widthPx, heightPx] : {std::pair{1200, 900}, std::pair{640, 480}})
+        for (bool edge : {false, true}) {
+            const SolarChartRequest r = solarRequest(widthPx, heightPx);
+            const SolarChart chart = buildOrbitChart(r, edge);
+            const std::string what = std::to_string(widthPx) + (edge ? " edge on" : " top");
+            const ChartBox& band = r.page.legend;
+            std::vector<std::string> legend;
+            std::vector<ChartBox> boxes;
+            for (const ChartItem& item : chart.drawing.items) {
+                if (item.kind != ItemKind::Text || !within(band, item.centre)) continue;
+                legend.push_back(item.text);
+                const ChartBox ink = measureText(item.text, item.fontSize, item.bold);
+                boxes.push_back(
+                    ChartBox{item.centre.x + ink.left, item.centre.y + ink.top, ink.width, ink.height});
+                EXPECT_LE(boxes.back().right(), band.right() + 1e-9) << what << ": " << item.text;
+            }
+            for (size_t i = 0; i < boxes.size(); ++i)
+                for (size_t j = i + 1; j < boxes.size(); ++j)
+                    EXPECT_FALSE(boxesOverlap(boxes[i], boxes[j]))
+                        << what << ": " << legend[i] << ", " << legend[j];
+            const std::vector<std::string> labels = placedTexts(chart);
+            EXPECT_GE(labels.size(), 4u) << what;
+            for (const std::string& name : labels)
+                EXPECT_NE(std::find(legend.begin(), legend.end(), name), legend.end())
+                    << what << ": " << name;
+            EXPECT_NE(std::find_if(legend.begin(), legend.end(),
+                                   [](const std::string& t) { return t.ends_with(" AU"); }),
+                      legend.end())
+                << what;
         }
 }
 
