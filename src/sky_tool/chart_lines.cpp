@@ -101,17 +101,29 @@ ChartStroke gridStroke(const LineStyle& s) {
     return ChartStroke{s.palette->grid, 0.5 * s.scale};
 }
 
+// The horizon view's altitude lines are level and end on the view's rim:
+// each is numbered beside both its ends, outside the sky, where no label
+// of the stars competes for the place.
+void rimAltitudeLabels(ChartDrawing& d, const ChartView& v, int alt, const LineStyle& s) {
+    const double size = kTickFontPt * s.scale;
+    const std::string text = altitudeText(alt);
+    const double out = v.radiusPt * cosDegrees(alt) + size * 0.5 + measureText(text, size, false).width / 2;
+    const double y = v.centre.y - v.radiusPt * sinDegrees(alt);
+    for (double side : {-1.0, 1.0})
+        drawTextAt(d, turned(v, {v.centre.x + side * out, y}), text, size, s.palette->faintInk);
+}
+
 void altAzGrid(ChartDrawing& d, const ChartView& v, const LineStyle& s, std::vector<LabelRequest>& labels) {
     const double jump = v.radiusPt;
     for (int alt = 10; alt < 90; alt += 10) {
-        const auto runs = addCurve(
+        addCurve(
             d, kCurveSteps, [&](double t, ChartPoint& p) { return placeAltAz(v, alt, t * 360, p); },
             gridStroke(s), jump);
         ChartPoint at;
         if (v.view == ZenithView && placeAltAz(v, alt, 180, at))
             labels.push_back(gridLabel(altitudeText(alt), at, s));
-        else if (v.view == HorizonView && runMiddle(runs, at))
-            labels.push_back(gridLabel(altitudeText(alt), at, s));
+        else if (v.view == HorizonView)
+            rimAltitudeLabels(d, v, alt, s);
     }
     for (int az = 0; az < 360; az += 30)
         addCurve(

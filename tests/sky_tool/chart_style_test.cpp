@@ -226,6 +226,54 @@ TEST(ChartOptions, TheOutlineSwitchReachesBothStyles) {
     EXPECT_NE(folder.readFile("default.png"), folder.readFile("on.png"));
 }
 
+// The horizon view's altitude lines are numbered beside both their ends,
+// outside the rim, whatever crowds the sky (so no placed label takes their
+// place), on a small page, a mirrored one and a flipped one too.
+TEST_F(ChartSkyTest, TheHorizonsAltitudeLinesAreNumberedAtTheRim) {
+    struct Case {
+        int widthPx, heightPx;
+        bool mirror, flip;
+    };
+    for (const Case& c :
+         {Case{1200, 800, false, false}, Case{640, 480, true, false}, Case{800, 600, false, true}}) {
+        SkyChartRequest r = horizonRequest(ChartTheme::Print, LabelAmount::All);
+        ToolOptions options;
+        options.chart.widthPx = c.widthPx;
+        options.chart.heightPx = c.heightPx;
+        r.page = chartPage(options, ChartFormat::Png);
+        r.mirror = c.mirror;
+        r.flip = c.flip;
+        const SkyChart chart = buildSkyChart(r);
+        const ChartView& v = chart.view;
+        const ChartPoint middle = viewMiddle(v);
+        const std::string what =
+            std::to_string(c.widthPx) + (c.mirror ? " mirrored" : "") + (c.flip ? " flipped" : "");
+        for (int alt = 10; alt < 90; alt += 10) {
+            const std::string text = std::to_string(alt) + "°";
+            const double rimY = v.centre.y - v.radiusPt * std::sin(alt * 3.14159265358979 / 180);
+            const double y = c.flip ? 2 * middle.y - rimY : rimY;
+            int beside = 0;
+            for (const ChartItem& item : chart.drawing.items) {
+                if (item.kind != ItemKind::Text || item.text != text) continue;
+                const ChartBox ink = measureText(item.text, item.fontSize, item.bold);
+                const ChartBox box{item.centre.x + ink.left, item.centre.y + ink.top, ink.width, ink.height};
+                if (std::abs(box.top + box.height / 2 - y) > 1) continue;  // an azimuth tick
+                ++beside;
+                const double nearX =
+                    std::min(std::abs(box.left - v.centre.x), std::abs(box.right() - v.centre.x));
+                EXPECT_GT(nearX, v.radiusPt * std::cos(alt * 3.14159265358979 / 180)) << what << ": " << text;
+                EXPECT_GE(box.left, r.page.plot.left) << what << ": " << text;
+                EXPECT_LE(box.right(), r.page.plot.right()) << what << ": " << text;
+                EXPECT_TRUE((box.left > v.centre.x) != (box.right() < v.centre.x)) << what << ": " << text;
+                for (const PlacedLabel& placed : chart.labels)
+                    EXPECT_FALSE(boxesOverlap(placed.box, box))
+                        << what << ": " << text << " under " << chart.labelRequests[placed.request].text;
+            }
+            EXPECT_EQ(beside, 2) << what << ": " << text;
+        }
+    }
+}
+
 TEST(ChartLabelText, CatalogueNamesBecomeChartLabels) {
     struct Case {
         const char* name;
