@@ -35,6 +35,7 @@
 #include "shell/settings_instance.h"
 #include "sky/sky_loop.h"
 #include "sky/sky_settings.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -64,14 +65,13 @@ void prepareScreen() {
     useSkySettings(settings);  // the sky draws with the cut-offs set here, as in the program
     registerGraphics({ForcedGraphicsMode::Vga, 0});
     startGraphics();
-    int32_t count = 0;
-    loadCatalogue(kDataFolder + "/cometfil", kDataFolder + "/starfile", count, true, kNoMagnitudeLimit,
-                  32767);
+    loadCatalogue(testCatalogue(), kDataFolder + "/cometfil", kDataFolder + "/starfile", true,
+                  kNoMagnitudeLimit, 32767);
 }
 
 // The horizon view, a minute a pass.
 struct HorizonRun {
-    SkyDisplayRequest request = skyRequestFromSettings(HorizonView);
+    SkyDisplayRequest request = skyRequestFromSettings(HorizonView, testCatalogue());
     SkyLoop loop{request};
     HorizonRun() {
         request.moment = DateTime{6, 15, 1994, 3, 30, 0};
