@@ -15,12 +15,6 @@
 #include <cstdint>
 #include <cstring>
 
-// The sweeps join their comparisons with & and | on purpose: every lane
-// takes the same path, so the compiler can vectorise the loop.
-#if defined(__clang__)
-#pragma clang diagnostic ignored "-Wbitwise-instead-of-logical"
-#endif
-
 // Other processors than x86 (a wasm build) get the portable sweep alone.
 #if defined(__x86_64__) || defined(__i386__)
 #define CELOVINE_X86 1
@@ -217,14 +211,12 @@ const SweepVersion& versionFor(InstructionSet set) {
 
 // Off x86 (the web build's wasm) the plain sweep is the one there is.
 bool instructionSetAvailable(InstructionSet set) {
-#if defined(__x86_64__) || defined(__i386__)
-    switch (set) {
 #if CELOVINE_X86
+    switch (set) {
         case InstructionSet::Avx512:
             return __builtin_cpu_supports("avx512f");
         case InstructionSet::Avx2:
             return __builtin_cpu_supports("avx2");
-#endif
         default:
             return set == InstructionSet::Sse2;
     }

@@ -355,7 +355,8 @@ void addAlmanacOptions(CLI::App& app, RawOptions& raw) {
         ->type_name("DEGREES");
     app.add_option("--object", raw.objects,
                    "tonight: an object of the catalogue besides the bright ones (M51, "
-                   "NGC7000, Vega); may be given again")
+                   "NGC7000, Vega); positions: rows for the catalogue objects whose names match "
+                   "(* and ? are wild); may be given again")
         ->type_name("NAME");
 }
 
