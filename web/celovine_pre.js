@@ -66,17 +66,20 @@ Module["preRun"].push(function () {
     if (document.visibilityState === "hidden") page.store();
   });
 
-  // A print: the job's bytes at the end of the printer file, as a download.
-  page.download = function (path, lastBytes) {
-    var data = FS.readFile(path);
-    var job = data.subarray(Math.max(0, data.length - lastBytes));
+  // A print: the picture of its paper, or the job's bytes at the end of the
+  // printer file, as a download.
+  page.offer = function (name, bytes) {
     var link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([job], { type: "application/octet-stream" }));
-    link.download = "celovine-print.prn";
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+    link.download = name;
     document.body.appendChild(link);
     link.click();
     link.remove();
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+  };
+  page.download = function (path, lastBytes) {
+    var data = FS.readFile(path);
+    page.offer("celovine-print.prn", data.subarray(Math.max(0, data.length - lastBytes)));
   };
 
   // Sound: the program's mixer fills the page's audio output.

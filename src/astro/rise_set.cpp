@@ -37,6 +37,18 @@ int nearerDateOffset(double localHours, double offsetWestHours) {
     return fromPlaceOnNextDate < fromPlaceOnDate ? 1 : 0;
 }
 
+// The meridian crossing of a right ascension (hours) for the observer on the
+// local date: local civil hours 0..24 from the Greenwich hours of d0's
+// sidereal conversion, as for the rise and set.
+void addTransit(DailyRiseSet& r, int body, double raHours, double longitudeDegrees, DayNumber d0,
+                double offsetWestHours) {
+    const double transit =
+        siderealToUniversal(localToGreenwichSidereal(reduceRange(raHours, 24.0), longitudeDegrees), d0);
+    r.hasTransit = true;
+    r.localTransitHours = reduceRange(transit - reduceRange(offsetWestHours + 24.0, 24.0) + 24.0, 24.0);
+    if (body == Moon) r.transitDayOffset = nearerDateOffset(r.localTransitHours, offsetWestHours);
+}
+
 }  // namespace
 
 DailyRiseSet dailyRiseSet(int body, const DateTime& greenwich, int zone, double latitudeDegrees,
@@ -52,9 +64,12 @@ DailyRiseSet dailyRiseSet(int body, const DateTime& greenwich, int zone, double 
     eclipticToEquatorial(lambda, beta, ra, dec);
 
     double rise, set;
-    riseSet(ra, dec, latitudeDegrees, longitudeDegrees, dayNumber(month, day + 1, year, 0, 0, 0), rise, set);
+    const DayNumber d0 = dayNumber(month, day + 1, year, 0, 0, 0);
+    riseSet(ra, dec, latitudeDegrees, longitudeDegrees, d0, rise, set);
 
     DailyRiseSet result;
+    const double offsetWestHours = zoneHoursWestOnDate(zone, month, day, year);
+    addTransit(result, body, ra, longitudeDegrees, d0, offsetWestHours);
     if (rise <= kNeverRises) {
         result.kind = RiseSetKind::NeverRises;
         result.upNow = 0;
@@ -68,7 +83,6 @@ DailyRiseSet dailyRiseSet(int body, const DateTime& greenwich, int zone, double 
         return result;
     }
 
-    const double offsetWestHours = zoneHoursWestOnDate(zone, month, day, year);
     const double dayStart = reduceRange(offsetWestHours + 24.0, 24.0);
     const double allowance = body == Sun ? kSunAllowanceHours : 0.0;
     const double localRise = reduceRange(rise - dayStart + 24.0 - allowance, 24.0);

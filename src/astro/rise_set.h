@@ -29,6 +29,12 @@ struct DailyRiseSet {
     // when the date has none), else 0.
     int riseDayOffset = 0;
     int setDayOffset = 0;
+    // The crossing of the meridian, above the horizon or below it, in local
+    // civil hours and dates after the report's; the classic model alone
+    // gives it.
+    bool hasTransit = false;
+    double localTransitHours = 0;
+    int transitDayOffset = 0;
 };
 
 // The day's local rise and set of a body (BodyId 0..10 except the Earth) on

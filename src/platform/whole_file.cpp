@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/backends/backend.h"
 
@@ -185,9 +186,41 @@ bool beginReplacement(const std::string& path, Replacement& out) {
     return true;
 }
 
+namespace {
+
+// While a batch of files is written the syncs wait for its end, where one
+// sync of each file system written makes them all last together.
+bool batchSyncs = false;
+std::vector<std::string> batchFolders;
+
+void syncFolderOrDefer(const std::string& path) {
+    if (!batchSyncs) return syncFolder(path);
+    const std::string folder = folderOf(path);
+    if (std::find(batchFolders.begin(), batchFolders.end(), folder) == batchFolders.end())
+        batchFolders.push_back(folder);
+}
+
+}  // namespace
+
+void beginSyncBatch() {
+    batchSyncs = true;
+}
+
+bool endSyncBatch() {
+    batchSyncs = false;
+    bool ok = true;
+    for (const std::string& folder : batchFolders) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ok = fd >= 0 && syncfs(fd) == 0 && ok;
+        if (fd >= 0) ::close(fd);
+    }
+    batchFolders.clear();
+    return ok;
+}
+
 bool commitReplacement(Replacement& replacement) {
     if (replacement.file == nullptr) return false;
-    bool ok = std::fflush(replacement.file) == 0 && fsync(fileno(replacement.file)) == 0;
+    bool ok = std::fflush(replacement.file) == 0 && (batchSyncs || fsync(fileno(replacement.file)) == 0);
     ok = std::fclose(replacement.file) == 0 && ok;
     replacement.file = nullptr;
     ok = ok && std::rename(replacement.tempPath.c_str(), replacement.path.c_str()) == 0;
@@ -196,7 +229,7 @@ bool commitReplacement(Replacement& replacement) {
     if (!ok) {
         ::unlink(replacement.tempPath.c_str());
     } else {
-        syncFolder(replacement.path);
+        syncFolderOrDefer(replacement.path);
         const backend::Backend* running = backend::active();
         if (running != nullptr && running->fileWritten != nullptr)
             running->fileWritten(replacement.path.c_str());

@@ -29,6 +29,13 @@ void abandonReplacement(Replacement& replacement);
 // that is removed at once), so that a caller can refuse early.
 bool canCreateBeside(const std::string& path);
 
+// A batch of files (a series of charts): between the two calls the files are
+// still written whole, but made to last through a crash of the system only at
+// the end, by one sync of each file system written, rather than one by one.
+// endSyncBatch is false when a sync failed.
+void beginSyncBatch();
+bool endSyncBatch();
+
 // Writes size bytes as the whole new content of path. A path that names a
 // device, a FIFO or a socket (itself or through links) is written in place,
 // as there is nothing to replace there: a FIFO's reader may open it late and

@@ -15,6 +15,15 @@
 #include <cstdint>
 #include <cstring>
 
+// Other processors than x86 (a wasm build) get the portable sweep alone.
+#if defined(__x86_64__) || defined(__i386__)
+#define CELOVINE_X86 1
+#define CELOVINE_TARGET(isa) __attribute__((target(isa)))
+#else
+#define CELOVINE_X86 0
+#define CELOVINE_TARGET(isa)
+#endif
+
 namespace {
 
 constexpr float kUnitMargin = 4e-6f;
@@ -165,20 +174,22 @@ struct SweepVersion {
 };
 
 // The sweeps compiled for the instruction set named by the target text.
-#define CELOVINE_SWEEP_VERSION(name, isa)                                                                    \
-    __attribute__((target(isa))) void name##Horizon(const SweepFrame& k, const ShownColumns& c, size_t n,    \
-                                                    const uint32_t* stored, uint32_t* out,                   \
-                                                    uint32_t* flags) {                                       \
-        sweepHorizontal<true>(k, c, n, stored, out, flags);                                                  \
-    }                                                                                                        \
-    __attribute__((target(isa))) void name##Zenith(const SweepFrame& k, const ShownColumns& c, size_t n,     \
-                                                   const uint32_t* stored, uint32_t* out, uint32_t* flags) { \
-        sweepHorizontal<false>(k, c, n, stored, out, flags);                                                 \
-    }                                                                                                        \
-    __attribute__((target(isa))) void name##SkyMap(const SweepWindow& k, const ShownColumns& c, size_t n,    \
-                                                   const uint32_t* stored, uint32_t* out, uint32_t* flags) { \
-        sweepMap(k, c, n, stored, out, flags);                                                               \
-    }                                                                                                        \
+#define CELOVINE_SWEEP_VERSION(name, isa)                                                            \
+    CELOVINE_TARGET(isa)                                                                             \
+    void name##Horizon(const SweepFrame& k, const ShownColumns& c, size_t n, const uint32_t* stored, \
+                       uint32_t* out, uint32_t* flags) {                                             \
+        sweepHorizontal<true>(k, c, n, stored, out, flags);                                          \
+    }                                                                                                \
+    CELOVINE_TARGET(isa)                                                                             \
+    void name##Zenith(const SweepFrame& k, const ShownColumns& c, size_t n, const uint32_t* stored,  \
+                      uint32_t* out, uint32_t* flags) {                                              \
+        sweepHorizontal<false>(k, c, n, stored, out, flags);                                         \
+    }                                                                                                \
+    CELOVINE_TARGET(isa)                                                                             \
+    void name##SkyMap(const SweepWindow& k, const ShownColumns& c, size_t n, const uint32_t* stored, \
+                      uint32_t* out, uint32_t* flags) {                                              \
+        sweepMap(k, c, n, stored, out, flags);                                                       \
+    }                                                                                                \
     constexpr SweepVersion name{name##Horizon, name##Zenith, name##SkyMap};
 
 CELOVINE_SWEEP_VERSION(kSse2, "sse2")
@@ -200,14 +211,14 @@ const SweepVersion& versionFor(InstructionSet set) {
 
 // Off x86 (the web build's wasm) the plain sweep is the one there is.
 bool instructionSetAvailable(InstructionSet set) {
-#if defined(__x86_64__) || defined(__i386__)
+#if CELOVINE_X86
     switch (set) {
         case InstructionSet::Avx512:
             return __builtin_cpu_supports("avx512f");
         case InstructionSet::Avx2:
             return __builtin_cpu_supports("avx2");
         default:
-            return true;
+            return set == InstructionSet::Sse2;
     }
 #else
     return set == InstructionSet::Sse2;

@@ -41,15 +41,20 @@ double sun(ChartDrawing& d, const ChartObject& o, ChartPoint p, const MarkStyle&
     return r;
 }
 
-double comet(ChartDrawing& d, const ChartObject& o, ChartPoint p, const MarkStyle& s) {
+// The head, and two strokes of tail pointing away from the Sun.
+double comet(ChartDrawing& d, const ChartObject& o, ChartPoint p, const MarkStyle& s, ChartPoint towardSun) {
     const double r = kCometRadiusPt * s.scale;
     addCircle(d, p, r, ChartStroke{}, &s.palette->comet, o.name);
-    // The tail points away from the Sun; without the Sun's place on the
-    // page it is drawn up and to the left, as a sign, not a direction.
-    addPath(d, {{p.x - r * 0.7, p.y - r * 0.7}, {p.x - 4 * r, p.y - 3 * r}},
-            ChartStroke{s.palette->comet, 0.8 * s.scale});
-    addPath(d, {{p.x - r, p.y}, {p.x - 4.5 * r, p.y - 1.5 * r}},
-            ChartStroke{s.palette->comet, 0.6 * s.scale});
+    const double length = std::hypot(towardSun.x, towardSun.y);
+    const ChartPoint away =
+        length > 0 ? ChartPoint{-towardSun.x / length, -towardSun.y / length} : ChartPoint{-1, 0};
+    const ChartPoint side{-away.y, away.x};
+    auto at = [&](double along, double across) {
+        return ChartPoint{p.x + r * (along * away.x + across * side.x),
+                          p.y + r * (along * away.y + across * side.y)};
+    };
+    addPath(d, {at(1, 0), at(5, 0.4)}, ChartStroke{s.palette->comet, 0.8 * s.scale});
+    addPath(d, {at(0.9, -0.4), at(4.5, -1.4)}, ChartStroke{s.palette->comet, 0.6 * s.scale});
     return r * 2;
 }
 
@@ -146,7 +151,7 @@ double drawMark(ChartDrawing& d, const ChartObject& o, ChartPoint p, const MarkS
             drawDeepSkySymbol(d, o.deepSky, p, kDeepSkySizePt * s.scale, *s.palette, o.name);
             return kDeepSkySizePt * s.scale * 1.25;
         case ChartObjectKind::Comet:
-            return comet(d, o, p, s);
+            return comet(d, o, p, s, towardSun);
         case ChartObjectKind::Body:
             break;
     }

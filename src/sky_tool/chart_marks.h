@@ -24,7 +24,8 @@ struct MarkStyle {
 
 // Draws the object's symbol at p; returns the radius of the circle it
 // covers (for the label placer and the gaps in constellation lines).
-// towardSun (the Moon only): the page direction of its lit limb.
+// towardSun (the Moon and the comets): the page direction of the Sun, which
+// the Moon's lit limb faces and a comet's tail points away from.
 double drawMark(ChartDrawing& d, const ChartObject& o, ChartPoint p, const MarkStyle& style,
                 ChartPoint towardSun = {1, 0});
 // The Moon's disc with its lit part: radius, elongation from the Sun in

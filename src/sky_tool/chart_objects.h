@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "astro/horizontal_frame.h"
+#include "catalogue/catalogue.h"
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
 
@@ -27,13 +28,14 @@ struct ChartObject {
     DeepSkyKind deepSky = DeepSkyKind::Other;
     int body = -1;          // BodyId for a body
     double phaseDeg = 0;    // the Moon's elongation from the Sun
-    double sunRaHours = 0;  // the Moon's: where its lit side faces
+    double sunRaHours = 0;  // the Moon's and the comets': where the Sun stands
     double sunDecDeg = 0;
 };
 
 // What to gather: the observer (degrees, longitude positive west), the
 // moment, the model, the body and comet switches, and the faintest star.
 struct ChartObjectRequest {
+    const Catalogue* catalogue = nullptr;  // its objects and comets (none for nullptr)
     double latitudeDeg = 0, longitudeDeg = 0;
     DayNumber dayNumber = 0;
     EphemerisModel model = EphemerisModel::Classic;

@@ -99,7 +99,8 @@ void placeObjects(SkyChart& c, const SkyChartRequest& r, ChartDrawing& symbols) 
         const ChartObject& o = c.objects[index];
         ChartPoint p;
         if (!placeEquatorial(c.view, o.raHours, o.decDeg, o.direction, p)) continue;
-        const ChartPoint sun = o.body == Moon ? towardSun(c.view, o, p) : ChartPoint{1, 0};
+        const bool facesSun = o.body == Moon || o.kind == ChartObjectKind::Comet;
+        const ChartPoint sun = facesSun ? towardSun(c.view, o, p) : ChartPoint{1, 0};
         const double radius = drawMark(symbols, o, p, style, sun);
         c.placed.push_back(PlacedObject{index, ChartMark{p, radius}});
         c.marks.push_back(ChartMark{p, radius});
@@ -111,6 +112,7 @@ void placeObjects(SkyChart& c, const SkyChartRequest& r, ChartDrawing& symbols) 
 
 ChartObjectRequest objectRequest(const SkyChartRequest& r) {
     ChartObjectRequest o;
+    o.catalogue = r.catalogue;
     o.latitudeDeg = r.latitudeDeg;
     o.longitudeDeg = r.longitudeDeg;
     o.dayNumber = dayNumber(r.moment);

@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <string>
 
+#include "catalogue/catalogue_files.h"
 #include "platform/platform.h"
 #include "platform/png_writer.h"
 #include "platform/screen_capture.h"
 #include "platform/whole_file.h"
+#include "shell/data_directory.h"
 #include "shell/settings_instance.h"
 #include "sky_tool/almanac_run.h"
+#include "sky_tool/chart_series.h"
 #include "sky_tool/chart_style.h"
 #include "sky_tool/table_moments.h"
 #include "sky_tool/tool_charts.h"
@@ -57,12 +60,12 @@ std::string pngBytes() {
 }
 
 // A chart in the chart style; a --center that names nothing is refused.
-int makeStyledChart(const ToolOptions& options, ChartFile file) {
+int makeStyledChart(const ToolOptions& options, const Catalogue& catalogue, ChartFile file) {
     std::string error;
     const ChartFormat format = file == ChartFile::Png   ? ChartFormat::Png
                                : file == ChartFile::Svg ? ChartFormat::Svg
                                                         : ChartFormat::Pdf;
-    const std::string bytes = styledChart(options, format, error);
+    const std::string bytes = styledChart(options, catalogue, format, error);
     stopChartScreen();
     if (bytes.empty() && error.rfind("--center", 0) == 0) {
         std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
@@ -73,15 +76,16 @@ int makeStyledChart(const ToolOptions& options, ChartFile file) {
     return kWritten;
 }
 
-int makeChart(const ToolOptions& options, ChartFile file) {
+// The chart, with the run's catalogue (loaded by the first chart).
+int makeChart(const ToolOptions& options, Catalogue& catalogue, ChartFile file) {
     std::string error;
     if (!chartDataFound(options, error)) return failed(error);
-    if (!startChartScreen(options, error)) return failed(error);
+    if (!startChartScreen(options, catalogue, error)) return failed(error);
     if (options.chart.style == ChartStyle::Chart && hasChartStyle(options.product))
-        return makeStyledChart(options, file);
+        return makeStyledChart(options, catalogue, file);
     const bool vector = file != ChartFile::Png;
     if (vector) startVectorRecording();
-    drawChart(options);
+    drawChart(options, catalogue);
     std::string bytes;
     if (vector)
         bytes = vectorChart(file == ChartFile::Svg ? VectorFormat::Svg : VectorFormat::Pdf, error);
@@ -93,8 +97,55 @@ int makeChart(const ToolOptions& options, ChartFile file) {
     return kWritten;
 }
 
+// The catalogue objects that --object names, for the positions table; the
+// other tables refuse the option.
+bool tableObjects(const ToolOptions& options, std::vector<CatalogueMatch>& objects, std::string& error) {
+    const std::vector<std::string>& names = options.almanac.objectNames;
+    if (names.empty()) return true;
+    if (options.product != ToolProduct::Positions) {
+        error = "--object: catalogue objects have rows in the positions table (and in tonight's) only";
+        return false;
+    }
+    useStarFile(dataDirectory + "starfile");
+    return matchCatalogue(names, objects, error);
+}
+
+// One chart for each moment of the series, each to its own file; the first
+// that cannot be made ends the series with its status.
+int makeSeriesCharts(const ToolOptions& options, Catalogue& catalogue, ChartFile file,
+                     const std::vector<CivilMoment>& moments, bool local) {
+    for (const CivilMoment& moment : moments) {
+        ToolOptions one = options;
+        one.series.reset();
+        (local ? one.localMoment : one.utcMoment) = moment;
+        std::string error;
+        if (!seriesFileName(options.outputPath, moment, one.outputPath))
+            return failed("-o '" + options.outputPath + "' names no file for " + momentText(moment));
+        if (!applyToolSettings(one, error)) {
+            std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
+            return kRefused;
+        }
+        const int status = makeChart(one, catalogue, file);
+        if (status != kWritten) return status;
+    }
+    return kWritten;
+}
+
+// The series' files are made to last together at its end.
+int makeSeries(const ToolOptions& options, Catalogue& catalogue, ChartFile file) {
+    const bool local = options.localMoment.has_value();
+    const std::vector<CivilMoment> moments =
+        seriesMoments(local ? *options.localMoment : *options.utcMoment, *options.series);
+    plat::beginSyncBatch();
+    const int status = makeSeriesCharts(options, catalogue, file, moments, local);
+    if (!plat::endSyncBatch() && status == kWritten)
+        return failed("the charts could not be synced to the disk");
+    return status;
+}
+
 int makeTable(const ToolOptions& options, TableFormat format) {
     std::vector<DateTime> moments;
+    std::vector<CatalogueMatch> objects;
     std::string text;
     std::string error;
     if (isAlmanac(options.product)) {
@@ -103,12 +154,14 @@ int makeTable(const ToolOptions& options, TableFormat format) {
         if (!almanacOutput(almanac, text, error)) return failed(error);
     } else if (!tableMoments(options, settings.moment, settings.timeZone, moments, error)) {
         return refused(error);
+    } else if (!tableObjects(options, objects, error)) {
+        return options.product != ToolProduct::Positions ? refused(error) : failed(error);
     } else if (format == TableFormat::Text) {
         if (!startQuietHeadless()) return failed("the headless screen cannot start");
-        text = reportText(options.product, moments);
+        text = reportText(options.product, moments, objects);
         plat::stopPlatform();
     } else {
-        const ReportTable table = buildReportTable(options.product, moments);
+        const ReportTable table = buildReportTable(options.product, moments, objects);
         text = format == TableFormat::Csv ? tableCsv(table) : tableJson(table);
         // A CSV file has no room for a word about the rows: it goes to the terminal.
         if (table.notice && format == TableFormat::Csv)
@@ -141,5 +194,7 @@ int main(int argumentCount, char** arguments) {
     }
     if (options.verbose) tellPlaceAndMoment();
     plat::removeTemporaryFileOnSignals();
-    return isChart(options.product) ? makeChart(options, file) : makeTable(options, format);
+    Catalogue catalogue;  // the run's: a series of charts reads the files once
+    if (options.series) return makeSeries(options, catalogue, file);
+    return isChart(options.product) ? makeChart(options, catalogue, file) : makeTable(options, format);
 }

@@ -143,8 +143,9 @@ std::vector<ValueCheck> valueChecks(const RawOptions& raw, ToolOptions& o) {
          "a number of dates, 1 to " + std::to_string(kMostTableDays)},
         {"--every", raw.every, into<int>(o.everySeconds, readTimeStep),
          "a step of time: a whole number with s, m, h or d (30m, 1h, 1d), up to 366 days"},
-        {"--until", raw.until, into<CivilMoment>(o.until, readMoment),
-         "the last moment 'YYYY-MM-DD HH:MM[:SS]', local time (Greenwich time with --utc)"},
+        {"--until", raw.until, into<CivilMoment>(o.until, readSeriesEnd),
+         "the last moment 'YYYY-MM-DD HH:MM[:SS]' or a date YYYY-MM-DD (its end), local time (Greenwich time "
+         "with --utc)"},
         {"--rule", raw.rule,
          into<std::string>(o.rule,
                            [](const std::string& t, std::string& v) {
@@ -268,9 +269,12 @@ bool consistent(const RawOptions& raw, const ToolOptions& o) {
         return false;
     }
     const bool range = !raw.days.empty() || !raw.every.empty();
-    if (range && o.product != ToolProduct::Positions && o.product != ToolProduct::RiseSet &&
+    const bool chartSeries = isChart(o.product) && raw.days.empty();
+    if (range && !chartSeries && o.product != ToolProduct::Positions && o.product != ToolProduct::RiseSet &&
         o.product != ToolProduct::Distances) {
-        std::fprintf(stderr, "%s: --days and --every make the tables positions, riseset and distances\n",
+        std::fprintf(stderr,
+                     "%s: --days and --every make the tables positions, riseset and distances (--every a "
+                     "series of charts too)\n",
                      kProgramName);
         return false;
     }
@@ -317,6 +321,27 @@ bool readAlmanacOptions(const RawOptions& raw, AlmanacOptions& a) {
     return true;
 }
 
+// --every and --until for a chart: from a moment given, to files the -o
+// pattern names apart.
+bool readSeriesOptions(ToolOptions& o) {
+    if (!isChart(o.product) || !o.everySeconds || !o.until) return true;
+    auto refuseSeries = [](const char* why) {
+        std::fprintf(stderr, "%s: %s\n", kProgramName, why);
+        return false;
+    };
+    const std::optional<CivilMoment>& start = o.localMoment ? o.localMoment : o.utcMoment;
+    if (!start) return refuseSeries("--every needs the first chart's moment in --at or --utc");
+    if (o.outputPath.find('%') == std::string::npos)
+        return refuseSeries(
+            "--every needs -o with the moment in its name ('chart-%Y%m%d.png', strftime's conversions), so "
+            "that each chart has a file of its own");
+    const ChartSeries series{*o.everySeconds, *o.until};
+    if (seriesMoments(*start, series).empty())
+        return refuseSeries("--until is before the first moment, or the series would pass 100000 charts");
+    o.series = series;
+    return true;
+}
+
 void addAlmanacOptions(CLI::App& app, RawOptions& raw) {
     app.add_option("--from", raw.from, "events: the first local date, YYYY-MM-DD (default today)")
         ->type_name("DATE");
@@ -330,7 +355,8 @@ void addAlmanacOptions(CLI::App& app, RawOptions& raw) {
         ->type_name("DEGREES");
     app.add_option("--object", raw.objects,
                    "tonight: an object of the catalogue besides the bright ones (M51, "
-                   "NGC7000, Vega); may be given again")
+                   "NGC7000, Vega); positions: rows for the catalogue objects whose names match "
+                   "(* and ? are wild); may be given again")
         ->type_name("NAME");
 }
 
@@ -346,8 +372,11 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     app.add_option("--utc", raw.utc, "the moment as Greenwich time: 'YYYY-MM-DD HH:MM[:SS]'");
     app.add_option("--days", raw.days,
                    "a table for the same local time on N dates, one row per body and date");
-    app.add_option("--every", raw.every, "with --until: a table every step (30m, 1h, 1d) from the moment");
-    app.add_option("--until", raw.until, "with --every: the last moment, as --at (or as --utc when given)");
+    app.add_option("--every", raw.every,
+                   "with --until: a table, or a chart, every step (30m, 1h, 1d) from the moment; each chart "
+                   "goes to the file the -o pattern names for its moment ('chart-%Y%m%d.png')");
+    app.add_option("--until", raw.until,
+                   "with --every: the last moment, as --at (or as --utc when given), or a date (its end)");
     app.add_option("--lat", raw.lat, "latitude: 45.05N, 33.9S, or signed degrees (north positive)");
     app.add_option("--lon", raw.lon, "longitude: 93.21W, 18.4E, or signed degrees (EAST positive)");
     app.add_option("--zone", raw.zone, "time zone, hours ahead of Greenwich (east positive): -6, 1, 5:30");
@@ -495,7 +524,8 @@ ParseOutcome parseToolOptions(int argumentCount, char** arguments, ToolOptions& 
         return ParseOutcome::Refused;
     }
     options.outlines = outlines;
-    if (!valuesGiven(app) || !readValues(raw, options) || !consistent(raw, options))
+    if (!valuesGiven(app) || !readValues(raw, options) || !consistent(raw, options) ||
+        !readSeriesOptions(options))
         return ParseOutcome::Refused;
     return ParseOutcome::Run;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sky_tool/chart_options.h"
+#include "sky_tool/chart_series.h"
 #include "sky_tool/tool_values.h"
 
 enum class ToolProduct {
@@ -62,8 +63,9 @@ struct ToolOptions {
     const ToolMode* mode = nullptr;  // nullptr: the mode the graphics layer detects
     std::string dataFolder;
     std::optional<bool> accurateEphemeris;  // --ephemeris; unset: CELOVINE_EPHEMERIS as the program reads it
-    ChartOptions chart;      // the chart style's options (--style screen: the program's screen)
-    AlmanacOptions almanac;  // tonight and events
+    ChartOptions chart;                 // the chart style's options (--style screen: the program's screen)
+    AlmanacOptions almanac;             // tonight and events
+    std::optional<ChartSeries> series;  // --every and --until: a chart for each moment
 };
 
 // The most dates --days takes and the most moments a table may hold.

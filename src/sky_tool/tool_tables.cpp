@@ -15,6 +15,7 @@
 #include "platform/screen_capture.h"
 #include "shell/display_requests.h"
 #include "shell/settings_instance.h"
+#include "sky/report_formatters.h"
 #include "sky/zone_label.h"
 
 namespace {
@@ -56,10 +57,11 @@ TableCell dayCell(bool crosses, int dayOffset) {
     return cell;
 }
 
-// The rise and set as instants, and the mark of an event on another date:
+// The rise, set and meridian transit as instants, and the mark of an event on another date:
 // the number of dates after the row's local date (0 on the date itself).
 void addEventInstants(ReportTable& t, const ReportRequest& r, const std::vector<RiseSetRow>& rows) {
-    for (const char* name : {"rise_time", "rise_day", "set_time", "set_day"}) t.columns.push_back(name);
+    for (const char* name : {"rise_time", "rise_day", "set_time", "set_day", "transit_time", "transit_day"})
+        t.columns.push_back(name);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const DailyRiseSet& d = rows[k].day;
         const bool crosses = d.kind == RiseSetKind::Crosses;
@@ -68,6 +70,8 @@ void addEventInstants(ReportTable& t, const ReportRequest& r, const std::vector<
         cells.push_back(dayCell(crosses, d.riseDayOffset));
         cells.push_back(eventTime(r, crosses, d.localSetHours, d.setDayOffset));
         cells.push_back(dayCell(crosses, d.setDayOffset));
+        cells.push_back(eventTime(r, d.hasTransit, d.localTransitHours, d.transitDayOffset));
+        cells.push_back(dayCell(d.hasTransit, d.transitDayOffset));
     }
 }
 
@@ -87,6 +91,33 @@ ReportTable momentTable(ToolProduct product, const ReportRequest& r) {
     t.columns.push_back("moment");
     for (auto& row : t.rows) row.push_back(isoLocal(r.moment, r.timeZone));
     return t;
+}
+
+// The objects' rows in the bodies' columns, the name in the body's.
+void addObjectRows(ReportTable& t, const std::vector<CatalogueMatch>& objects, const ReportRequest& r) {
+    for (const ObjectPositionRow& object : objectPositionRows(objects, r)) {
+        std::vector<TableCell>& cells = t.rows.emplace_back();
+        cells.push_back(object.name);
+        for (std::size_t k = 1; k < std::size(kPositionColumns); ++k)
+            cells.push_back(kPositionColumns[k].cell(object.place));
+        cells.push_back(isoLocal(r.moment, r.timeZone));
+    }
+}
+
+// The objects' lines under the positions report, in its columns' manner.
+std::string objectLines(const std::vector<CatalogueMatch>& objects, const ReportRequest& r) {
+    std::string text;
+    for (const ObjectPositionRow& object : objectPositionRows(objects, r)) {
+        char ra[16], dec[16], line[128];
+        std::string decText = formatDecDm(object.place.decDegrees, dec, sizeof dec);
+        const std::size_t degree = decText.find('\370');  // the screen's degree sign
+        if (degree != std::string::npos) decText.replace(degree, 1, "°");
+        std::snprintf(line, sizeof line, "%-20s %s  %s   %7.2f°  %7.2f°\n", object.name.c_str(),
+                      formatRaHm(object.place.raHours, ra, sizeof ra), decText.c_str(),
+                      object.place.altitudeDegrees, object.place.azimuthDegrees);
+        text += line;
+    }
+    return text;
 }
 
 ReportKind reportKind(ToolProduct product) {
@@ -144,7 +175,8 @@ double tableNumber(double value) {
     return r == 0.0 ? 0.0 : r;  // no "-0"
 }
 
-ReportTable buildReportTable(ToolProduct product, const std::vector<DateTime>& moments) {
+ReportTable buildReportTable(ToolProduct product, const std::vector<DateTime>& moments,
+                             const std::vector<CatalogueMatch>& objects) {
     ReportTable t;
     t.name = productName(product);
     ReportRequest r = reportRequestFromSettings();
@@ -154,11 +186,13 @@ ReportTable buildReportTable(ToolProduct product, const std::vector<DateTime>& m
         ReportTable one = momentTable(product, r);
         t.columns = one.columns;
         for (auto& row : one.rows) t.rows.push_back(std::move(row));
+        if (product == ToolProduct::Positions) addObjectRows(t, objects, r);
     }
     return t;
 }
 
-std::string reportText(ToolProduct product, const std::vector<DateTime>& moments) {
+std::string reportText(ToolProduct product, const std::vector<DateTime>& moments,
+                       const std::vector<CatalogueMatch>& objects) {
     std::string text;
     ReportRequest request = reportRequestFromSettings();
     for (const DateTime& moment : moments) {
@@ -170,6 +204,8 @@ std::string reportText(ToolProduct product, const std::vector<DateTime>& moments
         const std::size_t last = screen.find_last_not_of('\n');
         if (first == std::string::npos) continue;
         text += (text.empty() ? "" : "\n") + screen.substr(first, last - first + 1) + "\n";
+        if (product == ToolProduct::Positions && !objects.empty())
+            text += "\n" + objectLines(objects, request);
     }
     return text;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sky_tool/object_rows.h"
 #include "sky_tool/table_columns.h"
 #include "sky_tool/tool_options.h"
 
@@ -18,10 +19,14 @@ struct ReportTable {
 
 // The rows for each of the moments (Greenwich), at the settings' place, for
 // the switched-on bodies; the last column is the row's moment.
-ReportTable buildReportTable(ToolProduct product, const std::vector<DateTime>& moments);
+// The positions table takes a row for each catalogue object of objects too,
+// after the bodies' rows of each moment.
+ReportTable buildReportTable(ToolProduct product, const std::vector<DateTime>& moments,
+                             const std::vector<CatalogueMatch>& objects = {});
 // The report as the program shows it for each moment: its screen lines from
 // the first to the last that is not blank, a blank line between moments.
 // Needs the headless platform started.
-std::string reportText(ToolProduct product, const std::vector<DateTime>& moments);
+std::string reportText(ToolProduct product, const std::vector<DateTime>& moments,
+                       const std::vector<CatalogueMatch>& objects = {});
 std::string tableCsv(const ReportTable& table);
 std::string tableJson(const ReportTable& table);

@@ -21,6 +21,7 @@
 #include "sky_tool/chart_solar.h"
 #include "sky_tool/tool_options.h"
 #include "sky_tool_run.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -91,19 +92,39 @@ TEST(ChartMarks, StarDiscAreaGrowsWithBrightness) {
 
 // Each test loads the shipped catalogue for itself (every test starts with
 // none loaded) and leaves none behind.
+// The Moon's lit part lies on the Sun's side of its disc, and a comet's
+// tail points away from the Sun, for the Sun to the right and below.
+TEST(ChartMarks, TheMoonsLitSideFacesTheSunAndACometsTailPointsAway) {
+    for (const ChartPoint sun : {ChartPoint{1, 0}, ChartPoint{0, 1}}) {
+        ChartDrawing d;
+        drawMoonPhase(d, {100, 100}, 10, 90, sun, kNightPalette);
+        const ChartItem& lit = d.items.back();
+        double along = 0;
+        for (const ChartPoint& p : lit.points) along += (p.x - 100) * sun.x + (p.y - 100) * sun.y;
+        EXPECT_GT(along / double(lit.points.size()), 2) << sun.x << "," << sun.y;
+        ChartObject comet;
+        comet.kind = ChartObjectKind::Comet;
+        ChartDrawing c;
+        drawMark(c, comet, {100, 100}, MarkStyle{&kNightPalette, 1, 5}, sun);
+        for (const ChartItem& item : c.items)
+            for (const ChartPoint& p : item.points)
+                EXPECT_LT((p.x - 100) * sun.x + (p.y - 100) * sun.y, 0) << sun.x << "," << sun.y;
+    }
+}
+
 class ChartSkyTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
-        int32_t count = 0;
-        loadCatalogue(data + "cometfil", data + "starfile", count, true, -32767.0, 32767);
-        ASSERT_GT(count, 1000);
+        loadCatalogue(testCatalogue(), data + "cometfil", data + "starfile", true, -32767.0, 32767);
+        ASSERT_GT(testCatalogue().count, 1000);
     }
-    void TearDown() override { clearCatalogue(); }
+    void TearDown() override { clearCatalogue(testCatalogue()); }
 };
 
 SkyChartRequest horizonRequest(ChartTheme theme, LabelAmount labels) {
     SkyChartRequest r;
+    r.catalogue = &testCatalogue();
     r.view = HorizonView;
     r.latitudeDeg = 51.48;
     r.longitudeDeg = 0;
@@ -316,6 +337,7 @@ namespace {
 
 SolarChartRequest solarRequest(int widthPx, int heightPx) {
     SolarChartRequest r;
+    r.catalogue = &testCatalogue();
     r.moment = DateTime{8, 13, 2026, 3, 0, 0};
     ToolOptions options;
     options.chart.widthPx = widthPx;

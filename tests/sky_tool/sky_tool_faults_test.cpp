@@ -308,6 +308,29 @@ TEST(SkyToolDefaults, TablesSayWhenTheAccurateModelDoesNotHold) {
     }
 }
 
+// --object adds catalogue objects to the positions table: by name or
+// pattern, in either model; a name the catalogue lacks fails, and the other
+// tables refuse the option.
+TEST(SkyToolObjects, PositionsTableTakesCatalogueObjects) {
+    SkyToolFolder folder;
+    const std::string at = " --utc '2027-07-27 00:00' --lat 51.48N --lon 0 --zone 0 --rule none";
+    // Regulus of date (astronomy-engine, from its J2000 place and motion): 10.163890 h, 11.832641 deg.
+    const ToolRun accurate = folder.runTool("positions --format csv --object Regulus --object 'm3?'" + at);
+    EXPECT_EQ(accurate.status, 0) << accurate.err;
+    EXPECT_TRUE(has(accurate.out, "\nRegulus,10.16389,11.8326")) << accurate.out;
+    EXPECT_TRUE(has(accurate.out, "\nM32,")) << accurate.out;
+    EXPECT_TRUE(has(accurate.out, "\nM39,")) << accurate.out;
+    const ToolRun classic =
+        folder.runTool("positions --format csv --ephemeris classic --object Regulus" + at);
+    EXPECT_TRUE(has(classic.out, "\nRegulus,10.13953")) << classic.out;  // the catalogue's J2000 place
+    const ToolRun text = folder.runTool("positions --object Regulus" + at);
+    EXPECT_TRUE(has(text.out, "Regulus              10h 10m  +11° 50'")) << text.out;
+    const ToolRun missing = folder.runTool("positions --object Nothingxyz" + at);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(has(missing.err, "'Nothingxyz'")) << missing.err;
+    EXPECT_EQ(folder.runTool("riseset --object Vega" + at).status, 2);
+}
+
 // Regression: a PDF of the program's screen carried the time it was made,
 // so the same chart never gave the same bytes. SOURCE_DATE_EPOCH dates it.
 TEST(SkyToolFaults, ScreenPdfsWereNotByteReproducible) {

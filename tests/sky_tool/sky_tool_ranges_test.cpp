@@ -57,7 +57,8 @@ TEST(SkyToolRanges, CsvHeadingNamesMomentPlaceZoneAndModel) {
 TEST(SkyToolRanges, RiseAndSetAreInstantsMarkedWithTheirDate) {
     SkyToolFolder folder;
     const ToolRun run = folder.runTool(
-        "riseset --zone 10 --rule none --lat -33.87 --lon 151.21 --at '2026-01-12 12:00' --format json");
+        "riseset --zone 10 --rule none --lat -33.87 --lon 151.21 --at '2026-01-12 12:00' --format json "
+        "--ephemeris classic");
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json doc = nlohmann::json::parse(run.out);
     for (const nlohmann::json& row : doc["rows"]) {
@@ -71,6 +72,8 @@ TEST(SkyToolRanges, RiseAndSetAreInstantsMarkedWithTheirDate) {
         if (row["body"] == "Sun") {
             EXPECT_EQ(day, 0);
             EXPECT_EQ(rise.substr(0, 13), "2026-01-12T04");
+            const std::string transit = row["transit_time"];
+            EXPECT_EQ(transit.substr(0, 16), "2026-01-12T11:57") << "the Sun crosses the meridian near noon";
         }
     }
 }

@@ -166,11 +166,14 @@ for (const [index, words] of steps.entries()) {
   }
   await step(words);
 }
-check(download !== null && download.suggestedFilename() === "celovine-print.prn", "the print is offered as a download");
+// The print offered as the picture of its paper: the 640 x 480 screen's
+// 480 rows, each sent twice, across at two picture columns a dot.
+check(download !== null && download.suggestedFilename() === "celovine-print.png",
+  "the print is offered as a download of its picture");
 if (download) {
-  const printed = readFileSync(await download.path());
-  const wanted = readFileSync(join(referenceDir, "classic", "celovine.prn"));
-  check(Buffer.compare(printed, wanted) === 0, "the downloaded print is the headless program's print");
+  const picture = readFileSync(await download.path());
+  check(picture.subarray(1, 4).toString() === "PNG" && picture.readUInt32BE(16) === 1920,
+    "the downloaded picture is a PNG of the printed page");
 }
 await page.waitForSelector("#message:not([hidden])");
 check(/ended/.test(await page.textContent("#message")), "the page says the program has ended");
@@ -178,18 +181,24 @@ check(/ended/.test(await page.textContent("#message")), "the page says the progr
 // The save file in the browser's storage, after a reload.
 await page.waitForFunction(() => Module.celovinePage.stored > 0);
 await page.reload();
-const saved = await page.evaluate(() => new Promise((resolve) => {
-  const open = indexedDB.open("/u");
-  open.onsuccess = () => {
-    const get = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").get("/u/celovine.mnu");
-    get.onsuccess = () => resolve(get.result ? Array.from(get.result.contents) : null);
-    get.onerror = () => resolve(null);
-  };
-  open.onerror = () => resolve(null);
-}));
-const wantedSave = readFileSync(join(referenceDir, "classic", "celovine.mnu"));
-check(saved !== null && Buffer.compare(Buffer.from(saved), wantedSave) === 0,
-  "the save file is kept after a reload, as the headless program wrote it");
+// A file of the user folder as the browser keeps it; null when it has none.
+function storedFile(path) {
+  return page.evaluate((path) => new Promise((resolve) => {
+    const open = indexedDB.open("/u");
+    open.onsuccess = () => {
+      const get = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").get(path);
+      get.onsuccess = () => resolve(get.result ? Array.from(get.result.contents) : null);
+      get.onerror = () => resolve(null);
+    };
+    open.onerror = () => resolve(null);
+  }), path);
+}
+for (const [name, what] of [["celovine.mnu", "the save file"], ["celovine.prn", "the printer file"]]) {
+  const kept = await storedFile("/u/" + name);
+  const wanted = readFileSync(join(referenceDir, "classic", name));
+  check(kept !== null && Buffer.compare(Buffer.from(kept), wanted) === 0,
+    what + " is kept after a reload, as the headless program wrote it");
+}
 const classicFigures = { ...figures };
 
 // The accurate model in the page.

@@ -13,6 +13,7 @@
 
 #include "platform/audio.h"
 #include "platform/backends/backend.h"
+#include "platform/backends/screen_picture.h"
 #include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_keys.h"
 #include "platform/backends/sdl/sdl_library.h"
@@ -34,9 +35,7 @@ namespace {
 constexpr int kBaseWidth = 640, kBaseHeight = 480;  // the first window is a whole multiple of this
 constexpr double kDesktopShare = 0.8;               // of the usable desktop, at most
 constexpr double kFrameMs = 1000.0 / 60.0;
-constexpr double kPumpIntervalMs = 2.0;   // events are taken at most this often from polls
-constexpr double kCursorBlinkMs = 250.0;  // half period of the text cursor's blink
-constexpr double kTextBlinkMs = 500.0;    // half period of blinking characters
+constexpr double kPumpIntervalMs = 2.0;  // events are taken at most this often from polls
 constexpr int kMouseButtons = 3;
 
 struct Window {
@@ -72,42 +71,12 @@ double nowMs() {
     return clock::wallMs();
 }
 
-// The picture's size: the framebuffer while graphics are open, else the text
-// screen drawn with its font.
-void pictureSize(int& width, int& height) {
-    if (gfx::isOpen()) {
-        const gfx::Surface surface = gfx::surface();
-        if (surface.pixels != nullptr && surface.width > 0 && surface.height > 0) {
-            width = surface.width;
-            height = surface.height;
-            return;
-        }
-    }
-    width = capture::kTextPixelWidth;
-    height = capture::kTextPixelHeight;
-}
-
 // A 4:3 logical size that holds every picture pixel, so that SDL letterboxes
 // the picture and gives mouse positions in fine enough units.
 void logicalSize(int pictureWidth, int pictureHeight, int& width, int& height) {
     const int k = std::max((pictureWidth + 3) / 4, (pictureHeight + 2) / 3);
     width = 4 * k;
     height = 3 * k;
-}
-
-// Blink phase: bit 0 the cursor's, bit 1 the characters'; -1 when nothing on
-// the screen blinks.
-int blinkPhase(bool graphics, double now) {
-    if (graphics) return -1;
-    int startLine = 0, endLine = 0;
-    text::cursorShape(startLine, endLine);
-    const bool cursorOn = (startLine & 0x20) == 0;
-    const bool blinking = capture::textScreenBlinks();
-    if (!cursorOn && !blinking) return -1;
-    int phase = 0;
-    if (cursorOn && static_cast<long>(now / kCursorBlinkMs) % 2 == 0) phase |= 1;
-    if (blinking && static_cast<long>(now / kTextBlinkMs) % 2 == 0) phase |= 2;
-    return phase;
 }
 
 bool ensureTexture(int width, int height) {
@@ -127,7 +96,7 @@ bool ensureTexture(int width, int height) {
 void drawPicture(double now) {
     const bool graphics = gfx::isOpen();
     int width = 0, height = 0;
-    pictureSize(width, height);
+    backend::screenPictureSize(width, height);
     if (!ensureTexture(width, height)) return;
     const size_t count = static_cast<size_t>(width) * height;
     win.indexed.resize(count);
@@ -141,7 +110,7 @@ void drawPicture(double now) {
         entries = 256;
         win.shownGraphicsGeneration = surface.generation;
     } else {
-        const int phase = blinkPhase(false, now);
+        const int phase = backend::screenBlinkPhase(false, now);
         capture::TextLook look;
         look.cursorVisible = phase >= 0 && (phase & 1) != 0;
         look.blinkVisible = phase < 0 || (phase & 2) != 0;
@@ -158,7 +127,7 @@ void drawPicture(double now) {
     sdlLibrary().RenderClear(win.renderer);
     sdlLibrary().RenderCopy(win.renderer, win.texture, nullptr, nullptr);
     win.shownGraphics = graphics;
-    win.shownBlinkPhase = blinkPhase(graphics, now);
+    win.shownBlinkPhase = backend::screenBlinkPhase(graphics, now);
 }
 
 void presentPicture(double now) {
@@ -174,7 +143,8 @@ bool screenChanged(double now) {
     const bool graphics = gfx::isOpen();
     if (graphics != win.shownGraphics) return true;
     if (graphics) return gfx::surface().generation != win.shownGraphicsGeneration;
-    return text::generation() != win.shownTextGeneration || blinkPhase(false, now) != win.shownBlinkPhase;
+    return text::generation() != win.shownTextGeneration ||
+           backend::screenBlinkPhase(false, now) != win.shownBlinkPhase;
 }
 
 // At most one comparison of the screen with the window a frame, and a
@@ -215,7 +185,7 @@ void handleKeyDown(const SDL_KeyboardEvent& key) {
 // pixels on the graphics screen, 8 units per character cell on the text screen.
 void driverPosition(int logicalX, int logicalY, int& x, int& y) {
     int width = 0, height = 0, logicalWidth = 0, logicalHeight = 0;
-    pictureSize(width, height);
+    backend::screenPictureSize(width, height);
     logicalSize(width, height, logicalWidth, logicalHeight);
     const int px = std::clamp(logicalX * width / logicalWidth, 0, width - 1);
     const int py = std::clamp(logicalY * height / logicalHeight, 0, height - 1);
@@ -231,7 +201,7 @@ void driverPosition(int logicalX, int logicalY, int& x, int& y) {
 // Motion in mickeys: one a picture pixel, fractions carried to the next event.
 void addMotion(int logicalDx, int logicalDy) {
     int width = 0, height = 0, logicalWidth = 0, logicalHeight = 0;
-    pictureSize(width, height);
+    backend::screenPictureSize(width, height);
     logicalSize(width, height, logicalWidth, logicalHeight);
     win.motionRemainderX += static_cast<double>(logicalDx) * width / logicalWidth;
     win.motionRemainderY += static_cast<double>(logicalDy) * height / logicalHeight;
@@ -415,7 +385,7 @@ void waitWindow(unsigned timeoutMs) {
     if (screenChanged(now)) presentPicture(now);
     unsigned sleepMs = timeoutMs;
     if (win.shownBlinkPhase >= 0) {
-        const double toNextBlink = kCursorBlinkMs - std::fmod(now, kCursorBlinkMs);
+        const double toNextBlink = backend::kCursorBlinkMs - std::fmod(now, backend::kCursorBlinkMs);
         sleepMs = std::min(sleepMs, static_cast<unsigned>(toNextBlink) + 1);
     }
     SDL_Event event;

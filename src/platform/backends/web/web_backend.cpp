@@ -10,11 +10,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
 #include "platform/backends/backend.h"
+#include "platform/backends/screen_picture.h"
 #include "platform/backends/web/web_keys.h"
 #include "platform/backends/web/web_page.h"
 #include "platform/backends/window_offer.h"
@@ -22,6 +24,8 @@
 #include "platform/graphics_device.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/png_writer.h"
+#include "platform/printed_page.h"
 #include "platform/process.h"
 #include "platform/screen_capture.h"
 #include "platform/text_palette.h"
@@ -33,8 +37,6 @@ namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr double kYieldMs = 1000.0 / 60.0;  // the longest the program keeps the browser waiting
-constexpr double kCursorBlinkMs = 250.0;    // half period of the text cursor's blink
-constexpr double kTextBlinkMs = 500.0;      // half period of blinking characters
 constexpr int kMouseButtons = 3;
 // Files the program makes are readable after a reload (the runtime starts
 // processes with a umask that would give them no permissions at all).
@@ -57,34 +59,6 @@ struct Page {
 
 Page page;
 
-void pictureSize(int& width, int& height) {
-    if (gfx::isOpen()) {
-        const gfx::Surface surface = gfx::surface();
-        if (surface.pixels != nullptr && surface.width > 0 && surface.height > 0) {
-            width = surface.width;
-            height = surface.height;
-            return;
-        }
-    }
-    width = capture::kTextPixelWidth;
-    height = capture::kTextPixelHeight;
-}
-
-// Blink phase: bit 0 the cursor's, bit 1 the characters'; -1 when nothing on
-// the screen blinks.
-int blinkPhase(bool graphics, double now) {
-    if (graphics) return -1;
-    int startLine = 0, endLine = 0;
-    text::cursorShape(startLine, endLine);
-    const bool cursorOn = (startLine & 0x20) == 0;
-    const bool blinking = capture::textScreenBlinks();
-    if (!cursorOn && !blinking) return -1;
-    int phase = 0;
-    if (cursorOn && static_cast<long>(now / kCursorBlinkMs) % 2 == 0) phase |= 1;
-    if (blinking && static_cast<long>(now / kTextBlinkMs) % 2 == 0) phase |= 2;
-    return phase;
-}
-
 // The screen as palette indices, and the palette it uses.
 const uint8_t* renderIndexed(double now, int width, int height, int& entries) {
     page.indexed.resize(static_cast<size_t>(width) * height);
@@ -95,7 +69,7 @@ const uint8_t* renderIndexed(double now, int width, int height, int& entries) {
         entries = 256;
         return surface.paletteRgb;
     }
-    const int phase = blinkPhase(false, now);
+    const int phase = backend::screenBlinkPhase(false, now);
     capture::TextLook look;
     look.cursorVisible = phase >= 0 && (phase & 1) != 0;
     look.blinkVisible = phase < 0 || (phase & 2) != 0;
@@ -107,7 +81,7 @@ const uint8_t* renderIndexed(double now, int width, int height, int& entries) {
 
 void present(double now) {
     int width = 0, height = 0, entries = 0;
-    pictureSize(width, height);
+    backend::screenPictureSize(width, height);
     const uint8_t* palette = renderIndexed(now, width, height, entries);
     page.rgba.resize(page.indexed.size() * 4);
     for (size_t i = 0; i < page.indexed.size(); ++i) {
@@ -117,7 +91,7 @@ void present(double now) {
     }
     drawOnPage(page.rgba.data(), width, height);
     page.shownGraphics = gfx::isOpen();
-    page.shownBlinkPhase = blinkPhase(page.shownGraphics, now);
+    page.shownBlinkPhase = backend::screenBlinkPhase(page.shownGraphics, now);
     page.lastPresentMs = now;
     page.dirty = false;
 }
@@ -127,7 +101,8 @@ bool screenChanged(double now) {
     const bool graphics = gfx::isOpen();
     if (graphics != page.shownGraphics) return true;
     if (graphics) return gfx::surface().generation != page.shownGraphicsGeneration;
-    return text::generation() != page.shownTextGeneration || blinkPhase(false, now) != page.shownBlinkPhase;
+    return text::generation() != page.shownTextGeneration ||
+           backend::screenBlinkPhase(false, now) != page.shownBlinkPhase;
 }
 
 void presentWhenDue(double now) {
@@ -159,7 +134,7 @@ void handleKey(const PageInput& input) {
 // the graphics screen, 8 units per character cell on the text screen.
 void moveDriverTo(int pictureX, int pictureY) {
     int width = 0, height = 0;
-    pictureSize(width, height);
+    backend::screenPictureSize(width, height);
     const int x = std::clamp(pictureX, 0, width - 1), y = std::clamp(pictureY, 0, height - 1);
     if (gfx::isOpen())
         mouse::moveTo(x, y);
@@ -255,7 +230,9 @@ void waitPage(unsigned timeoutMs) {
     if (screenChanged(now)) present(now);
     unsigned waitMs = timeoutMs;
     if (page.shownBlinkPhase >= 0)
-        waitMs = std::min(waitMs, static_cast<unsigned>(kCursorBlinkMs - std::fmod(now, kCursorBlinkMs)) + 1);
+        waitMs = std::min(
+            waitMs,
+            static_cast<unsigned>(backend::kCursorBlinkMs - std::fmod(now, backend::kCursorBlinkMs)) + 1);
     waitOnPage(waitMs);
     page.lastYieldMs = clock::wallMs();
     takeEvents();
@@ -293,8 +270,25 @@ void fileWrittenOnPage(const char*) {
     storeUserFolder();
 }
 
+// A print is offered as the picture of its paper, or as the printer file's
+// bytes when they are no screen print.
 void printedOnPage(const char* path, size_t jobBytes) {
     storeUserFolder();
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> job;
+    if (file.seekg(0, std::ios::end)) {
+        const std::streamoff size = file.tellg();
+        const std::streamoff start =
+            std::max<std::streamoff>(0, size - static_cast<std::streamoff>(jobBytes));
+        job.resize(static_cast<size_t>(size - start));
+        file.seekg(start);
+        file.read(reinterpret_cast<char*>(job.data()), static_cast<std::streamsize>(job.size()));
+    }
+    print::PrintedPage paper;
+    if (file && print::readPrintJob(job.data(), job.size(), paper)) {
+        const std::vector<uint8_t> picture = png::encode(print::pageImage(paper));
+        if (!picture.empty()) return offerDownloadOf("celovine-print.png", picture);
+    }
     offerDownload(path, jobBytes);
 }
 

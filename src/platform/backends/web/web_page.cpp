@@ -45,6 +45,10 @@ EM_JS(void, celovine_download, (const char* path, double lastBytes), {
     Module.celovinePage.download(UTF8ToString(path), lastBytes);
 });
 
+EM_JS(void, celovine_download_bytes, (const char* name, const uint8_t* bytes, int size), {
+    Module.celovinePage.offer(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
+});
+
 EM_JS(void, celovine_full_screen, (int on), { Module.celovinePage.fullScreen(on != 0); });
 
 EM_JS(void, celovine_pointer, (int shown), { Module.celovinePage.pointer(shown != 0); });
@@ -113,6 +117,10 @@ void storeUserFolder() {
 
 void offerDownload(const char* path, size_t lastBytes) {
     celovine_download(path, static_cast<double>(lastBytes));
+}
+
+void offerDownloadOf(const char* fileName, const std::vector<uint8_t>& bytes) {
+    celovine_download_bytes(fileName, bytes.data(), static_cast<int>(bytes.size()));
 }
 
 void setPageFullScreen(bool on) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace plat::web {
 
@@ -35,6 +36,7 @@ void sleepOnPage(unsigned milliseconds);
 // The browser's storage takes the user folder; a print is offered as a download.
 void storeUserFolder();
 void offerDownload(const char* path, size_t lastBytes);
+void offerDownloadOf(const char* fileName, const std::vector<uint8_t>& bytes);
 void setPageFullScreen(bool on);
 void showPagePointer(bool shown);
 // Sound: the page's audio output, opened once the user has clicked the page.
