@@ -23,6 +23,7 @@
 #include "sky/comet_places.h"
 #include "sky/status_lines.h"
 #include "sky/view_frame.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ void startScreen() {
     settings.forcedGraphicsMode = ForcedGraphicsMode::Vga;
     registerGraphics({ForcedGraphicsMode::Vga, 0});
     startGraphics();
-    int32_t count = 0;
-    loadComets(std::string(CELOVINE_SOURCE_DIR) + "/data/cometfil", count);
+    loadComets(testCatalogue(), std::string(CELOVINE_SOURCE_DIR) + "/data/cometfil");
 }
 
 // The time of day of pass n: a second a pass from 21:30:00.
@@ -83,7 +83,7 @@ template <typename PlaceAll>
 void cometPasses(benchmark::State& state, PlaceAll placeAll) {
     startScreen();
     std::vector<ShownComet> comets;
-    gatherShownComets(comets, cometList);
+    gatherShownComets(comets, testCatalogue().comets);
     int64_t n = 0;
     for (auto _ : state) {
         DayNumber d = 0;

@@ -28,6 +28,7 @@
 #include "sky/sky_loop.h"
 #include "sky/sky_positions.h"
 #include "sky/sky_settings.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -63,9 +64,9 @@ void prepareSky() {
     useSkySettings(settings);  // the sky draws with the cut-offs set here, as in the program
     registerGraphics({ForcedGraphicsMode::Vga, 0});
     startGraphics();
-    int32_t count = 0;
-    loadCatalogue(dataFile("cometfil"), dataFile("starfile"), count, true, kNoMagnitudeLimit, 32767);
-    if (count == 0) {
+    loadCatalogue(testCatalogue(), dataFile("cometfil"), dataFile("starfile"), true, kNoMagnitudeLimit,
+                  32767);
+    if (testCatalogue().count == 0) {
         // An empty sky would be measured as a fast one.
         std::fprintf(stderr, "celovine_bench: no stars in '%s'; name the data folder with CELOVINE=DIR\n",
                      dataFile("starfile").c_str());
@@ -81,34 +82,37 @@ int useCutoffs(int64_t argument) {
     const Settings defaults;
     for (int i = 0; i < 3; ++i)
         settings.magnitudeCutoffs[i] = everyObject ? 99.9 : defaults.magnitudeCutoffs[i];
-    prepareCatalogue(catalogueList, settings.magnitudeCutoffs[0], settings.magnitudeCutoffs[1],
+    prepareCatalogue(testCatalogue().list, settings.magnitudeCutoffs[0], settings.magnitudeCutoffs[1],
                      settings.magnitudeCutoffs[2], settings.displayStars);
     int shown = 0;
-    for (const CatalogueObject* o = catalogueList.next; o; o = o->next) shown += o->kind != kKindHidden;
+    for (const CatalogueObject* o = testCatalogue().list.next; o; o = o->next)
+        shown += o->kind != kKindHidden;
     return argument >= 2 ? 32768 : shown;
 }
 
 // A catalogue of 32,768 objects for the arguments 2 and 3: the shipped
 // objects three times over (each copy turned by a few minutes of right
 // ascension), in the catalogue's order (2) or shuffled (3), every one shown.
-CatalogueObject* largeCatalogue(int64_t argument) {
+Catalogue* largeCatalogue(int64_t argument) {
     static std::vector<CatalogueObject> objects[2];
-    static CatalogueObject heads[2];
+    static BorrowedCatalogue heads[2];
     const int which = argument == 3;
     if (objects[which].empty()) {
         std::vector<CatalogueObject>& list = objects[which];
         for (int copy = 0; list.size() < 32768; ++copy)
-            for (const CatalogueObject* o = catalogueList.next; o && list.size() < 32768; o = o->next) {
+            for (const CatalogueObject* o = testCatalogue().list.next; o && list.size() < 32768;
+                 o = o->next) {
                 CatalogueObject c = *o;
                 c.kind = 11;
                 c.rightAscension = std::fmod(c.rightAscension + 0.05f * float(copy), 24.0f);
                 list.push_back(c);
             }
         if (which) std::shuffle(list.begin(), list.end(), std::mt19937(1994));
-        CatalogueObject* last = &heads[which];
+        CatalogueObject* last = &heads[which].catalogue.list;
         for (CatalogueObject& c : list) last = last->next = &c;
     }
-    return &heads[which];
+    heads[which].catalogue.comets = testCatalogue().comets;
+    return &heads[which].catalogue;
 }
 
 // Time per shown object, as a counter.
@@ -121,8 +125,8 @@ void countPerObject(benchmark::State& state, int shown) {
 SkyWindow benchWindow{11, 23, 90, -90};
 
 SkyDisplayRequest benchRequest(int16_t view, int64_t argument) {
-    SkyDisplayRequest r = skyRequestFromSettings(view);
-    if (argument >= 2) r.catalogueList = largeCatalogue(argument);
+    SkyDisplayRequest r = skyRequestFromSettings(view, testCatalogue());
+    if (argument >= 2) r.catalogue = largeCatalogue(argument);
     r.moment = DateTime{6, 15, 1994, 3, 30, 0};
     r.updateMode = 1;  // a second a pass
     r.updateRate = 1;
@@ -166,12 +170,12 @@ void bareLoop(benchmark::State& state, int16_t view) {
             eclipticToEquatorial(lambda, beta, ra, dec);
             sum += projectOnly(r, ra, dec, d, h).x;
         }
-        for (CatalogueObject* o = r.catalogueList->next; o; o = o->next) {
+        for (CatalogueObject* o = r.catalogue->list.next; o; o = o->next) {
             if (o->kind == kKindHidden) continue;
             if (view != SkyMapView && (o->declination < lowest || o->declination > highest)) continue;
             sum += projectOnly(r, o->rightAscension, o->declination, d, h).x;
         }
-        for (CometRecord* c = cometList; c; c = c->next) {
+        for (CometRecord* c = testCatalogue().comets; c; c = c->next) {
             const CometGeocentric g = cometPosition(d, *c);
             double ra = 0, dec = 0;
             eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);

@@ -25,6 +25,7 @@
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
 #include "sky/view_frame.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -47,11 +48,10 @@ const ShownObjects& catalogue() {
     static bool loaded = false;
     if (loaded) return shown;
     loaded = true;
-    int32_t count = 0;
     const std::string data = CELOVINE_SOURCE_DIR "/data/";
-    loadCatalogue(data + "cometfil", data + "starfile", count, true, kNoMagnitudeLimit, 32767);
-    prepareCatalogue(catalogueList, 99.9, 99.9, 99.9, 1);
-    gatherShownObjects(shown, &catalogueList);
+    loadCatalogue(testCatalogue(), data + "cometfil", data + "starfile", true, kNoMagnitudeLimit, 32767);
+    prepareCatalogue(testCatalogue().list, 99.9, 99.9, 99.9, 1);
+    gatherShownObjects(shown, &testCatalogue().list);
     return shown;
 }
 

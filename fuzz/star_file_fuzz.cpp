@@ -43,10 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fwrite(data, 1, size, file);
     std::fclose(file);
 
-    int32_t count = 0;
     const double limit = size > 0 && data[0] % 2 ? 3.0 : kNoMagnitudeLimit;
-    loadCatalogue("/nonexistent/cometfil", path, count, true, limit, 32767);
-    for (const CatalogueObject* o = catalogueList.next; o != nullptr; o = o->next) {
+    Catalogue catalogue;
+    loadCatalogue(catalogue, "/nonexistent/cometfil", path, true, limit, 32767);
+    for (const CatalogueObject* o = catalogue.list.next; o != nullptr; o = o->next) {
         if (!(o->rightAscension >= 0 && o->rightAscension <= 24 && std::abs(o->declination) <= 90))
             __builtin_trap();
         StarRecord record;
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     int32_t scanned = 0;
     scanStarRecords([&](int32_t, const StarRecord&) { return ++scanned < 1000; });
-    clearCatalogue();
+    clearCatalogue(catalogue);
     std::remove(path.c_str());
     return 0;
 }

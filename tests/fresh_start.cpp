@@ -14,6 +14,7 @@
 #include "platform/graphics_device.h"
 #include "platform/mouse_driver.h"
 #include "shell/settings_instance.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class FreshStart : public ::testing::EmptyTestEventListener {
         for (int signal : kEndingSignals) std::signal(signal, SIG_DFL);
     }
     void OnTestSuiteStart(const ::testing::TestSuite&) override {
-        clearCatalogue();
+        clearCatalogue(testCatalogue());
         settings = Settings{};
     }
 };

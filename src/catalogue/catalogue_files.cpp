@@ -13,16 +13,6 @@
 #include "platform/printable_text.h"
 #include "platform/regular_file.h"
 
-CatalogueObject catalogueList;
-CometRecord* cometList = nullptr;
-int32_t catalogueCount = 0;
-int32_t cometCount = 0;
-float faintestMagnitude = -99.0f;
-float brightestMagnitude = 99.0f;
-int32_t skippedRecordCount = 0;
-int32_t skippedCometCount = 0;
-bool cometLimitReached = false;
-
 namespace {
 
 std::string starPath;
@@ -70,25 +60,25 @@ bool usableRecord(const StarRecord& r) {
            r.declination <= 90.0f && r.magnitude >= -30.0f && r.magnitude <= 30.0f;
 }
 
-void freeComets() {
-    freeCometList(cometList);
-    cometCount = 0;
-    skippedCometCount = 0;
-    cometLimitReached = false;
+void freeComets(Catalogue& c) {
+    freeCometList(c.comets);
+    c.cometCount = 0;
+    c.skippedComets = 0;
+    c.cometLimitReached = false;
 }
 
-void freeObjects() {
-    CatalogueObject* object = catalogueList.next;
+void freeObjects(Catalogue& c) {
+    CatalogueObject* object = c.list.next;
     while (object != nullptr) {
         CatalogueObject* next = object->next;
         delete object;
         object = next;
     }
-    catalogueList = CatalogueObject{};
-    catalogueCount = 0;
-    skippedRecordCount = 0;
-    faintestMagnitude = -99.0f;
-    brightestMagnitude = 99.0f;
+    c.list = CatalogueObject{};
+    c.count = 0;
+    c.skippedRecords = 0;
+    c.faintestMagnitude = -99.0f;
+    c.brightestMagnitude = 99.0f;
 }
 
 // Opens the catalogue file and reads its revision; nullptr when the file
@@ -118,7 +108,7 @@ void refuseStarFile(std::FILE* file, const std::string& path, float revision) {
     std::fflush(stderr);
 }
 
-void showHeading(double magnitudeLimit, float revision) {
+void showHeading(const Catalogue& catalogue, double magnitudeLimit, float revision) {
     char text[96];
     if (magnitudeLimit == kNoMagnitudeLimit) {
         std::snprintf(text, sizeof text, "Reading STARFILE. (Rev %1.1f)", double(revision));
@@ -129,8 +119,8 @@ void showHeading(double magnitudeLimit, float revision) {
     const LoaderLayout layout = loaderLayout();
     showLoaderText(text, layout.baseY - 5, false, 11);
     std::snprintf(text, sizeof text,
-                  cometLimitReached ? "%d Comets Loaded, more not read" : "%d Comets Loaded",
-                  int(cometCount));
+                  catalogue.cometLimitReached ? "%d Comets Loaded, more not read" : "%d Comets Loaded",
+                  int(catalogue.cometCount));
     showLoaderText(text, layout.baseY - 10, true, 10);
 }
 
@@ -155,7 +145,7 @@ void showRecordLimit() {
 }
 
 // Appends one record to the list as the object of file position n.
-bool appendObject(CatalogueObject*& last, const StarRecord& record, int32_t n) {
+bool appendObject(Catalogue& c, CatalogueObject*& last, const StarRecord& record, int32_t n) {
     auto* object = new (std::nothrow) CatalogueObject;
     if (object == nullptr) return false;
     object->index = n;
@@ -164,9 +154,9 @@ bool appendObject(CatalogueObject*& last, const StarRecord& record, int32_t n) {
     object->magnitude = record.magnitude;
     last->next = object;
     last = object;
-    if (object->magnitude > faintestMagnitude) faintestMagnitude = object->magnitude;
-    if (object->magnitude < brightestMagnitude) brightestMagnitude = object->magnitude;
-    ++catalogueCount;
+    if (object->magnitude > c.faintestMagnitude) c.faintestMagnitude = object->magnitude;
+    if (object->magnitude < c.brightestMagnitude) c.brightestMagnitude = object->magnitude;
+    ++c.count;
     return true;
 }
 
@@ -174,13 +164,14 @@ bool appendObject(CatalogueObject*& last, const StarRecord& record, int32_t n) {
 // record read in n, and at most kStarRecordsReadLimit of them. When memory
 // runs out the reserve is released at once. A long read shows its progress
 // and looks at the input now and then, so that a break is seen.
-void readObjects(std::FILE* file, double magnitudeLimit, int32_t starCountLimit, void*& reserve) {
-    CatalogueObject* last = &catalogueList;
+void readObjects(Catalogue& c, std::FILE* file, double magnitudeLimit, int32_t starCountLimit,
+                 void*& reserve) {
+    CatalogueObject* last = &c.list;
     uint8_t bytes[kStarRecordBytes];
     char shown[48] = "";
     int32_t n = 0;
     for (; std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes; ++n) {
-        if (catalogueCount >= starCountLimit) break;
+        if (c.count >= starCountLimit) break;
         if (n == kStarRecordsReadLimit) {
             showRecordLimit();
             break;
@@ -191,11 +182,11 @@ void readObjects(std::FILE* file, double magnitudeLimit, int32_t starCountLimit,
         }
         const StarRecord record = decodeStarRecord(bytes);
         if (!usableRecord(record)) {
-            ++skippedRecordCount;
+            ++c.skippedRecords;
             continue;
         }
         if (double(record.magnitude) < magnitudeLimit) continue;
-        if (!appendObject(last, record, n)) {
+        if (!appendObject(c, last, record, n)) {
             std::free(reserve);
             reserve = nullptr;
             loaderFailureCue(3);
@@ -219,9 +210,13 @@ StarRecord decodeStarRecord(const uint8_t* bytes) {
     return r;
 }
 
-void clearCatalogue() {
-    freeComets();
-    freeObjects();
+void clearCatalogue(Catalogue& catalogue) {
+    freeComets(catalogue);
+    freeObjects(catalogue);
+}
+
+Catalogue::~Catalogue() {
+    clearCatalogue(*this);
 }
 
 void useStarFile(const std::string& path) {
@@ -236,12 +231,12 @@ const std::string& starFilePath() {
 // Loads the comets, then the catalogue, with progress lines on the graphics
 // screen. A short last record is ignored; records with a position off the
 // sphere or a non-finite magnitude are skipped and counted.
-CatalogueLoad loadCatalogue(const std::string& cometPath, const std::string& starFile, int32_t& count,
+CatalogueLoad loadCatalogue(Catalogue& catalogue, const std::string& cometPath, const std::string& starFile,
                             bool skipPauses, double magnitudeLimit, int32_t starCountLimit) {
-    clearCatalogue();
+    clearCatalogue(catalogue);
     starPath = starFile;
     loadStarMotions(starMotionPathBeside(starFile));
-    if (loadComets(cometPath, cometCount) == CometFileStatus::Unbound) return CatalogueLoad::UnboundComet;
+    if (loadComets(catalogue, cometPath) == CometFileStatus::Unbound) return CatalogueLoad::UnboundComet;
     void* reserve = std::malloc(kReserveBytes);
     const LoaderLayout layout = loaderLayout();
     float revision = 0;
@@ -254,24 +249,21 @@ CatalogueLoad loadCatalogue(const std::string& cometPath, const std::string& sta
         loaderFailureCue(5);
         if (!skipPauses) loaderPause(3000);
         std::free(reserve);
-        count = catalogueCount;
         return CatalogueLoad::Loaded;
     }
     if (!compatibleRevision(revision)) {
         refuseStarFile(file, starFile, revision);
         std::free(reserve);
-        count = catalogueCount;
         return CatalogueLoad::IncompatibleCatalogue;
     }
-    showHeading(magnitudeLimit, revision);
-    readObjects(file, magnitudeLimit, starCountLimit, reserve);
+    showHeading(catalogue, magnitudeLimit, revision);
+    readObjects(catalogue, file, magnitudeLimit, starCountLimit, reserve);
     std::fclose(file);
     char text[48];
-    std::snprintf(text, sizeof text, "%d Objects Loaded", int(catalogueCount));
+    std::snprintf(text, sizeof text, "%d Objects Loaded", int(catalogue.count));
     showLoaderText(text, layout.lastLineY, false, 10);
     if (!skipPauses) loaderPause(3000);
     std::free(reserve);
-    count = catalogueCount;
     return CatalogueLoad::Loaded;
 }
 

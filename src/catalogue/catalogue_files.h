@@ -1,6 +1,5 @@
 // The star catalogue file ("starfile", binary 58-byte records) and the comet
-// file ("cometfil", text), the in-memory object lists built from them at
-// start-up, and the load statistics.
+// file ("cometfil", text), read into a Catalogue (catalogue/catalogue.h).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "core/catalogue_records.h"
 
 // Catalogue file layout: a 4-byte float revision, then 58-byte records.
@@ -29,25 +29,6 @@ constexpr int kCometLineChars = 132;
 // would hold a display for a minute and take memory by the gigabyte.
 constexpr int32_t kCometsReadLimit = 32767;
 
-// The lists: the sentinel's next is the first object; cometList is the first
-// comet (nullptr when none).
-extern CatalogueObject catalogueList;
-extern CometRecord* cometList;
-
-// Load statistics.
-extern int32_t catalogueCount;
-extern int32_t cometCount;
-extern float faintestMagnitude;   // -99 until an object is loaded
-extern float brightestMagnitude;  // 99 until an object is loaded
-inline float& dimmestMagnitude = faintestMagnitude;
-// Records left out because their position or magnitude is not finite or out
-// of range, and comet lines left out because their elements are unusable.
-extern int32_t skippedRecordCount;
-extern int32_t skippedCometCount;
-// True when the comet file held more comets than kCometsReadLimit; those
-// past it were not read.
-extern bool cometLimitReached;
-
 // What loading came to. Loaded: the lists are there (a missing or short
 // file gives fewer objects, or none). The other two mean the program must
 // end, which the caller does: IncompatibleCatalogue (status -999), with the
@@ -56,22 +37,23 @@ extern bool cometLimitReached;
 // already on standard output.
 enum class CatalogueLoad { Loaded, IncompatibleCatalogue, UnboundComet };
 
-// Reads the comets, then the catalogue, drawing progress on the graphics
-// screen; count receives catalogueCount.
-CatalogueLoad loadCatalogue(const std::string& cometPath, const std::string& starPath, int32_t& count,
+// Reads the comets, then the catalogue, into the catalogue (emptied first),
+// drawing progress on the graphics screen.
+CatalogueLoad loadCatalogue(Catalogue& catalogue, const std::string& cometPath, const std::string& starPath,
                             bool skipPauses, double magnitudeLimit, int32_t starCountLimit);
-// Reads the comet file into cometList; a missing file gives no comets and no
+// Reads the comet file into the catalogue's comets (the earlier ones freed;
+// their count in cometCount); a missing file gives no comets and no
 // message. A comet with an eccentricity of 1 or more stops the reading with
 // its line and a message on standard output (Unbound); a comet past the
 // first kCometsReadLimit stops it quietly (Bounded).
 enum class CometFileStatus { Complete, Unbound, OutOfMemory, Bounded };
-CometFileStatus loadComets(const std::string& path, int32_t& count);
+CometFileStatus loadComets(Catalogue& catalogue, const std::string& path);
 // The comet reader behind loadComets.
 CometFileStatus readCometFile(std::FILE* file, CometRecord*& first, int32_t& count, int32_t& skipped,
                               char (&unboundLine)[kCometLineChars + 2]);
 void freeCometList(CometRecord*& first);
 // Frees both lists and resets the statistics (a later load starts afresh).
-void clearCatalogue();
+void clearCatalogue(Catalogue& catalogue);
 
 // The full path of the catalogue file that loadCatalogue was given.
 const std::string& starFilePath();

@@ -127,18 +127,19 @@ void freeCometList(CometRecord*& first) {
     }
 }
 
-// Reads the comet file into cometList; a comet with an eccentricity of 1 or
-// more ends the program with its line and a message on standard output.
-CometFileStatus loadComets(const std::string& path, int32_t& count) {
-    freeCometList(cometList);
-    cometCount = 0;
-    skippedCometCount = 0;
-    cometLimitReached = false;
-    count = 0;
+// Reads the comet file into the catalogue's comets; a comet with an
+// eccentricity of 1 or more ends the program with its line and a message on
+// standard output.
+CometFileStatus loadComets(Catalogue& catalogue, const std::string& path) {
+    freeCometList(catalogue.comets);
+    catalogue.cometCount = 0;
+    catalogue.skippedComets = 0;
+    catalogue.cometLimitReached = false;
     std::FILE* file = plat::openRegularFile(path.c_str(), "r");
     if (file == nullptr) return CometFileStatus::Complete;
     char unboundLine[kCometLineChars + 2];
-    const CometFileStatus status = readCometFile(file, cometList, cometCount, skippedCometCount, unboundLine);
+    const CometFileStatus status =
+        readCometFile(file, catalogue.comets, catalogue.cometCount, catalogue.skippedComets, unboundLine);
     std::fclose(file);
     if (status == CometFileStatus::Unbound) {
         // The line is data: its control characters are shown escaped, never
@@ -150,7 +151,6 @@ CometFileStatus loadComets(const std::string& path, int32_t& count) {
         std::fflush(stdout);
         return status;
     }
-    cometLimitReached = status == CometFileStatus::Bounded;
-    count = cometCount;
+    catalogue.cometLimitReached = status == CometFileStatus::Bounded;
     return status;
 }

@@ -31,9 +31,13 @@ void drawScaleLabel(int16_t scale) {
     drawText(1, 1, label, 0, 2, 0, 0, 1, 2, 8);
 }
 
-int cometsLoaded() {
+const CometRecord* firstComet(const OrbitDisplayRequest& r) {
+    return r.catalogue != nullptr ? r.catalogue->comets : nullptr;
+}
+
+int cometsLoaded(const OrbitDisplayRequest& r) {
     int count = 0;
-    for (const CometRecord* c = cometList; c; c = c->next) ++count;
+    for (const CometRecord* c = firstComet(r); c; c = c->next) ++count;
     return count;
 }
 
@@ -158,7 +162,8 @@ void plotPlanets(OrbitLoop& s) {
 void plotComets(OrbitLoop& s) {
     if (!s.request.showComets) return;
     size_t index = 0;
-    for (const CometRecord* c = cometList; c && index < s.cometDrawn.size(); c = c->next, ++index) {
+    for (const CometRecord* c = firstComet(s.request); c && index < s.cometDrawn.size();
+         c = c->next, ++index) {
         const CometHeliocentric h = cometHeliocentric(s.dayNumber, *c);
         bool drawn = s.cometDrawn[index];
         moveSymbol(s, s.cometPoints[index], drawn, c->kind, h.longitudeDeg, h.radiusAu, h.heightAu);
@@ -176,6 +181,7 @@ void runPendingPick(OrbitLoop& s) {
     pick.showBody = s.request.showBody;
     pick.orbitScale = *s.scale;
     pick.showComets = s.request.showComets;
+    pick.catalogue = s.request.catalogue;
     pick.ephemeris = s.request.ephemeris;
     runPickMode(pick);
     s.pickPending = false;
@@ -203,8 +209,8 @@ void forgetPoints(OrbitLoop& s) {
         s.bodyPoints[body] = ScreenPoint{};
         s.bodyDrawn[body] = false;
     }
-    s.cometPoints.assign(static_cast<size_t>(cometsLoaded()), ScreenPoint{});
-    s.cometDrawn.assign(static_cast<size_t>(cometsLoaded()), false);
+    s.cometPoints.assign(static_cast<size_t>(cometsLoaded(s.request)), ScreenPoint{});
+    s.cometDrawn.assign(static_cast<size_t>(cometsLoaded(s.request)), false);
 }
 
 void redrawOrbitScreen(OrbitLoop& s) {

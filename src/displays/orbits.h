@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
 #include "core/screen_point.h"
@@ -23,6 +24,7 @@ struct OrbitDisplayRequest {
     int16_t updateRate = 1;
     EphemerisModel ephemeris = EphemerisModel::Classic;
     int16_t showComets = 1;
+    const Catalogue* catalogue = nullptr;  // its comets are drawn (none for nullptr)
     // The scales of the top and the edge-on view, which the view's keys
     // change and which outlive the view (the top one is the settings' own);
     // nullptr: the loop keeps its own, from the view's start scale.

@@ -45,13 +45,13 @@ void writeMouseRow() {
         printAt(2, 8, "Mouse                 :%s", "NONE");
 }
 
-void writeMagnitudeRows() {
-    if (brightestMagnitude < kNoBrightest)
-        printAt(2, 14, "Brightest Star Loaded :%+1.2f", static_cast<double>(brightestMagnitude));
+void writeMagnitudeRows(const Catalogue& catalogue) {
+    if (catalogue.brightestMagnitude < kNoBrightest)
+        printAt(2, 14, "Brightest Star Loaded :%+1.2f", static_cast<double>(catalogue.brightestMagnitude));
     else
         printAt(2, 14, "Brightest Star Loaded :Nothing Loaded");
-    if (dimmestMagnitude > kNoDimmest)
-        printAt(2, 15, "Dimmest Star Loaded   :%+1.2f", static_cast<double>(dimmestMagnitude));
+    if (catalogue.faintestMagnitude > kNoDimmest)
+        printAt(2, 15, "Dimmest Star Loaded   :%+1.2f", static_cast<double>(catalogue.faintestMagnitude));
     else
         printAt(2, 15, "Dimmest Star Loaded   :Nothing Loaded");
 }
@@ -69,7 +69,7 @@ std::string fittedModeName(const char* name) {
 
 }  // namespace
 
-void showProgramInfo() {
+void showProgramInfo(const Catalogue& catalogue) {
     printAt(2, 1, "          Program Information");
     printAt(2, 3, "Celovine Version      :%s", kVersionText);
     printAt(2, 4, "Graphics Resolution   :%s", fittedModeName(graphicsState.modeName).c_str());
@@ -78,9 +78,9 @@ void showProgramInfo() {
     printAt(2, 7, "Sound Card            :%s", voiceReady == 1 ? "Active" : "NO");
     writeMouseRow();
     printAt(2, 9, "Daylight Savings Time :%s", daylightName().c_str());
-    printAt(2, 12, "Comets Loaded         :%d", static_cast<int>(cometCount));
-    printAt(2, 13, "Stars Loaded          :%d", static_cast<int>(catalogueCount));
-    writeMagnitudeRows();
+    printAt(2, 12, "Comets Loaded         :%d", static_cast<int>(catalogue.cometCount));
+    printAt(2, 13, "Stars Loaded          :%d", static_cast<int>(catalogue.count));
+    writeMagnitudeRows(catalogue);
     printAt(2, 17, "           Press ESC to Exit");
     while (fieldKey() != plat::keys::kEscape) {
     }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "catalogue/catalogue.h"
+
 struct Settings;
 
 extern int16_t setupSelection;      // highlighted setup entry 0..9, -1 none
@@ -12,7 +14,7 @@ extern int16_t viewDirectionIndex;  // horizon view direction in 45-degree steps
 
 // -1 when the user confirmed leaving, else the chosen display 0..9. The text
 // screen is left cleared with a black background.
-int16_t runMainMenu(Settings& s);
+int16_t runMainMenu(Settings& s, const Catalogue& catalogue);
 void drawMainMenu(const Settings& s);
 // The value labels (Trails, View Dir, View Angle) rewritten from the settings
 // and viewDirectionIndex; nothing is drawn.

@@ -87,13 +87,21 @@ void advanceViewDirection(Settings& s) {
     highlightSetup(5, 128);
 }
 
-void actOnSetup(Settings& s, int16_t index) {
+// The stars form, whose last magnitude range ends past the faintest object
+// loaded.
+void runStarsForm(Settings& s, const Catalogue& catalogue) {
+    MenuWindow window = openMenuWindow(s, 7, 5, 77, 23, kSubmenuHelpLine);
+    setupStars(s, catalogue.faintestMagnitude);
+    closeMenuWindow(window);
+}
+
+void actOnSetup(Settings& s, const Catalogue& catalogue, int16_t index) {
     switch (index) {
         case 0:
             runInWindow(s, 7, 4, 77, 23, kSubmenuHelpLine, setupTime);
             break;
         case 1:
-            runInWindow(s, 7, 5, 77, 23, kSubmenuHelpLine, setupStars);
+            runStarsForm(s, catalogue);
             break;
         case 2:
             runInWindow(s, 9, 5, 59, 22, kSubmenuHelpLine, setupPlanets);
@@ -128,10 +136,10 @@ void actOnSetup(Settings& s, int16_t index) {
     }
 }
 
-void openProgramInfo(const Settings& s) {
+void openProgramInfo(const Settings& s, const Catalogue& catalogue) {
     playCue(0, SoundCue::Success);
     MenuWindow window = openMenuWindow(s, 8, 5, 56, 23, "");
-    showProgramInfo();
+    showProgramInfo(catalogue);
     closeMenuWindow(window);
 }
 
@@ -182,7 +190,7 @@ int16_t chooseDisplay(Settings& s, int digit) {
 
 }  // namespace
 
-int16_t runMainMenu(Settings& s) {
+int16_t runMainMenu(Settings& s, const Catalogue& catalogue) {
     setupSelection = -1;
     drawMainMenu(s);
     if (mousePresent) {
@@ -204,11 +212,11 @@ int16_t runMainMenu(Settings& s) {
                 break;
             case plat::keys::kEnter:
                 playCue(0, SoundCue::Success);
-                actOnSetup(s, setupSelection);
+                actOnSetup(s, catalogue, setupSelection);
                 break;
             case 'I':
             case 'i':
-                openProgramInfo(s);
+                openProgramInfo(s, catalogue);
                 break;
             case plat::keys::kEscape:
                 if (confirmExit(s)) {

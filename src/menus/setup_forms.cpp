@@ -128,7 +128,7 @@ void setupTime(Settings& s, int left, int right) {
     applyLocalTimeToMoment(s);
 }
 
-void setupStars(Settings& s) {
+void setupStars(Settings& s, double faintestLoadedMagnitude) {
     double* cutoff = s.magnitudeCutoffs;
     // A cutoff from a save file beyond the range shows as it will be on
     // leaving, not as digits across the form.
@@ -143,7 +143,7 @@ void setupStars(Settings& s) {
     });
     // The last range ends past the faintest object loaded, and each range
     // is at least two magnitudes wide when the order was broken.
-    const double faintest = faintestMagnitude;
+    const double faintest = faintestLoadedMagnitude;
     if (faintest < cutoff[2]) cutoff[2] = faintest + 0.01;
     if (cutoff[1] > cutoff[2]) cutoff[1] = cutoff[2] - 2.0;
     if (cutoff[0] > cutoff[1]) cutoff[0] = cutoff[1] - 2.0;

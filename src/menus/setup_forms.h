@@ -6,7 +6,7 @@
 struct Settings;
 
 void setupTime(Settings& s, int left, int right);
-void setupStars(Settings& s);
+void setupStars(Settings& s, double faintestLoadedMagnitude);
 void setupPlanets(Settings& s, int left, int right);
 void setupLocation(Settings& s);
 void setupViewAngle(Settings& s);

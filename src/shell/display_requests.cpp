@@ -1,6 +1,5 @@
 #include "shell/display_requests.h"
 
-#include "catalogue/catalogue_files.h"
 #include "shell/settings_instance.h"
 
 namespace {
@@ -21,12 +20,12 @@ void fillCommon(Request& request, const Settings& s) {
 
 }  // namespace
 
-SkyDisplayRequest skyRequestFromSettings(int16_t view) {
+SkyDisplayRequest skyRequestFromSettings(int16_t view, Catalogue& catalogue) {
     Settings& s = settings;
     SkyDisplayRequest request;
     fillCommon(request, s);
     request.view = view;
-    request.catalogueList = &catalogueList;
+    request.catalogue = &catalogue;
     request.showBody = s.showBody;
     request.longitude = s.longitude;
     request.latitude = s.latitude;
@@ -37,13 +36,14 @@ SkyDisplayRequest skyRequestFromSettings(int16_t view) {
     return request;
 }
 
-OrbitDisplayRequest orbitRequestFromSettings() {
+OrbitDisplayRequest orbitRequestFromSettings(const Catalogue& catalogue) {
     Settings& s = settings;
     OrbitDisplayRequest request;
     fillCommon(request, s);
     request.showBody = s.showBody;
     request.trails = s.trails;
     request.showComets = s.showComets;
+    request.catalogue = &catalogue;
     request.topOrbitScale = &s.orbitScale;
     request.edgeOrbitScale = &edgeOrbitScale;
     return request;

@@ -9,9 +9,9 @@
 #include "displays/reports.h"
 #include "sky/sky_display.h"
 
-// The sky display for a view; the view direction is the settings' own (the
+// The sky display for a view, drawing the catalogue; the view direction is the settings' own (the
 // arrow keys change it), the sky map's window is left to the caller.
-SkyDisplayRequest skyRequestFromSettings(int16_t view);
-OrbitDisplayRequest orbitRequestFromSettings();
+SkyDisplayRequest skyRequestFromSettings(int16_t view, Catalogue& catalogue);
+OrbitDisplayRequest orbitRequestFromSettings(const Catalogue& catalogue);
 JupiterMoonsRequest jupiterRequestFromSettings();
 ReportRequest reportRequestFromSettings();

@@ -18,8 +18,8 @@
 namespace {
 // The sky display with the settings' own members; the sky map's window is
 // made from the settings and turned back into them afterwards.
-void runSkyView(int16_t view) {
-    SkyDisplayRequest request = skyRequestFromSettings(view);
+void runSkyView(Catalogue& catalogue, int16_t view) {
+    SkyDisplayRequest request = skyRequestFromSettings(view, catalogue);
     startGraphics();
     // The map's height follows the pixel aspect of the mode just started.
     SkyWindow window;
@@ -35,8 +35,8 @@ void runSkyView(int16_t view) {
 }
 
 // The solar orbits seen from above (orbitView 1) or edge on.
-void runOrbitView() {
-    const OrbitDisplayRequest request = orbitRequestFromSettings();
+void runOrbitView(const Catalogue& catalogue) {
+    const OrbitDisplayRequest request = orbitRequestFromSettings(catalogue);
     startGraphics();
     if (settings.orbitView == 1)
         orbitTopDisplay(request);
@@ -59,44 +59,44 @@ void runReportOnTextScreen(ReportKind kind) {
 
 }  // namespace
 
-void runHelpPages() {
+void runHelpPages(Session&) {
     showHelp();
 }
 
-void runHorizonView() {
-    runSkyView(HorizonView);
+void runHorizonView(Session& session) {
+    runSkyView(session.catalogue, HorizonView);
 }
 
-void runZenithView() {
-    runSkyView(ZenithView);
+void runZenithView(Session& session) {
+    runSkyView(session.catalogue, ZenithView);
 }
 
-void runSkyMapView() {
-    runSkyView(SkyMapView);
+void runSkyMapView(Session& session) {
+    runSkyView(session.catalogue, SkyMapView);
 }
 
-void runOrbitDisplay() {
-    runOrbitView();
+void runOrbitDisplay(Session& session) {
+    runOrbitView(session.catalogue);
 }
 
-void runJupiterDisplay() {
+void runJupiterDisplay(Session&) {
     runJupiterMoons();
 }
 
-void runSizesDisplay() {
+void runSizesDisplay(Session&) {
     startGraphics();
     showSizes(settings.sizeObjectA, settings.sizeObjectB, settings.symbolSet);
     stopGraphics();
 }
 
-void runDistanceReport() {
+void runDistanceReport(Session&) {
     runReportOnTextScreen(ReportKind::Distances);
 }
 
-void runRiseSetReport() {
+void runRiseSetReport(Session&) {
     runReportOnTextScreen(ReportKind::RiseSet);
 }
 
-void runPositionReport() {
+void runPositionReport(Session&) {
     runReportOnTextScreen(ReportKind::Positions);
 }

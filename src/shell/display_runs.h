@@ -1,13 +1,15 @@
 // What each choice of the main menu runs, from the settings.
 #pragma once
 
-void runHelpPages();
-void runHorizonView();
-void runZenithView();
-void runSkyMapView();
-void runOrbitDisplay();
-void runJupiterDisplay();
-void runSizesDisplay();
-void runDistanceReport();
-void runRiseSetReport();
-void runPositionReport();
+#include "shell/session.h"
+
+void runHelpPages(Session& session);
+void runHorizonView(Session& session);
+void runZenithView(Session& session);
+void runSkyMapView(Session& session);
+void runOrbitDisplay(Session& session);
+void runJupiterDisplay(Session& session);
+void runSizesDisplay(Session& session);
+void runDistanceReport(Session& session);
+void runRiseSetReport(Session& session);
+void runPositionReport(Session& session);

@@ -7,7 +7,7 @@
 
 struct DisplayEntry {
     char menuKey;
-    void (*run)();
+    void (*run)(Session& session);
     HelpPageIndex helpPage;        // kNoHelpPage for none
     HelpPageIndex secondHelpPage;  // the orbit display's edge-on page
     bool preparesCatalogue;        // the sky views draw the catalogue

@@ -1,5 +1,4 @@
 // The main loop: menu, settings check, display, and the menu again.
-#include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_preparation.h"
 #include "devices/console.h"
 #include "devices/program_end.h"
@@ -9,9 +8,9 @@
 #include "shell/settings_validation.h"
 #include "shell/startup.h"
 
-void runMainLoop() {
+void runMainLoop(Session& session) {
     for (;;) {
-        const int16_t choice = runMainMenu(settings);
+        const int16_t choice = runMainMenu(settings, session.catalogue);
         if (choice == -1) {
             setTextCursor(1);
             clearTextScreen();
@@ -21,8 +20,9 @@ void runMainLoop() {
         const DisplayEntry* display = findDisplay('0' + choice);
         if (!display) continue;
         if (display->preparesCatalogue)
-            prepareCatalogue(catalogueList, settings.magnitudeCutoffs[0], settings.magnitudeCutoffs[1],
-                             settings.magnitudeCutoffs[2], settings.displayStars);
-        display->run();
+            prepareCatalogue(session.catalogue.list, settings.magnitudeCutoffs[0],
+                             settings.magnitudeCutoffs[1], settings.magnitudeCutoffs[2],
+                             settings.displayStars);
+        display->run(session);
     }
 }

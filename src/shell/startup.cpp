@@ -31,9 +31,8 @@ namespace {
 constexpr const char* kStarFileName = "starfile";
 constexpr const char* kCometFileName = "cometfil";
 
-void loadObjects() {
-    int32_t count = 0;
-    endOnLoadFailure(loadCatalogue(cometCatalogueFilePath, starCatalogueFilePath, count,
+void loadObjects(Catalogue& catalogue) {
+    endOnLoadFailure(loadCatalogue(catalogue, cometCatalogueFilePath, starCatalogueFilePath,
                                    settings.skipPauses != 0, settings.magnitudeLimit,
                                    settings.starCountLimit));
 }
@@ -71,7 +70,7 @@ void useNamedZoneSetting() {
 
 }  // namespace
 
-void startProgram(int argumentCount, char** arguments) {
+void startProgram(Session& session, int argumentCount, char** arguments) {
     installMathErrorHandler();
     installLoaderScreen();
     useSkySettings(settings);
@@ -91,7 +90,7 @@ void startProgram(int argumentCount, char** arguments) {
     initSound(settings.soundEnabled == 1);
     configurePrinter({settings.printerPasses, showMessage});
     startGraphicsAndTitle();
-    loadObjects();
+    loadObjects(session.catalogue);
     stopGraphics();
     if (!multitaskerPresent) plat::text::setTextMode(plat::text::kColour80);
     readMoment();

@@ -121,9 +121,9 @@ constexpr int16_t kBodyOrder[] = {Sun, Mercury, Venus, Mars, Jupiter, Saturn, Ur
 
 // Offers the matching comets, then the matching bodies; false when the
 // user quit.
-bool offerCometsAndBodies(const char* pattern, Found& found) {
+bool offerCometsAndBodies(const Catalogue& catalogue, const char* pattern, Found& found) {
     char text[48];
-    for (CometRecord* c = cometList; c; c = c->next) {
+    for (CometRecord* c = catalogue.comets; c; c = c->next) {
         if (!matchPattern(lowered(c->name).c_str(), pattern)) continue;
         std::snprintf(text, sizeof text, "Comet %s", c->name);
         const int16_t answer = askIsThisIt(text);
@@ -180,14 +180,14 @@ void offerCatalogue(const char* pattern, Found& found) {
     });
 }
 
-bool loadedFromCatalogue(int32_t recordNumber) {
-    for (const CatalogueObject* o = catalogueList.next; o; o = o->next)
+bool loadedFromCatalogue(const Catalogue& catalogue, int32_t recordNumber) {
+    for (const CatalogueObject* o = catalogue.list.next; o; o = o->next)
         if (o->index == recordNumber) return true;
     return false;
 }
 
 // The message for a choice that cannot be shown; false when it can.
-bool refuseChoice(const Found& f) {
+bool refuseChoice(const Catalogue& catalogue, const Found& f) {
     char text[48];
     if (f.kind < 0) {
         showFailure("Nothing found", "Press any Key", nullptr);
@@ -197,7 +197,7 @@ bool refuseChoice(const Found& f) {
         std::snprintf(text, sizeof text, "Objects of magnitude %1.2lf",
                       static_cast<double>(f.record.magnitude));
         showFailure(text, "are currently turned OFF", "Press any Key");
-    } else if (f.kind == kCatalogueKind && !loadedFromCatalogue(f.recordNumber)) {
+    } else if (f.kind == kCatalogueKind && !loadedFromCatalogue(catalogue, f.recordNumber)) {
         showFailure("Selected object was not", "loaded from starfile", "Press any Key");
     } else if ((f.kind == kKindPeriodicComet || f.kind == kKindParabolicComet) && !skySettings().showComets) {
         showFailure("Comets are currently", "turned OFF", "Press any Key");
@@ -384,8 +384,9 @@ int16_t outsideViewSpan(double az, double dir, int16_t half) {
     return az < upper || az > lower ? 0 : -1;
 }
 
-int16_t findObject(int16_t view, DayNumber d, SkyWindow* window, double longitudeDeg, double latitudeDeg,
-                   double greenwichHours, double* viewDirectionDeg, EphemerisModel model) {
+int16_t findObject(const Catalogue& catalogue, int16_t view, DayNumber d, SkyWindow* window,
+                   double longitudeDeg, double latitudeDeg, double greenwichHours, double* viewDirectionDeg,
+                   EphemerisModel model) {
     placePickCursor(static_cast<int16_t>(graphicsState.maxX - 10), 150);
     if (mousePresent) {
         int16_t dx = 0, dy = 0;
@@ -398,10 +399,10 @@ int16_t findObject(int16_t view, DayNumber d, SkyWindow* window, double longitud
     const std::string pattern = lowered(typed);
 
     Found found;
-    if (offerCometsAndBodies(pattern.c_str(), found) && found.kind == kNothingChosen)
+    if (offerCometsAndBodies(catalogue, pattern.c_str(), found) && found.kind == kNothingChosen)
         offerCatalogue(pattern.c_str(), found);
     closeTextBox();
-    if (refuseChoice(found)) return 0;
+    if (refuseChoice(catalogue, found)) return 0;
 
     Placing p{view,   0,
               0,      0,

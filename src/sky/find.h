@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "catalogue/catalogue.h"
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
 #include "core/sky_window.h"
@@ -17,8 +18,9 @@
 // direction (horizon view) may be changed, and so may the settings' zenith
 // view angle.
 // Bodies are placed by the given model.
-int16_t findObject(int16_t view, DayNumber dayNumber, SkyWindow* window, double longitudeDeg,
-                   double latitudeDeg, double greenwichHours, double* viewDirectionDeg,
+// The names are looked for among the catalogue's comets and objects.
+int16_t findObject(const Catalogue& catalogue, int16_t view, DayNumber dayNumber, SkyWindow* window,
+                   double longitudeDeg, double latitudeDeg, double greenwichHours, double* viewDirectionDeg,
                    EphemerisModel model = EphemerisModel::Classic);
 
 // The dialogue box at the top left of the graphics screen with up to three

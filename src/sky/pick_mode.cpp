@@ -122,16 +122,27 @@ void takeComet(const CometPick& c, const PickRequest& r, PickedObject& p) {
     p.earthDistanceAu = d.earthAu;
 }
 
+// The comets the searches look at: none while comets are not shown.
+CometRecord* shownComets(const PickRequest& r) {
+    return r.showComets != 0 && r.catalogue != nullptr ? r.catalogue->comets : nullptr;
+}
+
+// The first object of the catalogue (nullptr for none).
+const CatalogueObject* catalogueHead(const PickRequest& r) {
+    static const CatalogueObject kEmpty{};
+    return r.catalogue != nullptr ? &r.catalogue->list : &kEmpty;
+}
+
 // Runs the sky searches at the point and keeps the winner.
 void chooseSky(const PickRequest& r, PickedObject& p) {
     double catalogueDistance = kNoPickDistance, catalogueRa, catalogueDec;
     const CataloguePlacer placer = cataloguePlacer(r.ephemeris, r.dayNumber);
     cataloguePlace(placer, p.raHours, p.decDeg, catalogueRa, catalogueDec);
     CatalogueObject* object =
-        nearestCatalogueObject(r.catalogueList, catalogueRa, catalogueDec, catalogueDistance);
+        nearestCatalogueObject(catalogueHead(r), catalogueRa, catalogueDec, catalogueDistance);
     const BodyPick body = nearestBody(r.showBody, r.dayNumber, p.raHours, p.decDeg, r.ephemeris,
                                       {r.latitudeDeg, r.longitudeDeg});
-    const CometPick comet = nearestComet(r.showComets != 0, p.raHours, p.decDeg, r.dayNumber);
+    const CometPick comet = nearestComet(shownComets(r), p.raHours, p.decDeg, r.dayNumber);
     switch (choosePick(catalogueDistance, body.distance, comet.distance)) {
         case PickChoice::Catalogue:
             takeCatalogueObject(*object, placer, p);
@@ -153,7 +164,7 @@ void chooseOrbit(const PickRequest& r, PickedObject& p) {
     const OrbitBodyPick body =
         nearestOrbitBody(r.showBody, r.orbitScale, r.dayNumber, p.angleDeg, p.radiusAu, r.ephemeris);
     const CometPick comet =
-        nearestOrbitComet(r.showComets != 0, r.orbitScale, p.angleDeg, p.radiusAu, r.dayNumber);
+        nearestOrbitComet(shownComets(r), r.orbitScale, p.angleDeg, p.radiusAu, r.dayNumber);
     switch (choosePick(kNoPickDistance, body.distance, comet.distance)) {
         case PickChoice::Body:
             takeBody(body.body, body.raHours, body.decDeg, body.phaseDeg, r, p);

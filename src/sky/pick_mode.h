@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
 #include "core/sky_window.h"
@@ -24,9 +25,9 @@ struct PickRequest {
     double latitudeDeg = 0, longitudeDeg = 0;
     DayNumber dayNumber = 0;
     double greenwichHours = 0;
-    const int16_t* showBody = nullptr;               // 11 switches; any non-zero entry may be picked
-    const SkyWindow* window = nullptr;               // sky map
-    const CatalogueObject* catalogueList = nullptr;  // the list's sentinel head
+    const int16_t* showBody = nullptr;     // 11 switches; any non-zero entry may be picked
+    const SkyWindow* window = nullptr;     // sky map
+    const Catalogue* catalogue = nullptr;  // its objects and comets are picked
     ShownObjects* shown =
         nullptr;  // the sky display's shown objects: a chosen one's drawn point is kept there
     int16_t enlargedStars = 0;

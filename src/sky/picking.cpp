@@ -202,11 +202,11 @@ void skyPlaceOfComet(const CometRecord& comet, DayNumber d, CometPick& pick) {
 
 }  // namespace
 
-// The comet nearest (raHours, decDeg) at D; none while comets are not shown.
-CometPick nearestComet(bool showComets, double raHours, double decDeg, DayNumber d) {
+// The comet of the list nearest (raHours, decDeg) at D; none for an empty
+// list (nullptr while comets are not shown).
+CometPick nearestComet(CometRecord* comets, double raHours, double decDeg, DayNumber d) {
     CometPick best;
-    if (!showComets) return best;
-    for (CometRecord* c = cometList; c; c = c->next) {
+    for (CometRecord* c = comets; c; c = c->next) {
         const CometGeocentric g = cometPosition(d, *c);
         double ra = 0, dec = 0;
         eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);
@@ -221,11 +221,10 @@ CometPick nearestComet(bool showComets, double raHours, double decDeg, DayNumber
 
 // The comet nearest the orbit-plane point; its l' and r', sky place and
 // phase angle for the winner. None while comets are not shown.
-CometPick nearestOrbitComet(bool showComets, int16_t orbitScale, double angleDeg, double radiusAu,
+CometPick nearestOrbitComet(CometRecord* comets, int16_t orbitScale, double angleDeg, double radiusAu,
                             DayNumber d) {
     CometPick best;
-    if (!showComets) return best;
-    for (CometRecord* c = cometList; c; c = c->next) {
+    for (CometRecord* c = comets; c; c = c->next) {
         const CometHeliocentric h = cometHeliocentric(d, *c);
         const double dist = orbitPickDistance(h.longitudeDeg, h.radiusAu, angleDeg, radiusAu, orbitScale);
         if (!nearer(dist, best.distance)) continue;

@@ -142,15 +142,22 @@ void replotAt(ScreenPoint p, int16_t kind, int16_t trails, int16_t symbolArgumen
 }
 
 namespace {
+constexpr double kNoneLoadedBrightest = 99;
 double shadeMagnitude = -9999;
 int16_t shadeResult = 16;
+double shadeBrightest = kNoneLoadedBrightest;
 }  // namespace
+
+void setShadeBrightest(double brightestMagnitude) {
+    if (brightestMagnitude != shadeBrightest) shadeMagnitude = -9999;
+    shadeBrightest = brightestMagnitude;
+}
 
 int16_t magnitudeShade(double magnitude) {
     if (std::fabs(magnitude - shadeMagnitude) < 0.005) return shadeResult;
     shadeMagnitude = magnitude;
     const double faintest = skySettings().magnitudeCutoffs[2];
-    const double brightest = brightestMagnitude;
+    const double brightest = shadeBrightest;
     int i = 0;
     if (magnitude > faintest)
         i = 39;

@@ -46,5 +46,9 @@ void replotAt(ScreenPoint point, int16_t kind, int16_t trails, int16_t symbolArg
               double magnitude);
 // Palette index 16..55 of the grey ramp for a magnitude (brightest white).
 int16_t magnitudeShade(double magnitude);
+// The bright end of the ramp: the brightest magnitude of the loaded
+// catalogue (99 while none is loaded). Each sky view sets it from its
+// catalogue when it starts.
+void setShadeBrightest(double brightestMagnitude);
 // Forgets magnitudeShade's remembered result (for tests).
 void resetMagnitudeShade();

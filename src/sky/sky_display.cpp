@@ -89,11 +89,13 @@ void moveSymbol(const SkyLoop& s, ScreenPoint& stored, ScreenPoint next, int16_t
 }
 
 // A fresh frame: nothing is drawn yet. The shown catalogue objects are
-// gathered again, so the pass walks only those.
+// gathered again, so the pass walks only those, and the grey ramp takes the
+// catalogue's brightest magnitude.
 void forgetPoints(SkyLoop& s) {
     for (ScreenPoint& p : s.bodyPoints) p = ScreenPoint{};
-    gatherShownObjects(s.shown, s.request.catalogueList);
-    gatherShownComets(s.comets, cometList);
+    gatherShownObjects(s.shown, &s.request.catalogue->list);
+    gatherShownComets(s.comets, s.request.catalogue->comets);
+    setShadeBrightest(s.request.catalogue->brightestMagnitude);
 }
 
 void requestRedraw(SkyLoop& s) {
@@ -219,7 +221,7 @@ void toggleSidereal(SkyLoop& s) {
 // object; an unchanged one goes into pick mode at the end of the pass.
 void findAndPick(SkyLoop& s) {
     SkyDisplayRequest& r = s.request;
-    const int16_t result = findObject(r.view, s.dayNumber, r.window, r.longitude, r.latitude,
+    const int16_t result = findObject(*r.catalogue, r.view, s.dayNumber, r.window, r.longitude, r.latitude,
                                       s.greenwichHours, r.viewDirection, r.ephemeris);
     if (result == 2) {
         requestRedraw(s);
@@ -382,7 +384,7 @@ void runPick(SkyLoop& s) {
     pick.greenwichHours = s.greenwichHours;
     pick.showBody = r.showBody;
     pick.window = r.window;
-    pick.catalogueList = r.catalogueList;
+    pick.catalogue = r.catalogue;
     pick.shown = &s.shown;
     pick.enlargedStars = r.enlargedStars;
     pick.showComets = r.showComets;

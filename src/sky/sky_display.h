@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "catalogue/catalogue.h"
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
 #include "core/sky_window.h"
@@ -15,17 +16,17 @@ struct CatalogueObject;
 // settings' own, so the view direction the arrow keys set and the window that
 // panning and zooming change outlive the display.
 struct SkyDisplayRequest {
-    int16_t view = HorizonView;                // SkyView 0, 1 or 2
-    CatalogueObject* catalogueList = nullptr;  // the list's sentinel head
-    const int16_t* showBody = nullptr;         // 11 switches; a body is drawn only when its entry is 1
-    double longitude = 0;                      // degrees, positive west
-    double latitude = 0;                       // degrees, positive north
-    double* viewDirection = nullptr;           // horizon view direction, degrees of azimuth
-    int16_t trails = 0;                        // a copy: 't' changes it for this run only
-    int16_t timeZone = 0;                      // hours, positive west
-    DateTime moment{};                         // working Greenwich moment, advanced by the loop
-    int16_t updateMode = 0;                    // 0 system clock, 1..8 step units
-    int16_t updateRate = 1;                    // units per step, -60..60
+    int16_t view = HorizonView;         // SkyView 0, 1 or 2
+    Catalogue* catalogue = nullptr;     // its objects and comets are drawn
+    const int16_t* showBody = nullptr;  // 11 switches; a body is drawn only when its entry is 1
+    double longitude = 0;               // degrees, positive west
+    double latitude = 0;                // degrees, positive north
+    double* viewDirection = nullptr;    // horizon view direction, degrees of azimuth
+    int16_t trails = 0;                 // a copy: 't' changes it for this run only
+    int16_t timeZone = 0;               // hours, positive west
+    DateTime moment{};                  // working Greenwich moment, advanced by the loop
+    int16_t updateMode = 0;             // 0 system clock, 1..8 step units
+    int16_t updateRate = 1;             // units per step, -60..60
     int16_t enlargedStars = 0;
     int16_t showComets = 1;  // 0: the comets are neither drawn nor picked
     EphemerisModel ephemeris = EphemerisModel::Classic;

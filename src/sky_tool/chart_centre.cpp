@@ -41,9 +41,9 @@ bool readPosition(const std::string& text, ChartCentre& c) {
     return true;
 }
 
-bool findBodyOrComet(const std::string& pattern, DayNumber d, EphemerisModel model, const Observer& observer,
-                     ChartCentre& c) {
-    for (const CometRecord* comet = cometList; comet; comet = comet->next) {
+bool findBodyOrComet(const std::string& pattern, const CometRecord* comets, DayNumber d, EphemerisModel model,
+                     const Observer& observer, ChartCentre& c) {
+    for (const CometRecord* comet = comets; comet; comet = comet->next) {
         if (!matches(comet->name, pattern)) continue;
         const CometGeocentric g = cometPosition(d, *comet);
         eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, c.raHours, c.decDeg);
@@ -63,11 +63,11 @@ bool findBodyOrComet(const std::string& pattern, DayNumber d, EphemerisModel mod
 
 }  // namespace
 
-bool findChartCentre(const std::string& text, DayNumber d, EphemerisModel model, double latitudeDeg,
-                     double longitudeDeg, ChartCentre& c, std::string& error) {
+bool findChartCentre(const std::string& text, const CometRecord* comets, DayNumber d, EphemerisModel model,
+                     const Observer& observer, ChartCentre& c, std::string& error) {
     if (readPosition(text, c)) return true;
     const std::string pattern = lowered(text);
-    if (findBodyOrComet(pattern, d, model, Observer{latitudeDeg, longitudeDeg}, c)) return true;
+    if (findBodyOrComet(pattern, comets, d, model, observer, c)) return true;
     bool found = false;
     const CataloguePlacer placer = cataloguePlacer(model, d);
     scanStarRecords([&](int32_t index, const StarRecord& record) {

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "astro/body_places.h"
+#include "core/catalogue_records.h"
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
 
@@ -17,5 +19,6 @@ struct ChartCentre {
 };
 
 // False with the reason in error when nothing matches.
-bool findChartCentre(const std::string& text, DayNumber d, EphemerisModel model, double latitudeDeg,
-                     double longitudeDeg, ChartCentre& centre, std::string& error);
+// Comets are looked for in the list from comets.
+bool findChartCentre(const std::string& text, const CometRecord* comets, DayNumber d, EphemerisModel model,
+                     const Observer& observer, ChartCentre& centre, std::string& error);

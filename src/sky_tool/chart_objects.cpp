@@ -92,7 +92,7 @@ ChartObject catalogueObject(const CatalogueObject& o, const StarRecord* record,
 void gatherCatalogue(const ChartObjectRequest& r, std::vector<ChartObject>& out) {
     const std::vector<StarRecord> records = catalogueRecords();
     const CataloguePlacer placer = cataloguePlacer(r.model, r.dayNumber);
-    for (const CatalogueObject* o = catalogueList.next; o; o = o->next) {
+    for (const CatalogueObject* o = r.catalogue ? r.catalogue->list.next : nullptr; o; o = o->next) {
         const StarRecord* record = size_t(o->index) < records.size() ? &records[o->index] : nullptr;
         ChartObject c = catalogueObject(*o, record, placer);
         const bool deepSky = c.kind == ChartObjectKind::DeepSky;
@@ -128,7 +128,7 @@ void gatherComets(const ChartObjectRequest& r, std::vector<ChartObject>& out) {
     if (!r.showComets) return;
     const BodySkyPlace sun = bodySkyPlace(r.model, Sun, r.dayNumber, Observer{r.latitudeDeg, r.longitudeDeg});
     const EarthPlace earth = earthPlace(r.dayNumber);
-    for (const CometRecord* comet = cometList; comet; comet = comet->next) {
+    for (const CometRecord* comet = r.catalogue ? r.catalogue->comets : nullptr; comet; comet = comet->next) {
         const CometGeocentric g = cometPosition(r.dayNumber, cometOrbit(*comet), earth, nullptr);
         ChartObject c;
         c.kind = ChartObjectKind::Comet;

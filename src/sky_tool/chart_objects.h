@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "astro/horizontal_frame.h"
+#include "catalogue/catalogue.h"
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
 
@@ -34,6 +35,7 @@ struct ChartObject {
 // What to gather: the observer (degrees, longitude positive west), the
 // moment, the model, the body and comet switches, and the faintest star.
 struct ChartObjectRequest {
+    const Catalogue* catalogue = nullptr;  // its objects and comets (none for nullptr)
     double latitudeDeg = 0, longitudeDeg = 0;
     DayNumber dayNumber = 0;
     EphemerisModel model = EphemerisModel::Classic;

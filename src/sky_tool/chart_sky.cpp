@@ -112,6 +112,7 @@ void placeObjects(SkyChart& c, const SkyChartRequest& r, ChartDrawing& symbols) 
 
 ChartObjectRequest objectRequest(const SkyChartRequest& r) {
     ChartObjectRequest o;
+    o.catalogue = r.catalogue;
     o.latitudeDeg = r.latitudeDeg;
     o.longitudeDeg = r.longitudeDeg;
     o.dayNumber = dayNumber(r.moment);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
 #include "core/sky_window.h"
@@ -16,6 +17,7 @@
 #include "sky_tool/chart_title.h"
 
 struct SkyChartRequest {
+    const Catalogue* catalogue = nullptr;  // its objects and comets are drawn
     int16_t view = HorizonView;
     double latitudeDeg = 0, longitudeDeg = 0;  // longitude positive west
     DateTime moment{};                         // Greenwich

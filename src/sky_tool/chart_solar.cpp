@@ -185,7 +185,7 @@ void orbitComets(SolarChart& c, const SolarChartRequest& r, const FlatFrame& f, 
     const ChartPalette& p = chartPalette(r.theme);
     const double s = r.page.scale;
     const DayNumber d = dayNumber(r.moment);
-    for (const CometRecord* comet = cometList; comet; comet = comet->next) {
+    for (const CometRecord* comet = r.catalogue ? r.catalogue->comets : nullptr; comet; comet = comet->next) {
         const CometHeliocentric h = cometHeliocentric(d, *comet);
         const double x = h.radiusAu * std::cos(h.longitudeDeg * std::numbers::pi / 180);
         const double y = edge ? h.heightAu : h.radiusAu * std::sin(h.longitudeDeg * std::numbers::pi / 180);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
 #include "sky_tool/chart_labels.h"
@@ -16,7 +17,8 @@
 #include "sky_tool/chart_title.h"
 
 struct SolarChartRequest {
-    DateTime moment{};  // Greenwich
+    const Catalogue* catalogue = nullptr;  // its comets are drawn
+    DateTime moment{};                     // Greenwich
     EphemerisModel model = EphemerisModel::Classic;
     const int16_t* showBody = nullptr;
     bool showComets = true;

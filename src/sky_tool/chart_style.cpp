@@ -139,8 +139,8 @@ bool mapWindow(const ToolOptions& o, SkyChartRequest& r, std::string& centreName
         return true;
     }
     ChartCentre centre;
-    if (!findChartCentre(o.chart.centre, dayNumber(s.moment), s.ephemeris, s.latitude, s.longitude, centre,
-                         error))
+    if (!findChartCentre(o.chart.centre, r.catalogue->comets, dayNumber(s.moment), s.ephemeris,
+                         {s.latitude, s.longitude}, centre, error))
         return false;
     centreName = centre.name.substr(0, centre.name.find(' '));
     r.window = finderWindow(centre, o.chart.fieldDeg.value_or(kDefaultFinderFieldDeg), r.page.plot);
@@ -152,8 +152,10 @@ double defaultLimit(const SkyChartRequest& r) {
     return r.window.decTop - r.window.decBottom <= kFinderFieldDeg ? kFinderLimitMag : kMapLimitMag;
 }
 
-bool skyRequest(const ToolOptions& o, ChartFormat format, SkyChartRequest& r, std::string& error) {
+bool skyRequest(const ToolOptions& o, const Catalogue& catalogue, ChartFormat format, SkyChartRequest& r,
+                std::string& error) {
     const Settings& s = settings;
+    r.catalogue = &catalogue;
     r.view = skyView(o.product);
     r.latitudeDeg = s.latitude;
     r.longitudeDeg = s.longitude;
@@ -203,14 +205,15 @@ std::string solarHeading(const ToolOptions& o, const SolarChartRequest& r) {
            " and " + sizeObjects[std::clamp(r.sizeObjectB, 0, kSizeObjectCount - 1)].name;
 }
 
-SolarChartRequest solarRequest(const ToolOptions& o, ChartFormat format) {
+SolarChartRequest solarRequest(const ToolOptions& o, const Catalogue& catalogue, ChartFormat format) {
     const Settings& s = settings;
     SolarChartRequest r;
+    r.catalogue = &catalogue;
     r.moment = s.moment;
     r.model = s.ephemeris;
     r.showBody = s.showBody;
     r.showComets = s.showComets != 0;
-    const OrbitDisplayRequest orbits = orbitRequestFromSettings();
+    const OrbitDisplayRequest orbits = orbitRequestFromSettings(catalogue);
     const int16_t scale =
         o.product == ToolProduct::OrbitsEdge ? *orbits.edgeOrbitScale : *orbits.topOrbitScale;
     const bool edge = o.product == ToolProduct::OrbitsEdge;
@@ -259,14 +262,15 @@ bool hasChartStyle(ToolProduct product) {
     return isChart(product);
 }
 
-std::string styledChart(const ToolOptions& o, ChartFormat format, std::string& error) {
+std::string styledChart(const ToolOptions& o, const Catalogue& catalogue, ChartFormat format,
+                        std::string& error) {
     std::string bytes;
     if (isSkyView(o.product)) {
         SkyChartRequest request;
-        if (!skyRequest(o, format, request, error)) return "";
+        if (!skyRequest(o, catalogue, format, request, error)) return "";
         bytes = written(buildSkyChart(request).drawing, request.page, format, error);
     } else {
-        const SolarChartRequest request = solarRequest(o, format);
+        const SolarChartRequest request = solarRequest(o, catalogue, format);
         bytes = written(solarChart(o.product, request).drawing, request.page, format, error);
     }
     releaseChartFonts();

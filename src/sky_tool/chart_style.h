@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "sky_tool/chart_page.h"
 #include "sky_tool/tool_options.h"
 
 // The charts the style draws (the others are drawn as the program's screen).
 bool hasChartStyle(ToolProduct product);
 // The file's bytes; empty with the reason in error.
-std::string styledChart(const ToolOptions& options, ChartFormat format, std::string& error);
+std::string styledChart(const ToolOptions& options, const Catalogue& catalogue, ChartFormat format,
+                        std::string& error);

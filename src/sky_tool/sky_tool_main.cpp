@@ -60,12 +60,12 @@ std::string pngBytes() {
 }
 
 // A chart in the chart style; a --center that names nothing is refused.
-int makeStyledChart(const ToolOptions& options, ChartFile file) {
+int makeStyledChart(const ToolOptions& options, const Catalogue& catalogue, ChartFile file) {
     std::string error;
     const ChartFormat format = file == ChartFile::Png   ? ChartFormat::Png
                                : file == ChartFile::Svg ? ChartFormat::Svg
                                                         : ChartFormat::Pdf;
-    const std::string bytes = styledChart(options, format, error);
+    const std::string bytes = styledChart(options, catalogue, format, error);
     stopChartScreen();
     if (bytes.empty() && error.rfind("--center", 0) == 0) {
         std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
@@ -76,15 +76,16 @@ int makeStyledChart(const ToolOptions& options, ChartFile file) {
     return kWritten;
 }
 
-int makeChart(const ToolOptions& options, ChartFile file) {
+// The chart, with the run's catalogue (loaded by the first chart).
+int makeChart(const ToolOptions& options, Catalogue& catalogue, ChartFile file) {
     std::string error;
     if (!chartDataFound(options, error)) return failed(error);
-    if (!startChartScreen(options, error)) return failed(error);
+    if (!startChartScreen(options, catalogue, error)) return failed(error);
     if (options.chart.style == ChartStyle::Chart && hasChartStyle(options.product))
-        return makeStyledChart(options, file);
+        return makeStyledChart(options, catalogue, file);
     const bool vector = file != ChartFile::Png;
     if (vector) startVectorRecording();
-    drawChart(options);
+    drawChart(options, catalogue);
     std::string bytes;
     if (vector)
         bytes = vectorChart(file == ChartFile::Svg ? VectorFormat::Svg : VectorFormat::Pdf, error);
@@ -111,8 +112,8 @@ bool tableObjects(const ToolOptions& options, std::vector<CatalogueMatch>& objec
 
 // One chart for each moment of the series, each to its own file; the first
 // that cannot be made ends the series with its status.
-int makeSeriesCharts(const ToolOptions& options, ChartFile file, const std::vector<CivilMoment>& moments,
-                     bool local) {
+int makeSeriesCharts(const ToolOptions& options, Catalogue& catalogue, ChartFile file,
+                     const std::vector<CivilMoment>& moments, bool local) {
     for (const CivilMoment& moment : moments) {
         ToolOptions one = options;
         one.series.reset();
@@ -124,19 +125,19 @@ int makeSeriesCharts(const ToolOptions& options, ChartFile file, const std::vect
             std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
             return kRefused;
         }
-        const int status = makeChart(one, file);
+        const int status = makeChart(one, catalogue, file);
         if (status != kWritten) return status;
     }
     return kWritten;
 }
 
 // The series' files are made to last together at its end.
-int makeSeries(const ToolOptions& options, ChartFile file) {
+int makeSeries(const ToolOptions& options, Catalogue& catalogue, ChartFile file) {
     const bool local = options.localMoment.has_value();
     const std::vector<CivilMoment> moments =
         seriesMoments(local ? *options.localMoment : *options.utcMoment, *options.series);
     plat::beginSyncBatch();
-    const int status = makeSeriesCharts(options, file, moments, local);
+    const int status = makeSeriesCharts(options, catalogue, file, moments, local);
     if (!plat::endSyncBatch() && status == kWritten)
         return failed("the charts could not be synced to the disk");
     return status;
@@ -193,6 +194,7 @@ int main(int argumentCount, char** arguments) {
     }
     if (options.verbose) tellPlaceAndMoment();
     plat::removeTemporaryFileOnSignals();
-    if (options.series) return makeSeries(options, file);
-    return isChart(options.product) ? makeChart(options, file) : makeTable(options, format);
+    Catalogue catalogue;  // the run's: a series of charts reads the files once
+    if (options.series) return makeSeries(options, catalogue, file);
+    return isChart(options.product) ? makeChart(options, catalogue, file) : makeTable(options, format);
 }

@@ -53,9 +53,9 @@ struct OutputToError {
 // would end on is a failure of this chart (status 1), its message already on
 // standard error; the other charts draw no stars and do not read the
 // catalogue at all.
-// What the lists hold: a series of charts reads the files once.
+// What a catalogue holds: a series of charts reads the files once.
 struct LoadedFiles {
-    bool loaded = false;
+    const Catalogue* catalogue = nullptr;
     std::string stars, comets;
     double magnitudeLimit = 0;
     int32_t starCountLimit = 0;
@@ -63,19 +63,18 @@ struct LoadedFiles {
 };
 LoadedFiles loadedFiles;
 
-bool loadObjects(const ToolOptions& o, std::string& error) {
+bool loadObjects(const ToolOptions& o, Catalogue& catalogue, std::string& error) {
     starCatalogueFilePath = drawsStars(o.product) ? dataDirectory + kStarFileName : "";
     cometCatalogueFilePath = dataDirectory + kCometFileName;
-    const LoadedFiles wanted{true, starCatalogueFilePath, cometCatalogueFilePath, settings.magnitudeLimit,
-                             settings.starCountLimit};
+    const LoadedFiles wanted{&catalogue, starCatalogueFilePath, cometCatalogueFilePath,
+                             settings.magnitudeLimit, settings.starCountLimit};
     if (wanted == loadedFiles) return true;
     loadedFiles = LoadedFiles{};
-    int32_t count = 0;
     installLoaderScreen();
     CatalogueLoad load = CatalogueLoad::Loaded;
     {
         const OutputToError quiet;
-        load = loadCatalogue(cometCatalogueFilePath, starCatalogueFilePath, count, true,
+        load = loadCatalogue(catalogue, cometCatalogueFilePath, starCatalogueFilePath, true,
                              settings.magnitudeLimit, settings.starCountLimit);
     }
     if (load == CatalogueLoad::UnboundComet) {
@@ -87,13 +86,13 @@ bool loadObjects(const ToolOptions& o, std::string& error) {
             "'" + plat::printableText(starCatalogueFilePath) + "' is not a star catalogue the program reads";
         return false;
     }
-    if (cometLimitReached)
+    if (catalogue.cometLimitReached)
         std::fprintf(stderr, "celovine-sky: '%s' holds more than %d comets; those past them were not read\n",
                      plat::printableText(cometCatalogueFilePath).c_str(), int(kCometsReadLimit));
     // A missing catalogue was refused before for the sky views; so only a
     // catalogue that reads empty is told.
     std::error_code noFile;
-    if (count == 0 && !starCatalogueFilePath.empty() &&
+    if (catalogue.count == 0 && !starCatalogueFilePath.empty() &&
         std::filesystem::exists(starCatalogueFilePath, noFile))
         std::fprintf(stderr, "celovine-sky: no stars read from '%s'; the chart shows none\n",
                      plat::printableText(starCatalogueFilePath).c_str());
@@ -101,11 +100,11 @@ bool loadObjects(const ToolOptions& o, std::string& error) {
     return true;
 }
 
-void drawSkyChart(const ToolOptions& o, int16_t view) {
+void drawSkyChart(const ToolOptions& o, Catalogue& catalogue, int16_t view) {
     Settings& s = settings;
-    prepareCatalogue(catalogueList, s.magnitudeCutoffs[0], s.magnitudeCutoffs[1], s.magnitudeCutoffs[2],
+    prepareCatalogue(catalogue.list, s.magnitudeCutoffs[0], s.magnitudeCutoffs[1], s.magnitudeCutoffs[2],
                      s.displayStars);
-    SkyDisplayRequest request = skyRequestFromSettings(view);
+    SkyDisplayRequest request = skyRequestFromSettings(view, catalogue);
     const MapWindowEdges e = chartMapWindow(o, graphicsState.pixelAspect);
     SkyWindow window{e.raLeftHours, e.raRightHours, e.decTopDeg, e.decBottomDeg};
     if (view == SkyMapView) request.window = &window;
@@ -118,8 +117,8 @@ void drawSkyChart(const ToolOptions& o, int16_t view) {
                         s.enlargedStars, request.ephemeris);
 }
 
-void drawOrbitChart(bool edge) {
-    OrbitLoop loop(orbitRequestFromSettings(), edge);
+void drawOrbitChart(const Catalogue& catalogue, bool edge) {
+    OrbitLoop loop(orbitRequestFromSettings(catalogue), edge);
     keepScaleInRange(loop);
     redrawOrbitScreen(loop);
     runOrbitPass(loop);
@@ -145,7 +144,7 @@ bool startQuietHeadless() {
     return true;
 }
 
-bool startChartScreen(const ToolOptions& options, std::string& error) {
+bool startChartScreen(const ToolOptions& options, Catalogue& catalogue, std::string& error) {
     if (!startQuietHeadless()) {
         error = "the headless screen cannot start";
         return false;
@@ -155,7 +154,7 @@ bool startChartScreen(const ToolOptions& options, std::string& error) {
         return false;
     }
     detectMouse();
-    if (!loadObjects(options, error)) {
+    if (!loadObjects(options, catalogue, error)) {
         stopGraphics();
         plat::stopPlatform();
         return false;
@@ -168,20 +167,20 @@ bool startChartScreen(const ToolOptions& options, std::string& error) {
     return true;
 }
 
-void drawChart(const ToolOptions& o) {
+void drawChart(const ToolOptions& o, Catalogue& catalogue) {
     switch (o.product) {
         case ToolProduct::Horizon:
-            drawSkyChart(o, HorizonView);
+            drawSkyChart(o, catalogue, HorizonView);
             break;
         case ToolProduct::Zenith:
-            drawSkyChart(o, ZenithView);
+            drawSkyChart(o, catalogue, ZenithView);
             break;
         case ToolProduct::Map:
-            drawSkyChart(o, SkyMapView);
+            drawSkyChart(o, catalogue, SkyMapView);
             break;
         case ToolProduct::Orbits:
         case ToolProduct::OrbitsEdge:
-            drawOrbitChart(o.product == ToolProduct::OrbitsEdge);
+            drawOrbitChart(catalogue, o.product == ToolProduct::OrbitsEdge);
             break;
         case ToolProduct::Jupiter:
             drawJupiterChart();

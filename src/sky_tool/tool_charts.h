@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "sky_tool/tool_options.h"
 
 // Starts the headless backend with no script, trace or pacing of the
@@ -11,7 +12,7 @@
 bool startQuietHeadless();
 // Starts the headless platform and graphics and loads the catalogue and the
 // comets; false with the reason in error.
-bool startChartScreen(const ToolOptions& options, std::string& error);
+bool startChartScreen(const ToolOptions& options, Catalogue& catalogue, std::string& error);
 // Draws the chart on the started screen (clearing it first).
-void drawChart(const ToolOptions& options);
+void drawChart(const ToolOptions& options, Catalogue& catalogue);
 void stopChartScreen();

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "test_catalogue.h"
+
 namespace {
 
 const std::string kDataDir = std::string(CELOVINE_SOURCE_DIR) + "/data/";
@@ -20,53 +22,55 @@ const std::string kCaseDir = std::string(CELOVINE_SOURCE_DIR) + "/tests/catalogu
 int32_t loadStars(const std::string& starFile, double magnitudeLimit = kNoMagnitudeLimit,
                   int32_t starCountLimit = 32767) {
     int32_t count = -1;
-    loadCatalogue(kCaseDir + "no_such_cometfil", kCaseDir + starFile, count, true, magnitudeLimit,
+    loadCatalogue(testCatalogue(), kCaseDir + "no_such_cometfil", kCaseDir + starFile, true, magnitudeLimit,
                   starCountLimit);
+    count = testCatalogue().count;
     return count;
 }
 
 std::vector<int32_t> loadedIndices() {
     std::vector<int32_t> indices;
-    for (const CatalogueObject* o = catalogueList.next; o != nullptr; o = o->next)
+    for (const CatalogueObject* o = testCatalogue().list.next; o != nullptr; o = o->next)
         indices.push_back(o->index);
     return indices;
 }
 
 std::vector<const CometRecord*> comets() {
     std::vector<const CometRecord*> list;
-    for (const CometRecord* c = cometList; c != nullptr; c = c->next) list.push_back(c);
+    for (const CometRecord* c = testCatalogue().comets; c != nullptr; c = c->next) list.push_back(c);
     return list;
 }
 
 class CatalogueFilesTest : public ::testing::Test {
   protected:
-    void TearDown() override { clearCatalogue(); }
+    void TearDown() override { clearCatalogue(testCatalogue()); }
 };
 
 TEST_F(CatalogueFilesTest, ShippedFilesLoadCompletely) {
     int32_t count = 0;
     const std::string starFile = kDataDir + "starfile";
-    loadCatalogue(kDataDir + "cometfil", starFile, count, true, kNoMagnitudeLimit, 32767);
+    loadCatalogue(testCatalogue(), kDataDir + "cometfil", starFile, true, kNoMagnitudeLimit, 32767);
+    count = testCatalogue().count;
     const auto records = int32_t((std::filesystem::file_size(starFile) - 4) / 58);
     EXPECT_EQ((std::filesystem::file_size(starFile) - 4) % 58, 0u);
     EXPECT_GT(records, 11000);
     EXPECT_EQ(count, records);
-    EXPECT_EQ(catalogueCount, records);
-    EXPECT_EQ(skippedRecordCount, 0);
+    EXPECT_EQ(testCatalogue().count, records);
+    EXPECT_EQ(testCatalogue().skippedRecords, 0);
     EXPECT_EQ(loadedIndices().back(), records - 1);
-    EXPECT_NEAR(brightestMagnitude, -1.44, 0.05);
-    EXPECT_GT(faintestMagnitude, 12.0f);
-    EXPECT_LE(faintestMagnitude, 13.0f);
-    EXPECT_GE(cometCount, 40);
-    EXPECT_EQ(skippedCometCount, 0);
-    EXPECT_EQ(int(comets().size()), cometCount);
+    EXPECT_NEAR(testCatalogue().brightestMagnitude, -1.44, 0.05);
+    EXPECT_GT(testCatalogue().faintestMagnitude, 12.0f);
+    EXPECT_LE(testCatalogue().faintestMagnitude, 13.0f);
+    EXPECT_GE(testCatalogue().cometCount, 40);
+    EXPECT_EQ(testCatalogue().skippedComets, 0);
+    EXPECT_EQ(int(comets().size()), testCatalogue().cometCount);
 }
 
 TEST_F(CatalogueFilesTest, ShippedCatalogueHoldsSiriusAndFindableNames) {
-    int32_t count = 0;
-    loadCatalogue(kDataDir + "cometfil", kDataDir + "starfile", count, true, kNoMagnitudeLimit, 32767);
+    loadCatalogue(testCatalogue(), kDataDir + "cometfil", kDataDir + "starfile", true, kNoMagnitudeLimit,
+                  32767);
     StarRecord sirius;
-    ASSERT_EQ(readStarRecord(catalogueList.next->index, sirius), 0);
+    ASSERT_EQ(readStarRecord(testCatalogue().list.next->index, sirius), 0);
     EXPECT_STREQ(sirius.name, "Sirius");
     EXPECT_STREQ(sirius.constellation, "Canis Major");
     EXPECT_NEAR(sirius.rightAscension, 6.75, 0.01);
@@ -109,23 +113,23 @@ TEST_F(CatalogueFilesTest, CraftedStarFilesKeepWhatWasGood) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(loadStars(c.file), int32_t(c.kept.size()));
         EXPECT_EQ(loadedIndices(), c.kept);
-        EXPECT_EQ(skippedRecordCount, c.skipped);
+        EXPECT_EQ(testCatalogue().skippedRecords, c.skipped);
     }
-    EXPECT_EQ(brightestMagnitude, 99.0f);  // the missing file loaded nothing
-    EXPECT_EQ(faintestMagnitude, -99.0f);
+    EXPECT_EQ(testCatalogue().brightestMagnitude, 99.0f);  // the missing file loaded nothing
+    EXPECT_EQ(testCatalogue().faintestMagnitude, -99.0f);
 }
 
 TEST_F(CatalogueFilesTest, LimitsKeepFileIndices) {
     EXPECT_EQ(loadStars("star_magnitudes", 2.0), 3);
     EXPECT_EQ(loadedIndices(), (std::vector<int32_t>{1, 2, 4}));
-    EXPECT_FLOAT_EQ(brightestMagnitude, 2.0f);
-    EXPECT_FLOAT_EQ(faintestMagnitude, 3.0f);
+    EXPECT_FLOAT_EQ(testCatalogue().brightestMagnitude, 2.0f);
+    EXPECT_FLOAT_EQ(testCatalogue().faintestMagnitude, 3.0f);
     StarRecord record;
-    ASSERT_EQ(readStarRecord(catalogueList.next->index, record), 0);
+    ASSERT_EQ(readStarRecord(testCatalogue().list.next->index, record), 0);
     EXPECT_FLOAT_EQ(record.magnitude, 2.1f);
 
     EXPECT_EQ(loadStars("star_magnitudes", kNoMagnitudeLimit, 0), 0);
-    EXPECT_EQ(catalogueList.next, nullptr);
+    EXPECT_EQ(testCatalogue().list.next, nullptr);
     EXPECT_EQ(loadStars("star_magnitudes", kNoMagnitudeLimit, 2), 2);
 }
 
@@ -159,10 +163,9 @@ TEST_F(CatalogueFilesTest, RecordNumbersPassSixteenBits) {
             out.write(reinterpret_cast<const char*>(record), sizeof record);
         }
     }
-    int32_t count = 0;
-    loadCatalogue(kCaseDir + "no_such_cometfil", path, count, true, kNoMagnitudeLimit, 1000000);
-    EXPECT_EQ(count, 70000);
-    const CatalogueObject* o = catalogueList.next;
+    loadCatalogue(testCatalogue(), kCaseDir + "no_such_cometfil", path, true, kNoMagnitudeLimit, 1000000);
+    EXPECT_EQ(testCatalogue().count, 70000);
+    const CatalogueObject* o = testCatalogue().list.next;
     while (o->next != nullptr) o = o->next;
     EXPECT_EQ(o->index, 69999);
     StarRecord r;
@@ -179,8 +182,9 @@ TEST_F(CatalogueFilesTest, IncompatibleRevisionsAreRefusedWithTheirMessage) {
         SCOPED_TRACE(file);
         int32_t count = -1;
         testing::internal::CaptureStderr();
-        const CatalogueLoad load = loadCatalogue(kCaseDir + "no_such_cometfil", kCaseDir + file, count, true,
-                                                 kNoMagnitudeLimit, 32767);
+        const CatalogueLoad load = loadCatalogue(testCatalogue(), kCaseDir + "no_such_cometfil",
+                                                 kCaseDir + file, true, kNoMagnitudeLimit, 32767);
+        count = testCatalogue().count;
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(load, CatalogueLoad::IncompatibleCatalogue);
         EXPECT_EQ(count, 0);
@@ -205,10 +209,11 @@ TEST_F(CatalogueFilesTest, CometFileHadNoBound) {
             file << "p 1986.1 170.0 58.1 76.0 17.9 0.967 162.2 C" << i << "\n";
         file.close();
         int32_t count = 0;
-        EXPECT_EQ(loadComets(folder + "/cometfil", count),
+        EXPECT_EQ(loadComets(testCatalogue(), folder + "/cometfil"),
                   lines > kCometsReadLimit ? CometFileStatus::Bounded : CometFileStatus::Complete);
+        count = testCatalogue().cometCount;
         EXPECT_EQ(count, kCometsReadLimit);
-        EXPECT_EQ(cometLimitReached, lines > kCometsReadLimit);
+        EXPECT_EQ(testCatalogue().cometLimitReached, lines > kCometsReadLimit);
         EXPECT_STREQ(comets().back()->name, ("C" + std::to_string(kCometsReadLimit - 1)).c_str());
     }
     std::filesystem::remove_all(folder);
@@ -216,11 +221,12 @@ TEST_F(CatalogueFilesTest, CometFileHadNoBound) {
 
 TEST_F(CatalogueFilesTest, CometLinesKeepTheirOwnFields) {
     int32_t count = 0;
-    loadComets(kCaseDir + "comet_cases", count);
+    loadComets(testCatalogue(), kCaseDir + "comet_cases");
+    count = testCatalogue().cometCount;
     const auto list = comets();
     ASSERT_EQ(count, 6);
     ASSERT_EQ(list.size(), 6u);
-    EXPECT_EQ(skippedCometCount, 6);
+    EXPECT_EQ(testCatalogue().skippedComets, 6);
 
     const CometRecord& halley = *list[0];
     EXPECT_EQ(halley.kind, kKindPeriodicComet);
@@ -249,23 +255,23 @@ TEST_F(CatalogueFilesTest, CometLinesKeepTheirOwnFields) {
 
 TEST_F(CatalogueFilesTest, MissingCometFileGivesNoComets) {
     int32_t count = 7;
-    EXPECT_EQ(loadComets(kCaseDir + "no_such_cometfil", count), CometFileStatus::Complete);
-    EXPECT_EQ(cometList, nullptr);
+    EXPECT_EQ(loadComets(testCatalogue(), kCaseDir + "no_such_cometfil"), CometFileStatus::Complete);
+    count = testCatalogue().cometCount;
+    EXPECT_EQ(testCatalogue().comets, nullptr);
     EXPECT_EQ(count, 0);
-    EXPECT_EQ(cometCount, 0);
+    EXPECT_EQ(testCatalogue().cometCount, 0);
 }
 
 TEST_F(CatalogueFilesTest, UnboundCometStopsTheLoadWithItsLine) {
-    int32_t count = 0;
     testing::internal::CaptureStdout();
-    const CometFileStatus status = loadComets(kCaseDir + "comet_eccentric", count);
+    const CometFileStatus status = loadComets(testCatalogue(), kCaseDir + "comet_eccentric");
     const std::string said = testing::internal::GetCapturedStdout();
     EXPECT_EQ(status, CometFileStatus::Unbound);
     EXPECT_EQ(said, "p 1990.0 10 20 5.0 2.9 1.0 3.0 Unbound\nEccentricity must be less 1.0\n");
 
     testing::internal::CaptureStdout();
-    const CatalogueLoad load = loadCatalogue(kCaseDir + "comet_eccentric", kDataDir + "starfile", count, true,
-                                             kNoMagnitudeLimit, 32767);
+    const CatalogueLoad load = loadCatalogue(testCatalogue(), kCaseDir + "comet_eccentric",
+                                             kDataDir + "starfile", true, kNoMagnitudeLimit, 32767);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(load, CatalogueLoad::UnboundComet);
 }

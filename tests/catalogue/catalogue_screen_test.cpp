@@ -14,6 +14,7 @@
 #include "shell/loader_display.h"
 #include "sky/constellation_outlines.h"
 #include "sky/projections.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -112,8 +113,7 @@ TEST(CatalogueLoaderScreenTest, ProgressLinesSitAboveAndBelowTheBase) {
     installLoaderScreen();
     startTestScreen();
     const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
-    int32_t count = 0;
-    loadCatalogue(data + "cometfil", data + "starfile", count, true, kNoMagnitudeLimit, 32767);
+    loadCatalogue(testCatalogue(), data + "cometfil", data + "starfile", true, kNoMagnitudeLimit, 32767);
     const int base = 2 * (graphicsState.maxY / 3);
     const std::vector<int> heading = rowsWithColour(11);  // "Reading STARFILE. (Rev 5.3)", top at base - 5
     ASSERT_FALSE(heading.empty());
@@ -125,13 +125,14 @@ TEST(CatalogueLoaderScreenTest, ProgressLinesSitAboveAndBelowTheBase) {
     EXPECT_GE(counts.back(), 3 * (graphicsState.maxY / 4) - 15);
 
     startTestScreen();
-    loadCatalogue(data + "cometfil", data + "no_such_starfile", count, true, kNoMagnitudeLimit, 32767);
+    loadCatalogue(testCatalogue(), data + "cometfil", data + "no_such_starfile", true, kNoMagnitudeLimit,
+                  32767);
     const std::vector<int> missing = rowsWithColour(12);  // "STARFILE. not found"
     ASSERT_FALSE(missing.empty());
     EXPECT_GE(missing.front(), base);
     EXPECT_TRUE(rowsWithColour(11).empty());
     stopGraphics();
-    clearCatalogue();
+    clearCatalogue(testCatalogue());
     setLoaderScreen({});
 }
 
@@ -140,13 +141,12 @@ TEST(CatalogueLoaderScreenTest, WithoutTheProgramsScreenNothingIsDrawn) {
     setLoaderScreen({});
     startTestScreen();
     const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
-    int32_t count = 0;
-    loadCatalogue(data + "cometfil", data + "starfile", count, true, kNoMagnitudeLimit, 32767);
-    EXPECT_GT(count, 0);
+    loadCatalogue(testCatalogue(), data + "cometfil", data + "starfile", true, kNoMagnitudeLimit, 32767);
+    EXPECT_GT(testCatalogue().count, 0);
     EXPECT_TRUE(rowsWithColour(10).empty());
     EXPECT_TRUE(rowsWithColour(11).empty());
     stopGraphics();
-    clearCatalogue();
+    clearCatalogue(testCatalogue());
 }
 
 }  // namespace

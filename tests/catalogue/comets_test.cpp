@@ -10,6 +10,7 @@
 #include <string>
 
 #include "catalogue/catalogue_files.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -107,9 +108,8 @@ TEST(CometPositionTest, PerihelionDateCountsTheYearsLength) {
 }
 
 TEST(CometPositionTest, ShippedHalleyNearTheSunIn1986) {
-    int32_t count = 0;
-    loadComets(std::string(CELOVINE_SOURCE_DIR) + "/data/cometfil", count);
-    const CometRecord* halley = cometList;
+    loadComets(testCatalogue(), std::string(CELOVINE_SOURCE_DIR) + "/data/cometfil");
+    const CometRecord* halley = testCatalogue().comets;
     while (halley != nullptr && std::string(halley->name) != "1P/Halley") halley = halley->next;
     ASSERT_NE(halley, nullptr);
     const DayNumber perihelion = 2232.46;  // 1986 February 9.46
@@ -122,14 +122,13 @@ TEST(CometPositionTest, ShippedHalleyNearTheSunIn1986) {
     EXPECT_TRUE(std::isfinite(magnitude));
     // A year later it is far out again.
     EXPECT_GT(cometDistances(perihelion + 365.0, *halley).sunAu, 4.0);
-    clearCatalogue();
+    clearCatalogue(testCatalogue());
 }
 
 TEST(CometPositionTest, ShippedCometsGiveFiniteResultsOverTheCenturies) {
-    int32_t count = 0;
-    loadComets(std::string(CELOVINE_SOURCE_DIR) + "/data/cometfil", count);
-    ASSERT_GT(count, 0);
-    for (const CometRecord* c = cometList; c != nullptr; c = c->next) {
+    loadComets(testCatalogue(), std::string(CELOVINE_SOURCE_DIR) + "/data/cometfil");
+    ASSERT_GT(testCatalogue().cometCount, 0);
+    for (const CometRecord* c = testCatalogue().comets; c != nullptr; c = c->next) {
         for (DayNumber d = -30000.0; d <= 60000.0; d += 997.3) {
             const CometGeocentric g = cometPosition(d, *c);
             const double magnitude = cometMagnitude(d, *c);
@@ -139,7 +138,7 @@ TEST(CometPositionTest, ShippedCometsGiveFiniteResultsOverTheCenturies) {
             ASSERT_TRUE(std::isfinite(magnitude)) << c->name << " D " << d;
         }
     }
-    clearCatalogue();
+    clearCatalogue(testCatalogue());
 }
 
 TEST(CometPositionTest, ExtremeElementsStayFinite) {

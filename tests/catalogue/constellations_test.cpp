@@ -9,6 +9,7 @@
 
 #include "catalogue/catalogue_files.h"
 #include "catalogue/constellation_tables.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -54,9 +55,8 @@ TEST(ConstellationNameTest, TablesHaveTheirShape) {
 // one of the three the table lacks.
 TEST(ConstellationNameTest, ShippedCatalogueUsesTheTablesSpelling) {
     const std::set<std::string> absent = {"Carina", "Lupus", "Lynx"};
-    int32_t count = 0;
-    loadCatalogue("", std::string(CELOVINE_SOURCE_DIR) + "/data/starfile", count, true, kNoMagnitudeLimit,
-                  32767);
+    loadCatalogue(testCatalogue(), "", std::string(CELOVINE_SOURCE_DIR) + "/data/starfile", true,
+                  kNoMagnitudeLimit, 32767);
     std::set<std::string> unknown;
     ASSERT_EQ(scanStarRecords([&](int32_t, const StarRecord& r) {
                   if (constellationMeaning(r.constellation) == nullptr) unknown.insert(r.constellation);
@@ -64,7 +64,7 @@ TEST(ConstellationNameTest, ShippedCatalogueUsesTheTablesSpelling) {
               }),
               0);
     EXPECT_EQ(unknown, absent);
-    clearCatalogue();
+    clearCatalogue(testCatalogue());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "shell/settings_instance.h"
 #include "sky/projections.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ class OrbitTest : public ::testing::Test {
     void SetUp() override {
         startTestScreen();
         plat::keys::clearKeys();
-        savedComets = cometList;
-        cometList = nullptr;
+        savedComets = testCatalogue().comets;
+        testCatalogue().comets = nullptr;
         edgeScale = kEdgeOrbitScaleStart;
         for (int16_t& b : showBody) b = 1;
         request.showBody = showBody;
@@ -36,7 +37,7 @@ class OrbitTest : public ::testing::Test {
         request.edgeOrbitScale = &edgeScale;
     }
     void TearDown() override {
-        cometList = savedComets;
+        testCatalogue().comets = savedComets;
         plat::keys::clearKeys();
     }
     static void passes(OrbitLoop& loop, int count) {

@@ -15,6 +15,7 @@
 #include "menus/menu_windows.h"
 #include "platform/mouse_driver.h"
 #include "shell/settings_instance.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ class ProgramInfoTest : public ::testing::Test {
     void SetUp() override {
         savedSettings_ = settings;
         savedGraphics_ = graphicsState;
-        savedBrightest_ = brightestMagnitude, savedFaintest_ = faintestMagnitude;
+        savedBrightest_ = testCatalogue().brightestMagnitude,
+        savedFaintest_ = testCatalogue().faintestMagnitude;
         savedMouse_ = mousePresent, savedButtons_ = mouseButtons, savedVoice_ = voiceReady;
         freshScreen();
     }
@@ -38,13 +40,14 @@ class ProgramInfoTest : public ::testing::Test {
         settings = savedSettings_;
         setProgramDaylightRule(DaylightRule::USA);
         graphicsState = savedGraphics_;
-        brightestMagnitude = savedBrightest_, faintestMagnitude = savedFaintest_;
+        testCatalogue().brightestMagnitude = savedBrightest_,
+        testCatalogue().faintestMagnitude = savedFaintest_;
         mousePresent = savedMouse_, mouseButtons = savedButtons_, voiceReady = savedVoice_;
     }
     // Shows the screen; keys other than Escape are ignored.
     void show() {
         typeKeys({'x', 13, 1, 27});
-        showProgramInfo();
+        showProgramInfo(testCatalogue());
         EXPECT_FALSE(plat::keys::keyWaiting());
     }
 
@@ -85,7 +88,7 @@ TEST_F(ProgramInfoTest, LongModeNameRanIntoTheNextRow) {
 }
 
 TEST_F(ProgramInfoTest, NothingLoadedNoMouseNoSound) {
-    brightestMagnitude = 99.0f, faintestMagnitude = -99.0f;
+    testCatalogue().brightestMagnitude = 99.0f, testCatalogue().faintestMagnitude = -99.0f;
     mousePresent = 0, voiceReady = 0;
     std::strcpy(graphicsState.modeName, "640 x 480 VGA");
     graphicsState.colourCount = 16;
@@ -105,7 +108,7 @@ TEST_F(ProgramInfoTest, NothingLoadedNoMouseNoSound) {
 }
 
 TEST_F(ProgramInfoTest, OneObjectMouseAndSound) {
-    brightestMagnitude = 2.5f, faintestMagnitude = 2.5f;
+    testCatalogue().brightestMagnitude = 2.5f, testCatalogue().faintestMagnitude = 2.5f;
     mousePresent = 1, mouseButtons = 3, voiceReady = 1;
     plat::mouse::setPresent(true, 3);  // the key wait watches the driver
     show();

@@ -16,6 +16,7 @@
 #include "catalogue/catalogue_preparation.h"
 #include "shell/settings_instance.h"
 #include "sky/sky_loop.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -34,12 +35,11 @@ class SkyLongRunTest : public testing::TestWithParam<SkyRun> {
   protected:
     void SetUp() override {
         startTestScreen();
-        int32_t count = 0;
         const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
-        loadCatalogue(data + "cometfil", data + "starfile", count, true, kNoMagnitudeLimit, 32767);
+        loadCatalogue(testCatalogue(), data + "cometfil", data + "starfile", true, kNoMagnitudeLimit, 32767);
         for (int16_t& b : showBody) b = 1;
         request.view = GetParam().view;
-        request.catalogueList = &catalogueList;
+        request.catalogue = &testCatalogue();
         request.showBody = showBody;
         request.longitude = 93.21;
         request.latitude = 45.05;
@@ -51,12 +51,12 @@ class SkyLongRunTest : public testing::TestWithParam<SkyRun> {
         request.window = &window;
     }
     void TearDown() override {
-        clearCatalogue();
+        clearCatalogue(testCatalogue());
         stopGraphics();
     }
     // Runs passes of a fresh loop from the request's moment.
     void runLoop(int passes) {
-        prepareCatalogue(catalogueList, settings.magnitudeCutoffs[0], settings.magnitudeCutoffs[1],
+        prepareCatalogue(testCatalogue().list, settings.magnitudeCutoffs[0], settings.magnitudeCutoffs[1],
                          settings.magnitudeCutoffs[2], settings.displayStars);
         SkyLoop loop(request);
         startSkyLoop(loop);

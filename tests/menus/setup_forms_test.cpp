@@ -8,6 +8,7 @@
 #include "catalogue/catalogue_files.h"
 #include "menu_test_screen.h"
 #include "shell/settings_instance.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -19,13 +20,13 @@ class SetupFormTest : public ::testing::Test {
   protected:
     void SetUp() override {
         saved_ = settings;
-        savedFaintest_ = faintestMagnitude;
+        savedFaintest_ = testCatalogue().faintestMagnitude;
         settings = Settings{};
         freshScreen();
     }
     void TearDown() override {
         settings = saved_;
-        faintestMagnitude = savedFaintest_;
+        testCatalogue().faintestMagnitude = savedFaintest_;
     }
     // Every key queued was read: the form ended where the test expects.
     void expectAllKeysRead() { EXPECT_FALSE(plat::keys::keyWaiting()); }
@@ -104,11 +105,11 @@ TEST_F(SetupFormTest, StarsCutoffCorrections) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        faintestMagnitude = c.faintest;
+        testCatalogue().faintestMagnitude = c.faintest;
         settings.magnitudeCutoffs[0] = c.c1, settings.magnitudeCutoffs[1] = c.c2,
         settings.magnitudeCutoffs[2] = c.c3;
         typeKeys({Esc});
-        setupStars(settings);
+        setupStars(settings, testCatalogue().faintestMagnitude);
         EXPECT_NEAR(settings.magnitudeCutoffs[0], c.want1, 1e-9);
         EXPECT_NEAR(settings.magnitudeCutoffs[1], c.want2, 1e-9);
         EXPECT_NEAR(settings.magnitudeCutoffs[2], c.want3, 1e-9);
@@ -116,9 +117,9 @@ TEST_F(SetupFormTest, StarsCutoffCorrections) {
 }
 
 TEST_F(SetupFormTest, StarsEditsSwitchesAndCutoffs) {
-    faintestMagnitude = 12.0f;
+    testCatalogue().faintestMagnitude = 12.0f;
     typeKeys({'n', Enter, 'y', Tab, '2', Enter, '4', '.', '5', Enter, '9', Esc});
-    setupStars(settings);
+    setupStars(settings, testCatalogue().faintestMagnitude);
     expectAllKeysRead();
     EXPECT_EQ(settings.displayStars, 0);
     EXPECT_EQ(settings.enlargedStars, 1);
@@ -198,7 +199,8 @@ TEST_F(SetupFormTest, HugeNumberLineShowsAcrossTheForm) {
          "        Observers Latitude  : -99.9"},
         {"zenith view angle", [](double v) { settings.zenithViewAngle = v; }, setupViewAngle, 5,
          "   Zenith View Angle :89.0"},
-        {"a magnitude cutoff", [](double v) { settings.magnitudeCutoffs[2] = v; }, setupStars, 14,
+        {"a magnitude cutoff", [](double v) { settings.magnitudeCutoffs[2] = v; },
+         [](Settings& s) { setupStars(s, testCatalogue().faintestMagnitude); }, 14,
          "   Third Magnitude Cutoff  :+99.90"},
     };
     for (const auto& c : cases) {

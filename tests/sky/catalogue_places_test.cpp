@@ -18,6 +18,7 @@
 #include "sky/shown_objects.h"
 #include "sky/view_frame.h"
 #include "sky_test_screen.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -25,10 +26,9 @@ const std::string kData = std::string(CELOVINE_SOURCE_DIR) + "/data/";
 
 // The shipped catalogue through the loader, every object shown.
 void loadShippedCatalogue(ShownObjects& shown) {
-    int32_t count = 0;
-    loadCatalogue(kData + "cometfil", kData + "starfile", count, true, kNoMagnitudeLimit, 32767);
-    prepareCatalogue(catalogueList, 99.9, 99.9, 99.9, 1);
-    gatherShownObjects(shown, &catalogueList);
+    loadCatalogue(testCatalogue(), kData + "cometfil", kData + "starfile", true, kNoMagnitudeLimit, 32767);
+    prepareCatalogue(testCatalogue().list, 99.9, 99.9, 99.9, 1);
+    gatherShownObjects(shown, &testCatalogue().list);
 }
 
 TEST(StarMotionsTest, TheShippedMotionsComeWithTheCatalogue) {
@@ -42,7 +42,7 @@ TEST(StarMotionsTest, TheShippedMotionsComeWithTheCatalogue) {
     EXPECT_EQ(deepSky.raCosDecMasPerYear, 0.0);
     EXPECT_EQ(loadStarMotions(kData + "no-such-file"), 0);
     EXPECT_EQ(starMotionOf(0).decMasPerYear, 0.0);  // at rest without the file
-    clearCatalogue();
+    clearCatalogue(testCatalogue());
 }
 
 TEST(CataloguePlacesTest, ShownObjectsTakeTheModelsPlaces) {
@@ -69,7 +69,7 @@ TEST(CataloguePlacesTest, ShownObjectsTakeTheModelsPlaces) {
     EXPECT_EQ(shown.objects.front().raHours, ra);
     placeShownObjectsAt(shown, EphemerisModel::Accurate, d + 30);
     EXPECT_NE(shown.objects.front().raHours, ra);
-    clearCatalogue();
+    clearCatalogue(testCatalogue());
 }
 
 TEST(CataloguePlacesTest, ThePointOfTheViewGoesBackToTheCataloguePlace) {

@@ -119,11 +119,11 @@ class FindTest : public ::testing::Test {
         startTestScreen();
         plat::keys::clearKeys();
         createPickCursor();
-        savedComets = cometList;
-        cometList = nullptr;
+        savedComets = testCatalogue().comets;
+        testCatalogue().comets = nullptr;
     }
     void TearDown() override {
-        cometList = savedComets;
+        testCatalogue().comets = savedComets;
         destroyPickCursor();
         plat::keys::clearKeys();
     }
@@ -174,7 +174,7 @@ TEST_F(FindTest, HorizonViewTurnsInSteps45UntilMarsIsWithin46Degrees) {
     plat::keys::pushKey(13);
     type("y");  // Mars
     type("x");  // any key but N adjusts
-    EXPECT_EQ(findObject(HorizonView, mars.d, nullptr, 93, 45, mars.hours, &direction), 2);
+    EXPECT_EQ(findObject(testCatalogue(), HorizonView, mars.d, nullptr, 93, 45, mars.hours, &direction), 2);
     EXPECT_NEAR(direction, expected, 1e-9);
     const ScreenPoint p = projectHorizon(mars.alt, mars.az, direction, -1, 1, 0, 0, 0);
     int16_t x = 0, y = 0;
@@ -185,7 +185,7 @@ TEST_F(FindTest, HorizonViewTurnsInSteps45UntilMarsIsWithin46Degrees) {
     type("mars");
     plat::keys::pushKey(13);
     type("y");
-    EXPECT_EQ(findObject(HorizonView, mars.d, nullptr, 93, 45, mars.hours, &direction), 1)
+    EXPECT_EQ(findObject(testCatalogue(), HorizonView, mars.d, nullptr, 93, 45, mars.hours, &direction), 1)
         << "already in view: the cursor is placed without a change";
 
     direction = std::fmod(mars.az + 180, 360);
@@ -193,7 +193,7 @@ TEST_F(FindTest, HorizonViewTurnsInSteps45UntilMarsIsWithin46Degrees) {
     type("mars");
     plat::keys::pushKey(13);
     type("yn");
-    EXPECT_EQ(findObject(HorizonView, mars.d, nullptr, 93, 45, mars.hours, &direction), 0);
+    EXPECT_EQ(findObject(testCatalogue(), HorizonView, mars.d, nullptr, 93, 45, mars.hours, &direction), 0);
     EXPECT_EQ(direction, away) << "N keeps the view";
 }
 
@@ -203,7 +203,7 @@ TEST_F(FindTest, ZenithViewAngleLoweredBelowTheObject) {
     type("mars");
     plat::keys::pushKey(13);
     type("yy");
-    EXPECT_EQ(findObject(ZenithView, mars.d, nullptr, 93, 45, mars.hours, nullptr), 2);
+    EXPECT_EQ(findObject(testCatalogue(), ZenithView, mars.d, nullptr, 93, 45, mars.hours, nullptr), 2);
     EXPECT_NEAR(settings.zenithViewAngle, mars.alt - 5, 1e-9);
 }
 
@@ -217,7 +217,7 @@ TEST_F(FindTest, SkyMapCentredOnAnObjectOutsideIt) {
     type("mars");
     plat::keys::pushKey(13);
     type("yy");
-    EXPECT_EQ(findObject(SkyMapView, mars.d, &w, 93, 45, mars.hours, nullptr), 2);
+    EXPECT_EQ(findObject(testCatalogue(), SkyMapView, mars.d, &w, 93, 45, mars.hours, nullptr), 2);
     EXPECT_EQ(insideSkyWindow(mars.ra, mars.dec, w.raLeft, w.raRight, w.decTop, w.decBottom), 1);
     EXPECT_NEAR(w.decTop - w.decBottom, 60, 1e-9) << "the size is kept";
 }
@@ -228,12 +228,12 @@ TEST_F(FindTest, SwitchedOffOrRefusedChoicesShowNothing) {
     type("mars");
     plat::keys::pushKey(13);
     type("y ");
-    EXPECT_EQ(findObject(SkyMapView, mars.d, nullptr, 93, 45, mars.hours, nullptr), 0);
+    EXPECT_EQ(findObject(testCatalogue(), SkyMapView, mars.d, nullptr, 93, 45, mars.hours, nullptr), 0);
     settings.showBody[Mars] = 1;
     type("mars");
     plat::keys::pushKey(13);
     type("q ");  // quit: nothing found
-    EXPECT_EQ(findObject(SkyMapView, mars.d, nullptr, 93, 45, mars.hours, nullptr), 0);
+    EXPECT_EQ(findObject(testCatalogue(), SkyMapView, mars.d, nullptr, 93, 45, mars.hours, nullptr), 0);
     EXPECT_FALSE(textBoxOpen());
 }
 
@@ -256,7 +256,7 @@ TEST_F(FindTest, EqualNameAndConstellationInARowAreOfferedOnce) {
         "-"
         "-n"
         "-y");
-    EXPECT_EQ(findObject(SkyMapView, 5280.5, &w, 93, 45, 0, nullptr), 1);
+    EXPECT_EQ(findObject(testCatalogue(), SkyMapView, 5280.5, &w, 93, 45, 0, nullptr), 1);
     const ScreenPoint fourth = projectSkyMap(5.6, 3.0, -1, 1, 0, w, 0, 2.0);
     int16_t x = 0, y = 0;
     pickCursorPosition(x, y);
@@ -266,9 +266,10 @@ TEST_F(FindTest, EqualNameAndConstellationInARowAreOfferedOnce) {
     type("faint");
     plat::keys::pushKey(13);
     type("-----y ");
-    EXPECT_EQ(findObject(SkyMapView, 5280.5, &w, 93, 45, 0, nullptr), 0) << "too faint to be shown";
+    EXPECT_EQ(findObject(testCatalogue(), SkyMapView, 5280.5, &w, 93, 45, 0, nullptr), 0)
+        << "too faint to be shown";
     removeTestCatalogue();
-    clearCatalogue();
+    clearCatalogue(testCatalogue());
 }
 
 }  // namespace

@@ -202,13 +202,13 @@ TEST(PickInfoBoxTest, CatalogueLinesComeFromTheFileEachTime) {
     p.view = SkyMapView;
     p.positionKnown = true;
     p.choice = PickChoice::Catalogue;
-    p.object = catalogueList.next;
+    p.object = testCatalogue().list.next;
     p.raHours = 6.75;
     p.decDeg = -16.7;
     EXPECT_EQ(texts(p), (std::vector<std::string>{"Ra: 6h 45m   Dec:-16\370 42'", "Magnitude: -1.46",
                                                   "Const: Canis Major", "       The Large Dog",
                                                   "Name: Sirius", "Spectral type: A1", "Object: Star"}));
-    p.object = catalogueList.next->next;
+    p.object = testCatalogue().list.next->next;
     const std::vector<std::string> odd = texts(p);
     ASSERT_EQ(odd.size(), 7u);
     EXPECT_EQ(odd[3], "") << "a constellation not in the table leaves an empty line";
@@ -218,7 +218,7 @@ TEST(PickInfoBoxTest, CatalogueLinesComeFromTheFileEachTime) {
     removeTestCatalogue();
     EXPECT_EQ(texts(p), (std::vector<std::string>{"Ra: 6h 45m   Dec:-16\370 42'"}))
         << "without the file only the position is shown";
-    clearCatalogue();
+    clearCatalogue(testCatalogue());
 }
 
 // Pick mode run over a horizon view with keys queued.
@@ -236,14 +236,15 @@ class PickModeRunTest : public ::testing::Test {
         request.dayNumber = 5280.5;
         request.greenwichHours = 4;
         request.showBody = showBody;
-        request.catalogueList = &head;
+        request.catalogue = &held.catalogue;
     }
     void TearDown() override {
         destroyPickCursor();
         plat::keys::clearKeys();
     }
     int16_t showBody[kBodyCount];
-    CatalogueObject head;
+    BorrowedCatalogue held;
+    CatalogueObject& head = held.catalogue.list;
     PickRequest request;
 };
 

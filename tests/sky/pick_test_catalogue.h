@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "catalogue/catalogue_files.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -61,10 +62,9 @@ inline std::string writeStarFile(const std::vector<TestStar>& stars) {
 
 // Loads the records as the catalogue (no comets); every object gets kind 12.
 inline void loadTestCatalogue(const std::vector<TestStar>& stars) {
-    int32_t count = 0;
     const std::string path = writeStarFile(stars);
-    loadCatalogue(path + ".no_comets", path, count, true, kNoMagnitudeLimit, 32767);
-    for (CatalogueObject* o = catalogueList.next; o; o = o->next) o->kind = kKindMedium;
+    loadCatalogue(testCatalogue(), path + ".no_comets", path, true, kNoMagnitudeLimit, 32767);
+    for (CatalogueObject* o = testCatalogue().list.next; o; o = o->next) o->kind = kKindMedium;
 }
 
 // Removes the file and its folder: the folders of earlier runs piled up in

@@ -14,6 +14,7 @@
 #include "devices/graphics.h"
 #include "shell/settings_instance.h"
 #include "sky/projections.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -288,19 +289,19 @@ TEST_F(PickingTest, CometSearchesFindNothingWhileCometsAreOff) {
     comet.semiMajorAxis = 3.3;
     comet.eccentricity = 0.6;
     comet.inclination = 10;
-    CometRecord* saved = cometList;
-    cometList = &comet;
+    CometRecord* saved = testCatalogue().comets;
+    testCatalogue().comets = &comet;
     const DayNumber d = 5280.5;
     const CometGeocentric g = cometPosition(d, comet);
     double ra = 0, dec = 0;
     eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);
     const CometHeliocentric h = cometHeliocentric(d, comet);
-    EXPECT_EQ(nearestComet(true, ra, dec, d).comet, &comet);
-    EXPECT_EQ(nearestOrbitComet(true, 20, h.longitudeDeg, h.radiusAu, d).comet, &comet);
-    EXPECT_EQ(nearestComet(false, ra, dec, d).comet, nullptr);
-    EXPECT_EQ(nearestComet(false, ra, dec, d).distance, kNoPickDistance);
-    EXPECT_EQ(nearestOrbitComet(false, 20, h.longitudeDeg, h.radiusAu, d).comet, nullptr);
-    cometList = saved;
+    EXPECT_EQ(nearestComet(testCatalogue().comets, ra, dec, d).comet, &comet);
+    EXPECT_EQ(nearestOrbitComet(testCatalogue().comets, 20, h.longitudeDeg, h.radiusAu, d).comet, &comet);
+    EXPECT_EQ(nearestComet(nullptr, ra, dec, d).comet, nullptr);
+    EXPECT_EQ(nearestComet(nullptr, ra, dec, d).distance, kNoPickDistance);
+    EXPECT_EQ(nearestOrbitComet(nullptr, 20, h.longitudeDeg, h.radiusAu, d).comet, nullptr);
+    testCatalogue().comets = saved;
 }
 
 }  // namespace

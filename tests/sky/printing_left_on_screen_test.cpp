@@ -21,6 +21,7 @@
 #include "sky/pick_mode.h"
 #include "sky/sky_loop.h"
 #include "sky_test_screen.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -42,13 +43,13 @@ class PrintingLeftOnScreenTest : public ::testing::Test {
         startTestScreen();
         plat::keys::clearKeys();
         ASSERT_EQ(createPickCursor(), 0);
-        savedComets_ = cometList;
-        cometList = nullptr;
+        savedComets_ = testCatalogue().comets;
+        testCatalogue().comets = nullptr;
         for (int16_t& b : showBody_) b = 0;
     }
     void TearDown() override {
         destroyPickCursor();
-        cometList = savedComets_;
+        testCatalogue().comets = savedComets_;
         plat::keys::clearKeys();
         plat::stopPlatform();
         unsetenv("CELOVINE_PRINTER");
@@ -82,12 +83,13 @@ class PrintingLeftOnScreenTest : public ::testing::Test {
         r.greenwichHours = 4;
         r.showBody = showBody_;
         r.window = &window_;
-        r.catalogueList = &head_;
+        r.catalogue = &held_.catalogue;
         return r;
     }
     std::string folder_;
     CometRecord* savedComets_ = nullptr;
-    CatalogueObject head_;
+    BorrowedCatalogue held_;
+    CatalogueObject& head_ = held_.catalogue.list;
     int16_t showBody_[kBodyCount] = {};
     SkyWindow window_{8, 2, 30, -30};
 };
@@ -98,7 +100,7 @@ TEST_F(PrintingLeftOnScreenTest, SkyDisplayPrintErasesItsMessageInEveryView) {
         double viewDirection = 180;
         SkyDisplayRequest request;
         request.view = view;
-        request.catalogueList = &head_;
+        request.catalogue = &held_.catalogue;
         request.showBody = showBody_;
         request.latitude = 45;
         request.longitude = 93;

@@ -9,6 +9,7 @@
 #include "catalogue/catalogue_files.h"
 #include "shell/settings_instance.h"
 #include "sky_test_screen.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST(SkyProjectionTest, OrbitViews) {
 TEST(SkyProjectionTest, MagnitudeShade) {
     startTestScreen();
     settings.magnitudeCutoffs[2] = 4.2;
-    brightestMagnitude = -1.5f;
+    setShadeBrightest(-1.5);
     resetMagnitudeShade();
     EXPECT_EQ(magnitudeShade(5.0), 55) << "fainter than the third cut-off";
     EXPECT_EQ(magnitudeShade(-1.5), 16) << "the brightest loaded magnitude";
@@ -153,10 +154,10 @@ TEST(SkyProjectionTest, MagnitudeShade) {
     EXPECT_EQ(first, 16 + 20);
     EXPECT_EQ(magnitudeShade(1.404), first) << "within 0.005: the remembered result";
     EXPECT_EQ(magnitudeShade(std::numeric_limits<double>::quiet_NaN()), 16);
-    brightestMagnitude = 4.0f;
+    setShadeBrightest(4.0);
     settings.magnitudeCutoffs[2] = 4.0;
     EXPECT_EQ(magnitudeShade(4.0), 16) << "no span between brightest and cut-off";
-    brightestMagnitude = 99;
+    setShadeBrightest(99);
 }
 
 }  // namespace

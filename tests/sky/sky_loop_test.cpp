@@ -12,6 +12,7 @@
 #include "platform/keyboard.h"
 #include "shell/settings_instance.h"
 #include "sky_test_screen.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ class SkyLoopTest : public ::testing::Test {
     void SetUp() override {
         startTestScreen();
         plat::keys::clearKeys();
-        savedComets = cometList;
-        cometList = nullptr;
+        savedComets = testCatalogue().comets;
+        testCatalogue().comets = nullptr;
         CatalogueObject* last = &head;
         for (int i = 0; i < kStars; ++i) {
             CatalogueObject& o = stars[i];
@@ -38,7 +39,7 @@ class SkyLoopTest : public ::testing::Test {
         last->next = nullptr;
         for (int16_t& b : showBody) b = 0;
         request.view = HorizonView;
-        request.catalogueList = &head;
+        request.catalogue = &held.catalogue;
         request.showBody = showBody;
         request.longitude = 93.21;
         request.latitude = 45.05;
@@ -48,7 +49,7 @@ class SkyLoopTest : public ::testing::Test {
         request.updateMode = 0;
     }
     void TearDown() override {
-        cometList = savedComets;
+        testCatalogue().comets = savedComets;
         plat::keys::clearKeys();
         removeTestMouse();  // later tests run without a mouse
     }
@@ -58,7 +59,8 @@ class SkyLoopTest : public ::testing::Test {
     }
 
     static constexpr int kStars = 40;
-    CatalogueObject head;
+    BorrowedCatalogue held;
+    CatalogueObject& head = held.catalogue.list;
     CatalogueObject stars[kStars];
     CometRecord* savedComets = nullptr;
     int16_t showBody[kBodyCount] = {};

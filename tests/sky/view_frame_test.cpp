@@ -19,6 +19,7 @@
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
 #include "sky_test_screen.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -82,13 +83,12 @@ TEST(ViewFrameTest, PlacesEveryCatalogueObjectOnTheProjectionsPixel) {
     // The shipped files through the loader, every object shown.
     startTestScreen();
     const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
-    int32_t count = 0;
-    loadCatalogue(data + "cometfil", data + "starfile", count, true, kNoMagnitudeLimit, 32767);
-    ASSERT_GT(count, 10000);
-    prepareCatalogue(catalogueList, 99.9, 99.9, 99.9, 1);
+    loadCatalogue(testCatalogue(), data + "cometfil", data + "starfile", true, kNoMagnitudeLimit, 32767);
+    ASSERT_GT(testCatalogue().count, 10000);
+    prepareCatalogue(testCatalogue().list, 99.9, 99.9, 99.9, 1);
     ShownObjects shown;
-    gatherShownObjects(shown, &catalogueList);
-    ASSERT_EQ(shown.objects.size(), size_t(count));
+    gatherShownObjects(shown, &testCatalogue().list);
+    ASSERT_EQ(shown.objects.size(), size_t(testCatalogue().count));
     for (const ViewCase& c : kCases) {
         const ViewFrame f = startCase(c);
         Differences diff;
@@ -110,7 +110,7 @@ TEST(ViewFrameTest, PlacesEveryCatalogueObjectOnTheProjectionsPixel) {
         EXPECT_EQ(swept.differing, 0) << c.label;
         EXPECT_LT(unsure, shown.objects.size() / 50) << c.label;
     }
-    clearCatalogue();
+    clearCatalogue(testCatalogue());
 }
 
 // A sky far denser than the catalogue, 200,000 places drawn at random

@@ -21,6 +21,7 @@
 #include "sky_tool/chart_solar.h"
 #include "sky_tool/tool_options.h"
 #include "sky_tool_run.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -115,15 +116,15 @@ class ChartSkyTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
-        int32_t count = 0;
-        loadCatalogue(data + "cometfil", data + "starfile", count, true, -32767.0, 32767);
-        ASSERT_GT(count, 1000);
+        loadCatalogue(testCatalogue(), data + "cometfil", data + "starfile", true, -32767.0, 32767);
+        ASSERT_GT(testCatalogue().count, 1000);
     }
-    void TearDown() override { clearCatalogue(); }
+    void TearDown() override { clearCatalogue(testCatalogue()); }
 };
 
 SkyChartRequest horizonRequest(ChartTheme theme, LabelAmount labels) {
     SkyChartRequest r;
+    r.catalogue = &testCatalogue();
     r.view = HorizonView;
     r.latitudeDeg = 51.48;
     r.longitudeDeg = 0;
@@ -336,6 +337,7 @@ namespace {
 
 SolarChartRequest solarRequest(int widthPx, int heightPx) {
     SolarChartRequest r;
+    r.catalogue = &testCatalogue();
     r.moment = DateTime{8, 13, 2026, 3, 0, 0};
     ToolOptions options;
     options.chart.widthPx = widthPx;

@@ -1,0 +1,10 @@
+// What one run of the program holds from its start to its end: the entry
+// point builds it and hands it by reference to start-up, the main loop and
+// the displays, so that what a function reads shows in its signature.
+#pragma once
+
+#include "catalogue/catalogue.h"
+
+struct Session {
+    Catalogue catalogue;  // loaded at start-up, kept to the end
+};
