@@ -213,6 +213,38 @@ bool runToMenu(const std::string& program, const char* display, const std::strin
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The same on a pseudo-terminal with the terminal display; the terminal's
+// output is read (and its identity query answered) until the program ends.
+bool runToMenuOnTerminal(const std::string& program, const std::string& script) {
+    int master = -1;
+    winsize size{};
+    size.ws_col = kColumns;
+    size.ws_row = kRows;
+    const pid_t child = forkpty(&master, nullptr, nullptr, &size);
+    if (child == 0) {
+        ::setenv("CELOVINE_DISPLAY", "terminal", 1);
+        ::setenv("CELOVINE_SCRIPT", script.c_str(), 1);
+        ::setenv("CELOVINE", kDataFolder.c_str(), 1);
+        ::setenv("TERM", "xterm-256color", 1);
+        ::unsetenv("CELOVINE_TRACE");
+        execl(program.c_str(), program.c_str(), "-w", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (child < 0) return false;
+    char buffer[65536];
+    bool answered = false;
+    for (ssize_t got = 0; (got = read(master, buffer, sizeof buffer)) > 0;) {
+        if (!answered && std::string(buffer, size_t(got)).find("\x1b[c") != std::string::npos) {
+            const char answer[] = "\x1b[?62;22c";
+            answered = write(master, answer, sizeof answer - 1) > 0;
+        }
+    }
+    ::close(master);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 void startup(benchmark::State& state, const char* display) {
     const std::string script = "/tmp/celovine_startup_bench_" + std::to_string(::getpid()) + ".txt";
     writeFile(script, "key Space\nkey Esc\nkey y\n");
@@ -222,7 +254,9 @@ void startup(benchmark::State& state, const char* display) {
         return;
     }
     for (auto _ : state) {
-        if (!runToMenu(program, display, script)) {
+        const bool ran = std::string(display) == "terminal" ? runToMenuOnTerminal(program, script)
+                                                            : runToMenu(program, display, script);
+        if (!ran) {
             state.SkipWithError("the program did not reach its menu and end with status 0");
             break;
         }
@@ -243,6 +277,7 @@ BENCHMARK_CAPTURE(BM_TerminalFrame, braille_search, true, false)->Unit(benchmark
 BENCHMARK_CAPTURE(BM_TerminalFrame, braille_record, true, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TerminalPacedFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Startup, headless, "headless")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Startup, terminal, "terminal")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Startup, window, "sdl")->Unit(benchmark::kMillisecond);
 
 }  // namespace

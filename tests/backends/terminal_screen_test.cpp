@@ -133,10 +133,15 @@ TEST(TerminalTextPaintTest, RowLeftOutOnA24RowTerminalLosesLeast) {
     EXPECT_NE(out.find("\x1b[24;1H\x1b[3 q"), std::string::npos) << "the cursor on the last row shown";
 }
 
-TEST(TerminalTextPaintTest, EnlargeRequestFitsOneLine) {
+// Regression: the request was cut at the terminal's width ("...at least
+// 80x24 (it"), losing the sizes. It wraps at blanks instead.
+TEST(TerminalTextPaintTest, EnlargeRequestWasCutAtTheTerminalsWidth) {
+    using Lines = std::vector<std::string>;
     EXPECT_EQ(enlargeRequest(79, 20, 80, 24),
-              "Celovine: please enlarge the terminal to at least 80x24 (it is 79x20).");
-    EXPECT_EQ(enlargeRequest(30, 40, 80, 24).size(), 30u);
+              Lines{"Celovine: please enlarge the terminal to at least 80x24 (it is 79x20)."});
+    EXPECT_EQ(enlargeRequest(30, 40, 80, 24),
+              (Lines{"Celovine: please enlarge the", "terminal to at least 80x24 (it", "is 30x40)."}));
+    for (const std::string& line : enlargeRequest(4, 40, 80, 24)) EXPECT_LE(line.size(), 4u) << line;
 }
 
 TEST(TerminalCellsTest, LayoutKeepsTheShapeAndRoomForText) {

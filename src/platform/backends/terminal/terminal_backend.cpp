@@ -136,8 +136,13 @@ void startOver(std::string& out) {
 }
 
 void showRequest(std::string& out) {
-    out += "\x1b[1;1H\x1b[0;97;40m";
-    out += enlargeRequest(term.columns, term.rows, text::kColumns, kLeastRows);
+    out += "\x1b[0;97;40m";
+    const std::vector<std::string> lines =
+        enlargeRequest(term.columns, term.rows, text::kColumns, kLeastRows);
+    for (int row = 0; row < static_cast<int>(lines.size()) && row < std::max(term.rows, 1); ++row) {
+        appendMoveTo(out, 1, row + 1);
+        out += lines[static_cast<size_t>(row)];
+    }
     out += "\x1b[?25l";
 }
 

@@ -1,6 +1,7 @@
 // Painting the text screen by difference.
 #include "platform/backends/terminal/terminal_text_painter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/cp437_text.h"
@@ -136,14 +137,24 @@ void paintText(TextPainter& painter, const text::Cell* cells, const TextCursorLo
     appendCursorState(painter, cursor, out);
 }
 
-std::string enlargeRequest(int columns, int rows, int neededColumns, int neededRows) {
+std::vector<std::string> enlargeRequest(int columns, int rows, int neededColumns, int neededRows) {
     char buffer[160];
     std::snprintf(buffer, sizeof buffer,
                   "Celovine: please enlarge the terminal to at least %dx%d (it is %dx%d).", neededColumns,
                   neededRows, columns, rows);
-    std::string line = buffer;
-    if (columns > 0 && line.size() > static_cast<size_t>(columns)) line.resize(static_cast<size_t>(columns));
-    return line;
+    // Wrapped at blanks to the terminal's width (a word wider than it is
+    // split), so that the sizes at its end are never cut off.
+    const size_t width = static_cast<size_t>(std::max(columns, 1));
+    std::vector<std::string> lines;
+    std::string rest = buffer;
+    while (rest.size() > width) {
+        size_t cut = rest.rfind(' ', width);
+        if (cut == std::string::npos || cut == 0) cut = width;
+        lines.push_back(rest.substr(0, cut));
+        rest = rest.substr(cut + (rest[cut] == ' ' ? 1 : 0));
+    }
+    lines.push_back(rest);
+    return lines;
 }
 
 }  // namespace plat::term

@@ -39,8 +39,9 @@ void paintText(TextPainter& painter, const text::Cell* cells, const TextCursorLo
 int rowToLeaveOut(const text::Cell* cells, int previous, int cursorRow);
 // The SGR sequence of a text attribute.
 void appendAttributeSgr(std::string& out, int attribute);
-// A one-line request to enlarge a terminal smaller than the screen, cut to its width.
-std::string enlargeRequest(int columns, int rows, int neededColumns, int neededRows);
+// The request to enlarge a terminal smaller than the screen, in lines that
+// fit its width.
+std::vector<std::string> enlargeRequest(int columns, int rows, int neededColumns, int neededRows);
 // Cursor to a terminal cell (1-based).
 void appendMoveTo(std::string& out, int column, int row);
 
