@@ -17,15 +17,16 @@ constexpr double kRefractionDegrees = 34.0 / 60.0;
 constexpr double kSunSemiDiameterDegrees = 16.0 / 60.0;
 constexpr double kMoonRadiusKm = 1737.4;
 constexpr double kKmPerAu = 149597870.7;
-constexpr double kSkyKnotDays = 1.0 / 24.0;  // the sky set-up an hour, shared by every body's track
-constexpr int kMoonKnotSkies = 1;            // the Moon's full place every hour, straight lines between
-constexpr int kSlowKnotSkies = 6;            // the Sun's and the planets' every six hours
+constexpr double kSkyKnotDays = 2.0 / 24.0;  // the sky set-up every two hours, shared by every body's track
+constexpr int kMoonKnotSkies = 1;            // the Moon's full place every two hours, straight lines between
+constexpr int kSunKnotSkies = 3;             // the Sun's every six hours
+constexpr int kPlanetKnotSkies = 6;          // the planets' every twelve hours
 constexpr double kSampleDays = 1.0 / 72.0;   // 20 minutes: a turn of the height shows between samples
 constexpr double kEventToleranceDays = 0.5 / 86400.0;
 constexpr double kHoursPerDay = 24.0;
 constexpr double kDegreesPerRadian = 180.0 / M_PI;
 
-// The body's apparent place at hourly knots over a stretch of time (moments
+// The body's apparent place at knots two to twelve hours apart over a stretch of time (moments
 // in Gregorian days, gregorianDays), with the equation of the equinoxes, so that its altitude at any moment
 // between costs a sidereal time and an interpolation instead of a full ephemeris.
 struct Track {
@@ -37,7 +38,7 @@ struct Track {
     std::vector<double> equinoxHours;  // apparent minus mean sidereal time
 };
 
-// The hourly skies of a stretch, kept from the last track of the same
+// The skies of a stretch every two hours, kept from the last track of the same
 // stretch and observer: the rise/set table asks the same ones for every body.
 const std::vector<AccurateSky>& knotSkies(DayNumber startUt, int count, double latitudeDegrees,
                                           double longitudeDegrees) {
@@ -57,7 +58,7 @@ const std::vector<AccurateSky>& knotSkies(DayNumber startUt, int count, double l
 
 Track makeTrack(int body, DayNumber startUt, double spanDays, double latitudeDegrees,
                 double longitudeDegrees) {
-    const int step = body == Moon ? kMoonKnotSkies : kSlowKnotSkies;
+    const int step = body == Moon ? kMoonKnotSkies : body == Sun ? kSunKnotSkies : kPlanetKnotSkies;
     Track track{body, startUt, step * kSkyKnotDays, latitudeDegrees, longitudeDegrees, {}, {}};
     const int knotCount = static_cast<int>(std::ceil(spanDays / track.knotDays)) + 2;
     const std::vector<AccurateSky>& skies =
