@@ -3,6 +3,7 @@
 // corrections made on leaving.
 #include "menus/setup_forms.h"
 
+#include "astro/civil_zone.h"
 #include "catalogue/catalogue_files.h"
 #include "core/settings.h"
 #include "menus/field_editors.h"
@@ -91,13 +92,21 @@ void correctLocation(Settings& s) {
     if (s.timeZone < -12) s.timeZone = -99;
 }
 
+constexpr std::size_t kShownZoneName = 24;  // to the window's right edge
+
 void drawLocationText(const Settings& s) {
     printAt(9, 2, "Observers Longitude :%+6.1lf", s.longitude);
     printAt(10, 3, "+West -East  ( +180 to -180 )");
     printAt(9, 5, "Observers Latitude  :%+6.1lf", s.latitude);
     printAt(10, 6, "+North -South  ( +89.9 to -89.9 )");
     printAt(9, 8, "Observers Time Zone :%+2d", s.timeZone);
-    printAt(10, 9, "Range  ( 11 to -12 )");
+    // A zone of the database standing in for this one says so where the
+    // zone is edited: the number then only shows its nearest whole hour.
+    const std::optional<ZoneSpec>& named = programZone();
+    if (named && named->history)
+        printAt(10, 9, "CELOVINE_TZ: %s", named->history->name.substr(0, kShownZoneName).c_str());
+    else
+        printAt(10, 9, "Range  ( 11 to -12 )");
     printAt(3, 11, "TZ Examples, Dublin Ireland   =   0");
     printAt(16, 12, "Mpls,Minnesota   =   6");
     printAt(16, 13, "Los Angeles      =   8");
