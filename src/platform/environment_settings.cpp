@@ -104,8 +104,11 @@ bool parseDetectSetting(const char* text, int16_t& driver, int16_t& mode, bool& 
     return true;
 }
 
-bool checkEnvironmentSettings(std::string& failure) {
+bool checkEnvironmentSettings(std::string& failure, bool forDrawing) {
     for (const SettingRule& rule : kRules) {
+        if (forDrawing &&
+            (std::strcmp(rule.name, "CELOVINE_PACE") == 0 || std::strcmp(rule.name, "CELOVINE_TRACE") == 0))
+            continue;
         const char* value = process::getEnv(rule.name);
         if (value == nullptr || *value == '\0' || rule.accepts(value)) continue;
         failure =

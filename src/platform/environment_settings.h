@@ -17,6 +17,8 @@ bool parseDetectSetting(const char* text, int16_t& driver, int16_t& mode, bool& 
 // CELOVINE_DETECT and CELOVINE_TRACE (an empty value counts as unset). On the first value that
 // cannot be used: false, and failure is one line naming the variable, the
 // value and what is accepted.
-bool checkEnvironmentSettings(std::string& failure);
+// forDrawing leaves out CELOVINE_PACE and CELOVINE_TRACE, which a program
+// that draws for itself does not use (startPlatformForDrawing).
+bool checkEnvironmentSettings(std::string& failure, bool forDrawing = false);
 
 }  // namespace plat::settings

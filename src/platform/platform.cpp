@@ -101,19 +101,18 @@ const Backend* active() {
 }
 }  // namespace backend
 
-bool startPlatform() {
-    if (running != nullptr) return true;
+namespace {
+
+// Starts the chosen backend: the script and the trace as the environment
+// names them for the interactive program, none for a program that draws for
+// itself (a look for input then finds none).
+bool startBackend(const backend::Backend* chosen, bool interactive) {
     std::string failure;
-    if (!settings::checkEnvironmentSettings(failure)) {
-        std::fprintf(stderr, "%s\n", failure.c_str());
-        return false;
-    }
-    const backend::Backend* chosen = chooseBackend();
-    if (chosen == nullptr) return false;
     // On a backend of simulated time the script's waits and the program's
     // run on the simulated clock.
     clock::useSimulatedTime(chosen->simulatedTime);
-    if (!script::openScript(chosen->scriptRequired, failure)) {
+    if (!interactive) script::closeScript();
+    if (interactive && !script::openScript(chosen->scriptRequired, failure)) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         clock::useSimulatedTime(false);
         return false;
@@ -126,8 +125,30 @@ bool startPlatform() {
     }
     running = chosen;
     process::installBreakSignal();
-    trace::open();
+    interactive ? trace::open() : trace::openNone();
     return true;
+}
+
+// The environment's settings checked; false after the message.
+bool environmentUsable(bool forDrawing) {
+    std::string failure;
+    if (settings::checkEnvironmentSettings(failure, forDrawing)) return true;
+    std::fprintf(stderr, "%s\n", failure.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool startPlatform() {
+    if (running != nullptr) return true;
+    if (!environmentUsable(false)) return false;
+    const backend::Backend* chosen = chooseBackend();
+    return chosen != nullptr && startBackend(chosen, true);
+}
+
+bool startPlatformForDrawing() {
+    if (running != nullptr) return true;
+    return environmentUsable(true) && startBackend(&backend::headless(), false);
 }
 
 void stopPlatform() {

@@ -15,6 +15,11 @@ enum class BackendKind { Sdl, Headless, Terminal, Web };
 // takes SIGINT as a break request; false (after a message on standard
 // error) when none can start or the script cannot be used.
 bool startPlatform();
+// For a program that draws for itself (celovine-sky): the headless backend
+// with no script and no trace, whatever CELOVINE_DISPLAY, CELOVINE_SCRIPT,
+// CELOVINE_TRACE and CELOVINE_PACE say (they steer the interactive program);
+// a look for input finds none.
+bool startPlatformForDrawing();
 void stopPlatform();
 bool platformRunning();
 BackendKind backendKind();

@@ -99,6 +99,12 @@ void open() {
     openSetting();
 }
 
+void openNone() {
+    opened = true;
+    if (traceFile != nullptr) std::fclose(traceFile);
+    traceFile = nullptr;
+}
+
 bool enabled() {
     return file() != nullptr;
 }

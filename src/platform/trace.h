@@ -14,6 +14,9 @@ namespace plat::trace {
 // program started in; startPlatform calls it. Without it the first event
 // opens the file.
 void open();
+// No trace for this run, whatever CELOVINE_TRACE says (a program that draws
+// for itself).
+void openNone();
 bool enabled();
 void event(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -133,15 +133,9 @@ void drawJupiterChart() {
 }  // namespace
 
 bool startQuietHeadless() {
-    ::setenv("CELOVINE_DISPLAY", "headless", 1);
-    ::unsetenv("CELOVINE_SCRIPT");
-    ::unsetenv("CELOVINE_TRACE");
-    ::unsetenv("CELOVINE_PACE");
-    if (!plat::startPlatform()) return false;
-    // Nobody types at the tool: with the script closed, a look for input
-    // finds none instead of ending the run.
-    plat::script::closeScript();
-    return true;
+    // Nobody types at the tool: with no script, a look for input finds none
+    // instead of ending the run.
+    return plat::startPlatformForDrawing();
 }
 
 bool startChartScreen(const ToolOptions& options, Catalogue& catalogue, std::string& error) {

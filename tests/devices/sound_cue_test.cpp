@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -29,14 +30,22 @@ std::string dataPath(const char* name) {
 }
 
 // Stands in for the output device's callback: renders in small pieces, a
-// little faster than real time, keeping what it rendered.
+// little faster than real time, keeping what it rendered. A piece covers at
+// least the time since the last one, as a real device's buffer does, so a
+// thread woken late on a loaded machine still keeps up with the clock that
+// the playback's time-out reads.
 class OutputDevice {
   public:
     OutputDevice() {
         plat::audio::setDeviceAvailable(true);
         thread_ = std::thread([this] {
-            std::vector<int16_t> piece(64);
+            std::vector<int16_t> piece;
+            auto last = std::chrono::steady_clock::now();
             while (!stop_) {
+                const auto now = std::chrono::steady_clock::now();
+                const double seconds = std::chrono::duration<double>(now - last).count();
+                last = now;
+                piece.resize(std::max<size_t>(64, static_cast<size_t>(seconds * kRateHz * 1.1)));
                 plat::audio::renderSamples(piece.data(), piece.size(), kRateHz);
                 {
                     std::lock_guard<std::mutex> g(lock_);

@@ -11,6 +11,19 @@
 
 namespace {
 
+std::time_t fineSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec;
+}
+
+DateTime greenwichOf(std::time_t instant) {
+    std::tm utc{};
+    gmtime_r(&instant, &utc);
+    return DateTime{int16_t(utc.tm_mon + 1), int16_t(utc.tm_mday), int16_t(utc.tm_year + 1900),
+                    int16_t(utc.tm_hour),    int16_t(utc.tm_min),  int16_t(utc.tm_sec)};
+}
+
 TEST(ClockReadingTest, FrozenClockIsLocalTime) {
     const char* old = std::getenv("CELOVINE_CLOCK");
     const std::string keep = old ? old : "";
@@ -76,18 +89,19 @@ TEST(ClockReadingTest, SystemClockGivesTheInstantInEveryZone) {
         setenv("TZ", machineZone, 1);
         tzset();
         for (int observerZone : {6, 0, -10}) {
-            DateTime g, expected;
-            for (int attempt = 0; attempt < 3; ++attempt) {  // again when a second passes between them
-                const std::time_t now = std::time(nullptr);
-                std::tm utc{};
-                gmtime_r(&now, &utc);
-                expected =
-                    DateTime{int16_t(utc.tm_mon + 1), int16_t(utc.tm_mday), int16_t(utc.tm_year + 1900),
-                             int16_t(utc.tm_hour),    int16_t(utc.tm_min),  int16_t(utc.tm_sec)};
+            // The reading lies between the instants read just before and
+            // just after it, on the fine clock the program reads (time()
+            // follows a coarser one that can still show the last second).
+            DateTime g, before, after;
+            for (int attempt = 0; attempt < 3; ++attempt) {  // again when the thread was held past a second
+                const std::time_t first = fineSeconds();
                 readClock(observerZone, g);
-                if (g == expected) break;
+                const std::time_t last = fineSeconds();
+                before = greenwichOf(first);
+                after = greenwichOf(last);
+                if (last - first <= 1) break;
             }
-            EXPECT_EQ(g, expected) << machineZone << ", observer's zone " << observerZone;
+            EXPECT_TRUE(g == before || g == after) << machineZone << ", observer's zone " << observerZone;
         }
     }
     if (oldZone)

@@ -209,3 +209,25 @@ TEST(SkyToolCommand, TheManualPagesExamplesRunAsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// Regression: celovine-sky started itself by rewriting its own environment
+// (CELOVINE_DISPLAY, CELOVINE_SCRIPT, CELOVINE_TRACE, CELOVINE_PACE); the
+// settings meant for the interactive program must not change its charts or
+// stop it, and it writes no trace.
+TEST(SkyToolCommand, TheInteractiveProgramsSettingsLeaveTheChartAlone) {
+    SkyToolFolder folder;
+    const std::string chart =
+        "horizon --style screen --at '1994-06-15 21:30' --lat 45N --lon 93W --zone 6 -o ";
+    const ToolRun plain = folder.runTool(chart + "plain.png");
+    const ToolRun steered = folder.runTool(chart + "steered.png",
+                                           "CELOVINE_DISPLAY=sdl CELOVINE_SCRIPT=no_such_script "
+                                           "CELOVINE_TRACE=trace.txt CELOVINE_PACE=fast");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(steered.status, 0) << steered.err;
+    EXPECT_EQ(folder.readFile("steered.png"), folder.readFile("plain.png"));
+    EXPECT_EQ(folder.readFile("trace.txt"), "");
+}
+
+}  // namespace
