@@ -187,6 +187,26 @@ TEST(TerminalInputTest, SequencesSplitAcrossReads) {
     }
 }
 
+// A sequence longer than the decoder keeps was decoded when it came in one
+// read but dropped when it came in pieces. Around that length, one read and
+// byte-by-byte reads must agree: kept up to 64 bytes before the final, dropped
+// whole past that, and the key after it kept either way.
+TEST(TerminalInputTest, OverlongSequenceSameWholeOrSplit) {
+    for (const size_t head : {size_t(63), size_t(64), size_t(65), size_t(100)}) {
+        const std::string input = "\x1b[" + std::string(head - 2, '0') + "Ax";
+        const std::vector<InputEvent> whole = decodeAll(input);
+        InputDecoder decoder;
+        std::vector<InputEvent> split;
+        for (const char c : input) plat::term::decodeInput(decoder, &c, 1, split);
+        plat::term::flushPending(decoder, split);
+        EXPECT_EQ(split, whole) << head << " bytes: split " << describe(split) << ", whole "
+                                << describe(whole);
+        EXPECT_EQ(whole.size(), head <= 64 ? 2u : 1u) << head << " bytes: " << describe(whole);
+        ASSERT_FALSE(whole.empty());
+        EXPECT_EQ(whole.back(), key('x')) << head << " bytes";
+    }
+}
+
 TEST(TerminalInputTest, EscapeWaitsUntilQuiet) {
     InputDecoder decoder;
     std::vector<InputEvent> events;

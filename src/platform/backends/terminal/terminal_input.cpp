@@ -170,6 +170,18 @@ void controlSequence(const ControlSequence& seq, std::vector<InputEvent>& events
     if (codes != nullptr) events.push_back(extendedEvent(modifiedScan(*codes, modifier)));
 }
 
+// An overlong sequence from at, its first kMaxSequenceBytes bytes seen up to
+// from: its length through its final byte, or up to a byte that cannot be in
+// it; 0 while it goes on (decodeInput then drops it and skips the rest).
+Length skipOverlong(const std::string& in, size_t at, size_t from) {
+    for (size_t i = from; i < in.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(in[i]);
+        if (c < 0x20 || c > 0x7E) return i - at;
+        if (c >= 0x40) return i + 1 - at;
+    }
+    return 0;
+}
+
 // ESC [ ...: the length of the sequence, 0 while incomplete.
 Length decodeCsi(const std::string& in, size_t at, std::vector<InputEvent>& events) {
     const size_t start = at + 2;
@@ -181,6 +193,10 @@ Length decodeCsi(const std::string& in, size_t at, std::vector<InputEvent>& even
     }
     for (size_t i = start; i < in.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(in[i]);
+        // Past the longest sequence kept: dropped whole, as it is when it
+        // arrives in pieces (decodeInput), so the way reads split it cannot
+        // change what it decodes to.
+        if (i - at > kMaxSequenceBytes) return skipOverlong(in, at, i);
         if (c >= 0x40 && c <= 0x7E) {
             controlSequence(parseBody(in.substr(start, i - start), static_cast<char>(c)), events);
             return i + 1 - at;
