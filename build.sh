@@ -94,7 +94,18 @@ run)
     [[ -f build/CMakeCache.txt ]] || options+=(-DCELOVINE_TESTS=OFF -DCELOVINE_BENCH=OFF)
     cmake -S . -B build -DCELOVINE_WERROR=ON "${options[@]}" > build.configure.log 2>&1 ||
         { cat build.configure.log; exit 1; }
-    cmake --build build -j "$jobs" --target celovine
+    # Every program a user runs: the planetarium, the chart tool (when cairo
+    # and nlohmann-json were found) and the printer-file viewer.
+    targets=$(cmake --build build --target help)
+    programs=(celovine) built=(build/celovine)
+    for p in celovine-sky escp_to_png; do
+        grep -qx "\.\.\. $p" <<< "$targets" || continue
+        programs+=("$p")
+        [[ $p == escp_to_png ]] && built+=("build/tools/$p") || built+=("build/$p")
+    done
+    cmake --build build -j "$jobs" --target "${programs[@]}"
+    echo "Built: ${built[*]} (from $PWD; add $PWD/build to PATH to call them by name," \
+         "or see Installing in README.md)" >&2
     exec ./build/celovine "$@"
     ;;
 test)

@@ -69,7 +69,7 @@ std::string fittedModeName(const char* name) {
 
 }  // namespace
 
-void showProgramInfo(const Catalogue& catalogue) {
+void showProgramInfo(const Catalogue& catalogue, EphemerisModel model) {
     printAt(2, 1, "          Program Information");
     printAt(2, 3, "Celovine Version      :%s", kVersionText);
     printAt(2, 4, "Graphics Resolution   :%s", fittedModeName(graphicsState.modeName).c_str());
@@ -78,6 +78,8 @@ void showProgramInfo(const Catalogue& catalogue) {
     printAt(2, 7, "Sound Card            :%s", voiceReady == 1 ? "Active" : "NO");
     writeMouseRow();
     printAt(2, 9, "Daylight Savings Time :%s", daylightName().c_str());
+    // The model is chosen with CELOVINE_EPHEMERIS: shown here so that it can be found.
+    if (model == EphemerisModel::Accurate) printAt(2, 10, "Ephemeris             :Accurate (ERFA)");
     printAt(2, 12, "Comets Loaded         :%d", static_cast<int>(catalogue.cometCount));
     printAt(2, 13, "Stars Loaded          :%d", static_cast<int>(catalogue.count));
     writeMagnitudeRows(catalogue);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
+#include "core/ephemeris_model.h"
 
 // Draws the lines and returns when Escape (or left and right buttons) is read.
-void showProgramInfo(const Catalogue& catalogue);
+// The accurate model adds a line that names it (the classic screen is kept).
+void showProgramInfo(const Catalogue& catalogue, EphemerisModel model = EphemerisModel::Classic);

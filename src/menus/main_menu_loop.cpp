@@ -139,7 +139,7 @@ void actOnSetup(Settings& s, const Catalogue& catalogue, int16_t index) {
 void openProgramInfo(const Settings& s, const Catalogue& catalogue) {
     playCue(0, SoundCue::Success);
     MenuWindow window = openMenuWindow(s, 8, 5, 56, 23, "");
-    showProgramInfo(catalogue);
+    showProgramInfo(catalogue, s.ephemeris);
     closeMenuWindow(window);
 }
 

@@ -101,17 +101,29 @@ ChartStroke gridStroke(const LineStyle& s) {
     return ChartStroke{s.palette->grid, 0.5 * s.scale};
 }
 
+// The horizon view's altitude lines are level and end on the view's rim:
+// each is numbered beside both its ends, outside the sky, where no label
+// of the stars competes for the place.
+void rimAltitudeLabels(ChartDrawing& d, const ChartView& v, int alt, const LineStyle& s) {
+    const double size = kTickFontPt * s.scale;
+    const std::string text = altitudeText(alt);
+    const double out = v.radiusPt * cosDegrees(alt) + size * 0.5 + measureText(text, size, false).width / 2;
+    const double y = v.centre.y - v.radiusPt * sinDegrees(alt);
+    for (double side : {-1.0, 1.0})
+        drawTextAt(d, turned(v, {v.centre.x + side * out, y}), text, size, s.palette->faintInk);
+}
+
 void altAzGrid(ChartDrawing& d, const ChartView& v, const LineStyle& s, std::vector<LabelRequest>& labels) {
     const double jump = v.radiusPt;
     for (int alt = 10; alt < 90; alt += 10) {
-        const auto runs = addCurve(
+        addCurve(
             d, kCurveSteps, [&](double t, ChartPoint& p) { return placeAltAz(v, alt, t * 360, p); },
             gridStroke(s), jump);
         ChartPoint at;
         if (v.view == ZenithView && placeAltAz(v, alt, 180, at))
             labels.push_back(gridLabel(altitudeText(alt), at, s));
-        else if (v.view == HorizonView && runMiddle(runs, at))
-            labels.push_back(gridLabel(altitudeText(alt), at, s));
+        else if (v.view == HorizonView)
+            rimAltitudeLabels(d, v, alt, s);
     }
     for (int az = 0; az < 360; az += 30)
         addCurve(
@@ -349,7 +361,7 @@ void drawEcliptic(ChartDrawing& d, const ChartView& v, const LineStyle& s) {
 }
 
 void drawFigures(ChartDrawing& d, const ChartView& v, const CataloguePlacer& placer,
-                 const std::vector<ChartMark>& marks, const LineStyle& s, bool names,
+                 const std::vector<ChartMark>& marks, const LineStyle& s, bool lines, bool names,
                  std::vector<LabelRequest>& labels) {
     for (const ConstellationOutline& table : kConstellationOutlines) {
         ConstellationOutline figure = table;
@@ -360,7 +372,7 @@ void drawFigures(ChartDrawing& d, const ChartView& v, const CataloguePlacer& pla
             shownPlace(placer, -1, p.raHours, p.decDeg, ra, dec);
             p = OutlinePoint{static_cast<float>(ra), static_cast<float>(dec)};
         }
-        for (int i = 1; i < figure.count; ++i) {
+        for (int i = 1; lines && i < figure.count; ++i) {
             const OutlinePoint& a = figure.points[i - 1];
             const OutlinePoint& b = figure.points[i];
             if (a.raHours >= 0 && b.raHours >= 0) drawSegment(d, v, a, b, marks, s);

@@ -170,7 +170,7 @@ SkyChart buildSkyChart(const SkyChartRequest& r) {
     placeObjects(c, r, symbols);
     drawGrid(c.drawing, c.view, r.grid, lines, c.labelRequests);
     drawEcliptic(c.drawing, c.view, lines);
-    drawFigures(c.drawing, c.view, cataloguePlacer(r.model, dayNumber(m)), c.marks, lines,
+    drawFigures(c.drawing, c.view, cataloguePlacer(r.model, dayNumber(m)), c.marks, lines, r.figureLines,
                 r.labels != LabelAmount::None, c.labelRequests);
     c.drawing.items.insert(c.drawing.items.end(), symbols.items.begin(), symbols.items.end());
     drawViewEdge(c.drawing, c.view, r.viewDirectionDeg, lines);

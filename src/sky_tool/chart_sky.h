@@ -31,6 +31,7 @@ struct SkyChartRequest {
     LabelAmount labels = LabelAmount::Some;
     ChartGrid grid = ChartGrid::AltAz;
     bool mirror = false, flip = false;
+    bool figureLines = true;  // the constellation lines (their names follow the labels)
     ChartPage page;
     TitleText title;
 };

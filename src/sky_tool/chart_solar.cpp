@@ -27,6 +27,7 @@ constexpr double kDaysPerYear = 365.2422;
 constexpr int kOrbitSteps = 240;
 constexpr double kLabelFontPt = 9;
 constexpr double kNoteFontPt = 8;
+constexpr double kLegendFontPt = 7.5;
 constexpr double kBodyRadiusPt = 3.2;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr const char* kBodySymbols[kBodyCount] = {"☉", "☿", "♀", "⊕", "♂", "♃", "♄", "♅", "♆", "♇", "☾"};
@@ -120,22 +121,96 @@ void orbitLine(SolarChart& c, const SolarChartRequest& r, const FlatFrame& f, in
         addPath(c.drawing, std::move(run), ChartStroke{p.figure, 0.7 * r.page.scale});
 }
 
+// The legend band's entries, laid out left to right in its two rows; an
+// entry that would pass the band's right edge starts the next row.
+struct LegendFlow {
+    ChartBox band;
+    double scale = 1;
+    int row = 0;
+    double x = 0;
+    double fontPt() const { return kLegendFontPt * scale; }
+    double y() const { return band.top + band.height / 4 * (2 * row + 1); }  // the row's middle
+    // The left end of an entry this wide, moving on past it.
+    double place(double width) {
+        if (x > band.left && x + width > band.right()) nextRow();
+        const double at = x;
+        x += width + fontPt() * 1.6;
+        return at;
+    }
+    void nextRow() {
+        ++row;
+        x = band.left;
+    }
+};
+
+double legendTextWidth(const LegendFlow& l, const std::string& text) {
+    return measureText(text, l.fontPt(), false).width;
+}
+
+void legendText(ChartDrawing& d, const LegendFlow& l, double x, const std::string& text, ChartColour ink) {
+    addText(d, {x, l.y() + l.fontPt() * 0.35}, text, l.fontPt(), ink);
+}
+
+// A dot in a body's colour and its name after it.
+void legendDot(ChartDrawing& d, LegendFlow& l, const std::string& text, double radius, ChartColour colour,
+               const ChartPalette& p) {
+    const double gap = l.fontPt() * 0.4;
+    const double x = l.place(2 * radius + gap + legendTextWidth(l, text));
+    addCircle(d, {x + radius, l.y()}, radius, ChartStroke{p.background, 0.6 * l.scale}, &colour);
+    legendText(d, l, x + 2 * radius + gap, text, p.ink);
+}
+
+// A short piece of line drawn as the chart draws it, and its name after it.
+void legendLine(ChartDrawing& d, LegendFlow& l, const std::string& text, const ChartStroke& stroke,
+                ChartColour ink) {
+    const double length = 14 * l.scale, gap = l.fontPt() * 0.4;
+    const double x = l.place(length + gap + legendTextWidth(l, text));
+    addPath(d, {{x, l.y()}, {x + length, l.y()}}, stroke);
+    legendText(d, l, x + length + gap, text, ink);
+}
+
 // A scale bar of a round number of AU, about a fifth of the plot across.
-void scaleBar(SolarChart& c, const SolarChartRequest& r, const FlatFrame& f, const ChartBox& plot) {
-    const ChartPalette& p = chartPalette(r.theme);
-    const double wanted = plot.width / 5 / f.pointsPerUnit;
+void scaleBar(ChartDrawing& d, LegendFlow& l, double pointsPerAu, double plotWidth, const ChartPalette& p) {
+    const double wanted = plotWidth / 5 / pointsPerAu;
     double au = 0.1;
     for (double step : {0.1, 0.2, 0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0})
         if (step <= wanted) au = step;
-    const double s = r.page.scale, length = au * f.pointsPerUnit;
-    const ChartPoint start{plot.left + 8 * s, plot.bottom() - 10 * s};
-    const ChartStroke ink{p.ink, 1.2 * s};
-    addPath(c.drawing, {start, {start.x + length, start.y}}, ink);
-    addPath(c.drawing, {{start.x, start.y - 3 * s}, {start.x, start.y + 3 * s}}, ink);
-    addPath(c.drawing, {{start.x + length, start.y - 3 * s}, {start.x + length, start.y + 3 * s}}, ink);
     char text[32];
     std::snprintf(text, sizeof text, au < 1 ? "%.1f AU" : "%.0f AU", au);
-    note(c.drawing, {start.x, start.y - 6 * s}, text, s, p.ink);
+    const double s = l.scale, length = au * pointsPerAu, gap = l.fontPt() * 0.5;
+    const double x = l.place(length + gap + legendTextWidth(l, text)), y = l.y();
+    const ChartStroke ink{p.ink, 1.2 * s};
+    addPath(d, {{x, y}, {x + length, y}}, ink);
+    addPath(d, {{x, y - 3 * s}, {x, y + 3 * s}}, ink);
+    addPath(d, {{x + length, y - 3 * s}, {x + length, y + 3 * s}}, ink);
+    legendText(d, l, x + length + gap, text, p.ink);
+}
+
+// What an orbit chart drew, for its legend.
+struct OrbitKey {
+    bool sun = false, comets = false, equinox = false;
+    std::vector<int> bodies;  // the planets drawn, Mercury outward
+    double pointsPerAu = 1;
+};
+
+// The legend band under an orbit chart: the Sun and each planet drawn as
+// its dot with its symbol and name on the first row; then the orbit line,
+// the equinox's arrow, the comets' dot and the scale bar in AU.
+void orbitLegend(ChartDrawing& d, const SolarChartRequest& r, const OrbitKey& k) {
+    const ChartPalette& p = chartPalette(r.theme);
+    const double s = r.page.scale;
+    LegendFlow l{r.page.legend, s, 0, r.page.legend.left};
+    if (k.sun) legendDot(d, l, "☉ Sun", kBodyRadiusPt * s * 1.3, p.sun, p);
+    for (int body : k.bodies)
+        legendDot(d, l, std::string(kBodySymbols[body]) + " " + fullBodyName(body), kBodyRadiusPt * s,
+                  body == Earth ? p.comet : p.planet, p);
+    if (l.row == 0) l.nextRow();
+    legendLine(d, l, "orbit (one period)", ChartStroke{p.figure, 0.7 * s}, p.ink);
+    if (k.equinox)
+        legendLine(d, l, "♈ toward the vernal equinox", ChartStroke{p.faintInk, 0.8 * s, 5 * s, 3 * s},
+                   p.ink);
+    if (k.comets) legendDot(d, l, "comet", 1.6 * s, p.comet, p);
+    scaleBar(d, l, k.pointsPerAu, r.page.plot.width, p);
 }
 
 // The arrow from the Sun toward the vernal equinox, to the plot's edge.
@@ -156,7 +231,7 @@ void equinoxArrow(SolarChart& c, const SolarChartRequest& r, const FlatFrame& f,
 }
 
 void orbitBodies(SolarChart& c, const SolarChartRequest& r, const FlatFrame& f, bool edge,
-                 const ChartBox& plot) {
+                 const ChartBox& plot, OrbitKey& key) {
     const ChartPalette& p = chartPalette(r.theme);
     const double s = r.page.scale;
     const DayNumber d = dayNumber(r.moment);
@@ -171,6 +246,7 @@ void orbitBodies(SolarChart& c, const SolarChartRequest& r, const FlatFrame& f, 
         if (!edge || e.semiMajorAxisAu * (1 + e.eccentricity) <= r.scaleAu / 2)
             orbitLine(c, r, f, body, d, edge);
         if (!inside(plot, at)) continue;
+        key.bodies.push_back(body);
         const ChartColour colour = body == Earth ? p.comet : p.planet;
         addCircle(c.drawing, at, kBodyRadiusPt * s, ChartStroke{p.background, 0.6 * s}, &colour,
                   fullBodyName(body));
@@ -180,7 +256,7 @@ void orbitBodies(SolarChart& c, const SolarChartRequest& r, const FlatFrame& f, 
 }
 
 void orbitComets(SolarChart& c, const SolarChartRequest& r, const FlatFrame& f, bool edge,
-                 const ChartBox& plot) {
+                 const ChartBox& plot, OrbitKey& key) {
     if (!r.showComets) return;
     const ChartPalette& p = chartPalette(r.theme);
     const double s = r.page.scale;
@@ -191,6 +267,7 @@ void orbitComets(SolarChart& c, const SolarChartRequest& r, const FlatFrame& f, 
         const double y = edge ? h.heightAu : h.radiusAu * std::sin(h.longitudeDeg * std::numbers::pi / 180);
         const ChartPoint at = f.at(x, y);
         if (!inside(plot, at)) continue;
+        key.comets = true;
         addCircle(c.drawing, at, 1.6 * s, ChartStroke{}, &p.comet, comet->name);
         if (r.labels == LabelAmount::All) label(c, comet->name, at, 1.6 * s, p.comet, 20, s);
     }
@@ -208,17 +285,21 @@ SolarChart buildOrbitChart(const SolarChartRequest& r, bool edge) {
     f.pointsPerUnit = (edge ? plot.width : std::min(plot.width, plot.height)) / std::max(0.01, r.scaleAu);
     f.mirror = r.mirror;
     f.flip = r.flip;
+    OrbitKey key;
+    key.equinox = !edge;
+    key.pointsPerAu = f.pointsPerUnit;
     if (!edge) equinoxArrow(c, r, f, plot);
     if (edge)
         addPath(c.drawing, {{plot.left, f.middle.y}, {plot.right(), f.middle.y}}, ChartStroke{p.grid, 0.6});
-    orbitBodies(c, r, f, edge, plot);
-    orbitComets(c, r, f, edge, plot);
+    orbitBodies(c, r, f, edge, plot, key);
+    orbitComets(c, r, f, edge, plot, key);
     const double s = r.page.scale;
     if (!r.showBody || r.showBody[Sun] == 1) {
+        key.sun = true;
         addCircle(c.drawing, f.middle, 5 * s, ChartStroke{p.ink, 0.6 * s}, &p.sun, "Sun");
         label(c, "☉ Sun", f.middle, 5 * s, p.sun, -1, s);
     }
-    scaleBar(c, r, f, plot);
+    orbitLegend(c.drawing, r, key);
     finishDrawing(c, r, plot);
     return c;
 }

@@ -1,8 +1,9 @@
 // The chart style's other charts: the solar system from above the ecliptic
-// (orbit lines, the planets named, a scale in AU, the direction of the
-// vernal equinox) or edge on; Jupiter's four large moons as the program's
-// display shows them (an inverting telescope: east to the right), with E
-// and W marked and the moons named; and two objects' sizes side by side.
+// (orbit lines, the planets named, the direction of the vernal equinox,
+// and a legend of the planets drawn with a scale in AU) or edge on;
+// Jupiter's four large moons as the program's display shows them (an
+// inverting telescope: east to the right), with E and W marked and the
+// moons named; and two objects' sizes side by side.
 #pragma once
 
 #include <string>

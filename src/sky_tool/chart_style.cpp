@@ -172,6 +172,7 @@ bool skyRequest(const ToolOptions& o, const Catalogue& catalogue, ChartFormat fo
     r.grid = o.chart.grid.value_or(r.view == SkyMapView ? ChartGrid::RaDec : ChartGrid::AltAz);
     r.mirror = o.chart.mirror;
     r.flip = o.chart.flip;
+    r.figureLines = o.outlines.value_or(true);
     // The title's lines do not depend on the window, which is fitted to the
     // plot left below the title.
     fitTitle(r.page, titleText(o, r, "").lines.size());

@@ -360,7 +360,7 @@ void addAlmanacOptions(CLI::App& app, RawOptions& raw) {
         ->type_name("NAME");
 }
 
-void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
+CLI::Option* addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     app.add_option("what", raw.product, "what to make: " + productList())->required();
     app.add_option("-o,--output", raw.output,
                    "the file to write; a chart's type follows its ending (.png, .svg, .pdf), a table's "
@@ -389,7 +389,10 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
                    "sky map edges RA1,RA2,DEC1,DEC2: left (east) and right (west) in hours, RA falling "
                    "left to right (24,0 is the whole sky), top and bottom in degrees");
     app.add_option("--cutoffs", raw.cutoffs, "the three star magnitude cut-offs M1,M2,M3");
-    app.add_flag("--outlines", outlines, "draw the constellation outlines on a sky chart");
+    CLI::Option* outlineSwitch =
+        app.add_flag("--outlines,!--no-outlines", outlines,
+                     "constellation lines on a sky chart: drawn in the chart style unless --no-outlines, "
+                     "in the screen style only with --outlines");
     app.add_option("--symbols", raw.symbols, "symbol and colour set 0, 1 or 2");
     app.add_option("--mode", raw.mode, "display mode: " + modeNameList());
     app.add_option("--size", raw.size,
@@ -426,6 +429,7 @@ void addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     for (const auto& [option, valueName] : kValueNames) app.get_option(option)->type_name(valueName);
     addAlmanacOptions(app, raw);
     addChartOptions(app, raw.chart);
+    return outlineSwitch;
 }
 
 // An option given with an empty value ('--lat ""') is refused, not taken as
@@ -504,7 +508,7 @@ ParseOutcome parseToolOptions(int argumentCount, char** arguments, ToolOptions& 
     app.set_version_flag("--version", std::string(kProgramName) + " " + CELOVINE_VERSION_TEXT);
     RawOptions raw;
     bool outlines = false;
-    addOptions(app, raw, outlines);
+    const CLI::Option* outlineSwitch = addOptions(app, raw, outlines);
     app.add_flag("--verbose", options.verbose, "say on standard error the place and moment used");
     app.allow_extras();  // named by refuseExtras, with a suggestion
     try {
@@ -523,7 +527,7 @@ ParseOutcome parseToolOptions(int argumentCount, char** arguments, ToolOptions& 
         refuseExtras(app);
         return ParseOutcome::Refused;
     }
-    options.outlines = outlines;
+    if (outlineSwitch->count() > 0) options.outlines = outlines;
     if (!valuesGiven(app) || !readValues(raw, options) || !consistent(raw, options) ||
         !readSeriesOptions(options))
         return ParseOutcome::Refused;

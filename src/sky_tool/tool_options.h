@@ -57,8 +57,8 @@ struct ToolOptions {
     std::optional<double> zenithAngleDeg;
     std::optional<MapWindowEdges> window;
     std::optional<std::vector<double>> cutoffs;
-    bool outlines = false;
-    bool verbose = false;  // --verbose: the place and moment used, on standard error
+    std::optional<bool> outlines;  // --outlines, --no-outlines; unset: the style's own choice
+    bool verbose = false;          // --verbose: the place and moment used, on standard error
     std::optional<int> symbolSet;
     const ToolMode* mode = nullptr;  // nullptr: the mode the graphics layer detects
     std::string dataFolder;

@@ -304,6 +304,20 @@ bool chartDataFound(const ToolOptions& options, std::string& error) {
     return false;
 }
 
+namespace {
+
+// A chart shows one moment. Trails are what a running display leaves of
+// the passes before; a chart has only its first pass, so trails from a save
+// file are left out (and said so) rather than drawn as half of a trail.
+void leaveTrailsOut(const ToolOptions& options) {
+    if (settings.trails == 0) return;
+    settings.trails = 0;
+    if (isChart(options.product))
+        std::fprintf(stderr, "celovine-sky: the save file's trails are left out: a chart shows one moment\n");
+}
+
+}  // namespace
+
 bool applyToolSettings(const ToolOptions& options, std::string& error) {
     settings = Settings{};
     useSkySettings(settings);
@@ -313,6 +327,7 @@ bool applyToolSettings(const ToolOptions& options, std::string& error) {
     if (!options.accurateEphemeris) settings.ephemeris = chooseEphemeris(EphemerisModel::Accurate);
     if (!chooseDataFolder(options, error)) return false;
     if (!options.settingsPath.empty() && !readSettingsFile(options.settingsPath, error)) return false;
+    leaveTrailsOut(options);
     if (!applyPlaceAndMoment(options, error)) return false;
     applyDisplayOptions(options);
     return true;

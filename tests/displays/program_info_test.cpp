@@ -87,6 +87,17 @@ TEST_F(ProgramInfoTest, LongModeNameRanIntoTheNextRow) {
     }
 }
 
+// Regression: the accurate model could not be found in the program; its
+// screen now names it, and the classic screen stays as it was.
+TEST_F(ProgramInfoTest, TheAccurateModelWasNotShown) {
+    typeKeys({27});
+    showProgramInfo(testCatalogue(), EphemerisModel::Accurate);
+    EXPECT_EQ(rowText(10), "Ephemeris             :Accurate (ERFA)");
+    freshScreen();
+    show();
+    EXPECT_EQ(rowText(10).find_first_not_of(" "), std::string::npos) << rowText(10);
+}
+
 TEST_F(ProgramInfoTest, NothingLoadedNoMouseNoSound) {
     testCatalogue().brightestMagnitude = 99.0f, testCatalogue().faintestMagnitude = -99.0f;
     mousePresent = 0, voiceReady = 0;

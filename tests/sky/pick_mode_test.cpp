@@ -191,6 +191,15 @@ TEST(PickInfoBoxTest, MoonPlanetAndCometKindLines) {
         EXPECT_EQ(t[3], c.kindLine) << fullBodyName(c.body);
         EXPECT_EQ(t[4], std::string("Name: ") + fullBodyName(c.body));
     }
+    // Regression: in the accurate model the box said Jupiter was "Phase 7.35°
+    // (4.1%)" lit from the symbol argument; it shows the phase angle and the
+    // lit part of the disc.
+    p.body = Jupiter;
+    p.phaseDeg = 7.35;
+    p.physical = true;
+    p.phaseAngleDeg = 10.93;
+    p.illuminatedFraction = 0.9909;
+    EXPECT_EQ(texts(p)[1], "Phase: 10.93\370  (99.1%)");
 }
 
 TEST(PickInfoBoxTest, CatalogueLinesComeFromTheFileEachTime) {

@@ -14,11 +14,13 @@
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
 #include "sky/projections.h"
+#include "sky_tool/chart_cairo.h"
 #include "sky_tool/chart_labels.h"
 #include "sky_tool/chart_marks.h"
 #include "sky_tool/chart_page.h"
 #include "sky_tool/chart_sky.h"
 #include "sky_tool/chart_solar.h"
+#include "sky_tool/chart_themes.h"
 #include "sky_tool/tool_options.h"
 #include "sky_tool_run.h"
 #include "test_catalogue.h"
@@ -50,6 +52,19 @@ LabelRequest starLabel(const char* text, ChartPoint at, double magnitude, int ma
     r.priority = magnitude;
     r.ownMark = mark;
     return r;
+}
+
+bool drawsText(const ChartDrawing& d, const std::string& text, ChartBox* where = nullptr) {
+    for (const ChartItem& item : d.items)
+        if (item.kind == ItemKind::Text && item.text == text) {
+            if (where) *where = ChartBox{item.centre.x, item.centre.y, 0, 0};
+            return true;
+        }
+    return false;
+}
+
+bool within(const ChartBox& box, ChartPoint p) {
+    return p.x >= box.left && p.x <= box.right() && p.y >= box.top && p.y <= box.bottom();
 }
 
 // A crowded field: a grid of stars a little more than a label's height
@@ -176,6 +191,87 @@ TEST_F(ChartSkyTest, TheHorizonChartNamesBrightStarsPlanetsAndConstellations) {
         if (o.kind == ChartObjectKind::Star && o.magnitude > 5) faintRadius = p.mark.radius;
     }
     EXPECT_GT(brightRadius, 2 * faintRadius);
+}
+
+// --no-outlines takes the constellation lines away and leaves their names.
+TEST_F(ChartSkyTest, TheConstellationLinesAreLeftOutWhenAsked) {
+    const ChartColour figure = chartPalette(ChartTheme::Night).figure;
+    for (bool lines : {true, false}) {
+        SkyChartRequest r = horizonRequest(ChartTheme::Night, LabelAmount::Some);
+        r.figureLines = lines;
+        const SkyChart chart = buildSkyChart(r);
+        const auto figureLines =
+            std::count_if(chart.drawing.items.begin(), chart.drawing.items.end(), [&](const ChartItem& i) {
+                return i.kind == ItemKind::Path && i.stroke.colour.red == figure.red &&
+                       i.stroke.colour.green == figure.green && i.stroke.colour.blue == figure.blue;
+            });
+        EXPECT_EQ(figureLines > 20, lines) << figureLines;
+        EXPECT_TRUE(drawsText(chart.drawing, "Sagittarius")) << lines;
+    }
+}
+
+// The switch on the command line: the chart style draws the lines unless
+// --no-outlines; the screen style only with --outlines, as before.
+TEST(ChartOptions, TheOutlineSwitchReachesBothStyles) {
+    SkyToolFolder folder;
+    const std::string chart = std::string("horizon") + kMoment + " --size 400x300 -o ";
+    for (const char* run : {"default.svg", "on.svg --outlines", "off.svg --no-outlines"})
+        ASSERT_EQ(folder.runTool(chart + run).status, 0) << run;
+    EXPECT_EQ(folder.readFile("default.svg"), folder.readFile("on.svg"));
+    EXPECT_LT(folder.readFile("off.svg").size() + 1000, folder.readFile("default.svg").size());
+    const std::string screen = std::string("horizon") + kMoment + " --style screen -o ";
+    for (const char* run : {"default.png", "on.png --outlines", "off.png --no-outlines"})
+        ASSERT_EQ(folder.runTool(screen + run).status, 0) << run;
+    EXPECT_EQ(folder.readFile("default.png"), folder.readFile("off.png"));
+    EXPECT_NE(folder.readFile("default.png"), folder.readFile("on.png"));
+}
+
+// The horizon view's altitude lines are numbered beside both their ends,
+// outside the rim, whatever crowds the sky (so no placed label takes their
+// place), on a small page, a mirrored one and a flipped one too.
+TEST_F(ChartSkyTest, TheHorizonsAltitudeLinesAreNumberedAtTheRim) {
+    struct Case {
+        int widthPx, heightPx;
+        bool mirror, flip;
+    };
+    for (const Case& c :
+         {Case{1200, 800, false, false}, Case{640, 480, true, false}, Case{800, 600, false, true}}) {
+        SkyChartRequest r = horizonRequest(ChartTheme::Print, LabelAmount::All);
+        ToolOptions options;
+        options.chart.widthPx = c.widthPx;
+        options.chart.heightPx = c.heightPx;
+        r.page = chartPage(options, ChartFormat::Png);
+        r.mirror = c.mirror;
+        r.flip = c.flip;
+        const SkyChart chart = buildSkyChart(r);
+        const ChartView& v = chart.view;
+        const ChartPoint middle = viewMiddle(v);
+        const std::string what =
+            std::to_string(c.widthPx) + (c.mirror ? " mirrored" : "") + (c.flip ? " flipped" : "");
+        for (int alt = 10; alt < 90; alt += 10) {
+            const std::string text = std::to_string(alt) + "°";
+            const double rimY = v.centre.y - v.radiusPt * std::sin(alt * 3.14159265358979 / 180);
+            const double y = c.flip ? 2 * middle.y - rimY : rimY;
+            int beside = 0;
+            for (const ChartItem& item : chart.drawing.items) {
+                if (item.kind != ItemKind::Text || item.text != text) continue;
+                const ChartBox ink = measureText(item.text, item.fontSize, item.bold);
+                const ChartBox box{item.centre.x + ink.left, item.centre.y + ink.top, ink.width, ink.height};
+                if (std::abs(box.top + box.height / 2 - y) > 1) continue;  // an azimuth tick
+                ++beside;
+                const double nearX =
+                    std::min(std::abs(box.left - v.centre.x), std::abs(box.right() - v.centre.x));
+                EXPECT_GT(nearX, v.radiusPt * std::cos(alt * 3.14159265358979 / 180)) << what << ": " << text;
+                EXPECT_GE(box.left, r.page.plot.left) << what << ": " << text;
+                EXPECT_LE(box.right(), r.page.plot.right()) << what << ": " << text;
+                EXPECT_TRUE((box.left > v.centre.x) != (box.right() < v.centre.x)) << what << ": " << text;
+                for (const PlacedLabel& placed : chart.labels)
+                    EXPECT_FALSE(boxesOverlap(placed.box, box))
+                        << what << ": " << text << " under " << chart.labelRequests[placed.request].text;
+            }
+            EXPECT_EQ(beside, 2) << what << ": " << text;
+        }
+    }
 }
 
 TEST(ChartLabelText, CatalogueNamesBecomeChartLabels) {
@@ -352,15 +448,6 @@ std::vector<std::string> placedTexts(const SolarChart& c) {
     return texts;
 }
 
-bool drawsText(const ChartDrawing& d, const std::string& text, ChartBox* where = nullptr) {
-    for (const ChartItem& item : d.items)
-        if (item.kind == ItemKind::Text && item.text == text) {
-            if (where) *where = ChartBox{item.centre.x, item.centre.y, 0, 0};
-            return true;
-        }
-    return false;
-}
-
 // The orbit chart names the planets it shows, marks the equinox and its
 // scale, and keeps its orbit lines inside the plot (off the title).
 TEST_F(ChartSkyTest, TheOrbitChartNamesThePlanetsAndKeepsItsLinesInThePlot) {
@@ -372,11 +459,50 @@ TEST_F(ChartSkyTest, TheOrbitChartNamesThePlanetsAndKeepsItsLinesInThePlot) {
     EXPECT_TRUE(drawsText(chart.drawing, "♈ vernal equinox"));
     EXPECT_TRUE(drawsText(chart.drawing, "5 AU"));
     expectNothingOverlaps(chart.labels, chart.labelRequests, chart.marks, "orbits");
+    // Only the legend's samples of the lines are drawn below the plot.
     const ChartBox& plot = r.page.plot;
     for (const ChartItem& item : chart.drawing.items)
         for (const ChartPoint& p : item.points) {
             EXPECT_GE(p.y, plot.top - 1e-9);
-            EXPECT_LE(p.y, plot.bottom() + 1e-9);
+            if (p.y > plot.bottom() + 1e-9) {
+                EXPECT_TRUE(within(r.page.legend, p)) << p.x << "," << p.y;
+            }
+        }
+}
+
+// The legend band of both orbit charts names every planet drawn (with its
+// symbol, as its label has it) and the Sun, and gives the scale in AU; its
+// entries stay inside the band and off each other, on a small page too.
+TEST_F(ChartSkyTest, TheOrbitChartsLegendNamesThePlanetsDrawnAndTheScale) {
+    for (const auto& [widthPx, heightPx] : {std::pair{1200, 900}, std::pair{640, 480}})
+        for (bool edge : {false, true}) {
+            const SolarChartRequest r = solarRequest(widthPx, heightPx);
+            const SolarChart chart = buildOrbitChart(r, edge);
+            const std::string what = std::to_string(widthPx) + (edge ? " edge on" : " top");
+            const ChartBox& band = r.page.legend;
+            std::vector<std::string> legend;
+            std::vector<ChartBox> boxes;
+            for (const ChartItem& item : chart.drawing.items) {
+                if (item.kind != ItemKind::Text || !within(band, item.centre)) continue;
+                legend.push_back(item.text);
+                const ChartBox ink = measureText(item.text, item.fontSize, item.bold);
+                boxes.push_back(
+                    ChartBox{item.centre.x + ink.left, item.centre.y + ink.top, ink.width, ink.height});
+                EXPECT_LE(boxes.back().right(), band.right() + 1e-9) << what << ": " << item.text;
+            }
+            for (size_t i = 0; i < boxes.size(); ++i)
+                for (size_t j = i + 1; j < boxes.size(); ++j)
+                    EXPECT_FALSE(boxesOverlap(boxes[i], boxes[j]))
+                        << what << ": " << legend[i] << ", " << legend[j];
+            const std::vector<std::string> labels = placedTexts(chart);
+            EXPECT_GE(labels.size(), 4u) << what;
+            for (const std::string& name : labels)
+                EXPECT_NE(std::find(legend.begin(), legend.end(), name), legend.end())
+                    << what << ": " << name;
+            EXPECT_NE(std::find_if(legend.begin(), legend.end(),
+                                   [](const std::string& t) { return t.ends_with(" AU"); }),
+                      legend.end())
+                << what;
         }
 }
 

@@ -344,3 +344,23 @@ TEST(SkyToolFaults, ScreenPdfsWereNotByteReproducible) {
 }
 
 }  // namespace
+
+// Regression: with trails on in the save file a chart drew the program's
+// first pass only (one time line where the running display's screen differs
+// from its second pass on). A chart shows one moment: the trails are left
+// out, said on standard error, and the chart is the one without them.
+TEST(SkyToolFaults, TrailsFromTheSaveFileDrewOnlyTheFirstPass) {
+    SkyToolFolder folder;
+    folder.writeFile("plain.mnu", saveFileWith({}));
+    folder.writeFile("trails.mnu", saveFileWith({{7, "1"}}));
+    const std::string chart = " --style screen --ephemeris classic --at '1994-06-15 21:30' --settings ";
+    const ToolRun plain = folder.runTool("horizon -o plain.png" + chart + "plain.mnu");
+    const ToolRun trails = folder.runTool("horizon -o trails.png" + chart + "trails.mnu");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(trails.status, 0) << trails.err;
+    EXPECT_FALSE(has(plain.err, "trails")) << plain.err;
+    EXPECT_TRUE(has(trails.err, "the save file's trails are left out")) << trails.err;
+    EXPECT_EQ(folder.readFile("plain.png"), folder.readFile("trails.png"));
+    const ToolRun table = folder.runTool("positions --settings trails.mnu");
+    EXPECT_FALSE(has(table.err, "trails")) << table.err;
+}
