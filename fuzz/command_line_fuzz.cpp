@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "argument_lines.h"
 #include "shell/command_line.h"
 #include "shell/settings_instance.h"
 
@@ -25,28 +26,14 @@ bool settingsInRange() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::vector<std::string> words = {"celovine"};
-    std::string word;
-    for (size_t i = 0; i < size && words.size() < 40; ++i) {
-        const char c = static_cast<char>(data[i]);
-        if (c == '\n') {
-            words.push_back(word);
-            word.clear();
-        } else if (c != '\0') {
-            word += c;
-        }
-    }
-    if (!word.empty() || size == 0) words.push_back(word);
-    if (size == 0) words.pop_back();
-    std::vector<char*> arguments;
-    for (std::string& w : words) arguments.push_back(w.data());
-    arguments.push_back(nullptr);
+    ArgumentLines lines;
+    readArgumentLines(data, size, "celovine", lines);
 
     settings = Settings{};
     optionScanner = OptionScanner{};
     optionScanner.report = false;
     std::vector<const char*> refusal;
-    switch (scanCommandLine(static_cast<int>(words.size()), arguments.data(), settings, refusal)) {
+    switch (scanCommandLine(lines.count(), lines.argv.data(), settings, refusal)) {
         case CommandLineVerdict::Accepted:
             if (!settingsInRange()) __builtin_trap();
             break;
