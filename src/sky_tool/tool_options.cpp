@@ -360,7 +360,12 @@ void addAlmanacOptions(CLI::App& app, RawOptions& raw) {
         ->type_name("NAME");
 }
 
-CLI::Option* addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
+// --outlines and --no-outlines as given.
+struct OutlineFlags {
+    bool on = false, off = false;
+};
+
+void addOptions(CLI::App& app, RawOptions& raw, OutlineFlags& outlines) {
     app.add_option("what", raw.product, "what to make: " + productList())->required();
     app.add_option("-o,--output", raw.output,
                    "the file to write; a chart's type follows its ending (.png, .svg, .pdf), a table's "
@@ -389,10 +394,11 @@ CLI::Option* addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
                    "sky map edges RA1,RA2,DEC1,DEC2: left (east) and right (west) in hours, RA falling "
                    "left to right (24,0 is the whole sky), top and bottom in degrees");
     app.add_option("--cutoffs", raw.cutoffs, "the three star magnitude cut-offs M1,M2,M3");
-    CLI::Option* outlineSwitch =
-        app.add_flag("--outlines,!--no-outlines", outlines,
-                     "constellation lines on a sky chart: drawn in the chart style unless --no-outlines, "
-                     "in the screen style only with --outlines");
+    CLI::Option* outlinesOn =
+        app.add_flag("--outlines", outlines.on,
+                     "draw the constellation outlines on a sky chart (the chart style always does)");
+    app.add_flag("--no-outlines", outlines.off, "the chart style without its constellation lines")
+        ->excludes(outlinesOn);
     app.add_option("--symbols", raw.symbols, "symbol and colour set 0, 1 or 2");
     app.add_option("--mode", raw.mode, "display mode: " + modeNameList());
     app.add_option("--size", raw.size,
@@ -429,7 +435,6 @@ CLI::Option* addOptions(CLI::App& app, RawOptions& raw, bool& outlines) {
     for (const auto& [option, valueName] : kValueNames) app.get_option(option)->type_name(valueName);
     addAlmanacOptions(app, raw);
     addChartOptions(app, raw.chart);
-    return outlineSwitch;
 }
 
 // An option given with an empty value ('--lat ""') is refused, not taken as
@@ -507,8 +512,8 @@ ParseOutcome parseToolOptions(int argumentCount, char** arguments, ToolOptions& 
     CLI::App app{"Charts and tables of the sky from the command line.", kProgramName};
     app.set_version_flag("--version", std::string(kProgramName) + " " + CELOVINE_VERSION_TEXT);
     RawOptions raw;
-    bool outlines = false;
-    const CLI::Option* outlineSwitch = addOptions(app, raw, outlines);
+    OutlineFlags outlines;
+    addOptions(app, raw, outlines);
     app.add_flag("--verbose", options.verbose, "say on standard error the place and moment used");
     app.allow_extras();  // named by refuseExtras, with a suggestion
     try {
@@ -527,7 +532,7 @@ ParseOutcome parseToolOptions(int argumentCount, char** arguments, ToolOptions& 
         refuseExtras(app);
         return ParseOutcome::Refused;
     }
-    if (outlineSwitch->count() > 0) options.outlines = outlines;
+    if (outlines.on || outlines.off) options.outlines = outlines.on;
     if (!valuesGiven(app) || !readValues(raw, options) || !consistent(raw, options) ||
         !readSeriesOptions(options))
         return ParseOutcome::Refused;

@@ -30,6 +30,7 @@ TEST(TitleScreenTest, StarFieldInWhiteAndGreys) {
     // No point on the last row or column: x and y are taken modulo maxX and maxY.
     for (int x = 0; x <= 639; ++x) EXPECT_EQ(pixelAt(x, 479), 0);
     for (int y = 0; y <= 479; ++y) EXPECT_EQ(pixelAt(639, y), 0);
+    unsetenv("CELOVINE_CLOCK");  // the later tests read the running clock
 }
 
 TEST(TitleScreenTest, StarFieldUsesTheGreyRampIn256Colours) {

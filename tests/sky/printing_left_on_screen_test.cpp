@@ -36,6 +36,8 @@ std::vector<uint8_t> messageRows() {
 class PrintingLeftOnScreenTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        const char* display = std::getenv("CELOVINE_DISPLAY");
+        display_ = display ? display : "";
         std::string pattern = ::testing::TempDir() + "printing_message_XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
@@ -54,7 +56,11 @@ class PrintingLeftOnScreenTest : public ::testing::Test {
         plat::stopPlatform();
         unsetenv("CELOVINE_PRINTER");
         unsetenv("CELOVINE_SCRIPT");
-        unsetenv("CELOVINE_DISPLAY");
+        // The display the run was given (headless under CTest) is the later tests' again.
+        if (display_.empty())
+            unsetenv("CELOVINE_DISPLAY");
+        else
+            setenv("CELOVINE_DISPLAY", display_.c_str(), 1);
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -87,6 +93,7 @@ class PrintingLeftOnScreenTest : public ::testing::Test {
         return r;
     }
     std::string folder_;
+    std::string display_;
     CometRecord* savedComets_ = nullptr;
     BorrowedCatalogue held_;
     CatalogueObject& head_ = held_.catalogue.list;

@@ -417,6 +417,7 @@ TEST(ChartOptions, BadChartOptionsGetOneLineAndStatusTwo) {
         {"horizon -o a.png --center M31", "finder chart of the sky map"},
         {"map -o a.png --center Nowhere", "--center 'Nowhere'"},
         {"map -o a.png --paper A4 --size 800x600", "--paper and --size"},
+        {"horizon -o a.png --outlines --no-outlines", "--outlines excludes --no-outlines"},
     };
     SkyToolFolder folder;
     for (const Case& c : kCases) {
