@@ -21,6 +21,14 @@ for file in bin/celovine bin/celovine-sky share/man/man1/celovine-sky.1 share/ce
     [[ -f $prefix/$file ]] || fail "not installed: $file"
 done
 [[ -x $prefix/bin/celovine ]] || fail "bin/celovine is not executable"
+# Regression: the installed README linked pictures that were not installed.
+readme=$prefix/share/doc/celovine/README.md
+[[ -f $readme ]] || fail "not installed: share/doc/celovine/README.md"
+pictures=$(grep -o '([^()]*\.png)' "$readme" | tr -d '()' | sort -u)
+[[ -n $pictures ]] || fail "the installed README links no pictures"
+for picture in $pictures; do
+    [[ -f $prefix/share/doc/celovine/$picture ]] || fail "the installed README links $picture, not installed"
+done
 # Only the shipped files: no save file or print that a builder's run left in data/.
 shipped="celovine.voc cometfil failure.voc question.voc starfile starmotn success.voc"
 installed=$(cd "$prefix/share/celovine" && ls | sort | tr '\n' ' ')

@@ -8,8 +8,9 @@
 # says why not. Each run has a fresh folder as its working folder and HOME,
 # the build's programs first on PATH (celovine, celovine-sky) and the build
 # folder linked as build/, a copy of the shipped data as data/, no CELOVINE (the programs find the repository's
-# data from the build tree), the files of tests/readme/ and a print of two
-# pages (celovine.prn) beside it, and a fixed clock unless the block sets one.
+# data from the build tree), a print of two pages (celovine.prn) in the
+# per-user data folder where the program's prints land, and a fixed clock
+# unless the block sets one.
 # A block passes when it ends with status 0 and writes nothing on standard
 # error.
 #
@@ -29,11 +30,11 @@ ran=0
 run_block() {  # run_block KIND LINE
     local kind=$1 line=$2 folder="$work/run-$2"
     mkdir -p "$folder"
-    cp "$repo"/tests/readme/* "$work/prints.prn" "$folder/"
-    mv "$folder/prints.prn" "$folder/celovine.prn"
+    mkdir -p "$folder/.local/share/celovine"
+    cp "$work/prints.prn" "$folder/.local/share/celovine/celovine.prn"
     ln -s "$build" "$folder/build"
     cp -r "$repo/data" "$folder/data"
-    local command settings=(HOME="$folder" PATH="$build:$PATH" CELOVINE_DISPLAY=headless
+    local command settings=(HOME="$folder" XDG_DATA_HOME= PATH="$build:$PATH" CELOVINE_DISPLAY=headless
                             CELOVINE_CLOCK="1994-06-15 21:30:00")
     if [[ $kind == script ]]; then
         cp "$work/block" "$folder/script.txt"

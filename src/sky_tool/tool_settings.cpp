@@ -52,6 +52,20 @@ bool readSettingsFile(const std::string& path, std::string& error) {
     return false;
 }
 
+// The save file --settings names. A bare name (no folder) that is not in
+// the current folder is looked for in the user data folder, where the
+// program's Menu Save writes; --verbose says which file was read.
+std::string settingsFilePath(const ToolOptions& o) {
+    std::string path = o.settingsPath;
+    struct stat status {};
+    if (path.find('/') == std::string::npos && ::stat(path.c_str(), &status) != 0) {
+        const std::string user = userDataDirectoryPath(userDataPlaces());
+        if (!user.empty() && ::stat((user + path).c_str(), &status) == 0) path = user + path;
+    }
+    if (o.verbose) std::fprintf(stderr, "celovine-sky: settings from %s\n", quoted(path).c_str());
+    return path;
+}
+
 // Where the settings came from, for a refusal.
 std::string settingsSource(const ToolOptions& o) {
     return o.settingsPath.empty() ? "" : " (from --settings " + quoted(o.settingsPath) + ")";
@@ -326,7 +340,7 @@ bool applyToolSettings(const ToolOptions& options, std::string& error) {
     // whatever it holds.
     if (!options.accurateEphemeris) settings.ephemeris = chooseEphemeris(EphemerisModel::Accurate);
     if (!chooseDataFolder(options, error)) return false;
-    if (!options.settingsPath.empty() && !readSettingsFile(options.settingsPath, error)) return false;
+    if (!options.settingsPath.empty() && !readSettingsFile(settingsFilePath(options), error)) return false;
     leaveTrailsOut(options);
     if (!applyPlaceAndMoment(options, error)) return false;
     applyDisplayOptions(options);

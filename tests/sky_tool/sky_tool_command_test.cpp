@@ -199,8 +199,13 @@ TEST(SkyToolCommand, TheManualPagesExamplesRunAsWritten) {
     folder.writeFile("examples.sh", script);
     const std::string program = CELOVINE_SKY_PROGRAM;
     const std::string build = program.substr(0, program.rfind('/'));
-    const std::string command = "cp '" + std::string(CELOVINE_SOURCE_DIR) + "/tests/readme/club.mnu' '" +
-                                folder.path() + "/' && PATH='" + build + ":$PATH' bash -e examples.sh";
+    // The save file of a user's Menu Save, in the user data folder where it
+    // lands, for --settings celovine.mnu.
+    const std::string saved = folder.path() + "/home/.local/share/celovine";
+    const std::string command = "mkdir -p '" + saved + "' && cp '" + std::string(CELOVINE_SOURCE_DIR) +
+                                "/tests/sky_tool/club.mnu' '" + saved + "/celovine.mnu' && HOME='" +
+                                folder.path() + "/home' XDG_DATA_HOME= PATH='" + build +
+                                ":$PATH' bash -e examples.sh";
     const ToolRun run = folder.runToolFindingData("/usr/bin/env", "bash -c \"" + command + "\"");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.err.empty()) << run.err;

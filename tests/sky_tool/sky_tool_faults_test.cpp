@@ -364,3 +364,35 @@ TEST(SkyToolFaults, TrailsFromTheSaveFileDrewOnlyTheFirstPass) {
     const ToolRun table = folder.runTool("positions --settings trails.mnu");
     EXPECT_FALSE(has(table.err, "trails")) << table.err;
 }
+
+// Regression: --settings NAME looked only in the current folder, though the
+// program's Menu Save writes into the user data folder. A bare name not in
+// the current folder is read from there (--verbose names the file); a file
+// in the current folder comes first, and a name with a folder is taken as
+// given.
+TEST(SkyToolFaults, SettingsNameWasNotLookedForInTheUserDataFolder) {
+    SkyToolFolder folder;
+    ASSERT_EQ(::mkdir((folder.path() + "/home").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((folder.path() + "/home/.local").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((folder.path() + "/home/.local/share").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((folder.path() + "/home/.local/share/celovine").c_str(), 0755), 0);
+    folder.writeFile("home/.local/share/celovine/saved.mnu", saveFileWith({{29, "0"}, {30, "0"}}));
+    folder.writeFile("here.mnu", saveFileWith({}));
+    folder.writeFile("home/.local/share/celovine/here.mnu", saveFileWith({{29, "0"}, {30, "0"}}));
+    const std::string home = "HOME='" + folder.path() + "/home' XDG_DATA_HOME=";
+    const struct {
+        const char* arguments;
+        int status;
+        const char* said;
+    } cases[] = {
+        {"map -o m.png --verbose --settings saved.mnu", 2, "home/.local/share/celovine/saved.mnu"},
+        {"map -o m.png --verbose --settings here.mnu", 0, "settings from 'here.mnu'"},
+        {"map -o m.png --settings ./saved.mnu", 2, "'./saved.mnu': cannot be read"},
+        {"map -o m.png --settings missing.mnu", 2, "'missing.mnu': cannot be read"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = folder.runTool(c.arguments, home);
+        EXPECT_EQ(run.status, c.status) << c.arguments << ": " << run.err;
+        EXPECT_TRUE(has(run.err, c.said)) << c.arguments << ": " << run.err;
+    }
+}
