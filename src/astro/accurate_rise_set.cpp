@@ -72,19 +72,20 @@ Track makeTrack(int body, DayNumber startUt, double spanDays, double latitudeDeg
     return track;
 }
 
-// Altitude above the body's standard altitude (degrees) at the moment dUt.
-double heightAboveStandard(const Track& track, DayNumber dUt) {
+// The sky and the body's place at the moment dUt (Gregorian days), interpolated
+// between the track's knots.
+void skyAndPlaceAt(const Track& track, double dUt, AccurateSky& sky, AccuratePlace& place) {
     const double position = (dUt - track.startUt) / track.knotDays;
     const int k = std::min(static_cast<int>(track.knots.size()) - 2, std::max(0, static_cast<int>(position)));
     const double f = position - k;
     const AccuratePlace& a = track.knots[k];
     const AccuratePlace& b = track.knots[k + 1];
-    AccuratePlace place = a;
+    place = a;
     place.raHours = a.raHours + f * std::remainder(b.raHours - a.raHours, kHoursPerDay);
     place.decDegrees = a.decDegrees + f * (b.decDegrees - a.decDegrees);
     place.distanceAu = a.distanceAu + f * (b.distanceAu - a.distanceAu);
 
-    AccurateSky sky;
+    sky = AccurateSky{};
     sky.ut1 = sky.tt1 = kDayNumberEpochJulian;
     sky.ut2 = sky.tt2 = dUt;  // TT - UT matters nothing to the mean sidereal time at this scale
     const double equinox = track.equinoxHours[k] + f * (track.equinoxHours[k + 1] - track.equinoxHours[k]);
@@ -92,6 +93,13 @@ double heightAboveStandard(const Track& track, DayNumber dUt) {
         eraGmst00(sky.ut1, sky.ut2, sky.tt1, sky.tt2) * kDegreesPerRadian / 15.0 + equinox;
     sky.latitudeDegrees = track.latitudeDegrees;
     sky.longitudeDegrees = track.longitudeDegrees;
+}
+
+// Altitude above the body's standard altitude (degrees) at the moment dUt.
+double heightAboveStandard(const Track& track, DayNumber dUt) {
+    AccurateSky sky;
+    AccuratePlace place;
+    skyAndPlaceAt(track, dUt, sky, place);
     return accurateAltitude(sky, place) - standardAltitudeDegrees(track.body, place.distanceAu);
 }
 
@@ -155,6 +163,42 @@ bool findCrossing(const Track& track, const std::vector<double>& stretches, bool
     return false;
 }
 
+// Local apparent hour angle (hours, -12..12) of the body at the moment dUt:
+// 0 at the upper culmination, growing by about an hour an hour.
+double hourAngleHours(const Track& track, double dUt) {
+    AccurateSky sky;
+    AccuratePlace place;
+    skyAndPlaceAt(track, dUt, sky, place);
+    return std::remainder(sky.apparentSiderealHours - sky.longitudeDegrees / 15.0 - place.raHours,
+                          kHoursPerDay);
+}
+
+// The first upper culmination (hour angle 0) within [from, to): the samples
+// find where the hour angle goes from negative to positive (its jump at
+// 12 hours goes the other way) and halving refines it.
+bool findTransit(const Track& track, double from, double to, double& eventUt) {
+    double before = hourAngleHours(track, from);
+    if (before == 0) {
+        eventUt = from;
+        return true;
+    }
+    for (double t = from; t < to; t += kSampleDays) {
+        const double high = std::min(t + kSampleDays, to);
+        const double after = hourAngleHours(track, high);
+        if (before < 0 && after >= 0) {
+            double low = t, top = high;
+            while (top - low > kEventToleranceDays) {
+                const double middle = (low + top) / 2;
+                (hourAngleHours(track, middle) >= 0 ? top : low) = middle;
+            }
+            eventUt = (low + top) / 2;
+            return eventUt < to;
+        }
+        before = after;
+    }
+    return false;
+}
+
 }  // namespace
 
 double standardAltitudeDegrees(int body, double distanceAu) {
@@ -202,6 +246,20 @@ DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone,
 
     DailyRiseSet result;
     result.upNow = upNow ? 1 : 0;
+
+    // The date's upper culmination; the Moon, which comes back to the
+    // meridian some fifty minutes later each day, skips one date a month and
+    // then gives the next date's.
+    double transit;
+    result.hasTransit = findTransit(track, dayStart, dayStart + 1.0, transit);
+    if (!result.hasTransit) {
+        const Track longer = makeTrack(body, dayStart, 2.0, latitudeDegrees, longitudeDegrees);
+        result.hasTransit = findTransit(longer, dayStart, dayStart + 2.0, transit);
+    }
+    if (result.hasTransit) {
+        result.localTransitHours = std::fmod((transit - dayStart) * kHoursPerDay, kHoursPerDay);
+        result.transitDayOffset = static_cast<int>(std::floor(transit - dayStart));
+    }
     if (!hasRise || !hasSet) {
         result.kind = upNow ? RiseSetKind::NeverSets : RiseSetKind::NeverRises;
         result.hoursUp = upNow ? kHoursPerDay : 0.0;

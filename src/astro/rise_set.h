@@ -29,9 +29,9 @@ struct DailyRiseSet {
     // when the date has none), else 0.
     int riseDayOffset = 0;
     int setDayOffset = 0;
-    // The crossing of the meridian, above the horizon or below it, in local
-    // civil hours and dates after the report's; the classic model alone
-    // gives it.
+    // The upper crossing of the meridian, above the horizon or below it, in
+    // local civil hours and dates after the report's (1 when the date has
+    // none and the hours are the next date's).
     bool hasTransit = false;
     double localTransitHours = 0;
     int transitDayOffset = 0;

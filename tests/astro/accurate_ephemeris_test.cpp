@@ -12,8 +12,10 @@
 
 #include "../../tools/ephemeris_reference/reference_tables.h"
 #include "astro/accurate_rise_set.h"
+#include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "astro/delta_t.h"
+#include "astro/gregorian_days.h"
 #include "astro/solar_system.h"
 #include "core/body_id.h"
 
@@ -120,4 +122,73 @@ TEST(AccurateRiseSetTest, StandardAltitudes) {
     EXPECT_NEAR(standardAltitudeDegrees(Moon, 384400.0 / 149597870.7), -(34.0 + 15.54) / 60.0, 0.01);
 }
 
+// The instant of a row's transit as Gregorian days, from the local date, its
+// zone offset, the day mark and the local hours.
+double transitGregorianDays(const DailyRiseSet& r, int month, int day, int year, int zone) {
+    return gregorianDays(dayNumber(month, day, year, 0, 0, 0)) +
+           zoneHoursWestOnDate(zone, month, day, year) / 24.0 + r.transitDayOffset +
+           r.localTransitHours / 24.0;
+}
+
+// Local apparent hour angle (hours, -12..12) by the full accurate ephemeris,
+// without the rise/set search's interpolation.
+double fullHourAngleHours(int body, double daysUt, double latitude, double longitudeWest) {
+    const AccurateSky sky = accurateSkyOfGregorianDays(daysUt, latitude, longitudeWest);
+    const AccuratePlace place = accuratePlace(sky, body);
+    return std::remainder(sky.apparentSiderealHours - longitudeWest / 15.0 - place.raHours, 24.0);
+}
+
+// The Sun's transit is local apparent noon: 12:00 mean time at the zone's
+// meridian, less the place's longitude from it, less the published equation
+// of time of the date (good to some 15 seconds from year to year).
+TEST(AccurateRiseSetTest, SunTransitIsLocalApparentNoon) {
+    struct Case {
+        const char* label;
+        int month, day, year, zone;
+        double latitude, longitudeWest;
+        double equationOfTimeMinutes;
+    };
+    const Case cases[] = {
+        {"Greenwich, early November (largest positive equation)", 11, 3, 2026, 0, 51.48, 0.0, 16.43},
+        {"Greenwich, mid-February (largest negative equation)", 2, 11, 2026, 0, 51.48, 0.0, -14.23},
+        {"Minneapolis, January, west of its zone meridian", 1, 12, 2026, 6, 44.98, 93.27, -8.3},
+        {"Sydney, January, east of its zone meridian", 1, 12, 2026, -10, -33.87, -151.21, -8.3},
+    };
+    for (const Case& c : cases) {
+        const DailyRiseSet r =
+            accurateDailyRiseSet(Sun,
+                                 {static_cast<int16_t>(c.month), static_cast<int16_t>(c.day),
+                                  static_cast<int16_t>(c.year), 12, 0, 0},
+                                 c.zone, c.latitude, c.longitudeWest);
+        ASSERT_TRUE(r.hasTransit) << c.label;
+        EXPECT_EQ(r.transitDayOffset, 0) << c.label;
+        const double noonHours =
+            12.0 + (c.longitudeWest - 15.0 * zoneHoursWestOnDate(c.zone, c.month, c.day, c.year)) / 15.0 -
+            c.equationOfTimeMinutes / 60.0;
+        EXPECT_NEAR(r.localTransitHours, noonHours, 1.0 / 60.0) << c.label;
+        const double ut = transitGregorianDays(r, c.month, c.day, c.year, c.zone);
+        EXPECT_NEAR(fullHourAngleHours(Sun, ut, c.latitude, c.longitudeWest), 0.0, 2.0 / 3600.0) << c.label;
+    }
+}
+
+// The Moon comes back to the meridian some fifty minutes later each day: over
+// a month every date has its transit, on the date itself but for about one
+// date, which gives the next date's, and each is at hour angle 0 by the full
+// ephemeris, under the horizon as well as above it (the south of the world).
+TEST(AccurateRiseSetTest, MoonTransitMarksTheDateItSkips) {
+    for (const double latitude : {51.48, -75.0}) {
+        int skipped = 0;
+        for (int day = 1; day <= 31; ++day) {
+            const DailyRiseSet r =
+                accurateDailyRiseSet(Moon, {1, static_cast<int16_t>(day), 2026, 12, 0, 0}, 0, latitude, 0.0);
+            ASSERT_TRUE(r.hasTransit) << day;
+            ASSERT_GE(r.localTransitHours, 0.0);
+            ASSERT_LT(r.localTransitHours, 24.0);
+            skipped += r.transitDayOffset;
+            const double ut = transitGregorianDays(r, 1, day, 2026, 0);
+            EXPECT_NEAR(fullHourAngleHours(Moon, ut, latitude, 0.0), 0.0, 20.0 / 3600.0) << day;
+        }
+        EXPECT_EQ(skipped, 1) << latitude;
+    }
+}
 }  // namespace

@@ -52,15 +52,21 @@ TEST(SkyToolRanges, CsvHeadingNamesMomentPlaceZoneAndModel) {
     EXPECT_NE(l[5].find(",moment"), std::string::npos) << l[5];
 }
 
-// Regression: a row's rise could silently be the next date's event (the
-// Moon's rise at 8 minutes on 12 January in Sydney is 13 January 00:08).
-TEST(SkyToolRanges, RiseAndSetAreInstantsMarkedWithTheirDate) {
+// The rise/set table of 12 January 2026 at noon in Sydney by the model, as JSON.
+nlohmann::json sydneyRiseSetJson(const std::string& model) {
     SkyToolFolder folder;
     const ToolRun run = folder.runTool(
         "riseset --zone 10 --rule none --lat -33.87 --lon 151.21 --at '2026-01-12 12:00' --format json "
-        "--ephemeris classic");
-    ASSERT_EQ(run.status, 0) << run.err;
-    const nlohmann::json doc = nlohmann::json::parse(run.out);
+        "--ephemeris " +
+        model);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.status == 0 ? nlohmann::json::parse(run.out) : nlohmann::json::object();
+}
+
+// Regression: a row's rise could silently be the next date's event (the
+// Moon's rise at 8 minutes on 12 January in Sydney is 13 January 00:08).
+TEST(SkyToolRanges, RiseAndSetAreInstantsMarkedWithTheirDate) {
+    const nlohmann::json doc = sydneyRiseSetJson("classic");
     for (const nlohmann::json& row : doc["rows"]) {
         const std::string rise = row["rise_time"];
         const int day = row["rise_day"];
@@ -74,6 +80,22 @@ TEST(SkyToolRanges, RiseAndSetAreInstantsMarkedWithTheirDate) {
             EXPECT_EQ(rise.substr(0, 13), "2026-01-12T04");
             const std::string transit = row["transit_time"];
             EXPECT_EQ(transit.substr(0, 16), "2026-01-12T11:57") << "the Sun crosses the meridian near noon";
+        }
+    }
+}
+
+// The accurate model's table gives the transit too: the Sun's at local
+// apparent noon, 12:03 in Sydney in January.
+TEST(SkyToolRanges, AccurateTableGivesTheTransit) {
+    const nlohmann::json doc = sydneyRiseSetJson("accurate");
+    ASSERT_TRUE(doc.contains("rows"));
+    for (const nlohmann::json& row : doc["rows"]) {
+        ASSERT_TRUE(row["transit_time"].is_string()) << row["body"];
+        const std::string transit = row["transit_time"];
+        const int day = row["transit_day"];
+        EXPECT_EQ(transit.substr(0, 10), day == 1 ? "2026-01-13" : "2026-01-12") << row["body"];
+        if (row["body"] == "Sun") {
+            EXPECT_EQ(transit.substr(0, 16), "2026-01-12T12:03");
         }
     }
 }
