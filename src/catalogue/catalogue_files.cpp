@@ -18,6 +18,8 @@ namespace {
 std::string starPath;
 
 constexpr int kReserveBytes = 32000;
+// The missing catalogue's note, top-aligned below its line.
+constexpr int kMissingNoteGap = 28;
 // How often a long read shows its progress and looks at the input, in
 // records (about 4 MB, a few milliseconds of reading); a catalogue of
 // ordinary size is read before the first look.
@@ -246,6 +248,7 @@ CatalogueLoad loadCatalogue(Catalogue& catalogue, const std::string& cometPath, 
         showLoaderText(
             opened == plat::OpenResult::Unreadable ? "STARFILE. cannot be read" : "STARFILE. not found",
             layout.baseY, false, 12);
+        showMissingCatalogueNote(layout.baseY + kMissingNoteGap);
         loaderFailureCue(5);
         if (!skipPauses) loaderPause(3000);
         std::free(reserve);

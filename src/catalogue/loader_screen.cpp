@@ -9,6 +9,7 @@
 namespace {
 
 LoaderScreen installed;
+std::string missingCatalogueNote;
 
 }  // namespace
 
@@ -39,6 +40,14 @@ void loaderPoll() {
 
 void leaveLoaderGraphics() {
     if (installed.leaveGraphics != nullptr) installed.leaveGraphics();
+}
+
+void setMissingCatalogueNote(const std::string& note) {
+    missingCatalogueNote = note;
+}
+
+void showMissingCatalogueNote(int y) {
+    if (!missingCatalogueNote.empty()) showLoaderText(missingCatalogueNote.c_str(), y, false, 12);
 }
 
 void showStandBy() {

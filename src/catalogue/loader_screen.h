@@ -5,6 +5,8 @@
 // draws and plays nothing.
 #pragma once
 
+#include <string>
+
 struct LoaderLayout {
     int centreX = 320;    // maxX div 2
     int baseY = 318;      // 2 * (maxY div 3), 15 less on CGA
@@ -29,6 +31,11 @@ void loaderPause(unsigned delayMs);
 // An input poll during a long read: a pending break is acted on.
 void loaderPoll();
 void leaveLoaderGraphics();
+// A line the program has to say under "STARFILE. not found" when it knows
+// why the catalogue is missing (its data folder could not be prepared);
+// empty (the default) for none.
+void setMissingCatalogueNote(const std::string& note);
+void showMissingCatalogueNote(int y);
 // " Stand By ..." at column 35, row 12 of the text screen, while the
 // catalogue is prepared for a sky display.
 void showStandBy();

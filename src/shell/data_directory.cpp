@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "catalogue/loader_screen.h"
 #include "devices/console.h"
 #include "devices/text_output.h"
 #include "platform/process.h"
@@ -54,7 +55,10 @@ void findDataDirectory(char** environment, std::string& path) {
         if (enterDirectory(path) && path.front() != kSeparator) path = std::string(".") + kSeparator;
         return;
     }
-    const std::string userPath = prepareUserDataDirectory(userDataPlaces(), path);
+    const PreparedUserData prepared = prepareUserDataDirectory(userDataPlaces(), path);
+    // Where the user looks: the loader says it under "STARFILE. not found".
+    if (prepared.failed) setMissingCatalogueNote("Data folder not made: check HOME");
+    const std::string& userPath = prepared.path;
     if (userPath.empty()) return;
     path = userPath;
     enterDirectory(path);

@@ -119,10 +119,10 @@ std::string userDataDirectoryPath(const UserDataPlaces& places) {
     return "";
 }
 
-std::string prepareUserDataDirectory(const UserDataPlaces& places, const std::string& currentDirectory) {
-    if (places.installedData.empty() || holdsCatalogue(currentDirectory)) return "";
+PreparedUserData prepareUserDataDirectory(const UserDataPlaces& places, const std::string& currentDirectory) {
+    if (places.installedData.empty() || holdsCatalogue(currentDirectory)) return {};
     const std::string path = userDataDirectoryPath(places);
-    if (path.empty()) return "";
+    if (path.empty()) return {};
     std::error_code error;
     std::string failure;
     // Folders are made only below one that exists: a HOME that names no
@@ -135,7 +135,7 @@ std::string prepareUserDataDirectory(const UserDataPlaces& places, const std::st
         printStandardError("Cannot prepare the data directory %s: %s is not a folder\n",
                            plat::printableText(path, plat::kShownSettingBytes).c_str(),
                            plat::printableText(mustExist.string(), plat::kShownSettingBytes).c_str());
-        return "";
+        return {"", true};
     }
     fs::create_directories(path, error);
     if (error)
@@ -144,8 +144,8 @@ std::string prepareUserDataDirectory(const UserDataPlaces& places, const std::st
         failure = path + ": not a directory";
     else
         seed(places.installedData, path, failure);
-    if (failure.empty()) return path;
+    if (failure.empty()) return {path, false};
     printStandardError("Cannot prepare the data directory %s\n",
                        plat::printableText(failure, plat::kShownSettingBytes).c_str());
-    return "";
+    return {"", true};
 }

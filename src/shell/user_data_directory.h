@@ -26,7 +26,12 @@ std::string userDataDirectoryPath(const UserDataPlaces& places);
 // When the current directory (ending in '/') holds no star catalogue and the
 // program is installed: the per-user directory, made when missing and given
 // a copy of every shipped file it lacks (files already there, such as the
-// user's save files or an edited comet file, are kept). Returns its path
-// ending in '/', or "" when it does not apply or cannot be made or seeded;
-// a failure is written on standard error and the current directory is kept.
-std::string prepareUserDataDirectory(const UserDataPlaces& places, const std::string& currentDirectory);
+// user's save files or an edited comet file, are kept). The path is "" when
+// it does not apply or cannot be made or seeded; failed is true only in the
+// second case, which is also written on standard error (the current
+// directory is then kept).
+struct PreparedUserData {
+    std::string path;  // ending in '/'
+    bool failed = false;
+};
+PreparedUserData prepareUserDataDirectory(const UserDataPlaces& places, const std::string& currentDirectory);

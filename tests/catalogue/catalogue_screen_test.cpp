@@ -136,6 +136,32 @@ TEST(CatalogueLoaderScreenTest, ProgressLinesSitAboveAndBelowTheBase) {
     setLoaderScreen({});
 }
 
+// Regression: a HOME that names no folder gave an empty sky with one line on
+// standard error. The note the program sets when its data folder could not
+// be made shows below "STARFILE. not found"; without one that line is alone.
+TEST(CatalogueLoaderScreenTest, HomeNamingNoFolderWasSaidOnlyOnStandardError) {
+    installLoaderScreen();
+    const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
+    const int base = 2 * (graphicsState.maxY / 3);
+    for (const bool noted : {false, true}) {
+        SCOPED_TRACE(noted ? "note" : "no note");
+        setMissingCatalogueNote(noted ? "Data folder not made: check HOME" : "");
+        startTestScreen();
+        loadCatalogue(testCatalogue(), data + "cometfil", data + "no_such_starfile", true, kNoMagnitudeLimit,
+                      32767);
+        const std::vector<int> red = rowsWithColour(12);
+        ASSERT_FALSE(red.empty());
+        if (noted)
+            EXPECT_GE(red.back(), base + 28);
+        else
+            EXPECT_LT(red.back(), base + 28);
+        stopGraphics();
+    }
+    setMissingCatalogueNote("");
+    clearCatalogue(testCatalogue());
+    setLoaderScreen({});
+}
+
 // Without the program's screen the loader reads the same and draws nothing.
 TEST(CatalogueLoaderScreenTest, WithoutTheProgramsScreenNothingIsDrawn) {
     setLoaderScreen({});

@@ -67,7 +67,7 @@ TEST_F(UserDataDirectoryTest, PathFromTheSettings) {
 }
 
 TEST_F(UserDataDirectoryTest, FirstUseMakesAndSeedsTheDirectory) {
-    EXPECT_EQ(prepareUserDataDirectory(places, emptyDirectory()), userDirectory().string() + "/");
+    EXPECT_EQ(prepareUserDataDirectory(places, emptyDirectory()).path, userDirectory().string() + "/");
     EXPECT_EQ(readText(userDirectory() / "starfile"), "shipped stars");
     EXPECT_EQ(readText(userDirectory() / "cometfil"), "shipped comets");
     EXPECT_EQ(readText(userDirectory() / "success.voc"), "shipped sound");
@@ -75,11 +75,11 @@ TEST_F(UserDataDirectoryTest, FirstUseMakesAndSeedsTheDirectory) {
 }
 
 TEST_F(UserDataDirectoryTest, LaterRunsKeepTheUsersFilesAndRestoreMissingOnes) {
-    ASSERT_FALSE(prepareUserDataDirectory(places, emptyDirectory()).empty());
+    ASSERT_FALSE(prepareUserDataDirectory(places, emptyDirectory()).path.empty());
     writeText(userDirectory() / "cometfil", "the user's comets");
     writeText(userDirectory() / "celovine.mnu", "saved menu");
     fs::remove(userDirectory() / "success.voc");
-    EXPECT_EQ(prepareUserDataDirectory(places, emptyDirectory()), userDirectory().string() + "/");
+    EXPECT_EQ(prepareUserDataDirectory(places, emptyDirectory()).path, userDirectory().string() + "/");
     EXPECT_EQ(readText(userDirectory() / "cometfil"), "the user's comets");
     EXPECT_EQ(readText(userDirectory() / "celovine.mnu"), "saved menu");
     EXPECT_EQ(readText(userDirectory() / "success.voc"), "shipped sound");
@@ -92,7 +92,7 @@ TEST_F(UserDataDirectoryTest, InstalledUnderTheUsersOwnPrefixTheShippedDataIsThe
     writeText(userDirectory() / "starfile", "installed stars");
     UserDataPlaces ownPrefix = places;
     ownPrefix.installedData = userDirectory().string() + "/";
-    EXPECT_EQ(prepareUserDataDirectory(ownPrefix, emptyDirectory()), userDirectory().string() + "/");
+    EXPECT_EQ(prepareUserDataDirectory(ownPrefix, emptyDirectory()).path, userDirectory().string() + "/");
     EXPECT_EQ(readText(userDirectory() / "starfile"), "installed stars");
     EXPECT_EQ(std::distance(fs::directory_iterator(userDirectory()), fs::directory_iterator()), 1);
 }
@@ -100,15 +100,18 @@ TEST_F(UserDataDirectoryTest, InstalledUnderTheUsersOwnPrefixTheShippedDataIsThe
 TEST_F(UserDataDirectoryTest, NotUsedWhereItDoesNotApply) {
     // Data in the current directory is used as it always was.
     writeText(scratch / "empty" / "starfile", "local stars");
-    EXPECT_EQ(prepareUserDataDirectory(places, emptyDirectory()), "");
+    EXPECT_EQ(prepareUserDataDirectory(places, emptyDirectory()).path, "");
     fs::remove(scratch / "empty" / "starfile");
     // A program that is not installed has nothing to seed from.
     UserDataPlaces notInstalled = places;
     notInstalled.installedData.clear();
-    EXPECT_EQ(prepareUserDataDirectory(notInstalled, emptyDirectory()), "");
+    EXPECT_EQ(prepareUserDataDirectory(notInstalled, emptyDirectory()).path, "");
     UserDataPlaces homeless = places;
     homeless.home.clear();
-    EXPECT_EQ(prepareUserDataDirectory(homeless, emptyDirectory()), "");
+    EXPECT_EQ(prepareUserDataDirectory(homeless, emptyDirectory()).path, "");
+    // None of these is a failure to be said on the screen.
+    EXPECT_FALSE(prepareUserDataDirectory(notInstalled, emptyDirectory()).failed);
+    EXPECT_FALSE(prepareUserDataDirectory(homeless, emptyDirectory()).failed);
     EXPECT_FALSE(fs::exists(userDirectory()));
 }
 
@@ -116,14 +119,15 @@ TEST_F(UserDataDirectoryTest, AFileInTheWayIsReportedAndTheCurrentDirectoryKept)
     fs::create_directories(userDirectory().parent_path());
     writeText(userDirectory(), "not a directory");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(prepareUserDataDirectory(places, emptyDirectory()), "");
+    EXPECT_EQ(prepareUserDataDirectory(places, emptyDirectory()).path, "");
     const std::string error = testing::internal::GetCapturedStderr();
     EXPECT_NE(error.find("Cannot prepare the data directory " + userDirectory().string()), std::string::npos)
         << error;
 }
 
 // A HOME that names no folder had the program make folders under the
-// made-up path. It is named on standard error and nothing is made.
+// made-up path. It is named on standard error, reported as a failure (for
+// the screen), and nothing is made.
 TEST_F(UserDataDirectoryTest, HomePointingNowhereMadeFolders) {
     for (const bool xdg : {false, true}) {
         SCOPED_TRACE(xdg ? "XDG data home" : "HOME");
@@ -131,7 +135,9 @@ TEST_F(UserDataDirectoryTest, HomePointingNowhereMadeFolders) {
         UserDataPlaces lost = places;
         (xdg ? lost.xdgDataHome : lost.home) = nowhere.string();
         testing::internal::CaptureStderr();
-        EXPECT_EQ(prepareUserDataDirectory(lost, emptyDirectory()), "");
+        const PreparedUserData prepared = prepareUserDataDirectory(lost, emptyDirectory());
+        EXPECT_EQ(prepared.path, "");
+        EXPECT_TRUE(prepared.failed);
         const std::string error = testing::internal::GetCapturedStderr();
         const fs::path named = xdg ? nowhere.parent_path() : nowhere;
         EXPECT_NE(error.find(named.string() + " is not a folder"), std::string::npos) << error;
@@ -144,7 +150,7 @@ TEST_F(UserDataDirectoryTest, PlantedLinkAtThePassingNameIsNotFollowed) {
     fs::create_directories(userDirectory());
     writeText(scratch / "victim", "keep");
     fs::create_symlink(scratch / "victim", userDirectory() / "starfile.part");
-    EXPECT_EQ(prepareUserDataDirectory(places, emptyDirectory()), userDirectory().string() + "/");
+    EXPECT_EQ(prepareUserDataDirectory(places, emptyDirectory()).path, userDirectory().string() + "/");
     EXPECT_EQ(readText(scratch / "victim"), "keep");
     EXPECT_EQ(readText(userDirectory() / "starfile"), "shipped stars");
 }
