@@ -19,7 +19,7 @@ web_packages=(emscripten node-acorn dpkg-dev python3 cmake make)
 browser_packages=(chromium)
 command -v npm > /dev/null || browser_packages+=(npm)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev tmux libcli11-dev
-               tzdata fonts-dejavu-core librsvg2-bin poppler-utils)
+               tzdata fonts-dejavu-core librsvg2-bin poppler-utils python3)
 
 install_missing() {  # install_missing PACKAGE...
     if ! command -v dpkg-query > /dev/null; then
