@@ -148,6 +148,16 @@ TEST(GiantStarFileTest, GiantStarFileReadWithoutBound) {
     if (!HasFailure()) fs::remove_all(f.work);
 }
 
+// True when every folder from the root down to folder lets other users
+// enter it (a build inside a private temporary folder does not).
+bool othersMayEnter(fs::path folder) {
+    for (folder = fs::absolute(folder);; folder = folder.parent_path()) {
+        struct stat st {};
+        if (stat(folder.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) return false;
+        if (folder == folder.root_path()) return true;
+    }
+}
+
 // A star file the user may not read was reported as not found.
 TEST(UnreadableStarFileTest, UnreadableStarFileSaidNotFound) {
     const Folders f = prepare("unreadable_starfile");
@@ -156,6 +166,9 @@ TEST(UnreadableStarFileTest, UnreadableStarFileSaidNotFound) {
     chmod((f.data / "starfile").c_str(), 0);
     // Root reads any file: the program then runs as nobody, in folders it may use.
     const uid_t user = geteuid() == 0 ? kNobody : 0;
+    if (user != 0 && !othersMayEnter(programPath().parent_path()))
+        GTEST_SKIP() << "the program's folders are closed to other users (" << programPath()
+                     << "): it cannot run as nobody there";
     if (user != 0) {
         for (const fs::path& p : {f.work, f.data}) chmod(p.c_str(), 0777);
     }
