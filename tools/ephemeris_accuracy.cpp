@@ -4,7 +4,8 @@
 // Both models are measured from 1900 to 2100, the classic one geocentric
 // (it has no parallax), the accurate one topocentric; then the accurate
 // horizon places, the classic sidereal time against the apparent one, and
-// the classic rise and set at 60 to 80 degrees of latitude.
+// the classic rise and set at 60 to 80 degrees of latitude. The horizon
+// places are measured against JPL DE405 (1960-2059) and astronomy-engine.
 //
 //   ./build/tools/ephemeris_accuracy
 #include <algorithm>
@@ -81,9 +82,9 @@ void measureRiseSets(Errors& classic, Errors& accurate) {
 }
 
 // The accurate model's altitude and azimuth errors (degrees; the azimuth's
-// as a distance on the sky) against tests/astro/data/horizon_places.txt.
-void measureHorizon(Errors& errors) {
-    std::ifstream in(reference::kDataDir + "horizon_places.txt");
+// as a distance on the sky) against a horizon table of tests/astro/data.
+void measureHorizon(const std::string& file, Errors& errors) {
+    std::ifstream in(reference::kDataDir + file);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -161,12 +162,17 @@ int main() {
                     median(accuratePlaces[body]), largest(accuratePlaces[body]), median(classicTimes[body]),
                     largest(classicTimes[body]), median(accurateTimes[body]), largest(accurateTimes[body]));
     }
-    Errors horizon;
-    measureHorizon(horizon);
-    std::printf("\nAccurate horizon places (altitude, azimuth across the sky), largest:");
-    for (int body : {Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto})
-        std::printf(" %s %.4f°", fullBodyName(body), largest(horizon[body]));
-    std::printf("\n");
+    for (const char* file : {"de405_horizon_places.txt", "horizon_places.txt"}) {
+        Errors horizon;
+        measureHorizon(file, horizon);
+        std::printf(
+            "\nAccurate horizon places against %s (altitude, azimuth across the sky), median / largest:\n",
+            file);
+        for (int body : {Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto})
+            std::printf(" %s %.4f° / %.4f°", fullBodyName(body), median(horizon[body]),
+                        largest(horizon[body]));
+        std::printf("\n");
+    }
     measureSiderealTime();
     measurePolarClassic();
     return 0;
