@@ -11,6 +11,8 @@ measure the ephemeris and the frame, not the two Delta T's.
     /usr/bin/python3 make_de405_reference.py horizon > ../../tests/astro/data/de405_horizon_places.txt
     /usr/bin/python3 make_de405_reference.py stars   > ../../tests/astro/data/star_places.txt
     /usr/bin/python3 make_de405_reference.py polar   > ../../tests/astro/data/polar_riseset.txt
+    /usr/bin/python3 make_de405_reference.py positions > ../../tests/astro/data/de405_positions.txt
+    /usr/bin/python3 make_de405_reference.py riseset > ../../tests/astro/data/de405_riseset.txt
 """
 
 import sys
@@ -119,6 +121,28 @@ def source(mode):
     return [SOURCE[0], SOURCE[1] % skyfield.__version__, SOURCE[2] % mode]
 
 
+# name, latitude (north positive), longitude (east positive), zone (hours west)
+PLACES = [('Minneapolis', 45.05, -93.21, 6), ('Greenwich', 51.48, 0.0, 0), ('Sydney', -33.87, 151.21, -10),
+          ('Tromso', 69.65, 18.96, -1), ('Quito', -0.18, -78.47, 5), ('CapeTown', -33.92, 18.42, -2)]
+
+
+def positions(ephemeris, ts):
+    """Apparent places of date of the bodies, topocentric and geocentric."""
+    header(['Apparent places, true equator and equinox of date, with light time, deflection and aberration, no',
+            'refraction: topocentric (observer at sea level, WGS84) and geocentric.'] + source('positions') +
+           ['moment_utc place latitude longitude_east body ra_hours dec_degrees geo_ra_hours geo_dec_degrees'])
+    earth = ephemeris['earth']
+    for k, moment in enumerate(Moments().take(150)):
+        name, lat, lon, _ = PLACES[k % len(PLACES)]
+        t = ut1(ts, moment)
+        for body in BODIES:
+            target = ephemeris[body.lower()]
+            ra, dec, _ = (earth + wgs84.latlon(lat, lon)).at(t).observe(target).apparent().radec(epoch='date')
+            geo_ra, geo_dec, _ = earth.at(t).observe(target).apparent().radec(epoch='date')
+            print('%s %s %g %g %s %.7f %.6f %.7f %.6f' % (iso(moment), name, lat, lon, body, ra.hours, dec.degrees,
+                                                         geo_ra.hours, geo_dec.degrees))
+
+
 def horizon(ephemeris, ts):
     """Horizon places of the bodies at moments of 1960 to 2059 and places from
     the equator to 78 degrees north and south."""
@@ -217,6 +241,23 @@ def first_events(ts, observer, target, body, start):
     return found.get('rise'), found.get('set')
 
 
+def rise_set(ephemeris, ts):
+    """Rise and set within the 24 hours from local standard midnight at places on every continent."""
+    header(['Rise and set times (UTC) within the 24 hours from local standard midnight of the date (WGS84, sea',
+            'level): the moment the centre stands at -34 minutes of arc of refraction, less 16\' for the Sun and',
+            'the Moon\'s topocentric semi-diameter; "-" where there is none.'] + source('riseset') +
+           ['local_date place latitude longitude_east zone_hours_west body rise_utc set_utc'])
+    earth = ephemeris['earth']
+    for k, moment in enumerate(Moments().take(60)):
+        name, lat, lon, zone = PLACES[k % len(PLACES)]
+        observer = earth + wgs84.latlon(lat, lon)
+        midnight = datetime(moment.year, moment.month, moment.day, tzinfo=timezone.utc) + timedelta(hours=zone)
+        for body in BODIES:
+            events = first_events(ts, observer, ephemeris[body.lower()], body, midnight)
+            print('%s %s %g %g %d %s %s' % (moment.strftime('%Y-%m-%d'), name, lat, lon, zone, body,
+                                           ' '.join(iso(e) if e else '-' for e in events)))
+
+
 def polar(ephemeris, ts):
     """Rise and set at 60 to 80 degrees of latitude, where a body can set and rise
     again within minutes or graze the horizon."""
@@ -241,7 +282,7 @@ def polar(ephemeris, ts):
 
 
 if __name__ == '__main__':
-    modes = {'horizon': horizon, 'stars': stars, 'polar': polar}
+    modes = {'horizon': horizon, 'stars': stars, 'polar': polar, 'positions': positions, 'riseset': rise_set}
     if len(sys.argv) != 2 or sys.argv[1] not in modes:
-        sys.exit('usage: make_de405_reference.py horizon|stars|polar')
+        sys.exit('usage: make_de405_reference.py ' + '|'.join(modes))
     modes[sys.argv[1]](De405Ephemeris(), timescale())
