@@ -12,6 +12,7 @@
 #include "shell/data_directory.h"
 #include "shell/settings_instance.h"
 #include "sky_tool/almanac_run.h"
+#include "sky_tool/cairo_library.h"
 #include "sky_tool/chart_series.h"
 #include "sky_tool/chart_style.h"
 #include "sky_tool/table_moments.h"
@@ -79,11 +80,13 @@ int makeStyledChart(const ToolOptions& options, const Catalogue& catalogue, Char
 // The chart, with the run's catalogue (loaded by the first chart).
 int makeChart(const ToolOptions& options, Catalogue& catalogue, ChartFile file) {
     std::string error;
+    const bool styled = options.chart.style == ChartStyle::Chart && hasChartStyle(options.product);
+    const bool vector = file != ChartFile::Png;
+    // Those charts draw with cairo, loaded now: without it they are not made.
+    if ((styled || vector) && !loadCairo(error)) return failed(error);
     if (!chartDataFound(options, error)) return failed(error);
     if (!startChartScreen(options, catalogue, error)) return failed(error);
-    if (options.chart.style == ChartStyle::Chart && hasChartStyle(options.product))
-        return makeStyledChart(options, catalogue, file);
-    const bool vector = file != ChartFile::Png;
+    if (styled) return makeStyledChart(options, catalogue, file);
     if (vector) startVectorRecording();
     drawChart(options, catalogue);
     std::string bytes;
