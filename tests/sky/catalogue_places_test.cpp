@@ -16,6 +16,7 @@
 #include "catalogue/star_motions.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
+#include "sky/sky_style.h"
 #include "sky/view_frame.h"
 #include "sky_test_screen.h"
 #include "test_catalogue.h"
@@ -91,7 +92,8 @@ TEST(CataloguePlacesTest, ThePointOfTheViewGoesBackToTheCataloguePlace) {
 // pixel or its neighbour where the place sits on a pixel's edge.
 TEST(CataloguePlacesTest, AnAccurateBodyStandsOnTheScreenWhereTheSkyHasIt) {
     startTestScreen();
-    settings.zenithViewAngle = 0;  // the whole sky above the horizon
+    SkyStyle style = SkyStyle{};
+    style.zenithViewAngleDeg = 0;  // the whole sky above the horizon
     std::ifstream in(std::string(CELOVINE_SOURCE_DIR) + "/tests/astro/data/horizon_places.txt");
     std::string line;
     int placed = 0;
@@ -114,7 +116,7 @@ TEST(CataloguePlacesTest, AnAccurateBodyStandsOnTheScreenWhereTheSkyHasIt) {
         o.decDeg = place.decDegrees;
         o.direction = equatorialDirection(o.raHours, o.decDeg);
         const ScreenPoint got = placeShownObject(f, o);
-        const ScreenPoint want = projectZenith(altitude, azimuth, -1, 1, 0, 0, 0);
+        const ScreenPoint want = projectZenith(style, altitude, azimuth, -1, 1, 0, 0, 0);
         EXPECT_LE(std::abs(got.x - want.x), 1) << line;
         EXPECT_LE(std::abs(got.y - want.y), 1) << line;
         ++placed;
