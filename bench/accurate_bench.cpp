@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "astro/accurate_ephemeris.h"
+#include "astro/accurate_memo.h"
 #include "astro/accurate_rise_set.h"
 #include "astro/body_places.h"
 #include "astro/calendar.h"
@@ -16,10 +17,10 @@ constexpr double kSecondDays = 1.0 / 86400.0;
 constexpr Observer kMinneapolis{45.05, 93.21};
 
 template <typename Place>
-void tenPlaces(benchmark::State& state, Place place) {
+void tenPlaces(benchmark::State& state, Place place, double stepDays = kSecondDays) {
     DayNumber d = dayNumber(3, 11, 2026, 3, 0, 0);
     for (auto _ : state) {
-        d += kSecondDays;
+        d += stepDays;
         for (int body = Sun; body <= Moon; ++body)
             if (body != Earth) benchmark::DoNotOptimize(place(body, d));
     }
@@ -77,6 +78,30 @@ struct DateWalk {
         }
     }
 };
+
+// A clock stepped by the argument's seconds a pass (a minute, an hour, a
+// day), each place made afresh: the baseline takes the series at every pass
+// (memoPlace, what a pass did for such steps before the paths), the pass
+// the planets' interpolated paths.
+void BM_AccurateSteppingPlacesSeries(benchmark::State& state) {
+    tenPlaces(
+        state,
+        [](int body, DayNumber d) {
+            return memoPlace(body, d, kMinneapolis.latitudeDegrees, kMinneapolis.longitudeDegrees);
+        },
+        state.range(0) * kSecondDays);
+}
+BENCHMARK(BM_AccurateSteppingPlacesSeries)->Arg(60)->Arg(3600)->Arg(86400);
+
+void BM_AccurateSteppingPlaces(benchmark::State& state) {
+    tenPlaces(
+        state,
+        [](int body, DayNumber d) {
+            return passBodySkyPlace(EphemerisModel::Accurate, body, d, kMinneapolis);
+        },
+        state.range(0) * kSecondDays);
+}
+BENCHMARK(BM_AccurateSteppingPlaces)->Arg(60)->Arg(3600)->Arg(86400);
 
 // A day of the rise/set table (ten rows), a new date each iteration; the
 // counter `yearSeconds` is the time of 365 of them.
