@@ -26,6 +26,7 @@
 #include "sky/shown_objects.h"
 #include "sky/view_frame.h"
 #include "test_catalogue.h"
+#include "todays_catalogue_stage.h"
 
 namespace {
 
@@ -130,7 +131,8 @@ struct FloatColumns {
 const FloatColumns& columns() {
     static FloatColumns k;
     if (!k.ra.empty()) return k;
-    const ShownColumns& c = catalogue().columns;
+    TodaysColumns c;  // the sines and cosines as the pass first kept them
+    takeTodaysColumns(catalogue(), c);
     k.sinRa = c.sinRa, k.cosRa = c.cosRa, k.sinDec = c.sinDec, k.cosDec = c.cosDec;
     k.ra = c.raHours, k.dec = c.decDeg;
     k.x.resize(k.ra.size());

@@ -26,6 +26,7 @@
 #include "sky/pick_mode.h"
 #include "sky/placement_kernel.h"
 #include "sky/projections.h"
+#include "sky/shown_object_drawing.h"
 #include "sky/sky_bindings.h"
 #include "sky/sky_loop.h"
 #include "sky/sky_positions.h"
@@ -39,7 +40,7 @@ namespace {
 // first). A poll goes through the platform's event handling, a clock read and
 // the mouse buttons, which costs several times more than placing an object;
 // 64 objects take well under a microsecond, so keys still act at once.
-constexpr int kObjectsPerPoll = 64;
+constexpr size_t kObjectsPerPoll = kShownBlockObjects;
 constexpr int16_t kNoticeY = 12;       // under the time line
 constexpr int16_t kNoticeColour = 12;  // light red
 
@@ -335,19 +336,9 @@ void plotBodies(SkyLoop& s) {
     }
 }
 
-// Object i of the sweep, drawn afresh where it moved or was refused.
-void plotShownObject(SkyLoop& s, size_t i) {
-    ShownObjects& shown = s.shown;
-    const ScreenPoint next = placedPoint(s.frame, shown, i);
-    ScreenPoint& stored = shown.points[i];
-    if (next.x == stored.x && next.y == stored.y) return;
-    if (next.x == -1 && next.y == -1 && stored.x == -1) return;
-    moveSymbol(s, stored, next, shown.looks[i].kind, 0, 0, shown.looks[i].magnitude);
-}
-
 // The shown objects in list order, placed in one sweep, polling the input
-// before every 64th. Only the objects the sweep flags (moved, or to be
-// placed in double precision) are looked at again; one that neither moved
+// before every block of them. Only the objects the sweep flags (moved, or to
+// be placed in double precision) are looked at again; one that neither moved
 // nor was refused stays as it is on the screen.
 void plotCatalogue(SkyLoop& s) {
     ShownObjects& shown = s.shown;
@@ -357,9 +348,8 @@ void plotCatalogue(SkyLoop& s) {
     for (size_t block = 0; block < n; block += kObjectsPerPoll) {
         pollInput(s);
         if (s.leaving || s.redraw) return;
-        const size_t end = std::min(n, block + kObjectsPerPoll);
-        for (size_t i = block; i < end; ++i)
-            if (shown.flags[i]) plotShownObject(s, i);
+        const ShownDrawing drawing{&s.frame, s.request.trails, s.request.enlargedStars};
+        drawFlaggedObjects(drawing, shown, block, std::min(n, block + kObjectsPerPoll));
     }
 }
 

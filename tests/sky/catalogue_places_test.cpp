@@ -87,12 +87,12 @@ TEST(CataloguePlacesTest, ThePointOfTheViewGoesBackToTheCataloguePlace) {
 }
 
 // An accurate body falls on the zenith view's pixel that its reference
-// altitude and azimuth give (tests/astro/data/horizon_places.txt), to the
-// pixel or its neighbour where the place sits on a pixel's edge.
+// altitude and azimuth give (tests/astro/data/de405_horizon_places.txt, JPL
+// DE405), to the pixel or its neighbour where the place sits on a pixel's edge.
 TEST(CataloguePlacesTest, AnAccurateBodyStandsOnTheScreenWhereTheSkyHasIt) {
     startTestScreen();
     settings.zenithViewAngle = 0;  // the whole sky above the horizon
-    std::ifstream in(std::string(CELOVINE_SOURCE_DIR) + "/tests/astro/data/horizon_places.txt");
+    std::ifstream in(std::string(CELOVINE_SOURCE_DIR) + "/tests/astro/data/de405_horizon_places.txt");
     std::string line;
     int placed = 0;
     while (std::getline(in, line)) {

@@ -2,8 +2,8 @@
 // other and off the symbols, star discs grow with brightness, a finder chart
 // is centred on its object, the three files of one chart agree when
 // rasterised, and the PDF is the same bytes for the same SOURCE_DATE_EPOCH.
-#include <cairo.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -324,18 +324,19 @@ struct RgbImage {
 
 RgbImage readRgbPng(const std::string& path) {
     RgbImage image;
-    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-        cairo_surface_flush(s);
-        image.width = cairo_image_surface_get_width(s);
-        image.height = cairo_image_surface_get_height(s);
-        const int stride = cairo_image_surface_get_stride(s);
-        const unsigned char* data = cairo_image_surface_get_data(s);
-        for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x)
-                image.pixels.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xffffff);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
+    png.format = PNG_FORMAT_RGB;  // any alpha laid on black
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, rgb.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return image;
     }
-    cairo_surface_destroy(s);
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+        image.pixels.push_back(uint32_t(rgb[i]) << 16 | uint32_t(rgb[i + 1]) << 8 | rgb[i + 2]);
     return image;
 }
 
