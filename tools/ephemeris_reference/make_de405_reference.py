@@ -13,6 +13,7 @@ measure the ephemeris and the frame, not the two Delta T's.
     /usr/bin/python3 make_de405_reference.py polar   > ../../tests/astro/data/polar_riseset.txt
     /usr/bin/python3 make_de405_reference.py positions > ../../tests/astro/data/de405_positions.txt
     /usr/bin/python3 make_de405_reference.py riseset > ../../tests/astro/data/de405_riseset.txt
+    /usr/bin/python3 make_de405_reference.py zenith    # the cases of the zenith view's pixel test
 """
 
 import sys
@@ -258,6 +259,19 @@ def rise_set(ephemeris, ts):
                                            ' '.join(iso(e) if e else '-' for e in events)))
 
 
+def zenith(ephemeris, ts):
+    """Bodies within a few seconds of arc of the zenith, for the zenith view
+    narrowed to the cap above 89.9 degrees (tests/sky/catalogue_places_test.cpp)."""
+    cases = [('Jupiter', datetime(2026, 3, 11, 3, tzinfo=timezone.utc), 22.94, -107.38),
+             ('Moon', datetime(2031, 5, 20, 18, tzinfo=timezone.utc), 19.03, -97.39),
+             ('Sun', datetime(2024, 6, 20, 18, tzinfo=timezone.utc), 23.44, -89.56)]
+    header(source('zenith') + ['body moment_utc latitude longitude_east altitude_degrees azimuth_degrees'])
+    for body, moment, lat, lon in cases:
+        alt, az, _ = (ephemeris['earth'] + wgs84.latlon(lat, lon)).at(ut1(ts, moment)).observe(
+            ephemeris[body.lower()]).apparent().altaz()
+        print('%s %s %g %g %.6f %.4f' % (body, iso(moment), lat, lon, alt.degrees, az.degrees))
+
+
 def polar(ephemeris, ts):
     """Rise and set at 60 to 80 degrees of latitude, where a body can set and rise
     again within minutes or graze the horizon."""
@@ -282,7 +296,8 @@ def polar(ephemeris, ts):
 
 
 if __name__ == '__main__':
-    modes = {'horizon': horizon, 'stars': stars, 'polar': polar, 'positions': positions, 'riseset': rise_set}
+    modes = {'horizon': horizon, 'stars': stars, 'polar': polar, 'positions': positions, 'riseset': rise_set,
+             'zenith': zenith}
     if len(sys.argv) != 2 or sys.argv[1] not in modes:
         sys.exit('usage: make_de405_reference.py ' + '|'.join(modes))
     modes[sys.argv[1]](De405Ephemeris(), timescale())
