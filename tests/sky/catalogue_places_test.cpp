@@ -19,6 +19,7 @@
 #include "core/body_id.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
+#include "sky/sky_style.h"
 #include "sky/view_frame.h"
 #include "sky_test_screen.h"
 #include "test_catalogue.h"
@@ -93,7 +94,6 @@ TEST(CataloguePlacesTest, ThePointOfTheViewGoesBackToTheCataloguePlace) {
 // longitude positive west) at the moment d, the cap above viewAngle degrees.
 ScreenPoint accurateBodyOnZenithView(int body, DayNumber d, double latitude, double longitudeWest,
                                      double viewAngle) {
-    settings.zenithViewAngle = viewAngle;
     const AccuratePlace place = accuratePlace(accurateSky(d, latitude, longitudeWest), body);
     const ViewFrame f = viewFrame(ZenithView, latitude, longitudeWest, d, (d - std::floor(d)) * 24, 180,
                                   viewAngle, {}, EphemerisModel::Accurate);
@@ -109,6 +109,8 @@ ScreenPoint accurateBodyOnZenithView(int body, DayNumber d, double latitude, dou
 // DE405), to the pixel or its neighbour where the place sits on a pixel's edge.
 TEST(CataloguePlacesTest, AnAccurateBodyStandsOnTheScreenWhereTheSkyHasIt) {
     startTestScreen();
+    SkyStyle style = SkyStyle{};
+    style.zenithViewAngleDeg = 0;  // the whole sky above the horizon
     std::ifstream in(std::string(CELOVINE_SOURCE_DIR) + "/tests/astro/data/de405_horizon_places.txt");
     std::string line;
     int placed = 0;
@@ -123,7 +125,7 @@ TEST(CataloguePlacesTest, AnAccurateBodyStandsOnTheScreenWhereTheSkyHasIt) {
         const ScreenPoint got = accurateBodyOnZenithView(
             reference::bodyFromName(bodyName), reference::dayNumberOfIso(moment, year), latitude,
             -longitudeEast, 0);  // the whole sky above the horizon
-        const ScreenPoint want = projectZenith(altitude, azimuth, -1, 1, 0, 0, 0);
+        const ScreenPoint want = projectZenith(style, altitude, azimuth, -1, 1, 0, 0, 0);
         EXPECT_LE(std::abs(got.x - want.x), 1) << line;
         EXPECT_LE(std::abs(got.y - want.y), 1) << line;
         ++placed;
@@ -151,7 +153,9 @@ TEST(CataloguePlacesTest, BodiesAtTheZenithStandOnTheirPixelOfANarrowCap) {
     for (const Case& c : cases) {
         const ScreenPoint got =
             accurateBodyOnZenithView(c.body, dayNumber(c.moment), c.latitude, c.longitudeWest, c.viewAngle);
-        const ScreenPoint want = projectZenith(c.altitude, c.azimuth, -1, 1, 0, 0, 0);
+        SkyStyle style;
+        style.zenithViewAngleDeg = c.viewAngle;
+        const ScreenPoint want = projectZenith(style, c.altitude, c.azimuth, -1, 1, 0, 0, 0);
         ASSERT_GE(want.x, 0) << c.label;
         EXPECT_LE(std::abs(got.x - want.x), 1) << c.label << " " << got.x << " " << want.x;
         EXPECT_LE(std::abs(got.y - want.y), 1) << c.label << " " << got.y << " " << want.y;
