@@ -3,11 +3,14 @@
 // written, 1 when it could not be, 2 for a refused command line.
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/png_writer.h"
 #include "platform/whole_file.h"
 #include "sky_tool/chart_series.h"
+#include "sky_tool/series_pictures.h"
 #include "sky_tool/tool_options.h"
 #include "sky_tool/tool_output.h"
 #include "sky_tool/tool_place_note.h"
@@ -19,21 +22,6 @@ namespace {
 constexpr int kWritten = 0;
 constexpr int kNotWritten = 1;
 constexpr int kRefused = 2;
-
-// The output whole or not at all (a temporary file beside it, renamed over
-// it); standard output, FIFOs and devices are written as they are.
-bool writeOutput(const std::string& path, const std::string& bytes, std::string& error) {
-    if (writesStandardOutput(path)) {
-        const bool ok =
-            std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
-        if (!ok) error = "cannot write to standard output";
-        return ok;
-    }
-    std::string reason;
-    if (plat::writeWholeFile(path, bytes.data(), bytes.size(), reason)) return true;
-    error = "cannot write " + quoted(path) + ": " + reason;
-    return false;
-}
 
 int failed(const std::string& error) {
     std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
@@ -50,11 +38,20 @@ int notMade(ProductStatus status, const std::string& error) {
     return status == ProductStatus::Refused ? refused(error) : failed(error);
 }
 
-// The chart, with the run's catalogue (loaded by the first chart).
-int makeChart(const ToolOptions& options, Catalogue& catalogue, ChartFile file) {
+// The chart, with the run's catalogue (loaded by the first chart). In a
+// series a screen-style PNG chart's picture goes to the series' pictures,
+// encoded and written while the next charts are drawn.
+int makeChart(const ToolOptions& options, Catalogue& catalogue, ChartFile file,
+              SeriesPictures* series = nullptr) {
     std::string bytes, error;
-    const ProductStatus status = makeChartBytes(options, catalogue, file, bytes, error);
+    plat::png::IndexedImage picture;
+    const ProductStatus status =
+        makeChartBytes(options, catalogue, file, bytes, error, series != nullptr ? &picture : nullptr);
     if (status != ProductStatus::Made) return notMade(status, error);
+    if (series != nullptr && bytes.empty()) {
+        if (!addSeriesPicture(*series, options.outputPath, std::move(picture), error)) return failed(error);
+        return kWritten;
+    }
     if (!writeOutput(options.outputPath, bytes, error)) return failed(error);
     return kWritten;
 }
@@ -62,7 +59,7 @@ int makeChart(const ToolOptions& options, Catalogue& catalogue, ChartFile file) 
 // One chart for each moment of the series, each to its own file; the first
 // that cannot be made ends the series with its status.
 int makeSeriesCharts(const ToolOptions& options, Catalogue& catalogue, ChartFile file,
-                     const std::vector<CivilMoment>& moments, bool local) {
+                     const std::vector<CivilMoment>& moments, bool local, SeriesPictures& pictures) {
     for (const CivilMoment& moment : moments) {
         ToolOptions one = options;
         one.series.reset();
@@ -74,7 +71,7 @@ int makeSeriesCharts(const ToolOptions& options, Catalogue& catalogue, ChartFile
             std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
             return kRefused;
         }
-        const int status = makeChart(one, catalogue, file);
+        const int status = makeChart(one, catalogue, file, &pictures);
         if (status != kWritten) return status;
     }
     return kWritten;
@@ -86,7 +83,11 @@ int makeSeries(const ToolOptions& options, Catalogue& catalogue, ChartFile file)
     const std::vector<CivilMoment> moments =
         seriesMoments(local ? *options.localMoment : *options.utcMoment, *options.series);
     plat::beginSyncBatch();
-    const int status = makeSeriesCharts(options, catalogue, file, moments, local);
+    SeriesPictures pictures;
+    int status = makeSeriesCharts(options, catalogue, file, moments, local, pictures);
+    // The charts before one that could not be made are written all the same.
+    std::string error;
+    if (!finishSeriesPictures(pictures, error) && status == kWritten) status = failed(error);
     if (!plat::endSyncBatch() && status == kWritten)
         return failed("the charts could not be synced to the disk");
     return status;

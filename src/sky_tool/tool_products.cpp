@@ -12,6 +12,7 @@
 #include "shell/data_directory.h"
 #include "shell/settings_instance.h"
 #include "sky_tool/almanac_run.h"
+#include "sky_tool/cairo_library.h"
 #include "sky_tool/chart_style.h"
 #include "sky_tool/table_moments.h"
 #include "sky_tool/tool_charts.h"
@@ -79,14 +80,20 @@ ProductStatus makeReport(const ToolOptions& options, TableFormat format, const s
 }  // namespace
 
 ProductStatus makeChartBytes(const ToolOptions& options, Catalogue& catalogue, ChartFile file,
-                             std::string& bytes, std::string& error) {
+                             std::string& bytes, std::string& error, plat::png::IndexedImage* picture) {
+    const bool styled = options.chart.style == ChartStyle::Chart && hasChartStyle(options.product);
+    const bool vector = file != ChartFile::Png;
+    if ((styled || vector) && !loadCairo(error)) return ProductStatus::Failed;
     if (!chartDataFound(options, error) || !startChartScreen(options, catalogue, error))
         return ProductStatus::Failed;
-    if (options.chart.style == ChartStyle::Chart && hasChartStyle(options.product))
-        return makeStyledChart(options, catalogue, file, bytes, error);
-    const bool vector = file != ChartFile::Png;
+    if (styled) return makeStyledChart(options, catalogue, file, bytes, error);
     if (vector) startVectorRecording();
     drawChart(options, catalogue);
+    if (!vector && picture != nullptr) {
+        *picture = plat::capture::captureScreen();
+        stopChartScreen();
+        return ProductStatus::Made;
+    }
     if (vector)
         bytes = vectorChart(file == ChartFile::Svg ? VectorFormat::Svg : VectorFormat::Pdf, error);
     else
