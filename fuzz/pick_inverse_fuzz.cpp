@@ -33,7 +33,7 @@
 #include "shell/sky_map_window.h"
 #include "sky/picking.h"
 #include "sky/projections.h"
-#include "sky/sky_settings.h"
+#include "sky/sky_style.h"
 #include "sky_tool/tool_modes.h"
 
 namespace {
@@ -91,6 +91,7 @@ struct PickScene {
     double greenwichHours = 0;
     SkyWindow window;
     int16_t orbitScale = 21;
+    SkyStyle style;  // the zenith view angle
 };
 
 bool readMoment(Numbers& n, PickScene& s) {
@@ -132,10 +133,10 @@ bool readScene(Numbers& n, const ModeScreens& modes, PickScene& s) {
     s.view = int(view);
     s.model = int(model) == 1 ? EphemerisModel::Accurate : EphemerisModel::Classic;
     s.viewDirectionDeg = n.take();
-    settings.zenithViewAngle = n.take();
+    s.style.zenithViewAngleDeg = n.take();
     s.latitudeDeg = n.take();
     s.longitudeDeg = n.take();
-    if (!within(s.viewDirectionDeg, 0, 360) || !within(settings.zenithViewAngle, 0, 89) ||
+    if (!within(s.viewDirectionDeg, 0, 360) || !within(s.style.zenithViewAngleDeg, 0, 89) ||
         !(s.latitudeDeg > -90 && s.latitudeDeg < 90) || !within(s.longitudeDeg, -180, 180))
         return false;
     if (!readMoment(n, s) || !readMapWindow(n, s)) return false;
@@ -158,7 +159,7 @@ bool placeAt(const PickScene& s, int16_t x, int16_t y, ViewPlace& p) {
         case HorizonView:
         case ZenithView:
             if ((s.view == HorizonView ? unprojectHorizon(x, y, s.viewDirectionDeg, alt, az)
-                                       : unprojectZenith(x, y, alt, az)) != 0)
+                                       : unprojectZenith(x, y, s.style.zenithViewAngleDeg, alt, az)) != 0)
                 return false;
             horizontalToEquatorialBy(s.model, alt, az, s.latitudeDeg, s.longitudeDeg, s.dayNumber,
                                      s.greenwichHours, p.first, p.second);
@@ -180,12 +181,12 @@ ScreenPoint pixelOf(const PickScene& s, const ViewPlace& p) {
             equatorialToHorizontalBy(s.model, p.first, p.second, s.latitudeDeg, s.longitudeDeg, s.dayNumber,
                                      s.greenwichHours, alt, az);
             return s.view == HorizonView
-                       ? projectHorizon(alt, az, s.viewDirectionDeg, kComputeOnly, 1, 0, 0, 0)
-                       : projectZenith(alt, az, kComputeOnly, 1, 0, 0, 0);
+                       ? projectHorizon(s.style, alt, az, s.viewDirectionDeg, kComputeOnly, 1, 0, 0, 0)
+                       : projectZenith(s.style, alt, az, kComputeOnly, 1, 0, 0, 0);
         case SkyMapView:
-            return projectSkyMap(p.first, p.second, kComputeOnly, 1, 0, s.window, 0, 0);
+            return projectSkyMap(s.style, p.first, p.second, kComputeOnly, 1, 0, s.window, 0, 0);
         default:
-            return projectOrbitTop(p.first, p.second, kComputeOnly, s.orbitScale, 1);
+            return projectOrbitTop(s.style, p.first, p.second, kComputeOnly, s.orbitScale, 1);
     }
 }
 
@@ -255,7 +256,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!modes.ready || size > 1024) return 0;
     Numbers n = readNumbers(data, size);
     settings = Settings{};
-    useSkySettings(settings);
     PickScene scene;
     if (!readScene(n, modes, scene)) return 0;
     const double x = n.take(), y = n.take();

@@ -106,7 +106,7 @@ TEST(SkyProjectionTest, SkyMap) {
 TEST(SkyProjectionTest, WholeCircleMapDrewNothing) {
     startTestScreen();
     for (const MapCase& c : kWholeCircleMapDrewNothingCases) {
-        const ScreenPoint p = projectSkyMap(c.ra, c.dec, -1, 1, 0, c.window, 0, 0);
+        const ScreenPoint p = projectSkyMap(skyStyleOf(settings), c.ra, c.dec, -1, 1, 0, c.window, 0, 0);
         EXPECT_EQ(p.x, c.x) << c.label;
         EXPECT_EQ(p.y, c.y) << c.label;
     }
