@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -61,12 +62,21 @@ FILE* quiet() {
     return sink;
 }
 
+std::string madeFolder;  // removed when the fuzzer ends
+
+void removeScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(madeFolder, ignored);
+}
+
 // The folder the save file is written in, made once for this process.
 const std::string& scratchFolder() {
     static const std::string folder = [] {
         const std::string f = "/tmp/celovine_sky_settings_fuzz_" + std::to_string(getpid()) + "/";
         std::error_code error;
         std::filesystem::create_directories(f, error);
+        madeFolder = f;
+        std::atexit(removeScratchFolder);
         return error ? std::string() : f;
     }();
     return folder;
