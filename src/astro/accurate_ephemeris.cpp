@@ -46,23 +46,11 @@ constexpr HelioFunction kHelioTheory[] = {
     ln_get_pluto_helio_coords,
 };
 
-// Heliocentric position (AU, J2000 equator) of planet 1..9 at TT (Julian date).
-void planetHeliocentric(int body, double tt, double position[3]) {
-    ln_helio_posn helio{};
-    kHelioTheory[body](tt, &helio);
-    double ecliptic[3];
-    eraS2p(helio.L * ERFA_DD2R, helio.B * ERFA_DD2R, helio.R, ecliptic);
-    double toEcliptic[3][3];
-    eraIr(toEcliptic);
-    eraRx(eraObl06(kJ2000Julian, 0.0), toEcliptic);
-    eraTrxp(toEcliptic, ecliptic, position);
-}
-
 // Geocentric position (AU, J2000 equator) of body 0..10 where it was when the
 // light seen at the sky's moment left it; heliocentric gets the body's own
 // distance from the Sun at that time (0 for the Sun, the Moon's through the Earth's).
-void geocentricAstrometric(const AccurateSky& sky, int body, double position[3], double heliocentric[3],
-                           double& lightDays) {
+void geocentricAstrometric(const AccurateSky& sky, int body, PlanetSource source, double position[3],
+                           double heliocentric[3], double& lightDays) {
     double earth[3];
     eraCp(const_cast<double*>(sky.earthHelioAu), earth);
     if (body == Sun) {
@@ -70,8 +58,9 @@ void geocentricAstrometric(const AccurateSky& sky, int body, double position[3],
         eraZp(heliocentric);
         return;
     }
-    // A known light time (from a place made a little earlier) leaves one pass to make.
-    const int passes = lightDays > 0 ? 1 : kLightTimePasses;
+    // A known light time (from a place made a little earlier) leaves one pass
+    // to make; an interpolated path makes both cheaply.
+    const int passes = lightDays > 0 && source == planetHeliocentric ? 1 : kLightTimePasses;
     if (!(lightDays > 0)) lightDays = 0;
     for (int pass = 0; pass < passes; ++pass) {
         if (body == Moon) {
@@ -80,7 +69,7 @@ void geocentricAstrometric(const AccurateSky& sky, int body, double position[3],
             eraCp(pv[0], position);
             eraPpp(earth, position, heliocentric);
         } else {
-            planetHeliocentric(body, sky.tt1 + sky.tt2 - lightDays, heliocentric);
+            source(body, sky.tt1 + sky.tt2 - lightDays, heliocentric);
             eraPmp(heliocentric, earth, position);
         }
         lightDays = eraPm(position) * kLightDaysPerAu;
@@ -108,6 +97,17 @@ double phaseOf(const AccurateSky& sky, int body, const double geocentric[3], con
 }
 
 }  // namespace
+
+void planetHeliocentric(int body, double ttJulian, double position[3]) {
+    ln_helio_posn helio{};
+    kHelioTheory[body](ttJulian, &helio);
+    double ecliptic[3];
+    eraS2p(helio.L * ERFA_DD2R, helio.B * ERFA_DD2R, helio.R, ecliptic);
+    double toEcliptic[3][3];
+    eraIr(toEcliptic);
+    eraRx(eraObl06(kJ2000Julian, 0.0), toEcliptic);
+    eraTrxp(toEcliptic, ecliptic, position);
+}
 
 AccurateSky accurateSky(DayNumber dUt, double latitudeDegrees, double longitudeDegrees) {
     return accurateSkyOfGregorianDays(gregorianDays(dUt), latitudeDegrees, longitudeDegrees);
@@ -143,9 +143,13 @@ AccurateSky accurateSkyOfGregorianDays(double daysUt, double latitudeDegrees, do
 }
 
 AccuratePlace accuratePlace(const AccurateSky& sky, int body, double lightDaysGuess) {
+    return accuratePlace(sky, body, lightDaysGuess, planetHeliocentric);
+}
+
+AccuratePlace accuratePlace(const AccurateSky& sky, int body, double lightDaysGuess, PlanetSource source) {
     if (body < Sun || body > Moon || body == Earth) return {};
     double geocentric[3], heliocentric[3], lightDays = lightDaysGuess;
-    geocentricAstrometric(sky, body, geocentric, heliocentric, lightDays);
+    geocentricAstrometric(sky, body, source, geocentric, heliocentric, lightDays);
 
     double earthDistance, direction[3], apparent[3];
     eraPn(geocentric, &earthDistance, direction);

@@ -56,6 +56,16 @@ AccurateSky accurateSkyOfGregorianDays(double daysUt, double latitudeDegrees, do
 // second evaluation, at a cost of under a second of arc; 0 makes it afresh.
 AccuratePlace accuratePlace(const AccurateSky& sky, int body, double lightDaysGuess = 0);
 
+// Heliocentric position (AU, J2000 equator) of planet 1..9 at the TT Julian
+// date ttJulian: libnova's series, or something standing in for them (an
+// interpolated path, planet_path.h).
+using PlanetSource = void (*)(int body, double ttJulian, double position[3]);
+void planetHeliocentric(int body, double ttJulian, double position[3]);
+
+// accuratePlace with the planets taken from source; a source other than the
+// series makes both light-time passes whatever the guess.
+AccuratePlace accuratePlace(const AccurateSky& sky, int body, double lightDaysGuess, PlanetSource source);
+
 // Altitude (degrees) of an apparent place for the sky's observer, without refraction.
 double accurateAltitude(const AccurateSky& sky, const AccuratePlace& place);
 

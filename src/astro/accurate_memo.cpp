@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/planet_path.h"
 #include "core/body_id.h"
 
 namespace {
@@ -35,6 +36,25 @@ struct HeldPlace {
 };
 
 HeldPlace held[kBodies];
+
+// A clock stepping by minutes to a day or two a pass takes a planet's new
+// place from its interpolated path (planet_path.h), whose few series
+// evaluations serve many passes; its place is then within 0.3" of the
+// series' (planetPathErrorAu over the planet's nearest distance), far
+// under a pixel of the narrowest view. A longer step would need as many new
+// evaluations as the series itself, which it then takes.
+constexpr double kPathReachSteps = 2.0;
+
+// The place of body for the pass at d, made afresh: from the planet's path
+// when the last place was made for the observer a little before or after.
+AccuratePlace freshPassPlace(int body, const HeldPlace& last, DayNumber d, double latitudeDegrees,
+                             double longitudeDegrees) {
+    const bool sameObserver = last.key.latitude == latitudeDegrees && last.key.longitude == longitudeDegrees;
+    const double reachDays = kPathReachSteps * planetPathStepDays(body);
+    if (sameObserver && std::fabs(d - last.key.d) < reachDays)
+        return accuratePlace(memoSky(d, latitudeDegrees, longitudeDegrees), body, 0, planetPathHeliocentric);
+    return memoPlace(body, d, latitudeDegrees, longitudeDegrees);
+}
 
 }  // namespace
 
@@ -70,8 +90,8 @@ const AccuratePlace& passPlace(int body, DayNumber d, double latitudeDegrees, do
     HeldPlace& h = held[body];
     const bool sameObserver = h.key.latitude == latitudeDegrees && h.key.longitude == longitudeDegrees;
     if (!sameObserver || !(std::fabs(d - h.key.d) * kSecondsPerDay < placeHoldSeconds(body))) {
+        h.place = freshPassPlace(body, h, d, latitudeDegrees, longitudeDegrees);
         h.key = SkyKey{d, latitudeDegrees, longitudeDegrees};
-        h.place = memoPlace(body, d, latitudeDegrees, longitudeDegrees);
     }
     return h.place;
 }

@@ -18,7 +18,9 @@ const AccuratePlace& memoPlace(int body, DayNumber d, double latitudeDegrees, do
 
 // The place of body 0..10 for a display pass at the moment d: the last place
 // made for the observer while the body cannot have moved a second of arc
-// since (by a bound on its apparent motion), else a new one.
+// since (by a bound on its apparent motion), else a new one. A clock that
+// steps a planet past that by minutes to a day or two a pass gets its new
+// place from the planet's interpolated path, within 0.3" of the series'.
 const AccuratePlace& passPlace(int body, DayNumber d, double latitudeDegrees, double longitudeDegrees);
 
 // How long (seconds of time) the body's apparent place stays within a

@@ -9,6 +9,7 @@
 #include "astro/accurate_ephemeris.h"
 #include "astro/calendar.h"
 #include "astro/gregorian_days.h"
+#include "astro/planet_path.h"
 #include "core/body_id.h"
 
 namespace {
@@ -56,8 +57,8 @@ const std::vector<AccurateSky>& knotSkies(DayNumber startUt, int count, double l
     return kept;
 }
 
-Track makeTrack(int body, DayNumber startUt, double spanDays, double latitudeDegrees,
-                double longitudeDegrees) {
+Track makeTrack(int body, DayNumber startUt, double spanDays, double latitudeDegrees, double longitudeDegrees,
+                PlanetSource planets) {
     const int step = body == Moon ? kMoonKnotSkies : body == Sun ? kSunKnotSkies : kPlanetKnotSkies;
     Track track{body, startUt, step * kSkyKnotDays, latitudeDegrees, longitudeDegrees, {}, {}};
     const int knotCount = static_cast<int>(std::ceil(spanDays / track.knotDays)) + 2;
@@ -65,7 +66,7 @@ Track makeTrack(int body, DayNumber startUt, double spanDays, double latitudeDeg
         knotSkies(startUt, (knotCount - 1) * step + 1, latitudeDegrees, longitudeDegrees);
     for (int k = 0; k < knotCount; ++k) {
         const AccurateSky& sky = skies[k * step];
-        track.knots.push_back(accuratePlace(sky, body, k > 0 ? track.knots.back().lightDays : 0));
+        track.knots.push_back(accuratePlace(sky, body, k > 0 ? track.knots.back().lightDays : 0, planets));
         const double meanHours = eraGmst00(sky.ut1, sky.ut2, sky.tt1, sky.tt2) * kDegreesPerRadian / 15.0;
         track.equinoxHours.push_back(std::remainder(sky.apparentSiderealHours - meanHours, kHoursPerDay));
     }
@@ -211,7 +212,8 @@ double standardAltitudeDegrees(int body, double distanceAu) {
 RiseSetEvents findAccurateRiseSet(int body, DayNumber startUt, double spanDays, double latitudeDegrees,
                                   double longitudeDegrees) {
     const double start = gregorianDays(startUt);
-    const Track track = makeTrack(body, start, spanDays, latitudeDegrees, longitudeDegrees);
+    const Track track =
+        makeTrack(body, start, spanDays, latitudeDegrees, longitudeDegrees, planetPathHeliocentric);
     const std::vector<double> stretches = monotoneStretches(track, start, start + spanDays);
     RiseSetEvents events;
     events.hasRise = findCrossing(track, stretches, true, events.riseUt);
@@ -222,13 +224,13 @@ RiseSetEvents findAccurateRiseSet(int body, DayNumber startUt, double spanDays, 
 }
 
 DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone, double latitudeDegrees,
-                                  double longitudeDegrees) {
+                                  double longitudeDegrees, PlanetSource planets) {
     int16_t month, day, year, hour;
     greenwichToLocal(greenwich.month, greenwich.day, greenwich.year, greenwich.hour, greenwich.minute,
                      greenwich.second, zone, month, day, year, hour);
     const double offsetHours = zoneHoursWestOnDate(zone, month, day, year);
     const double dayStart = gregorianDays(dayNumber(month, day, year, 0, 0, 0)) + offsetHours / kHoursPerDay;
-    Track track = makeTrack(body, dayStart, 1.0, latitudeDegrees, longitudeDegrees);
+    Track track = makeTrack(body, dayStart, 1.0, latitudeDegrees, longitudeDegrees, planets);
     const bool upNow = heightAboveStandard(track, gregorianDays(dayNumber(greenwich))) >= 0;
 
     // The date's first rise and set; where the date has none of one kind, the
@@ -238,7 +240,7 @@ DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone,
     bool hasRise = findCrossing(track, stretches, true, rise);
     bool hasSet = findCrossing(track, stretches, false, set);
     if (!hasRise || !hasSet) {
-        track = makeTrack(body, dayStart, 2.0, latitudeDegrees, longitudeDegrees);
+        track = makeTrack(body, dayStart, 2.0, latitudeDegrees, longitudeDegrees, planets);
         stretches = monotoneStretches(track, dayStart, dayStart + 2.0);
         hasRise = findCrossing(track, stretches, true, rise);
         hasSet = findCrossing(track, stretches, false, set);
@@ -253,7 +255,7 @@ DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone,
     double transit;
     result.hasTransit = findTransit(track, dayStart, dayStart + 1.0, transit);
     if (!result.hasTransit) {
-        const Track longer = makeTrack(body, dayStart, 2.0, latitudeDegrees, longitudeDegrees);
+        const Track longer = makeTrack(body, dayStart, 2.0, latitudeDegrees, longitudeDegrees, planets);
         result.hasTransit = findTransit(longer, dayStart, dayStart + 2.0, transit);
     }
     if (result.hasTransit) {

@@ -3,6 +3,8 @@
 // stands at the horizon with the standard refraction of 34 minutes of arc.
 #pragma once
 
+#include "astro/accurate_ephemeris.h"
+#include "astro/planet_path.h"
 #include "astro/rise_set.h"
 #include "core/date_time.h"
 
@@ -28,6 +30,8 @@ RiseSetEvents findAccurateRiseSet(int body, DayNumber startUt, double spanDays, 
 // local civil date of the Greenwich moment: the first rise and the first set
 // of that date (taken from the next date where the date has none of one
 // kind), whether the body is up now, and how long it stays up. Zone in hours
-// positive west, longitude positive west.
+// positive west, longitude positive west. The planets' places come from
+// their interpolated paths, shared between dates; planetHeliocentric takes
+// the series at every knot instead (the first way, kept as the measure).
 DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone, double latitudeDegrees,
-                                  double longitudeDegrees);
+                                  double longitudeDegrees, PlanetSource planets = planetPathHeliocentric);

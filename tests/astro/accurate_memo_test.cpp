@@ -1,6 +1,6 @@
 // The accurate model's kept places: the same numbers as made afresh for the
-// exact moment, and a pass's reused place never a second of arc from the
-// place of its own moment.
+// exact moment, and a pass's reused or interpolated place never a second of
+// arc from the place of its own moment.
 #include "astro/accurate_memo.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +21,22 @@ TEST(AccurateMemoTest, TheExactMomentGivesTheFreshPlace) {
     }
 }
 
-// A live display a second a pass, and the clock stepped by ten seconds: the
-// place shown stays within a second of arc of the moment's own.
-TEST(AccurateMemoTest, APassReusesAPlaceOnlyWhileItHasMovedLessThanASecondOfArc) {
-    for (const double stepSeconds : {1.0, 10.0}) {
+struct ClockStep {
+    double seconds;
+    double boundArcsec;
+};
+
+// A live display a second a pass and the clock stepped by ten seconds or a
+// minute reuse places while they move under a second of arc; a clock
+// stepped by an hour or a day a pass takes the planets from their
+// interpolated paths, within 0.3" of the series'. Either way the place
+// shown stays within the bound of the moment's own.
+TEST(AccurateMemoTest, APassShowsEachBodyWithinItsBoundOfTheMomentsPlace) {
+    constexpr ClockStep kSteps[] = {{1, 1.0}, {10, 1.0}, {60, 1.0}, {3600, 0.3}, {86400, 0.3}};
+    for (const ClockStep& step : kSteps) {
         const DayNumber start = dayNumber(3, 11, 2026, 3, 0, 0);
-        for (int pass = 0; pass < 400; ++pass) {
-            const DayNumber d = start + pass * stepSeconds / 86400.0;
+        for (int pass = 0; pass < 200; ++pass) {
+            const DayNumber d = start + pass * step.seconds / 86400.0;
             for (int body = Sun; body <= Moon; ++body) {
                 if (body == Earth) continue;
                 const BodySkyPlace shown =
@@ -36,8 +45,8 @@ TEST(AccurateMemoTest, APassReusesAPlaceOnlyWhileItHasMovedLessThanASecondOfArc)
                 ASSERT_LT(reference::separationDegrees(shown.raHours, shown.decDegrees, exact.raHours,
                                                        exact.decDegrees) *
                               3600,
-                          1.0)
-                    << fullBodyName(body) << " pass " << pass << " step " << stepSeconds;
+                          step.boundArcsec)
+                    << fullBodyName(body) << " pass " << pass << " step " << step.seconds;
             }
         }
     }

@@ -13,6 +13,7 @@
 #include "platform/backends/terminal/terminal_picture.h"
 #include "platform/graphics_device.h"
 #include "sky/frames.h"
+#include "sky/sky_style.h"
 #include "sky/sky_test_screen.h"
 
 namespace {
@@ -23,9 +24,10 @@ enum class View { Horizon, Zenith, SkyMap };
 
 void drawView(View view) {
     startTestScreen();
-    if (view == View::Horizon) drawHorizonFrame(180, 0, 1);  // facing South: East on the left
-    if (view == View::Zenith) drawZenithFrame(0, 1);
-    if (view == View::SkyMap) drawSkyMapFrame(1, 0, 1, 8.25, 1.75, 20, -20);
+    const SkyStyle style = skyStyleOf(settings);
+    if (view == View::Horizon) drawHorizonFrame(style, 180, 0, 1);  // facing South: East on the left
+    if (view == View::Zenith) drawZenithFrame(style, 0, 1);
+    if (view == View::SkyMap) drawSkyMapFrame(style, 1, 0, 1, 8.25, 1.75, 20, -20);
 }
 
 plat::term::Picture devicePicture() {
@@ -122,7 +124,7 @@ TEST(TerminalStrokedLabelsTest, CompassWordsTellTheViewDirection) {
         {180, "East", "South", "West"}, {0, "West", "North", "East"}, {45, "N-West", "N-East", "S-East"}};
     for (const Case& c : cases) {
         startTestScreen();
-        drawHorizonFrame(c.viewDirectionDeg, 0, 1);
+        drawHorizonFrame(skyStyleOf(settings), c.viewDirectionDeg, 0, 1);
         const Picture picture = devicePicture();
         const CellLayout layout = layoutCells(80, 24, picture.width, picture.height);
         CellPainter painter;
