@@ -29,7 +29,7 @@
 #include "sky/shown_object_drawing.h"
 #include "sky/sky_loop.h"
 #include "sky/sky_positions.h"
-#include "sky/sky_settings.h"
+#include "sky/sky_style.h"
 #include "test_catalogue.h"
 #include "todays_catalogue_stage.h"
 
@@ -64,7 +64,6 @@ void prepareSky() {
     plat::startPlatform();
     detectMouse();  // the headless mouse is present: every poll reads its buttons too
     settings.forcedGraphicsMode = ForcedGraphicsMode::Vga;
-    useSkySettings(settings);  // the sky draws with the cut-offs set here, as in the program
     registerGraphics({ForcedGraphicsMode::Vga, 0});
     startGraphics();
     loadCatalogue(testCatalogue(), dataFile("cometfil"), dataFile("starfile"), true, kNoMagnitudeLimit,
@@ -155,11 +154,12 @@ void skyPass(benchmark::State& state, int16_t view) {
 
 // Plots a position through the view's projection, computing the point only.
 ScreenPoint projectOnly(const SkyDisplayRequest& r, double ra, double dec, DayNumber d, double h) {
-    if (r.view == SkyMapView) return projectSkyMap(ra, dec, -1, 0, 0, *r.window, 0, 0);
+    if (r.view == SkyMapView) return projectSkyMap(skyStyleOf(settings), ra, dec, -1, 0, 0, *r.window, 0, 0);
     double alt = 0, az = 0;
     equatorialToHorizontal(ra, dec, r.latitude, r.longitude, d, h, alt, az);
-    if (r.view == HorizonView) return projectHorizon(alt, az, *r.viewDirection, -1, 0, 0, 0, 0);
-    return projectZenith(alt, az, -1, 0, 0, 0, 0);
+    if (r.view == HorizonView)
+        return projectHorizon(skyStyleOf(settings), alt, az, *r.viewDirection, -1, 0, 0, 0, 0);
+    return projectZenith(skyStyleOf(settings), alt, az, -1, 0, 0, 0, 0);
 }
 
 void bareLoop(benchmark::State& state, int16_t view) {
@@ -220,7 +220,7 @@ void catalogueStage(benchmark::State& state, int16_t view, bool today) {
             runTodaysCatalogueStage({&f, 0, r.enlargedStars, bestInstructionSet(), &input}, objects, columns);
         } else {
             placeShownObjects(f, objects);
-            const ShownDrawing drawing{&f, 0, r.enlargedStars};
+            const ShownDrawing drawing{&f, 0, r.enlargedStars, skyStyleOf(settings)};
             const size_t n = objects.objects.size();
             for (size_t block = 0; block < n; block += kShownBlockObjects) {
                 benchmark::DoNotOptimize(pollInputEvent(input));

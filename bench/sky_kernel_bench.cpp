@@ -24,6 +24,7 @@
 #include "sky/placement_kernel.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
+#include "sky/sky_style.h"
 #include "sky/view_frame.h"
 #include "test_catalogue.h"
 #include "todays_catalogue_stage.h"
@@ -63,12 +64,13 @@ void countPerObject(benchmark::State& state, size_t objects) {
 
 // Today's conversion of one object, as the pass did it before.
 ScreenPoint todaysPoint(int16_t view, double ra, double dec, const Moment& m) {
-    if (view == SkyMapView) return projectSkyMap(ra, dec, -1, 1, 0, kWindow, 0, 0);
+    if (view == SkyMapView) return projectSkyMap(skyStyleOf(settings), ra, dec, -1, 1, 0, kWindow, 0, 0);
     if (dec < kLatitude - 90 || dec > kLatitude + 90) return ScreenPoint{};
     double alt = 0, az = 0;
     equatorialToHorizontal(ra, dec, kLatitude, kLongitude, m.d, m.hours, alt, az);
-    if (view == HorizonView) return projectHorizon(alt, az, kViewDirection, -1, 1, 0, 0, 0);
-    return projectZenith(alt, az, -1, 1, 0, 0, 0);
+    if (view == HorizonView)
+        return projectHorizon(skyStyleOf(settings), alt, az, kViewDirection, -1, 1, 0, 0, 0);
+    return projectZenith(skyStyleOf(settings), alt, az, -1, 1, 0, 0, 0);
 }
 
 void BM_KernelToday(benchmark::State& state) {

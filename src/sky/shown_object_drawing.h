@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "sky/shown_objects.h"
+#include "sky/sky_style.h"
 #include "sky/view_frame.h"
 
 // The most objects one block holds.
@@ -19,6 +20,7 @@ struct ShownDrawing {
     const ViewFrame* frame = nullptr;
     int16_t trails = 0;
     int16_t enlargedStars = 0;
+    SkyStyle style{};
 };
 
 // Bit k set when object first + k is flagged, for the `count` objects from
