@@ -210,7 +210,7 @@ bool refuseChoice(const Catalogue& catalogue, const Found& f) {
     return true;
 }
 
-void positionOf(const Found& f, DayNumber d, EphemerisModel model, const Observer& observer, double& ra,
+void positionOf(const Found& f, DayNumber d, EphemerisModel model, const GeoPlace& observer, double& ra,
                 double& dec) {
     if (f.kind == kCatalogueKind) {
         shownPlace(cataloguePlacer(model, d), f.recordNumber, f.record.rightAscension, f.record.declination,
@@ -408,10 +408,14 @@ int16_t findObject(const Catalogue& catalogue, int16_t view, DayNumber d, SkyWin
               0,      0,
               0,      found.kind == kCatalogueKind ? found.record.magnitude : 0.0,
               window, viewDirectionDeg};
-    positionOf(found, d, model, {latitudeDeg, longitudeDeg}, p.ra, p.dec);
-    if (view != SkyMapView)
-        equatorialToHorizontalBy(model, p.ra, p.dec, latitudeDeg, longitudeDeg, d, greenwichHours, p.altitude,
-                                 p.azimuth);
+    const GeoPlace place{.latitudeDegrees = latitudeDeg, .longitudeWestDegrees = longitudeDeg};
+    positionOf(found, d, model, place, p.ra, p.dec);
+    if (view != SkyMapView) {
+        const HorizonPoint h = equatorialToHorizontalBy(model, SkyPoint{.raHours = p.ra, .decDegrees = p.dec},
+                                                        place, d, greenwichHours);
+        p.altitude = h.altitudeDegrees;
+        p.azimuth = h.azimuthDegrees;
+    }
     bool adjusted = false;
     ScreenPoint point;
     const bool shown = view == ZenithView   ? placeInZenith(p, adjusted, point)

@@ -145,7 +145,7 @@ CatalogueObject* nearestCatalogueObject(const CatalogueObject* list, double raHo
 // The body nearest (raHours, decDeg) at D among those whose switch is on
 // (any non-zero entry), the Earth never.
 BodyPick nearestBody(const int16_t* showBody, DayNumber d, double raHours, double decDeg,
-                     EphemerisModel model, const Observer& observer) {
+                     EphemerisModel model, const GeoPlace& observer) {
     BodyPick best;
     for (int16_t body = 0; body < kBodyCount; ++body) {
         if (body == Earth || !showBody || showBody[body] == 0) continue;

@@ -131,7 +131,9 @@ ViewFrame viewFrame(int16_t view, double latitudeDeg, double longitudeDeg, DayNu
                     EphemerisModel model) {
     ViewFrame f;
     f.view = view;
-    f.observer = skyFrame(model, latitudeDeg, longitudeDeg, d, greenwichHours);
+    f.observer =
+        skyFrame(model, GeoPlace{.latitudeDegrees = latitudeDeg, .longitudeWestDegrees = longitudeDeg}, d,
+                 greenwichHours);
     f.lowestDecDeg = latitudeDeg - 90;
     f.highestDecDeg = latitudeDeg + 90;
     const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;

@@ -58,8 +58,8 @@ TEST(CataloguePlacesTest, ShownObjectsTakeTheModelsPlaces) {
 
     placeShownObjectsAt(shown, EphemerisModel::Accurate, d);
     double ra, dec;
-    apparentStarPlace(starFrame(accurateSky(d, 0, 0)), sirius.raHours, sirius.decDeg, {-546.01, -1223.07}, ra,
-                      dec);
+    apparentStarPlace(starFrame(accurateSky(d, GeoPlace{.latitudeDegrees = 0, .longitudeWestDegrees = 0})),
+                      sirius.raHours, sirius.decDeg, {-546.01, -1223.07}, ra, dec);
     EXPECT_EQ(shown.objects.front().raHours, ra);
     EXPECT_EQ(shown.objects.front().decDeg, dec);
     EXPECT_NEAR(shown.objects.front().direction.sinDec, std::sin(dec * M_PI / 180), 1e-15);
@@ -105,14 +105,15 @@ TEST(CataloguePlacesTest, AnAccurateBodyStandsOnTheScreenWhereTheSkyHasIt) {
         if (altitude < 1) continue;
         const DayNumber d = reference::dayNumberOfIso(moment, year);
         const double hours = (d - std::floor(d)) * 24;
-        const AccuratePlace place =
-            accuratePlace(accurateSky(d, latitude, -longitudeEast), reference::bodyFromName(bodyName));
+        const AccuratePlace place = accuratePlace(
+            accurateSky(d, GeoPlace{.latitudeDegrees = latitude, .longitudeWestDegrees = -longitudeEast}),
+            reference::bodyFromName(bodyName));
         const ViewFrame f =
             viewFrame(ZenithView, latitude, -longitudeEast, d, hours, 180, 0, {}, EphemerisModel::Accurate);
         ShownObject o;
         o.raHours = place.raHours;
         o.decDeg = place.decDegrees;
-        o.direction = equatorialDirection(o.raHours, o.decDeg);
+        o.direction = equatorialDirection(SkyPoint{.raHours = o.raHours, .decDegrees = o.decDeg});
         const ScreenPoint got = placeShownObject(f, o);
         const ScreenPoint want = projectZenith(altitude, azimuth, -1, 1, 0, 0, 0);
         EXPECT_LE(std::abs(got.x - want.x), 1) << line;
