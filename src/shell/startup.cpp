@@ -23,7 +23,6 @@
 #include "sky/clock_reading.h"
 #include "sky/named_zone.h"
 #include "sky/pick_cursor.h"
-#include "sky/sky_settings.h"
 #include "sky/status_lines.h"
 
 namespace {
@@ -73,7 +72,6 @@ void useNamedZoneSetting() {
 void startProgram(Session& session, int argumentCount, char** arguments) {
     installMathErrorHandler();
     installLoaderScreen();
-    useSkySettings(settings);
     settings.ephemeris = chooseEphemeris();
     multitaskerPresent = multitaskerVersion();
     plat::process::setBreakHook(ctrlBreakHook);

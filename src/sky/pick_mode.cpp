@@ -63,9 +63,10 @@ bool pointUnderCursor(const PickRequest& r, int16_t x, int16_t y, PickedObject& 
     switch (r.view) {
         case HorizonView:
         case ZenithView: {
-            const int16_t status = r.view == HorizonView ? unprojectHorizon(x, y, r.viewDirectionDeg,
-                                                                            p.altitudeDeg, p.azimuthDeg)
-                                                         : unprojectZenith(x, y, p.altitudeDeg, p.azimuthDeg);
+            const int16_t status =
+                r.view == HorizonView
+                    ? unprojectHorizon(x, y, r.viewDirectionDeg, p.altitudeDeg, p.azimuthDeg)
+                    : unprojectZenith(x, y, r.style.zenithViewAngleDeg, p.altitudeDeg, p.azimuthDeg);
             if (status != 0) return false;
             const SkyPoint sky = horizontalToEquatorialBy(
                 r.ephemeris, HorizonPoint{.altitudeDegrees = p.altitudeDeg, .azimuthDegrees = p.azimuthDeg},
@@ -199,9 +200,10 @@ ScreenPoint drawChosen(const PickRequest& r, PickedObject& p) {
     const double magnitude = catalogue ? p.magnitude : 0.0;
     ScreenPoint point;
     if (r.view == OrbitTopView) {
-        point = projectOrbitTop(p.angleDeg, p.radiusAu, kind, r.orbitScale, 1);
+        point = projectOrbitTop(r.style, p.angleDeg, p.radiusAu, kind, r.orbitScale, 1);
     } else if (r.view == SkyMapView) {
-        point = projectSkyMap(p.raHours, p.decDeg, kind, 1, symbol, *r.window, r.enlargedStars, magnitude);
+        point = projectSkyMap(r.style, p.raHours, p.decDeg, kind, 1, symbol, *r.window, r.enlargedStars,
+                              magnitude);
     } else {
         const HorizonPoint h =
             equatorialToHorizontalBy(r.ephemeris, SkyPoint{.raHours = p.raHours, .decDegrees = p.decDeg},
@@ -209,9 +211,10 @@ ScreenPoint drawChosen(const PickRequest& r, PickedObject& p) {
         p.altitudeDeg = h.altitudeDegrees;
         p.azimuthDeg = h.azimuthDegrees;
         point = r.view == HorizonView
-                    ? projectHorizon(p.altitudeDeg, p.azimuthDeg, r.viewDirectionDeg, kind, 1, symbol,
-                                     r.enlargedStars, magnitude)
-                    : projectZenith(p.altitudeDeg, p.azimuthDeg, kind, 1, symbol, r.enlargedStars, magnitude);
+                    ? projectHorizon(r.style, p.altitudeDeg, p.azimuthDeg, r.viewDirectionDeg, kind, 1,
+                                     symbol, r.enlargedStars, magnitude)
+                    : projectZenith(r.style, p.altitudeDeg, p.azimuthDeg, kind, 1, symbol, r.enlargedStars,
+                                    magnitude);
     }
     if (catalogue && r.shown) keepDrawnPoint(*r.shown, p.object, point);
     return point;
@@ -282,7 +285,7 @@ void toggleOutlines(const PickRequest& r, bool& drawn, OutlineUnderlay& under) {
         putSavedImage(0, 0, under.image, 0);
     } else {
         const SkyWindow w = r.window ? *r.window : SkyWindow{};
-        drawAllOutlines(r.view, drawn ? 0 : 1, r.place.longitudeWestDegrees, r.place.latitudeDegrees,
+        drawAllOutlines(r.style, r.view, drawn ? 0 : 1, r.place.longitudeWestDegrees, r.place.latitudeDegrees,
                         r.viewDirectionDeg, r.dayNumber, r.greenwichHours, w.raLeft, w.raRight, w.decTop,
                         w.decBottom, r.enlargedStars, r.ephemeris);
     }

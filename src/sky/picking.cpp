@@ -10,7 +10,6 @@
 #include "catalogue/catalogue_files.h"
 #include "core/body_id.h"
 #include "devices/graphics.h"
-#include "sky/sky_settings.h"
 
 namespace {
 
@@ -59,10 +58,11 @@ int16_t unprojectHorizon(int16_t x, int16_t y, double vd, double& altitudeDeg, d
     return 0;
 }
 
-// Zenith view inverse with the settings' zenith view angle A: the circle's
+// Zenith view inverse with the zenith view angle A (degrees): the circle's
 // centre is the zenith (altitude 90), its rim altitude A; North is up and
 // East to the left. Azimuth 0..360; -1 outside the circle.
-int16_t unprojectZenith(int16_t x, int16_t y, double& altitudeDeg, double& azimuthDeg) {
+int16_t unprojectZenith(int16_t x, int16_t y, double zenithViewAngleDeg, double& altitudeDeg,
+                        double& azimuthDeg) {
     const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
     const double across = maxY * graphicsState.pixelAspect - 40, down = maxY - 40;
     if (!(across > 0) || !(down > 0)) return -1;
@@ -72,7 +72,7 @@ int16_t unprojectZenith(int16_t x, int16_t y, double& altitudeDeg, double& azimu
     const double angle = polarAngle(u, v, rho);
     if (!(rho <= 1.0)) return -1;
     azimuthDeg = fullCircle(angle + 90.0);
-    altitudeDeg = acosDegrees(rho * cosDegrees(skySettings().zenithViewAngle));
+    altitudeDeg = acosDegrees(rho * cosDegrees(zenithViewAngleDeg));
     return 0;
 }
 

@@ -22,7 +22,8 @@ constexpr double kPickRadius = 3.0;
 // Status 0, or -1 when the pixel is not on the view (outputs then unspecified).
 int16_t unprojectHorizon(int16_t x, int16_t y, double viewDirectionDeg, double& altitudeDeg,
                          double& azimuthDeg);
-int16_t unprojectZenith(int16_t x, int16_t y, double& altitudeDeg, double& azimuthDeg);
+int16_t unprojectZenith(int16_t x, int16_t y, double zenithViewAngleDeg, double& altitudeDeg,
+                        double& azimuthDeg);
 int16_t unprojectSkyMap(int16_t x, int16_t y, const SkyWindow& window, double& raHours, double& decDeg);
 int16_t unprojectOrbitTop(int16_t x, int16_t y, int16_t orbitScale, double& angleDeg, double& distanceAu);
 

@@ -3,6 +3,7 @@
 // written, 1 when it could not be, 2 for a refused command line.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "catalogue/catalogue_files.h"
 #include "platform/platform.h"
@@ -12,8 +13,10 @@
 #include "shell/data_directory.h"
 #include "shell/settings_instance.h"
 #include "sky_tool/almanac_run.h"
+#include "sky_tool/cairo_library.h"
 #include "sky_tool/chart_series.h"
 #include "sky_tool/chart_style.h"
+#include "sky_tool/series_pictures.h"
 #include "sky_tool/table_moments.h"
 #include "sky_tool/tool_charts.h"
 #include "sky_tool/tool_options.h"
@@ -28,21 +31,6 @@ namespace {
 constexpr int kWritten = 0;
 constexpr int kNotWritten = 1;
 constexpr int kRefused = 2;
-
-// The output whole or not at all (a temporary file beside it, renamed over
-// it); standard output, FIFOs and devices are written as they are.
-bool writeOutput(const std::string& path, const std::string& bytes, std::string& error) {
-    if (writesStandardOutput(path)) {
-        const bool ok =
-            std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
-        if (!ok) error = "cannot write to standard output";
-        return ok;
-    }
-    std::string reason;
-    if (plat::writeWholeFile(path, bytes.data(), bytes.size(), reason)) return true;
-    error = "cannot write " + quoted(path) + ": " + reason;
-    return false;
-}
 
 int failed(const std::string& error) {
     std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
@@ -76,16 +64,27 @@ int makeStyledChart(const ToolOptions& options, const Catalogue& catalogue, Char
     return kWritten;
 }
 
-// The chart, with the run's catalogue (loaded by the first chart).
-int makeChart(const ToolOptions& options, Catalogue& catalogue, ChartFile file) {
+// The chart, with the run's catalogue (loaded by the first chart). In a
+// series a screen-style PNG chart's picture goes to the series' pictures,
+// encoded and written while the next charts are drawn.
+int makeChart(const ToolOptions& options, Catalogue& catalogue, ChartFile file,
+              SeriesPictures* series = nullptr) {
     std::string error;
+    const bool styled = options.chart.style == ChartStyle::Chart && hasChartStyle(options.product);
+    const bool vector = file != ChartFile::Png;
+    // Those charts draw with cairo, loaded now: without it they are not made.
+    if ((styled || vector) && !loadCairo(error)) return failed(error);
     if (!chartDataFound(options, error)) return failed(error);
     if (!startChartScreen(options, catalogue, error)) return failed(error);
-    if (options.chart.style == ChartStyle::Chart && hasChartStyle(options.product))
-        return makeStyledChart(options, catalogue, file);
-    const bool vector = file != ChartFile::Png;
+    if (styled) return makeStyledChart(options, catalogue, file);
     if (vector) startVectorRecording();
     drawChart(options, catalogue);
+    if (!vector && series != nullptr) {
+        plat::png::IndexedImage picture = plat::capture::captureScreen();
+        stopChartScreen();
+        if (!addSeriesPicture(*series, options.outputPath, std::move(picture), error)) return failed(error);
+        return kWritten;
+    }
     std::string bytes;
     if (vector)
         bytes = vectorChart(file == ChartFile::Svg ? VectorFormat::Svg : VectorFormat::Pdf, error);
@@ -113,7 +112,7 @@ bool tableObjects(const ToolOptions& options, std::vector<CatalogueMatch>& objec
 // One chart for each moment of the series, each to its own file; the first
 // that cannot be made ends the series with its status.
 int makeSeriesCharts(const ToolOptions& options, Catalogue& catalogue, ChartFile file,
-                     const std::vector<CivilMoment>& moments, bool local) {
+                     const std::vector<CivilMoment>& moments, bool local, SeriesPictures& pictures) {
     for (const CivilMoment& moment : moments) {
         ToolOptions one = options;
         one.series.reset();
@@ -125,7 +124,7 @@ int makeSeriesCharts(const ToolOptions& options, Catalogue& catalogue, ChartFile
             std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
             return kRefused;
         }
-        const int status = makeChart(one, catalogue, file);
+        const int status = makeChart(one, catalogue, file, &pictures);
         if (status != kWritten) return status;
     }
     return kWritten;
@@ -137,7 +136,11 @@ int makeSeries(const ToolOptions& options, Catalogue& catalogue, ChartFile file)
     const std::vector<CivilMoment> moments =
         seriesMoments(local ? *options.localMoment : *options.utcMoment, *options.series);
     plat::beginSyncBatch();
-    const int status = makeSeriesCharts(options, catalogue, file, moments, local);
+    SeriesPictures pictures;
+    int status = makeSeriesCharts(options, catalogue, file, moments, local, pictures);
+    // The charts before one that could not be made are written all the same.
+    std::string error;
+    if (!finishSeriesPictures(pictures, error) && status == kWritten) status = failed(error);
     if (!plat::endSyncBatch() && status == kWritten)
         return failed("the charts could not be synced to the disk");
     return status;

@@ -112,7 +112,7 @@ void drawSkyChart(const ToolOptions& o, Catalogue& catalogue, int16_t view) {
     startSkyLoop(loop);
     runSkyPass(loop);
     if (o.outlines.value_or(false))
-        drawAllOutlines(view, 1, s.longitude, s.latitude, s.viewDirection, loop.dayNumber,
+        drawAllOutlines(request.style, view, 1, s.longitude, s.latitude, s.viewDirection, loop.dayNumber,
                         loop.greenwichHours, window.raLeft, window.raRight, window.decTop, window.decBottom,
                         s.enlargedStars, request.ephemeris);
 }

@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cstdio>
+
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -88,4 +91,17 @@ bool chooseTableFormat(const ToolOptions& o, TableFormat& format, std::string& e
     }
     format = o.formatGiven ? o.format : fitting != nullptr ? fitting->format : TableFormat::Text;
     return true;
+}
+
+bool writeOutput(const std::string& path, const std::string& bytes, std::string& error) {
+    if (writesStandardOutput(path)) {
+        const bool ok =
+            std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+        if (!ok) error = "cannot write to standard output";
+        return ok;
+    }
+    std::string reason;
+    if (plat::writeWholeFile(path, bytes.data(), bytes.size(), reason)) return true;
+    error = "cannot write " + quoted(path) + ": " + reason;
+    return false;
 }

@@ -9,6 +9,10 @@
 
 enum class ChartFile { Png, Svg, Pdf };
 
+// The output whole or not at all (a temporary file beside it, renamed over
+// it); standard output, FIFOs and devices are written as they are. False
+// with the failure's text.
+bool writeOutput(const std::string& path, const std::string& bytes, std::string& error);
 // True for standard output: no -o, or "-".
 bool writesStandardOutput(const std::string& path);
 // A chart's type from the ending of -o; "-" and a special file without one

@@ -1,7 +1,8 @@
 // The accurate model where the user looks: horizon places, the true
-// calendar and rise/set at high latitudes, against reference tables from an
-// independent modern ephemeris (tests/astro/data, made by
-// tools/ephemeris_reference from astronomy-engine), and the classic frame
+// calendar and rise/set at high latitudes, against reference tables
+// (tests/astro/data, made by tools/ephemeris_reference): JPL DE405 through
+// skyfield for 1960-2059 (de405_horizon_places.txt, polar_riseset.txt) and
+// astronomy-engine for 1900-2100 (horizon_places.txt); and the classic frame
 // kept as it was.
 #include "astro/sky_frame.h"
 
@@ -33,8 +34,8 @@ struct HorizonPlace {
     double altitude = 0, azimuth = 0;
 };
 
-std::vector<HorizonPlace> readHorizonPlaces() {
-    std::ifstream in(reference::kDataDir + "horizon_places.txt");
+std::vector<HorizonPlace> readHorizonPlaces(const std::string& file) {
+    std::ifstream in(reference::kDataDir + file);
     std::vector<HorizonPlace> places;
     std::string line;
     while (std::getline(in, line)) {
@@ -63,19 +64,21 @@ HorizonPoint accurateHorizonPlace(int body, DayNumber d, double greenwichHours, 
                                     observer, d, greenwichHours);
 }
 
-// Largest error (degrees) allowed per body: the model's own (about 0.003
-// degrees, the Moon's 0.006) plus the reference's. Its truncated series put
-// Venus and Jupiter up to 0.004 degrees off the model here and there, Saturn
-// to Neptune up to about 20 seconds of arc from libnova's at every epoch alike.
-double toleranceDegrees(int body) {
+// Largest error (degrees) allowed per body against DE405: the model's own.
+double de405ToleranceDegrees(int body) {
+    return body == Moon ? 0.006 : 0.003;
+}
+
+// Against astronomy-engine over 1900-2100 the reference's own truncated
+// series add their error: Venus and Jupiter up to 0.004 degrees here and
+// there, Saturn to Neptune up to about 20 seconds of arc at every epoch alike.
+double wideSpanToleranceDegrees(int body) {
     if (body == Moon) return 0.006;
     if (body == Pluto) return 0.01;
     return body >= Saturn ? 0.0065 : 0.004;
 }
 
-TEST(SkyFrameTest, AccurateHorizonPlacesAgreeWithTheReference) {
-    const std::vector<HorizonPlace> places = readHorizonPlaces();
-    ASSERT_EQ(places.size(), 960u);
+void expectHorizonPlaces(const std::vector<HorizonPlace>& places, double (*toleranceDegrees)(int)) {
     for (const HorizonPlace& p : places) {
         const HorizonPoint seen = accurateHorizonPlace(
             p.body, p.d, p.greenwichHours,
@@ -88,9 +91,23 @@ TEST(SkyFrameTest, AccurateHorizonPlacesAgreeWithTheReference) {
     }
 }
 
+TEST(SkyFrameTest, AccurateHorizonPlacesAgreeWithDe405) {
+    const std::vector<HorizonPlace> places = readHorizonPlaces("de405_horizon_places.txt");
+    ASSERT_EQ(places.size(), 960u);
+    expectHorizonPlaces(places, de405ToleranceDegrees);
+}
+
+TEST(SkyFrameTest, AccurateHorizonPlacesHoldFrom1900To2100) {
+    const std::vector<HorizonPlace> places = readHorizonPlaces("horizon_places.txt");
+    ASSERT_EQ(places.size(), 960u);
+    expectHorizonPlaces(places, wideSpanToleranceDegrees);
+}
+
 // Regressions of the faults a user met: Jupiter in the zenith shown 0.33
 // degrees below it (the classic sidereal time), and the Moon of 1900 a day
-// off (the day count's leap year 1900). References from astronomy-engine.
+// off (the day count's leap year 1900). References: JPL DE405 through
+// skyfield for Jupiter, astronomy-engine for the Moon of 1900 (before DE405's
+// years).
 TEST(SkyFrameTest, JupiterInTheZenithAndTheMoonOf1900StandWhereTheyWere) {
     struct Case {
         const char* label;
@@ -98,7 +115,7 @@ TEST(SkyFrameTest, JupiterInTheZenithAndTheMoonOf1900StandWhereTheyWere) {
         DateTime moment;
         double latitude, longitudeWest, altitude, azimuth;
     } cases[] = {
-        {"Jupiter in the zenith", Jupiter, {3, 11, 2026, 3, 0, 0}, 22.94, 107.38, 89.996786, 159.04},
+        {"Jupiter in the zenith", Jupiter, {3, 11, 2026, 3, 0, 0}, 22.94, 107.38, 89.996654, 145.25},
         {"Moon of 1900", Moon, {7, 1, 1900, 12, 0, 0}, 51.48, 0.0, 27.258742, 117.745812},
     };
     for (const Case& c : cases) {

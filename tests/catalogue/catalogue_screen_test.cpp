@@ -14,6 +14,7 @@
 #include "shell/loader_display.h"
 #include "sky/constellation_outlines.h"
 #include "sky/projections.h"
+#include "sky/sky_style.h"
 #include "test_catalogue.h"
 
 namespace {
@@ -21,11 +22,12 @@ namespace {
 constexpr int16_t kGreen = 10;
 
 void drawOnMap(const char* figure, int16_t draw, const SkyWindow& w) {
-    drawOutline(SkyMapView, figure, draw, 0, 0, 180, 0, 0, w.raLeft, w.raRight, w.decTop, w.decBottom, 0);
+    drawOutline(SkyStyle{}, SkyMapView, figure, draw, 0, 0, 180, 0, 0, w.raLeft, w.raRight, w.decTop,
+                w.decBottom, 0);
 }
 
 ScreenPoint onMap(double ra, double dec, const SkyWindow& w) {
-    return projectSkyMap(ra, dec, -1, 1, 0, w, 0, 0);
+    return projectSkyMap(SkyStyle{}, ra, dec, -1, 1, 0, w, 0, 0);
 }
 
 int pixelBetween(ScreenPoint a, ScreenPoint b) {
@@ -82,9 +84,9 @@ TEST(ConstellationOutlineTest, AllFiguresDrawAndEraseInEveryView) {
     for (int16_t view : {HorizonView, ZenithView, SkyMapView}) {
         SCOPED_TRACE(view);
         // Evening of 1990 January 1 at 45 degrees north: some figures are up.
-        drawAllOutlines(view, 1, 93.0, 45.0, 180.0, 3654.1, 2.4, 8, 2, 40, -40, 0);
+        drawAllOutlines(SkyStyle{}, view, 1, 93.0, 45.0, 180.0, 3654.1, 2.4, 8, 2, 40, -40, 0);
         EXPECT_GT(litCount(), 100);
-        drawAllOutlines(view, 0, 93.0, 45.0, 180.0, 3654.1, 2.4, 8, 2, 40, -40, 0);
+        drawAllOutlines(SkyStyle{}, view, 0, 93.0, 45.0, 180.0, 3654.1, 2.4, 8, 2, 40, -40, 0);
         EXPECT_EQ(litCount(), 0);
     }
     stopGraphics();

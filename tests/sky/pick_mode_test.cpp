@@ -15,6 +15,7 @@
 #include "sky/picking.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
+#include "sky/sky_style.h"
 #include "sky_test_screen.h"
 
 namespace {
@@ -289,7 +290,7 @@ TEST_F(PickModeRunTest, ChosenStarKeepsItsDrawnPointInTheShownObjects) {
     gatherShownObjects(shown, &head);
     request.shown = &shown;
     ASSERT_EQ(drawnPoint(shown, &star).x, -1);
-    const ScreenPoint at = projectSkyMap(5, 0, -1, 0, 0, window, 0, 0);
+    const ScreenPoint at = projectSkyMap(SkyStyle{}, 5, 0, -1, 0, 0, window, 0, 0);
     placePickCursor(at.x, at.y);
     // The box flushes the keys, so they come from a script, one at a time.
     backendtest::ScopedEnvironment env;

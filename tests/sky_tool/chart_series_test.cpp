@@ -64,6 +64,24 @@ TEST(ChartSeriesTest, OneCommandWritesEachChartOfTheSeries) {
     EXPECT_EQ(folder.readFile("chart-19940616.png"), folder.readFile("single.png"));
 }
 
+// The pictures are encoded while the next charts are drawn, but written in
+// order: a chart that cannot be written ends the series with every chart
+// before it written and none after it.
+TEST(ChartSeriesTest, ASeriesEndsAtTheFirstChartThatCannotBeWritten) {
+    SkyToolFolder folder;
+    for (int day = 1; day <= 12; ++day)
+        if (day != 8) std::filesystem::create_directories(folder.path() + "/" + std::to_string(day));
+    const ToolRun run = folder.runTool(
+        "horizon --style screen --ephemeris classic --lat 45N --lon 93W --at '1994-06-01 21:30' --every 1d "
+        "--until 1994-06-12 -o '" +
+        folder.path() + "/%-d/chart.png'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("/8/chart.png"), std::string::npos) << run.err;
+    for (int day = 1; day <= 12; ++day)
+        EXPECT_EQ(std::filesystem::exists(folder.path() + "/" + std::to_string(day) + "/chart.png"), day < 8)
+            << day;
+}
+
 TEST(ChartSeriesTest, ASeriesThatCannotBeMadeIsRefused) {
     struct Case {
         const char* label;

@@ -2,8 +2,8 @@
 // other and off the symbols, star discs grow with brightness, a finder chart
 // is centred on its object, the three files of one chart agree when
 // rasterised, and the PDF is the same bytes for the same SOURCE_DATE_EPOCH.
-#include <cairo.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
 #include "sky/projections.h"
+#include "sky/sky_style.h"
 #include "sky_tool/chart_cairo.h"
 #include "sky_tool/chart_labels.h"
 #include "sky_tool/chart_marks.h"
@@ -324,18 +325,19 @@ struct RgbImage {
 
 RgbImage readRgbPng(const std::string& path) {
     RgbImage image;
-    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-        cairo_surface_flush(s);
-        image.width = cairo_image_surface_get_width(s);
-        image.height = cairo_image_surface_get_height(s);
-        const int stride = cairo_image_surface_get_stride(s);
-        const unsigned char* data = cairo_image_surface_get_data(s);
-        for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x)
-                image.pixels.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xffffff);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
+    png.format = PNG_FORMAT_RGB;  // any alpha laid on black
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, rgb.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return image;
     }
-    cairo_surface_destroy(s);
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+        image.pixels.push_back(uint32_t(rgb[i]) << 16 | uint32_t(rgb[i + 1]) << 8 | rgb[i + 2]);
     return image;
 }
 
@@ -584,8 +586,9 @@ TEST(ChartProjection, TheChartsViewsAreTheProgramsProjections) {
     const DayNumber d = dayNumber(moment);
     const double hours = decimalHours(moment.hour, moment.minute, moment.second);
     const ChartBox plot{10, 60, 1180, 700};
+    SkyStyle style = SkyStyle{};
+    style.zenithViewAngleDeg = 20;
     for (int16_t view : {HorizonView, ZenithView}) {
-        settings.zenithViewAngle = 20;
         const ChartView chart = chartView(view, 45.05, 93.21, d, hours, 135, 20, SkyWindow{}, plot, 20);
         int compared = 0;
         for (double ra = 0.25; ra < 24; ra += 0.5)
@@ -594,8 +597,9 @@ TEST(ChartProjection, TheChartsViewsAreTheProgramsProjections) {
                     SkyPoint{.raHours = ra, .decDegrees = dec},
                     GeoPlace{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21}, d, hours);
                 const double alt = horizon.altitudeDegrees, az = horizon.azimuthDegrees;
-                const ScreenPoint screen = view == HorizonView ? projectHorizon(alt, az, 135, -1, 1, 0, 0, 0)
-                                                               : projectZenith(alt, az, -1, 1, 0, 0, 0);
+                const ScreenPoint screen = view == HorizonView
+                                               ? projectHorizon(style, alt, az, 135, -1, 1, 0, 0, 0)
+                                               : projectZenith(style, alt, az, -1, 1, 0, 0, 0);
                 ChartPoint onChart;
                 if (screen.x == -1 || !placeRaDec(chart, ra, dec, onChart)) continue;
                 const UnitPlace a = screenUnits(view, screen), b = chartUnits(chart, onChart);
