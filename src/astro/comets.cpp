@@ -157,6 +157,7 @@ CometOrbit cometOrbit(const CometRecord& comet) {
     CometOrbit c;
     c.periodic = comet.kind == kKindPeriodicComet;
     c.perihelionDay = perihelionDayNumber(comet.perihelionDate);
+    c.perihelionYear = comet.perihelionDate;
     c.perihelionLongitudeDeg = comet.perihelionLongitude;
     c.nodeLongitudeDeg = comet.nodeLongitude;
     c.sinInclination = sinDegrees(comet.inclination);
@@ -176,15 +177,18 @@ CometHeliocentric cometHeliocentric(DayNumber d, const CometRecord& comet) {
     return cometHeliocentric(d, cometOrbit(comet), nullptr);
 }
 
+void cometAnomaly(double t, const CometOrbit& c, KeplerMemory* memory, double& nuDeg, double& rAu) {
+    if (c.periodic) {
+        periodicAnomaly(t, c, memory, nuDeg, rAu);
+    } else {
+        parabolicAnomaly(t, c, nuDeg, rAu);
+    }
+}
+
 CometHeliocentric cometHeliocentric(DayNumber d, const CometOrbit& c, KeplerMemory* memory) {
-    const double t = d - c.perihelionDay;
     double nuDeg = 0;
     double r = 0;
-    if (c.periodic) {
-        periodicAnomaly(t, c, memory, nuDeg, r);
-    } else {
-        parabolicAnomaly(t, c, nuDeg, r);
-    }
+    cometAnomaly(d - c.perihelionDay, c, memory, nuDeg, r);
     const double l = c.perihelionLongitudeDeg + nuDeg;
     const double fromNode = l - c.nodeLongitudeDeg;
     const double sinFromNode = sinDegrees(fromNode);
@@ -252,7 +256,10 @@ CometDistances cometDistances(DayNumber d, const CometRecord& comet) {
 // 5 + 5 log10(distance from Earth) + 10.55 log10(r'); no per-comet term.
 // Distances below 1e-6 AU count as 1e-6 so the logarithms stay finite.
 double cometMagnitude(DayNumber d, const CometRecord& comet) {
-    const CometDistances dist = cometDistances(d, comet);
+    return cometMagnitudeOfDistances(cometDistances(d, comet));
+}
+
+double cometMagnitudeOfDistances(const CometDistances& dist) {
     const double delta = std::fmax(dist.earthAu, 1e-6);
     const double r = std::fmax(dist.sunAu, 1e-6);
     return 5.0 + 5.0 * std::log10(delta) + 10.55 * std::log10(r);

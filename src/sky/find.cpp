@@ -10,6 +10,7 @@
 #include <string>
 
 #include "astro/body_places.h"
+#include "astro/comet_sky_place.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
 #include "astro/sky_frame.h"
@@ -217,8 +218,9 @@ void positionOf(const Found& f, DayNumber d, EphemerisModel model, const GeoPlac
         shownPlace(cataloguePlacer(model, d), f.recordNumber, f.record.rightAscension, f.record.declination,
                    ra, dec);
     } else if (f.comet) {
-        const CometGeocentric g = cometPosition(d, *f.comet);
-        eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);
+        const CometSkyPlace place = cometSkyPlace(model, d, *f.comet, observer);
+        ra = place.raHours;
+        dec = place.decDegrees;
     } else {
         const BodySkyPlace place = bodySkyPlace(model, f.kind, d, observer);
         ra = place.raHours;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "astro/body_places.h"
+#include "astro/comet_sky_place.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
 #include "astro/sky_frame.h"
@@ -120,8 +121,9 @@ void takeComet(const CometPick& c, const PickRequest& r, PickedObject& p) {
     p.decDeg = c.decDeg;
     p.phaseDeg = c.phaseDeg;
     p.positionKnown = true;
-    p.magnitude = cometMagnitude(r.dayNumber, *c.comet);
-    const CometDistances d = cometDistances(r.dayNumber, *c.comet);
+    const GeoPlace& observer = r.place;
+    p.magnitude = cometMagnitudeBy(r.ephemeris, r.dayNumber, *c.comet, observer);
+    const CometDistances d = cometDistancesBy(r.ephemeris, r.dayNumber, *c.comet, observer);
     p.sunDistanceAu = d.sunAu;
     p.earthDistanceAu = d.earthAu;
 }
@@ -145,7 +147,8 @@ void chooseSky(const PickRequest& r, PickedObject& p) {
     CatalogueObject* object =
         nearestCatalogueObject(catalogueHead(r), catalogueRa, catalogueDec, catalogueDistance);
     const BodyPick body = nearestBody(r.showBody, r.dayNumber, p.raHours, p.decDeg, r.ephemeris, r.place);
-    const CometPick comet = nearestComet(shownComets(r), p.raHours, p.decDeg, r.dayNumber);
+    const CometPick comet =
+        nearestComet(shownComets(r), p.raHours, p.decDeg, r.dayNumber, r.ephemeris, r.place);
     switch (choosePick(catalogueDistance, body.distance, comet.distance)) {
         case PickChoice::Catalogue:
             takeCatalogueObject(*object, placer, p);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "astro/comet_sky_place.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
 #include "astro/solar_system.h"
@@ -193,10 +194,12 @@ OrbitBodyPick nearestOrbitBody(const int16_t* showBody, int16_t orbitScale, DayN
 
 namespace {
 
-void skyPlaceOfComet(const CometRecord& comet, DayNumber d, CometPick& pick) {
-    const CometGeocentric g = cometPosition(d, comet);
-    eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, pick.raHours, pick.decDeg);
-    pick.phaseDeg = g.phaseAngleDeg;
+void skyPlaceOfComet(const CometRecord& comet, DayNumber d, EphemerisModel model, const GeoPlace& observer,
+                     CometPick& pick) {
+    const CometSkyPlace place = cometSkyPlace(model, d, comet, observer);
+    pick.raHours = place.raHours;
+    pick.decDeg = place.decDegrees;
+    pick.phaseDeg = place.phaseDegrees;
     pick.kind = comet.kind;
 }
 
@@ -204,18 +207,17 @@ void skyPlaceOfComet(const CometRecord& comet, DayNumber d, CometPick& pick) {
 
 // The comet of the list nearest (raHours, decDeg) at D; none for an empty
 // list (nullptr while comets are not shown).
-CometPick nearestComet(CometRecord* comets, double raHours, double decDeg, DayNumber d) {
+CometPick nearestComet(CometRecord* comets, double raHours, double decDeg, DayNumber d, EphemerisModel model,
+                       const GeoPlace& observer) {
     CometPick best;
     for (CometRecord* c = comets; c; c = c->next) {
-        const CometGeocentric g = cometPosition(d, *c);
-        double ra = 0, dec = 0;
-        eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);
-        const double dist = skyPickDistance(ra, dec, raHours, decDeg);
+        const CometSkyPlace place = cometSkyPlace(model, d, *c, observer);
+        const double dist = skyPickDistance(place.raHours, place.decDegrees, raHours, decDeg);
         if (!nearer(dist, best.distance)) continue;
         best.comet = c;
         best.distance = dist;
     }
-    if (best.comet) skyPlaceOfComet(*best.comet, d, best);
+    if (best.comet) skyPlaceOfComet(*best.comet, d, model, observer, best);
     return best;
 }
 
@@ -233,6 +235,6 @@ CometPick nearestOrbitComet(CometRecord* comets, int16_t orbitScale, double angl
         best.angleDeg = h.longitudeDeg;
         best.radiusAu = h.radiusAu;
     }
-    if (best.comet) skyPlaceOfComet(*best.comet, d, best);
+    if (best.comet) skyPlaceOfComet(*best.comet, d, EphemerisModel::Classic, {}, best);
     return best;
 }

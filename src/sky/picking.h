@@ -72,7 +72,9 @@ BodyPick nearestBody(const int16_t* showBody, DayNumber d, double raHours, doubl
 // Bodies 0..9 whose switch is not 0, by their place in the orbit plane.
 OrbitBodyPick nearestOrbitBody(const int16_t* showBody, int16_t orbitScale, DayNumber d, double angleDeg,
                                double radiusAu, EphemerisModel model = EphemerisModel::Classic);
-// The comets of the list from its first (nullptr while comets are not shown).
-CometPick nearestComet(CometRecord* comets, double raHours, double decDeg, DayNumber d);
+// The comets of the list from its first (nullptr while comets are not shown),
+// placed by the model for the observer.
+CometPick nearestComet(CometRecord* comets, double raHours, double decDeg, DayNumber d,
+                       EphemerisModel model = EphemerisModel::Classic, const GeoPlace& observer = {});
 CometPick nearestOrbitComet(CometRecord* comets, int16_t orbitScale, double angleDeg, double radiusAu,
                             DayNumber d);

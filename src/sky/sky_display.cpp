@@ -364,6 +364,8 @@ void plotCatalogue(SkyLoop& s) {
 void plotComets(SkyLoop& s) {
     if (s.redraw || !s.request.showComets) return;
     CometPassEarth earth;
+    earth.model = s.request.ephemeris;
+    earth.observer = {s.request.latitude, s.request.longitude};
     for (ShownComet& c : s.comets)
         moveSymbol(s, c.point, placeShownComet(s.frame, s.dayNumber, c, earth), c.kind, 0, 0, 0);
 }

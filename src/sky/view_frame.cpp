@@ -176,6 +176,13 @@ ScreenPoint placeEcliptic(const ViewFrame& f, double lambdaDeg, double betaDeg) 
     return f.view == HorizonView ? placeOnHorizon(f, h) : placeOnZenith(f, h);
 }
 
+ScreenPoint placeEquatorial(const ViewFrame& f, double raHours, double decDeg) {
+    if (f.view == SkyMapView) return placeOnMap(f, raHours, decDeg);
+    const HorizontalDirection h = horizontalDirection(
+        f.observer, equatorialDirection(SkyPoint{.raHours = raHours, .decDegrees = decDeg}));
+    return f.view == HorizonView ? placeOnHorizon(f, h) : placeOnZenith(f, h);
+}
+
 bool placeAllWithin(const ViewFrame& f, const EquatorialDirection& e, double raHours, double decDeg,
                     double slackRad, ScreenPoint& point) {
     if (!(slackRad < 0.1)) return false;

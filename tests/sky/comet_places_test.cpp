@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "astro/accurate_comets.h"
+#include "astro/accurate_memo.h"
 #include "astro/calendar.h"
 #include "astro/comet_drift.h"
 #include "astro/coordinates.h"
@@ -108,9 +110,22 @@ const PaceCase kPaces[] = {
     {"narrow map, an hour a pass", SkyMapView, 1.0 / 24, 1000, {12, 10, 20, -20}},
 };
 
-// The reference is the pass as it was: every comet computed afresh each
-// pass, Kepler's equation started from the last pass's answer.
-TEST(CometPlacesTest, RememberedPlacesLandOnTheFreshPlacesPixel) {
+// The place computed afresh as the pass first did it: Kepler's equation
+// started from the last pass's answer, the classic place through
+// placeEcliptic, the accurate one through placeEquatorial.
+ScreenPoint freshPoint(const ViewFrame& f, EphemerisModel model, DayNumber d, const ShownComet& c,
+                       KeplerMemory& memory) {
+    if (model == EphemerisModel::Accurate) {
+        const AccuratePlace place = accurateCometPlace(
+            memoSky(d, GeoPlace{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21}), c.orbit, &memory);
+        return placeEquatorial(f, place.raHours, place.decDegrees);
+    }
+    const CometGeocentric g = cometPosition(d, c.orbit, earthPlace(d), &memory);
+    return placeEcliptic(f, g.longitudeDeg, g.latitudeDeg);
+}
+
+// The reference is the pass as it was: every comet computed afresh each pass.
+void expectRememberedPlacesOnTheFreshPixel(EphemerisModel model) {
     startTestScreen();
     std::vector<ShownComet> comets;
     for (const PaceCase& pace : kPaces) {
@@ -121,12 +136,13 @@ TEST(CometPlacesTest, RememberedPlacesLandOnTheFreshPlacesPixel) {
         int placed = 0;
         for (int pass = 0; pass < pace.passes; ++pass, d += pace.stepDays) {
             const double hours = (d - std::floor(d)) * 24;
-            const ViewFrame f = viewFrame(pace.view, 45.05, 93.21, d, hours, 135, 30, pace.window);
+            const ViewFrame f = viewFrame(pace.view, 45.05, 93.21, d, hours, 135, 30, pace.window, model);
             CometPassEarth earth;
+            earth.model = model;
+            earth.observer = {45.05, 93.21};
             for (size_t i = 0; i < comets.size(); ++i) {
                 ShownComet& c = comets[i];
-                const CometGeocentric g = cometPosition(d, c.orbit, earthPlace(d), &everyPass[i]);
-                const ScreenPoint want = placeEcliptic(f, g.longitudeDeg, g.latitudeDeg);
+                const ScreenPoint want = freshPoint(f, model, d, c, everyPass[i]);
                 const ScreenPoint got = placeShownComet(f, d, c, earth);
                 ASSERT_TRUE(got.x == want.x && got.y == want.y)
                     << c.record->name << " pass " << pass << ": " << got.x << "," << got.y << " against "
@@ -136,6 +152,16 @@ TEST(CometPlacesTest, RememberedPlacesLandOnTheFreshPlacesPixel) {
         }
         EXPECT_GT(placed, 0);
     }
+}
+
+TEST(CometPlacesTest, RememberedPlacesLandOnTheFreshPlacesPixel) {
+    expectRememberedPlacesOnTheFreshPixel(EphemerisModel::Classic);
+}
+
+// The accurate model's frame of date turns with precession, nutation and
+// aberration as well; the drift bound's room covers them.
+TEST(CometPlacesTest, AccurateRememberedPlacesLandOnTheFreshPlacesPixel) {
+    expectRememberedPlacesOnTheFreshPixel(EphemerisModel::Accurate);
 }
 
 }  // namespace
