@@ -3,9 +3,9 @@
 // error of the place (degrees) and of the rise and set times (minutes).
 // The accurate model is measured against JPL DE405 (1960-2059) topocentric,
 // the classic one against astronomy-engine (1900-2100) geocentric (it has no
-// parallax); then the accurate horizon places against both, the classic
-// sidereal time against the apparent one, and the classic rise and set at 60
-// to 80 degrees of latitude.
+// parallax); then the accurate horizon places against DE405 and against the
+// Swiss Ephemeris (1800-2199), the classic sidereal time against the apparent
+// one, and the classic rise and set at 60 to 80 degrees of latitude.
 //
 //   ./build/tools/ephemeris_accuracy
 #include <algorithm>
@@ -180,7 +180,7 @@ int main() {
                     median(accuratePlaces[body]), largest(accuratePlaces[body]), median(classicTimes[body]),
                     largest(classicTimes[body]), median(accurateTimes[body]), largest(accurateTimes[body]));
     }
-    for (const char* file : {"de405_horizon_places.txt", "horizon_places.txt"}) {
+    for (const char* file : {"de405_horizon_places.txt", "swiss_horizon_places.txt"}) {
         Errors horizon;
         measureHorizon(file, horizon);
         std::printf(

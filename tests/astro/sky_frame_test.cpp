@@ -2,8 +2,8 @@
 // calendar and rise/set at high latitudes, against reference tables
 // (tests/astro/data, made by tools/ephemeris_reference): JPL DE405 through
 // skyfield for 1960-2059 (de405_horizon_places.txt, polar_riseset.txt) and
-// astronomy-engine for 1900-2100 (horizon_places.txt); and the classic frame
-// kept as it was.
+// the Swiss Ephemeris files through skyfield for 1800-2199
+// (swiss_horizon_places.txt); and the classic frame kept as it was.
 #include "astro/sky_frame.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ struct HorizonPlace {
     DayNumber d = 0;
     double greenwichHours = 0;
     double latitude = 0, longitudeWest = 0;
-    int body = 0;
+    int body = 0, year = 0;
     double altitude = 0, azimuth = 0;
 };
 
@@ -44,10 +44,9 @@ std::vector<HorizonPlace> readHorizonPlaces(const std::string& file) {
         std::string moment, bodyName;
         HorizonPlace p;
         double longitudeEast;
-        int year;
         fields >> moment >> p.latitude >> longitudeEast >> bodyName >> p.altitude >> p.azimuth;
         p.label = line;
-        p.d = reference::dayNumberOfIso(moment, year);
+        p.d = reference::dayNumberOfIso(moment, p.year);
         p.greenwichHours = (p.d - std::floor(p.d)) * 24.0;
         p.longitudeWest = -longitudeEast;
         p.body = reference::bodyFromName(bodyName);
@@ -64,43 +63,35 @@ HorizonPoint accurateHorizonPlace(int body, DayNumber d, double greenwichHours, 
                                     observer, d, greenwichHours);
 }
 
-// Largest error (degrees) allowed per body against DE405: the model's own.
-double de405ToleranceDegrees(int body) {
-    return body == Moon ? 0.006 : 0.003;
+// Largest error (degrees) allowed: the model's own, 0.003 degrees (the
+// Moon's 0.006). Pluto's theory (libnova's, Meeus's fit) holds from 1885 to
+// 2099 only: outside those years its place drifts off, 0.35 degrees by 1844
+// and by 2151.
+double toleranceDegrees(const HorizonPlace& p) {
+    if (p.body == Pluto && (p.year < 1885 || p.year > 2099)) return 0.6;
+    return p.body == Moon ? 0.006 : 0.003;
 }
 
-// Against astronomy-engine over 1900-2100 the reference's own truncated
-// series add their error: Venus and Jupiter up to 0.004 degrees here and
-// there, Saturn to Neptune up to about 20 seconds of arc at every epoch alike.
-double wideSpanToleranceDegrees(int body) {
-    if (body == Moon) return 0.006;
-    if (body == Pluto) return 0.01;
-    return body >= Saturn ? 0.0065 : 0.004;
-}
-
-void expectHorizonPlaces(const std::vector<HorizonPlace>& places, double (*toleranceDegrees)(int)) {
+void expectHorizonPlaces(const std::vector<HorizonPlace>& places) {
+    ASSERT_EQ(places.size(), 960u);
     for (const HorizonPlace& p : places) {
         const HorizonPoint seen = accurateHorizonPlace(
             p.body, p.d, p.greenwichHours,
             GeoPlace{.latitudeDegrees = p.latitude, .longitudeWestDegrees = p.longitudeWest});
         const double altitude = seen.altitudeDegrees, azimuth = seen.azimuthDegrees;
-        EXPECT_NEAR(altitude, p.altitude, toleranceDegrees(p.body)) << p.label;
+        EXPECT_NEAR(altitude, p.altitude, toleranceDegrees(p)) << p.label;
         // An azimuth error moves the body by that error times cos(altitude).
         const double across = std::remainder(azimuth - p.azimuth, 360.0) * std::cos(p.altitude * M_PI / 180);
-        EXPECT_NEAR(across, 0.0, toleranceDegrees(p.body)) << p.label;
+        EXPECT_NEAR(across, 0.0, toleranceDegrees(p)) << p.label;
     }
 }
 
 TEST(SkyFrameTest, AccurateHorizonPlacesAgreeWithDe405) {
-    const std::vector<HorizonPlace> places = readHorizonPlaces("de405_horizon_places.txt");
-    ASSERT_EQ(places.size(), 960u);
-    expectHorizonPlaces(places, de405ToleranceDegrees);
+    expectHorizonPlaces(readHorizonPlaces("de405_horizon_places.txt"));
 }
 
-TEST(SkyFrameTest, AccurateHorizonPlacesHoldFrom1900To2100) {
-    const std::vector<HorizonPlace> places = readHorizonPlaces("horizon_places.txt");
-    ASSERT_EQ(places.size(), 960u);
-    expectHorizonPlaces(places, wideSpanToleranceDegrees);
+TEST(SkyFrameTest, AccurateHorizonPlacesHoldFrom1800To2200) {
+    expectHorizonPlaces(readHorizonPlaces("swiss_horizon_places.txt"));
 }
 
 // Regressions of the faults a user met: Jupiter in the zenith shown 0.33

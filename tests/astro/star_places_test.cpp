@@ -75,7 +75,7 @@ TEST(StarPlacesTest, ProperMotionMovesTheStar) {
 
 // Regression of Jupiter drawn 0.40 degrees from Regulus at their conjunction
 // of 2027: both are now of date. The reference offset is JPL DE405's through
-// skyfield (tools/ephemeris_reference/make_de405_reference.py).
+// skyfield (tools/ephemeris_reference/make_jpl_reference.py).
 TEST(StarPlacesTest, JupiterStandsBesideRegulusWhereTheSkyHasIt) {
     const AccurateSky sky = accurateSky(dayNumber(7, 27, 2027, 0, 0, 0),
                                         GeoPlace{.latitudeDegrees = 51.48, .longitudeWestDegrees = 0});

@@ -138,7 +138,7 @@ TEST(CataloguePlacesTest, AnAccurateBodyStandsOnTheScreenWhereTheSkyHasIt) {
 // sidereal time in the accurate frame). The zenith view narrowed to a cap
 // where a pixel is the model's tolerance, about 0.003 degrees (the Moon's
 // 0.006), draws bodies a few seconds of arc from the zenith on the pixel of
-// JPL DE405's place, or its neighbour (make_de405_reference.py zenith).
+// JPL DE405's place, or its neighbour (make_jpl_reference.py zenith).
 TEST(CataloguePlacesTest, BodiesAtTheZenithStandOnTheirPixelOfANarrowCap) {
     struct Case {
         const char* label;

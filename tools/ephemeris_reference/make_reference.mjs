@@ -2,15 +2,15 @@
 // apparent places and rise/set times from astronomy-engine, an independent
 // modern ephemeris (VSOP87 planets, a truncated ELP Moon, TOP2013 Pluto),
 // for a fixed spread of moments from 1900 to 2100 and places on every
-// continent. The horizon places of 1960-2059, the bright stars and the
-// high-latitude rise/set come from JPL DE405 instead (make_de405_reference.py).
+// continent. The horizon places, the bright stars and the high-latitude
+// rise/set come from JPL DE405 and the Swiss Ephemeris instead
+// (make_jpl_reference.py).
 //
 //   cd tools/ephemeris_reference && npm install astronomy-engine@2
 //   node make_reference.mjs positions > ../../tests/astro/data/ephemeris_positions.txt
 //   node make_reference.mjs riseset   > ../../tests/astro/data/ephemeris_riseset.txt
 //   node make_reference.mjs jupiter   > ../../tests/astro/data/galilean_offsets.txt
 //   node make_reference.mjs elongations > ../../tests/displays/data/jupiter_moon_offsets.txt
-//   node make_reference.mjs horizon   > ../../tests/astro/data/horizon_places.txt
 //   node make_reference.mjs physical  > ../../tests/astro/data/physical_data.txt
 import * as Astronomy from 'astronomy-engine';
 
@@ -138,29 +138,6 @@ function moonElongations() {
     }
 }
 
-// Horizon places: where an observer at sea level sees each body, altitude
-// and azimuth without refraction, at moments from 1900 to 2100 and places
-// from the equator to 78 degrees north and south.
-function horizon() {
-    console.log('# Horizon places of the bodies for an observer at sea level, without refraction: altitude and');
-    console.log('# azimuth (degrees, from North through East) of the topocentric apparent place of date. From');
-    console.log('# astronomy-engine 2.1.19 (npm) Equator and Horizon with its default Delta T, by');
-    console.log('# tools/ephemeris_reference/make_reference.mjs horizon.');
-    console.log('# moment_utc latitude longitude_east body altitude_degrees azimuth_degrees');
-    const sites = [[22.94, -107.38], [51.48, 0.0], [-33.87, 151.21], [69.65, 18.96], [-0.18, -78.47],
-                   [78.22, 15.65], [-77.85, 166.67], [35.68, 139.69]];
-    let k = 0;
-    for (const [date] of moments(96)) {
-        const [lat, lon] = sites[k++ % sites.length];
-        const observer = new Astronomy.Observer(lat, lon, 0);
-        for (const body of bodies) {
-            const equ = Astronomy.Equator(body, date, observer, true, true);
-            const hor = Astronomy.Horizon(date, observer, equ.ra, equ.dec, undefined);
-            console.log(`${iso(date)} ${lat} ${lon} ${body} ${hor.altitude.toFixed(6)} ${hor.azimuth.toFixed(6)}`);
-        }
-    }
-}
-
 // Phase angle, illuminated fraction and visual magnitude seen from the
 // Earth's centre (Illumination), and the apparent equatorial diameter from
 // the geocentric distance and the IAU radii.
@@ -184,7 +161,6 @@ function physical() {
 
 if (process.argv[2] === 'riseset') riseSet();
 else if (process.argv[2] === 'physical') physical();
-else if (process.argv[2] === 'horizon') horizon();
 else if (process.argv[2] === 'jupiter') galileanMoons();
 else if (process.argv[2] === 'elongations') moonElongations();
 else positions();

@@ -1,7 +1,7 @@
 // Readers of the reference tables in tests/astro/data (made by
-// make_reference.mjs from astronomy-engine and make_de405_reference.py from
-// JPL DE405), shared by the accuracy test and the tool that measures both
-// models for the README.
+// make_reference.mjs from astronomy-engine and make_jpl_reference.py from
+// JPL DE405 and the Swiss Ephemeris), shared by the accuracy test and the
+// tool that measures both models for the README.
 #pragma once
 
 #include <cmath>

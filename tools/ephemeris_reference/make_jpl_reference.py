@@ -1,6 +1,8 @@
 """Writes the reference tables the accurate model is held to, from JPL DE405
 (the casacore table of Debian's casacore-data-jpl-de405, read by
-de405_casacore.py) through python3-skyfield, which does the light time, the
+de405_casacore.py; 1960-2059) or, with "swiss", from the Swiss Ephemeris
+files of Debian's swe-basic-data (read by swiss_ephemeris.py through
+libswe2.0; 1800-2199), through python3-skyfield, which does the light time, the
 deflection of light, the annual and diurnal aberration, IAU 2006/2000A
 precession-nutation, the Earth's rotation and the observer on WGS84; no
 refraction and no polar motion, as the model defines its horizon places. The
@@ -8,12 +10,13 @@ moment is taken as UT1 with Delta T as the model has it, so that the tables
 measure the ephemeris and the frame, not the two Delta T's.
 
     cd tools/ephemeris_reference
-    /usr/bin/python3 make_de405_reference.py horizon > ../../tests/astro/data/de405_horizon_places.txt
-    /usr/bin/python3 make_de405_reference.py stars   > ../../tests/astro/data/star_places.txt
-    /usr/bin/python3 make_de405_reference.py polar   > ../../tests/astro/data/polar_riseset.txt
-    /usr/bin/python3 make_de405_reference.py positions > ../../tests/astro/data/de405_positions.txt
-    /usr/bin/python3 make_de405_reference.py riseset > ../../tests/astro/data/de405_riseset.txt
-    /usr/bin/python3 make_de405_reference.py zenith    # the cases of the zenith view's pixel test
+    /usr/bin/python3 make_jpl_reference.py horizon > ../../tests/astro/data/de405_horizon_places.txt
+    /usr/bin/python3 make_jpl_reference.py horizon swiss > ../../tests/astro/data/swiss_horizon_places.txt
+    /usr/bin/python3 make_jpl_reference.py stars   > ../../tests/astro/data/star_places.txt
+    /usr/bin/python3 make_jpl_reference.py polar   > ../../tests/astro/data/polar_riseset.txt
+    /usr/bin/python3 make_jpl_reference.py positions > ../../tests/astro/data/de405_positions.txt
+    /usr/bin/python3 make_jpl_reference.py riseset > ../../tests/astro/data/de405_riseset.txt
+    /usr/bin/python3 make_jpl_reference.py zenith    # the cases of the zenith view's pixel test
 """
 
 import sys
@@ -29,11 +32,10 @@ from de405_casacore import De405
 DE405_CODES = {'sun': 10, 'mercury': 1, 'venus': 2, 'earth': 399, 'moon': 301, 'mars': 4, 'jupiter': 5,
                'saturn': 6, 'uranus': 7, 'neptune': 8, 'pluto': 9}
 BODIES = ['Sun', 'Mercury', 'Venus', 'Mars', 'Jupiter', 'Saturn', 'Uranus', 'Neptune', 'Pluto', 'Moon']
-FIRST_YEAR, LAST_YEAR = 1960, 2059  # the whole years the table covers
 
 
-class De405Segment(VectorFunction):
-    """A body from the solar system barycentre by DE405, for skyfield."""
+class Segment(VectorFunction):
+    """A body from the solar system barycentre by the chosen ephemeris, for skyfield."""
 
     center = 0
 
@@ -41,27 +43,49 @@ class De405Segment(VectorFunction):
         self.ephemeris, self.name, self.target = ephemeris, name, DE405_CODES[name]
 
     def _at(self, t):
-        position, velocity = self.ephemeris.de405.barycentric(self.name, t.whole + t.tdb_fraction)
+        position, velocity = self.ephemeris.source.barycentric(self.name, t.whole + t.tdb_fraction)
         return position / AU_KM, velocity / AU_KM, None, None
 
 
-class De405Ephemeris:
+class Ephemeris:
     """What skyfield asks of an ephemeris: its bodies by name, the deflecting
-    ones ('sun', 'jupiter barycenter', 'saturn barycenter') among them."""
+    ones ('sun', 'jupiter barycenter', 'saturn barycenter') among them; and
+    the whole years it covers and the words that name it in a table's header."""
 
-    def __init__(self):
-        self.de405 = De405()
+    def __init__(self, kind):
+        if kind == 'swiss':
+            from swiss_ephemeris import SwissEphemeris  # needs libswe2.0, installed by hand
+            self.source = SwissEphemeris()
+            self.years = (1800, 2199)
+            self.description = ['From the Swiss Ephemeris %s files of swe-basic-data (read by' % self.source.version,
+                                'tools/ephemeris_reference/swiss_ephemeris.py through libswe2.0)']
+        else:
+            self.source = De405()
+            self.years = (1960, 2059)
+            self.description = ['From JPL DE405 (casacore-data-jpl-de405, read by',
+                                'tools/ephemeris_reference/de405_casacore.py)']
+        self.kind = kind
 
     def __getitem__(self, name):
-        return De405Segment(self, name.replace(' barycenter', ''))
+        return Segment(self, name.replace(' barycenter', ''))
 
 
 def model_delta_t_seconds(year):
     """TT - UT (s) as the model takes it: Espenak and Meeus (2006), the long-term
-    parabola outside 1860..2150."""
-    def long_term(y):
-        return -20.0 + 32.0 * ((y - 1820.0) / 100.0) ** 2
+    parabola -20 + 32 u^2 (u in centuries from 1820) outside 1860..2150."""
     y = year
+    long_term = -20.0 + 32.0 * ((y - 1820.0) / 100.0) ** 2
+    if y < 1860.0 or y >= 2150.0:
+        return long_term
+    if y < 1900.0:
+        t = y - 1860.0
+        return 7.62 + t * (0.5737 + t * (-0.251754 + t * (0.01680668 + t * (-0.0004473624 + t / 233174.0))))
+    if y < 1920.0:
+        t = y - 1900.0
+        return -2.79 + t * (1.494119 + t * (-0.0598939 + t * (0.0061966 - t * 0.000197)))
+    if y < 1941.0:
+        t = y - 1920.0
+        return 21.20 + t * (0.84493 + t * (-0.076100 + t * 0.0020936))
     if y < 1961.0:
         t = y - 1950.0
         return 29.07 + t * (0.407 + t * (-1.0 / 233.0 + t / 2547.0))
@@ -74,7 +98,7 @@ def model_delta_t_seconds(year):
     if y < 2050.0:
         t = y - 2000.0
         return 62.92 + t * (0.32217 + t * 0.005589)
-    return long_term(y) - 0.5628 * (2150.0 - y)
+    return long_term - 0.5628 * (2150.0 - y)
 
 
 def timescale():
@@ -86,16 +110,17 @@ def timescale():
 
 # A fixed linear congruential sequence, so that every run writes the same table.
 class Moments:
-    def __init__(self):
+    def __init__(self, years):
         self.seed = 19800101
+        self.first_year, self.last_year = years
 
     def unit(self):
         self.seed = (self.seed * 1103515245 + 12345) % 2147483648
         return self.seed / 2147483648
 
     def take(self, count):
-        start = datetime(FIRST_YEAR, 1, 1, tzinfo=timezone.utc)
-        seconds = (datetime(LAST_YEAR, 12, 31, tzinfo=timezone.utc) - start).total_seconds()
+        start = datetime(self.first_year, 1, 1, tzinfo=timezone.utc)
+        seconds = (datetime(self.last_year, 12, 31, tzinfo=timezone.utc) - start).total_seconds()
         return [start + timedelta(seconds=int(self.unit() * seconds)) for _ in range(count)]
 
 
@@ -112,14 +137,12 @@ def header(lines):
         print('# ' + line)
 
 
-SOURCE = ['From JPL DE405 (casacore-data-jpl-de405, read by tools/ephemeris_reference/de405_casacore.py)',
-          'through python3-skyfield %s, Delta T as the model has it (Espenak and Meeus 2006), UT1 = the moment,',
-          'by tools/ephemeris_reference/make_de405_reference.py %s.']
-
-
-def source(mode):
+def source(ephemeris, mode):
     import skyfield
-    return [SOURCE[0], SOURCE[1] % skyfield.__version__, SOURCE[2] % mode]
+    command = mode + (' swiss' if ephemeris.kind == 'swiss' else '')
+    return [ephemeris.description[0], ephemeris.description[1] + ' through python3-skyfield %s,' % skyfield.__version__,
+            'Delta T as the model has it (Espenak and Meeus 2006), UT1 = the moment, by',
+            'tools/ephemeris_reference/make_jpl_reference.py %s.' % command]
 
 
 # name, latitude (north positive), longitude (east positive), zone (hours west)
@@ -130,10 +153,10 @@ PLACES = [('Minneapolis', 45.05, -93.21, 6), ('Greenwich', 51.48, 0.0, 0), ('Syd
 def positions(ephemeris, ts):
     """Apparent places of date of the bodies, topocentric and geocentric."""
     header(['Apparent places, true equator and equinox of date, with light time, deflection and aberration, no',
-            'refraction: topocentric (observer at sea level, WGS84) and geocentric.'] + source('positions') +
+            'refraction: topocentric (observer at sea level, WGS84) and geocentric.'] + source(ephemeris, 'positions') +
            ['moment_utc place latitude longitude_east body ra_hours dec_degrees geo_ra_hours geo_dec_degrees'])
     earth = ephemeris['earth']
-    for k, moment in enumerate(Moments().take(150)):
+    for k, moment in enumerate(Moments(ephemeris.years).take(150)):
         name, lat, lon, _ = PLACES[k % len(PLACES)]
         t = ut1(ts, moment)
         for body in BODIES:
@@ -149,11 +172,11 @@ def horizon(ephemeris, ts):
     the equator to 78 degrees north and south."""
     header(['Horizon places of the bodies for an observer at sea level (WGS84), without refraction: altitude',
             'and azimuth (degrees, from North through East) of the topocentric apparent place of date.'] +
-           source('horizon') + ['moment_utc latitude longitude_east body altitude_degrees azimuth_degrees'])
+           source(ephemeris, 'horizon') + ['moment_utc latitude longitude_east body altitude_degrees azimuth_degrees'])
     sites = [(22.94, -107.38), (51.48, 0.0), (-33.87, 151.21), (69.65, 18.96), (-0.18, -78.47),
              (78.22, 15.65), (-77.85, 166.67), (35.68, 139.69)]
     earth = ephemeris['earth']
-    for k, moment in enumerate(Moments().take(96)):
+    for k, moment in enumerate(Moments(ephemeris.years).take(96)):
         lat, lon = sites[k % len(sites)]
         observer = earth + wgs84.latlon(lat, lon)
         t = ut1(ts, moment)
@@ -184,12 +207,12 @@ def stars(ephemeris, ts):
             'geocentric) and their horizon places for an observer at sea level (WGS84) without refraction.',
             'Catalogue places and proper motions (ICRS, J2000; milliarcseconds a year, the one in right',
             "ascension times cos(declination)) from sefstars.txt of Debian's swe-basic-data, no parallax."] +
-           source('stars') + ['moment_utc latitude longitude_east star ra_j2000_hours dec_j2000_degrees '
+           source(ephemeris, 'stars') + ['moment_utc latitude longitude_east star ra_j2000_hours dec_j2000_degrees '
                               'pm_ra_cos_dec pm_dec ra_hours dec_degrees altitude_degrees azimuth_degrees'])
     sites = [(51.48, 0.0), (-33.87, 151.21), (69.65, 18.96), (22.94, -107.38)]
     earth = ephemeris['earth']
     catalogue = read_sef_stars(names)
-    for k, moment in enumerate(Moments().take(24)):
+    for k, moment in enumerate(Moments(ephemeris.years).take(24)):
         lat, lon = sites[k % len(sites)]
         t = ut1(ts, moment)
         for name, ra, dec, pm_ra, pm_dec in catalogue:
@@ -246,10 +269,10 @@ def rise_set(ephemeris, ts):
     """Rise and set within the 24 hours from local standard midnight at places on every continent."""
     header(['Rise and set times (UTC) within the 24 hours from local standard midnight of the date (WGS84, sea',
             'level): the moment the centre stands at -34 minutes of arc of refraction, less 16\' for the Sun and',
-            'the Moon\'s topocentric semi-diameter; "-" where there is none.'] + source('riseset') +
+            'the Moon\'s topocentric semi-diameter; "-" where there is none.'] + source(ephemeris, 'riseset') +
            ['local_date place latitude longitude_east zone_hours_west body rise_utc set_utc'])
     earth = ephemeris['earth']
-    for k, moment in enumerate(Moments().take(60)):
+    for k, moment in enumerate(Moments(ephemeris.years).take(60)):
         name, lat, lon, zone = PLACES[k % len(PLACES)]
         observer = earth + wgs84.latlon(lat, lon)
         midnight = datetime(moment.year, moment.month, moment.day, tzinfo=timezone.utc) + timedelta(hours=zone)
@@ -265,7 +288,7 @@ def zenith(ephemeris, ts):
     cases = [('Jupiter', datetime(2026, 3, 11, 3, tzinfo=timezone.utc), 22.94, -107.38),
              ('Moon', datetime(2031, 5, 20, 18, tzinfo=timezone.utc), 19.03, -97.39),
              ('Sun', datetime(2024, 6, 20, 18, tzinfo=timezone.utc), 23.44, -89.56)]
-    header(source('zenith') + ['body moment_utc latitude longitude_east altitude_degrees azimuth_degrees'])
+    header(source(ephemeris, 'zenith') + ['body moment_utc latitude longitude_east altitude_degrees azimuth_degrees'])
     for body, moment, lat, lon in cases:
         alt, az, _ = (ephemeris['earth'] + wgs84.latlon(lat, lon)).at(ut1(ts, moment)).observe(
             ephemeris[body.lower()]).apparent().altaz()
@@ -278,7 +301,7 @@ def polar(ephemeris, ts):
     header(['Rise and set times (UTC) within the 24 hours from 0h UT of the date at 60 to 80 degrees of',
             'latitude (WGS84, sea level): the moment the centre stands at -34 minutes of arc of refraction, less',
             "16' for the Sun and the Moon's topocentric semi-diameter; \"-\" where there is none."] +
-           source('polar') + ['start_utc latitude longitude_east body rise_utc set_utc'])
+           source(ephemeris, 'polar') + ['start_utc latitude longitude_east body rise_utc set_utc'])
     sites = [(69.65, 18.96), (78.22, 15.65), (-77.85, 166.67), (64.84, -147.72), (60.17, 24.94)]
     earth = ephemeris['earth']
     starts = []
@@ -298,6 +321,6 @@ def polar(ephemeris, ts):
 if __name__ == '__main__':
     modes = {'horizon': horizon, 'stars': stars, 'polar': polar, 'positions': positions, 'riseset': rise_set,
              'zenith': zenith}
-    if len(sys.argv) != 2 or sys.argv[1] not in modes:
-        sys.exit('usage: make_de405_reference.py ' + '|'.join(modes))
-    modes[sys.argv[1]](De405Ephemeris(), timescale())
+    if len(sys.argv) not in (2, 3) or sys.argv[1] not in modes or sys.argv[2:] not in ([], ['swiss']):
+        sys.exit('usage: make_jpl_reference.py ' + '|'.join(modes) + ' [swiss]')
+    modes[sys.argv[1]](Ephemeris(sys.argv[2] if len(sys.argv) == 3 else 'de405'), timescale())
