@@ -40,9 +40,9 @@ void startGraphicsAndTitle() {
     if (registerGraphics({settings.forcedGraphicsMode, settings.superVgaMode}) < 0) exitProgram(-1);
     startGraphics();
     createPickCursor();
-    if (multitaskerPresent) beginCritical();
+    if (multitaskerPresent()) beginCritical();
     showTitle(settings.skipPauses);
-    if (multitaskerPresent) endCritical();
+    if (multitaskerPresent()) endCritical();
 }
 
 // The clock read as the observer's local time gives the Greenwich moment and
@@ -73,7 +73,7 @@ void startProgram(Session& session, int argumentCount, char** arguments) {
     installMathErrorHandler();
     installLoaderScreen();
     settings.ephemeris = chooseEphemeris();
-    multitaskerPresent = multitaskerVersion();
+    detectMultitasker();
     plat::process::setBreakHook(ctrlBreakHook);
     plat::process::setEnv("TZ", "");
     findDataDirectory(plat::process::environment(), dataDirectory);
@@ -90,7 +90,7 @@ void startProgram(Session& session, int argumentCount, char** arguments) {
     startGraphicsAndTitle();
     loadObjects(session.catalogue);
     stopGraphics();
-    if (!multitaskerPresent) plat::text::setTextMode(plat::text::kColour80);
+    if (!multitaskerPresent()) plat::text::setTextMode(plat::text::kColour80);
     readMoment();
     if (settings.magnitudeLimit > 0.0)
         for (double& cutoff : settings.magnitudeCutoffs) cutoff += settings.magnitudeLimit;

@@ -86,7 +86,7 @@ void joinPoints(ScreenPoint from, ScreenPoint to) {
 
 bool joinable(ScreenPoint previous, ScreenPoint next, int16_t view) {
     if (previous.x <= 0 || previous.y <= 0 || next.x <= 0 || next.y <= 0) return false;
-    return view != SkyMapView || std::abs(previous.x - next.x) < graphicsState.maxX / 2;
+    return view != SkyMapView || std::abs(previous.x - next.x) < graphicsState().maxX / 2;
 }
 
 void drawFigure(const ConstellationOutline& row, int16_t draw, const OutlineFrame& frame) {

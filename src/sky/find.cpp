@@ -395,8 +395,8 @@ FoundInView findObject(const SkyDisplayRequest& r, DayNumber d, double greenwich
     const Catalogue& catalogue = *r.catalogue;
     const int16_t view = r.view;
     const EphemerisModel model = r.ephemeris;
-    placePickCursor(static_cast<int16_t>(graphicsState.maxX - 10), 150);
-    if (mousePresent) {
+    placePickCursor(static_cast<int16_t>(graphicsState().maxX - 10), 150);
+    if (mousePresent()) {
         int16_t dx = 0, dy = 0;
         readMouseMotion(dx, dy);
     }

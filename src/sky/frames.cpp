@@ -51,7 +51,7 @@ double reduceHours(double hours) {
 // direction +-90 degrees stand for every altitude, in finer steps near the
 // ends and the top.
 void drawHorizonArc() {
-    const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     bool first = true;
     int16_t px = 0, py = 0;
     for (double t = -1.0; t <= 0.01;) {
@@ -104,7 +104,7 @@ void resetSkyMapLabels() {
 }
 
 void drawLegend(const SkyStyle& style) {
-    const int16_t maxX = graphicsState.maxX;
+    const int16_t maxX = graphicsState().maxX;
     for (int row = 0; row < 5; ++row) {
         const int16_t y = static_cast<int16_t>(10 + 20 * row);
         replotAt(style, {10, y}, kLeftLegend[row].kind, 0, 180, 0, 0);
@@ -116,7 +116,7 @@ void drawLegend(const SkyStyle& style) {
 
 void drawHorizonFrame(const SkyStyle& style, double viewDirectionDeg, int16_t updateMode,
                       int16_t updateRate) {
-    const int16_t maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int16_t maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     drawLegend(style);
     setLineWriteMode(0);
     drawHorizonArc();
@@ -131,8 +131,8 @@ void drawHorizonFrame(const SkyStyle& style, double viewDirectionDeg, int16_t up
 }
 
 void drawZenithFrame(const SkyStyle& style, int16_t updateMode, int16_t updateRate) {
-    const int16_t maxX = graphicsState.maxX, maxY = graphicsState.maxY;
-    const double radius = (maxY * graphicsState.pixelAspect - 10 - 30) / 2;
+    const int16_t maxX = graphicsState().maxX, maxY = graphicsState().maxY;
+    const double radius = (maxY * graphicsState().pixelAspect - 10 - 30) / 2;
     drawLegend(style);
     setLineWriteMode(0);
     const int16_t cx = static_cast<int16_t>(maxX / 2), cy = static_cast<int16_t>(maxY / 2);
@@ -144,7 +144,7 @@ void drawZenithFrame(const SkyStyle& style, int16_t updateMode, int16_t updateRa
 
 void drawSkyMapFrame(const SkyStyle& style, int16_t first, int16_t updateMode, int16_t updateRate,
                      double raLeft, double raRight, double decTop, double decBottom) {
-    const int16_t maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int16_t maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const int16_t m = static_cast<int16_t>(maxX * 0.12);
     setDeviceColour(8);
     if (first) {

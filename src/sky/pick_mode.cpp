@@ -46,7 +46,7 @@ void showPickMessages(int16_t view, int16_t colour) {
 }
 
 void dropMouseMotion() {
-    if (!mousePresent) return;
+    if (!mousePresent()) return;
     int16_t dx = 0, dy = 0;
     readMouseMotion(dx, dy);
 }
@@ -270,7 +270,7 @@ struct OutlineUnderlay {
 };
 
 void saveUnderlay(OutlineUnderlay& under) {
-    const int16_t maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int16_t maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const uint32_t bytes = imageBytes(0, 0, maxX, maxY);
     under.image = bytes ? new (std::nothrow) uint8_t[bytes] : nullptr;
     if (under.image) saveImage(0, 0, maxX, maxY, under.image);

@@ -45,7 +45,7 @@ bool nearer(double d, double best) {
 // visible quarter sphere. The halves of the width are integer halves, as the
 // forward projection's pixels are laid out.
 int16_t unprojectHorizon(int16_t x, int16_t y, double vd, double& altitudeDeg, double& azimuthDeg) {
-    const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const int halfWidth = (maxX - 20) / 2;
     if (halfWidth <= 0 || maxY - 40 <= 0) return -1;
     const double u = static_cast<double>(x - maxX / 2) / halfWidth;
@@ -64,8 +64,8 @@ int16_t unprojectHorizon(int16_t x, int16_t y, double vd, double& altitudeDeg, d
 // East to the left. Azimuth 0..360; -1 outside the circle.
 int16_t unprojectZenith(int16_t x, int16_t y, double zenithViewAngleDeg, double& altitudeDeg,
                         double& azimuthDeg) {
-    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
-    const double across = maxY * graphicsState.pixelAspect - 40, down = maxY - 40;
+    const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
+    const double across = maxY * graphicsState().pixelAspect - 40, down = maxY - 40;
     if (!(across > 0) || !(down > 0)) return -1;
     const double u = -(x - maxX / 2) * 2 / across;
     const double v = (y - maxY / 2) * 2 / down;
@@ -81,7 +81,7 @@ int16_t unprojectZenith(int16_t x, int16_t y, double zenithViewAngleDeg, double&
 // of a pixel strictly inside the map area; -1 on its edge or outside. A
 // window across 0h (raLeft < raRight) is unwrapped by adding 24 to raLeft.
 int16_t unprojectSkyMap(int16_t x, int16_t y, const SkyWindow& w, double& raHours, double& decDeg) {
-    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const double m = maxX * 0.12;
     if (!(x > m && x < maxX - m && y > 10 && y < maxY - 30)) return -1;
     if (maxX - 2 * m <= 0 || maxY - 40 <= 0) return -1;
@@ -99,7 +99,7 @@ int16_t unprojectSkyMap(int16_t x, int16_t y, const SkyWindow& w, double& raHour
 // orbit scale of 0 or less has none and gives -1.
 int16_t unprojectOrbitTop(int16_t x, int16_t y, int16_t orbitScale, double& angleDeg, double& distanceAu) {
     if (orbitScale <= 0) return -1;
-    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const double k = maxY / orbitScale;
     if (!(k > 0)) return -1;
     const double u = (x - maxX / 2) / k;

@@ -1,7 +1,7 @@
 // Screen-to-sky inverses and nearest-object searches for pick mode: a pixel
 // of a sky or orbit view turned back into a position, and the catalogue
 // object, body or comet nearest to that position within the pick radius.
-// The inverses use the same graphicsState extents and margins as the
+// The inverses use the same graphicsState() extents and margins as the
 // forward projections.
 #pragma once
 

@@ -55,7 +55,7 @@ bool inHorizonView(double az, double vd) {
 ScreenPoint projectHorizon(const SkyStyle& style, double alt, double az, double vd, int16_t kind,
                            int16_t trails, int16_t symbolArgument, int16_t enlargedStars, double magnitude) {
     if (!(alt >= 0) || !inHorizonView(az, vd)) return kNotDrawn;
-    const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const double altRad = alt * kRadiansPerDegree;
     const double x =
         (maxX - 20) * std::cos(altRad) * std::cos((vd + 90 - az) * kRadiansPerDegree) / 2 + maxX / 2;
@@ -74,10 +74,10 @@ ScreenPoint projectZenith(const SkyStyle& style, double alt, double az, int16_t 
     if (theta < 0) theta += 360;
     const double u = -r * std::cos(theta * kRadiansPerDegree);
     const double v = r * std::sin(theta * kRadiansPerDegree);
-    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     ScreenPoint p;
-    if (!makePoint((maxY * graphicsState.pixelAspect - 40) * u / 2 + maxX / 2, (maxY - 40) * v / 2 + maxY / 2,
-                   p))
+    if (!makePoint((maxY * graphicsState().pixelAspect - 40) * u / 2 + maxX / 2,
+                   (maxY - 40) * v / 2 + maxY / 2, p))
         return kNotDrawn;
     return plotSkyPoint(style, p, kind, trails, symbolArgument, enlargedStars, magnitude);
 }
@@ -93,7 +93,7 @@ ScreenPoint projectSkyMap(const SkyStyle& style, double ra, double dec, int16_t 
     }
     // Strict tests: a window with equal edges holds nothing, so no division by zero.
     if (!(right < ra && ra < left && w.decBottom < dec && dec < w.decTop)) return kNotDrawn;
-    const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const int m = static_cast<int>(maxX * 0.12);
     ScreenPoint p;
     int16_t x = 0, y = 0;
@@ -108,7 +108,7 @@ ScreenPoint projectSkyMap(const SkyStyle& style, double ra, double dec, int16_t 
 ScreenPoint projectOrbitTop(const SkyStyle& style, double angleDeg, double d, int16_t kind, int16_t scale,
                             int16_t trails) {
     if (scale <= 0) return kNotDrawn;
-    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const double a = angleDeg * kRadiansPerDegree;
     ScreenPoint p;
     if (!makePoint(maxY / scale * d * std::cos(a) + maxX / 2,
@@ -121,7 +121,7 @@ ScreenPoint projectOrbitTop(const SkyStyle& style, double angleDeg, double d, in
 ScreenPoint projectOrbitEdge(const SkyStyle& style, double angleDeg, double d, double h, int16_t kind,
                              int16_t scale, int16_t trails) {
     if (scale <= 0) return kNotDrawn;
-    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const double a = angleDeg * kRadiansPerDegree;
     ScreenPoint p;
     if (!makePoint(maxX / scale * d * std::cos(a) + maxX / 2, maxY / 2 - maxX * h / scale, p))

@@ -2,7 +2,7 @@
 // sky views (horizon, zenith, sky map), two for the solar-orbit views, a
 // replot at a stored point (which erases under exclusive-or), and the grey
 // shade of a magnitude for the 256-colour mode. All geometry comes from
-// graphicsState's maxX, maxY and pixelAspect, so every mode is filled.
+// graphicsState()'s maxX, maxY and pixelAspect, so every mode is filled.
 #pragma once
 
 #include <cmath>

@@ -117,7 +117,7 @@ void showPending(const char* first) {
 void eraseSymbolsAtTheMapEdge(SkyLoop& s) {
     const SkyDisplayRequest& r = s.request;
     if (s.drawnWithTrails) return;
-    const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const int m = static_cast<int>(maxX * 0.12);
     auto atEdge = [&](ScreenPoint p) {
         return p.x != -1 &&
@@ -151,7 +151,7 @@ void drawFrame(SkyLoop& s) {
     const char* notice = accurateRangeNotice(r.ephemeris, r.moment.year);
     s.rangeNoticeShown = notice != nullptr;
     if (notice)
-        drawText(static_cast<int16_t>(graphicsState.maxX / 2), kNoticeY, notice, 1, 2, 0, 0, 1, 2,
+        drawText(static_cast<int16_t>(graphicsState().maxX / 2), kNoticeY, notice, 1, 2, 0, 0, 1, 2,
                  kNoticeColour);
 }
 
@@ -255,7 +255,7 @@ void toggleTrails(SkyLoop& s) {
 
 void toggleFullMapView(SkyLoop& s) {
     if (s.pickPending || !isSkyMap(s)) return;
-    toggleFullMap(fullMapToggle, *s.request.window, graphicsState.pixelAspect);
+    toggleFullMap(fullMapToggle, *s.request.window, graphicsState().pixelAspect);
     requestRedraw(s);
 }
 

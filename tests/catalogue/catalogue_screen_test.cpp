@@ -73,7 +73,7 @@ TEST(ConstellationOutlineTest, NoLineAcrossTheSeamAtZeroHours) {
     startTestScreen();
     const SkyWindow w{23.999, 0.001, 60, -10};
     const ScreenPoint east = onMap(0.221, 15.183, w), west = onMap(23.079, 15.2, w);
-    ASSERT_GE(std::abs(east.x - west.x), graphicsState.maxX / 2);
+    ASSERT_GE(std::abs(east.x - west.x), graphicsState().maxX / 2);
     drawOnMap("Pegasus", 1, w);
     for (int x = 200; x <= 440; ++x) EXPECT_EQ(pixelAt(x, (east.y + west.y) / 2), 0) << x;
     EXPECT_EQ(pixelBetween(onMap(0.14, 29.083, w), east), kGreen);  // a line on one side is drawn
@@ -116,7 +116,7 @@ TEST(CatalogueLoaderScreenTest, ProgressLinesSitAboveAndBelowTheBase) {
     startTestScreen();
     const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
     loadCatalogue(testCatalogue(), data + "cometfil", data + "starfile", true, kNoMagnitudeLimit, 32767);
-    const int base = 2 * (graphicsState.maxY / 3);
+    const int base = 2 * (graphicsState().maxY / 3);
     const std::vector<int> heading = rowsWithColour(11);  // "Reading STARFILE. (Rev 5.3)", top at base - 5
     ASSERT_FALSE(heading.empty());
     EXPECT_GE(heading.front(), base - 5);
@@ -124,7 +124,7 @@ TEST(CatalogueLoaderScreenTest, ProgressLinesSitAboveAndBelowTheBase) {
     const std::vector<int> counts = rowsWithColour(10);  // comets above the base, objects lower down
     ASSERT_FALSE(counts.empty());
     EXPECT_LE(counts.front(), base - 10);
-    EXPECT_GE(counts.back(), 3 * (graphicsState.maxY / 4) - 15);
+    EXPECT_GE(counts.back(), 3 * (graphicsState().maxY / 4) - 15);
 
     startTestScreen();
     loadCatalogue(testCatalogue(), data + "cometfil", data + "no_such_starfile", true, kNoMagnitudeLimit,
@@ -144,7 +144,7 @@ TEST(CatalogueLoaderScreenTest, ProgressLinesSitAboveAndBelowTheBase) {
 TEST(CatalogueLoaderScreenTest, HomeNamingNoFolderWasSaidOnlyOnStandardError) {
     installLoaderScreen();
     const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
-    const int base = 2 * (graphicsState.maxY / 3);
+    const int base = 2 * (graphicsState().maxY / 3);
     for (const bool noted : {false, true}) {
         SCOPED_TRACE(noted ? "note" : "no note");
         setMissingCatalogueNote(noted ? "Data folder not made: check HOME" : "");

@@ -149,7 +149,7 @@ TEST(SkyFrameTest, EveryModeFillsItsScreen) {
     };
     for (auto [mode, label] : modes) {
         startTestScreen(mode);
-        const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+        const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
         drawHorizonFrame(skyStyleOf(settings), 180, 0, 1);
         EXPECT_NE(pixelAt(10, maxY - 30), 0) << label << ": horizon, left end";
         EXPECT_NE(pixelAt(maxX - 10, maxY - 30), 0) << label << ": horizon, right end";

@@ -47,7 +47,7 @@ TEST(PickOutlineTest, NoLineAcrossTheSeamOfTheFullMap) {
     const SkyWindow full{23.99, 0, 180, -180};
     drawOnMap("Pegasus", 1, full);
     const ScreenPoint nearZero = mapPoint(0.14, 29.083, full), pastZero = mapPoint(23.063, 28.083, full);
-    ASSERT_GE(std::abs(nearZero.x - pastZero.x), graphicsState.maxX / 2);
+    ASSERT_GE(std::abs(nearZero.x - pastZero.x), graphicsState().maxX / 2);
     EXPECT_FALSE(lineNearMiddle(nearZero, pastZero)) << "the square's top edge would cross the seam";
     EXPECT_TRUE(lineNearMiddle(pastZero, mapPoint(23.079, 15.2, full))) << "lines on one side are drawn";
 }

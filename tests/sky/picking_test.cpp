@@ -15,27 +15,21 @@
 #include "shell/settings_instance.h"
 #include "sky/projections.h"
 #include "sky/sky_style.h"
+#include "sky_test_screen.h"
 #include "test_catalogue.h"
 
 namespace {
 
-// A 640x480 screen with square pixels, without starting the device.
+// A 640x480 screen with square pixels.
 class PickingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        saved = graphicsState;
-        savedSettings = settings;
-        graphicsState.maxX = 639;
-        graphicsState.maxY = 479;
-        graphicsState.pixelAspect = 1.0;
-        settings = Settings{};
+        startTestScreen();
+        ASSERT_EQ(graphicsState().maxX, 639);
+        ASSERT_EQ(graphicsState().maxY, 479);
+        ASSERT_EQ(graphicsState().pixelAspect, 1.0);
     }
-    void TearDown() override {
-        graphicsState = saved;
-        settings = savedSettings;
-    }
-    GraphicsState saved;
-    Settings savedSettings;
+    void TearDown() override { stopGraphics(); }
 };
 
 struct InverseCase {

@@ -126,7 +126,7 @@ TEST(SkyProjectionTest, DrawnAndErasedByReplotWithoutTrails) {
     const ScreenPoint p = projectHorizon(skyStyleOf(settings), 20, 200, 180, 11, 0, 0, 1, 1.0);
     ASSERT_NE(p.x, -1);
     EXPECT_EQ(litAround(p.x, p.y).size(), 13u);
-    EXPECT_EQ(xorPlotting, 0) << "exclusive-or is switched off again";
+    EXPECT_FALSE(xorPlottingOn()) << "exclusive-or is switched off again";
     replotAt(skyStyleOf(settings), p, 11, 0, 0, 1, 1.0);
     EXPECT_EQ(litCount(), 0);
 }

@@ -567,9 +567,9 @@ struct UnitPlace {
 };
 
 UnitPlace screenUnits(int16_t view, ScreenPoint p) {
-    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     if (view == HorizonView) return {(p.x - maxX / 2) / ((maxX - 20) / 2), (maxY - 30 - p.y) / (maxY - 40)};
-    return {(p.x - maxX / 2) / ((maxY * graphicsState.pixelAspect - 40) / 2),
+    return {(p.x - maxX / 2) / ((maxY * graphicsState().pixelAspect - 40) / 2),
             (maxY / 2 - p.y) / ((maxY - 40) / 2)};
 }
 
