@@ -48,7 +48,7 @@ struct TodaysTimeLine {
     char text[64] = {};
 };
 void showTodaysTimeLine(TodaysTimeLine& line, double hours) {
-    const int16_t x = static_cast<int16_t>(graphicsState.maxX / 2);
+    const int16_t x = static_cast<int16_t>(graphicsState().maxX / 2);
     if (line.text[0] != '\0') drawText(x, 0, line.text, 1, 2, 0, 0, 1, 2, 0);
     formatTimeLine(line.text, sizeof line.text, 6, 15, 1994, hours);
     drawText(x, 0, line.text, 1, 2, 0, 0, 1, 2, 8);

@@ -24,11 +24,14 @@
 #include "platform/platform.h"
 #include "shell/display_requests.h"
 #include "shell/settings_instance.h"
+#include "sky/placement_kernel.h"
 #include "sky/projections.h"
+#include "sky/shown_object_drawing.h"
 #include "sky/sky_loop.h"
 #include "sky/sky_positions.h"
-#include "sky/sky_settings.h"
+#include "sky/sky_style.h"
 #include "test_catalogue.h"
+#include "todays_catalogue_stage.h"
 
 namespace {
 
@@ -61,7 +64,6 @@ void prepareSky() {
     plat::startPlatform();
     detectMouse();  // the headless mouse is present: every poll reads its buttons too
     settings.forcedGraphicsMode = ForcedGraphicsMode::Vga;
-    useSkySettings(settings);  // the sky draws with the cut-offs set here, as in the program
     registerGraphics({ForcedGraphicsMode::Vga, 0});
     startGraphics();
     loadCatalogue(testCatalogue(), dataFile("cometfil"), dataFile("starfile"), true, kNoMagnitudeLimit,
@@ -147,11 +149,12 @@ void skyPass(benchmark::State& state, int16_t view) {
 
 // Plots a position through the view's projection, computing the point only.
 ScreenPoint projectOnly(const SkyDisplayRequest& r, double ra, double dec, DayNumber d, double h) {
-    if (r.view == SkyMapView) return projectSkyMap(ra, dec, -1, 0, 0, *r.window, 0, 0);
+    if (r.view == SkyMapView) return projectSkyMap(skyStyleOf(settings), ra, dec, -1, 0, 0, *r.window, 0, 0);
     double alt = 0, az = 0;
     equatorialToHorizontal(ra, dec, r.latitude, r.longitude, d, h, alt, az);
-    if (r.view == HorizonView) return projectHorizon(alt, az, *r.viewDirection, -1, 0, 0, 0, 0);
-    return projectZenith(alt, az, -1, 0, 0, 0, 0);
+    if (r.view == HorizonView)
+        return projectHorizon(skyStyleOf(settings), alt, az, *r.viewDirection, -1, 0, 0, 0, 0);
+    return projectZenith(skyStyleOf(settings), alt, az, -1, 0, 0, 0, 0);
 }
 
 void bareLoop(benchmark::State& state, int16_t view) {
@@ -187,6 +190,64 @@ void bareLoop(benchmark::State& state, int16_t view) {
     countPerObject(state, shown);
 }
 
+// The shown objects' part of a pass alone, on a screen cleared at the start
+// and with a first pass drawn before the timing: today's routine kept as it
+// was (todays_catalogue_stage.cpp, the baseline), or the pass's (the sweep,
+// then drawFlaggedObjects a block at a time after an input poll, as
+// plotCatalogue runs them). A second a pass, trails off.
+void catalogueStage(benchmark::State& state, int16_t view, bool today) {
+    prepareSky();
+    const int shown = useCutoffs(state.range(0));
+    SkyDisplayRequest r = benchRequest(view, state.range(0));
+    clearGraphics();
+    ShownObjects objects;
+    gatherShownObjects(objects, &r.catalogue->list);
+    TodaysColumns columns;
+    takeTodaysColumns(objects, columns);
+    InputReader input;
+    auto pass = [&] {
+        const DateTime& m = r.moment;
+        const ViewFrame f =
+            viewFrame(view, r.latitude, r.longitude, dayNumber(m), decimalHours(m.hour, m.minute, m.second),
+                      r.viewDirection ? *r.viewDirection : 180, settings.zenithViewAngle,
+                      r.window ? *r.window : SkyWindow{});
+        if (today) {
+            runTodaysCatalogueStage({&f, 0, r.enlargedStars, bestInstructionSet(), &input}, objects, columns);
+        } else {
+            placeShownObjects(f, objects);
+            const ShownDrawing drawing{&f, 0, r.enlargedStars, skyStyleOf(settings)};
+            const size_t n = objects.objects.size();
+            for (size_t block = 0; block < n; block += kShownBlockObjects) {
+                benchmark::DoNotOptimize(pollInputEvent(input));
+                drawFlaggedObjects(drawing, objects, block, std::min(n, block + kShownBlockObjects));
+            }
+        }
+        stepSkyClock(r.moment, r.updateMode, r.updateRate);
+    };
+    pass();
+    for (auto _ : state) pass();
+    countPerObject(state, shown);
+}
+
+void BM_HorizonCatalogueToday(benchmark::State& s) {
+    catalogueStage(s, HorizonView, true);
+}
+void BM_HorizonCatalogue(benchmark::State& s) {
+    catalogueStage(s, HorizonView, false);
+}
+void BM_ZenithCatalogueToday(benchmark::State& s) {
+    catalogueStage(s, ZenithView, true);
+}
+void BM_ZenithCatalogue(benchmark::State& s) {
+    catalogueStage(s, ZenithView, false);
+}
+void BM_SkyMapCatalogueToday(benchmark::State& s) {
+    catalogueStage(s, SkyMapView, true);
+}
+void BM_SkyMapCatalogue(benchmark::State& s) {
+    catalogueStage(s, SkyMapView, false);
+}
+
 void BM_HorizonPass(benchmark::State& s) {
     skyPass(s, HorizonView);
 }
@@ -214,5 +275,13 @@ BENCHMARK(BM_ZenithPass)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZenithBareLoop)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkyMapPass)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkyMapBareLoop)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+// Every object shown: 1 the shipped catalogue, 2 and 3 the 32,768 objects
+// in order and shuffled.
+BENCHMARK(BM_HorizonCatalogueToday)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HorizonCatalogue)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZenithCatalogueToday)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZenithCatalogue)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkyMapCatalogueToday)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkyMapCatalogue)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,8 +24,10 @@
 #include "sky/placement_kernel.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
+#include "sky/sky_style.h"
 #include "sky/view_frame.h"
 #include "test_catalogue.h"
+#include "todays_catalogue_stage.h"
 
 namespace {
 
@@ -62,12 +64,13 @@ void countPerObject(benchmark::State& state, size_t objects) {
 
 // Today's conversion of one object, as the pass did it before.
 ScreenPoint todaysPoint(int16_t view, double ra, double dec, const Moment& m) {
-    if (view == SkyMapView) return projectSkyMap(ra, dec, -1, 1, 0, kWindow, 0, 0);
+    if (view == SkyMapView) return projectSkyMap(skyStyleOf(settings), ra, dec, -1, 1, 0, kWindow, 0, 0);
     if (dec < kLatitude - 90 || dec > kLatitude + 90) return ScreenPoint{};
     double alt = 0, az = 0;
     equatorialToHorizontal(ra, dec, kLatitude, kLongitude, m.d, m.hours, alt, az);
-    if (view == HorizonView) return projectHorizon(alt, az, kViewDirection, -1, 1, 0, 0, 0);
-    return projectZenith(alt, az, -1, 1, 0, 0, 0);
+    if (view == HorizonView)
+        return projectHorizon(skyStyleOf(settings), alt, az, kViewDirection, -1, 1, 0, 0, 0);
+    return projectZenith(skyStyleOf(settings), alt, az, -1, 1, 0, 0, 0);
 }
 
 void BM_KernelToday(benchmark::State& state) {
@@ -130,7 +133,8 @@ struct FloatColumns {
 const FloatColumns& columns() {
     static FloatColumns k;
     if (!k.ra.empty()) return k;
-    const ShownColumns& c = catalogue().columns;
+    TodaysColumns c;  // the sines and cosines as the pass first kept them
+    takeTodaysColumns(catalogue(), c);
     k.sinRa = c.sinRa, k.cosRa = c.cosRa, k.sinDec = c.sinDec, k.cosDec = c.cosDec;
     k.ra = c.raHours, k.dec = c.decDeg;
     k.x.resize(k.ra.size());

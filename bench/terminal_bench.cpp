@@ -38,7 +38,6 @@
 #include "shell/display_requests.h"
 #include "shell/settings_instance.h"
 #include "sky/sky_loop.h"
-#include "sky/sky_settings.h"
 #include "test_catalogue.h"
 
 namespace {
@@ -66,7 +65,6 @@ void prepareScreen() {
     ::setenv("CELOVINE_PACE", "0", 1);
     plat::startPlatform();
     settings.forcedGraphicsMode = ForcedGraphicsMode::Vga;
-    useSkySettings(settings);  // the sky draws with the cut-offs set here, as in the program
     registerGraphics({ForcedGraphicsMode::Vga, 0});
     startGraphics();
     loadCatalogue(testCatalogue(), kDataFolder + "/cometfil", kDataFolder + "/starfile", true,

@@ -11,6 +11,9 @@
 #include <csignal>
 
 #include "catalogue/catalogue_files.h"
+#include "devices/graphics.h"
+#include "devices/mouse.h"
+#include "devices/sound.h"
 #include "platform/graphics_device.h"
 #include "platform/mouse_driver.h"
 #include "shell/settings_instance.h"
@@ -23,7 +26,10 @@ constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 class FreshStart : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         if (plat::gfx::isOpen()) plat::gfx::close();
+        forgetGraphicsMode();
         plat::mouse::resetDriver();
+        forgetMouse();
+        forgetSound();
         for (int signal : kEndingSignals) std::signal(signal, SIG_DFL);
     }
     void OnTestSuiteStart(const ::testing::TestSuite&) override {

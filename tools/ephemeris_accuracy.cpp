@@ -1,10 +1,11 @@
 // Measures both models against the reference tables of tests/astro/data and
 // prints the README's accuracy table: per body, the median and the largest
 // error of the place (degrees) and of the rise and set times (minutes).
-// Both models are measured from 1900 to 2100, the classic one geocentric
-// (it has no parallax), the accurate one topocentric; then the accurate
-// horizon places, the classic sidereal time against the apparent one, and
-// the classic rise and set at 60 to 80 degrees of latitude.
+// The accurate model is measured against JPL DE405 (1960-2059) topocentric,
+// the classic one against astronomy-engine (1900-2100) geocentric (it has no
+// parallax); then the accurate horizon places against DE405 and against the
+// Swiss Ephemeris (1800-2199), the classic sidereal time against the apparent
+// one, and the classic rise and set at 60 to 80 degrees of latitude.
 //
 //   ./build/tools/ephemeris_accuracy
 #include <algorithm>
@@ -39,11 +40,15 @@ double largest(const std::vector<double>& v) {
     return v.empty() ? NAN : *std::max_element(v.begin(), v.end());
 }
 
+// The accurate model against DE405 (1960-2059), the classic one against the
+// wide span of astronomy-engine (1900-2100), whose errors are far below its.
 void measurePlaces(Errors& classic, Errors& accurate) {
-    for (const reference::Place& p : reference::readPlaces()) {
+    for (const reference::Place& p : reference::readPlaces(reference::kDe405Places)) {
         const AccuratePlace place = accuratePlace(accurateSky(p.dUt, p.latitude, p.longitudeWest), p.body);
         accurate[p.body].push_back(
             reference::separationDegrees(place.raHours, place.decDegrees, p.raHours, p.decDegrees));
+    }
+    for (const reference::Place& p : reference::readPlaces(reference::kWideSpanPlaces)) {
         double lambda, beta, phase, ra, dec;
         bodyEclipticPosition(p.body, p.dUt, lambda, beta, phase);
         eclipticToEquatorial(lambda, beta, ra, dec);
@@ -58,10 +63,12 @@ void addMinutes(std::vector<double>& errors, bool found, DayNumber moment, bool 
 }
 
 void measureRiseSets(Errors& classic, Errors& accurate) {
-    for (const reference::RiseSet& r : reference::readRiseSets()) {
+    for (const reference::RiseSet& r : reference::readRiseSets(reference::kDe405RiseSets)) {
         const RiseSetEvents e = findAccurateRiseSet(r.body, r.startUt, 1.0, r.latitude, r.longitudeWest);
         addMinutes(accurate[r.body], e.hasRise, e.riseUt, r.hasRise, r.riseUt);
         addMinutes(accurate[r.body], e.hasSet, e.setUt, r.hasSet, r.setUt);
+    }
+    for (const reference::RiseSet& r : reference::readRiseSets(reference::kWideSpanRiseSets)) {
         if (r.year < 1950 || r.year >= 2050) continue;
         // The classic model's geometric rise and set for the position at the date's 0h.
         const DayNumber day0 = std::floor(r.startUt - r.zone / 24.0 + 1e-9) + 0.0;
@@ -81,9 +88,9 @@ void measureRiseSets(Errors& classic, Errors& accurate) {
 }
 
 // The accurate model's altitude and azimuth errors (degrees; the azimuth's
-// as a distance on the sky) against tests/astro/data/horizon_places.txt.
-void measureHorizon(Errors& errors) {
-    std::ifstream in(reference::kDataDir + "horizon_places.txt");
+// as a distance on the sky) against a horizon table of tests/astro/data.
+void measureHorizon(const std::string& file, Errors& errors) {
+    std::ifstream in(reference::kDataDir + file);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -161,12 +168,17 @@ int main() {
                     median(accuratePlaces[body]), largest(accuratePlaces[body]), median(classicTimes[body]),
                     largest(classicTimes[body]), median(accurateTimes[body]), largest(accurateTimes[body]));
     }
-    Errors horizon;
-    measureHorizon(horizon);
-    std::printf("\nAccurate horizon places (altitude, azimuth across the sky), largest:");
-    for (int body : {Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto})
-        std::printf(" %s %.4f°", fullBodyName(body), largest(horizon[body]));
-    std::printf("\n");
+    for (const char* file : {"de405_horizon_places.txt", "swiss_horizon_places.txt"}) {
+        Errors horizon;
+        measureHorizon(file, horizon);
+        std::printf(
+            "\nAccurate horizon places against %s (altitude, azimuth across the sky), median / largest:\n",
+            file);
+        for (int body : {Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto})
+            std::printf(" %s %.4f° / %.4f°", fullBodyName(body), median(horizon[body]),
+                        largest(horizon[body]));
+        std::printf("\n");
+    }
     measureSiderealTime();
     measurePolarClassic();
     return 0;

@@ -51,10 +51,11 @@ void drawSkyObjects() {
     for (size_t i = 0; i + 1 < std::size(kDipper); ++i)
         drawLine(kDipper[i].x, kDipper[i].y, kDipper[i + 1].x, kDipper[i + 1].y);
     drawLine(kDipper[3].x, kDipper[3].y, kDipper[6].x, kDipper[6].y);
-    for (const Star& s : kFaintStars) drawSymbol(s.kind, s.x, s.y, objectColour(0, s.kind), 0, 1);
-    for (const Star& s : kDipper) drawSymbol(s.kind, s.x, s.y, objectColour(0, s.kind), 0, 1);
-    drawSymbol(10, 20, 16 + 2, objectColour(0, 10), 120, 1);  // the Moon, waxing
-    drawSymbol(6, 52, 39, objectColour(0, 6), 0, 1);          // Saturn low in the south
+    // The first symbol set, the program's default.
+    for (const Star& s : kFaintStars) drawSymbol(s.kind, {s.x, s.y}, objectColour(0, s.kind), 0, 1, 0);
+    for (const Star& s : kDipper) drawSymbol(s.kind, {s.x, s.y}, objectColour(0, s.kind), 0, 1, 0);
+    drawSymbol(10, {20, 16 + 2}, objectColour(0, 10), 120, 1, 0);  // the Moon, waxing
+    drawSymbol(6, {52, 39}, objectColour(0, 6), 0, 1, 0);          // Saturn low in the south
 }
 
 plat::png::IndexedImage enlargedCorner() {

@@ -150,9 +150,13 @@ AccuratePlace accuratePlace(const AccurateSky& sky, int body, double lightDaysGu
     if (body < Sun || body > Moon || body == Earth) return {};
     double geocentric[3], heliocentric[3], lightDays = lightDaysGuess;
     geocentricAstrometric(sky, body, source, geocentric, heliocentric, lightDays);
+    return apparentPlace(sky, body, geocentric, heliocentric, lightDays);
+}
 
+AccuratePlace apparentPlace(const AccurateSky& sky, int body, const double geocentric[3],
+                            const double heliocentric[3], double lightDays) {
     double earthDistance, direction[3], apparent[3];
-    eraPn(geocentric, &earthDistance, direction);
+    eraPn(const_cast<double*>(geocentric), &earthDistance, direction);
     if (body == Moon) {
         eraCp(direction, apparent);
     } else {
@@ -173,10 +177,12 @@ AccuratePlace accuratePlace(const AccurateSky& sky, int body, double lightDaysGu
     place.decDegrees = decRadians * ERFA_DR2D;
     place.distanceAu = eraPm(topocentric);
     place.earthDistanceAu = earthDistance;
-    place.sunDistanceAu = eraPm(heliocentric);
+    place.sunDistanceAu = eraPm(const_cast<double*>(heliocentric));
     place.phaseDegrees = phaseOf(sky, body, geocentric, heliocentric);
-    if (body != Sun) place.phaseAngleDegrees = eraSepp(heliocentric, geocentric) * ERFA_DR2D;
-    eraCp(geocentric, place.geocentricJ2000);
+    if (body != Sun)
+        place.phaseAngleDegrees =
+            eraSepp(const_cast<double*>(heliocentric), const_cast<double*>(geocentric)) * ERFA_DR2D;
+    eraCp(const_cast<double*>(geocentric), place.geocentricJ2000);
     place.lightDays = lightDays;
     return place;
 }

@@ -66,6 +66,17 @@ void planetHeliocentric(int body, double ttJulian, double position[3]);
 // series makes both light-time passes whatever the guess.
 AccuratePlace accuratePlace(const AccurateSky& sky, int body, double lightDaysGuess, PlanetSource source);
 
+// A body that is not one of BodyId's, placed as a planet is (a comet).
+constexpr int kCometBody = 11;
+
+// The topocentric apparent place of body (BodyId, or kCometBody) from its
+// geocentric position (AU, J2000 axes, light time applied) and its
+// heliocentric one at the moment the light left it: annual aberration (not
+// for the Moon), precession and nutation of date, the observer's parallax,
+// and the distances and phase conventions of accuratePlace.
+AccuratePlace apparentPlace(const AccurateSky& sky, int body, const double geocentric[3],
+                            const double heliocentric[3], double lightDays);
+
 // Altitude (degrees) of an apparent place for the sky's observer, without refraction.
 double accurateAltitude(const AccurateSky& sky, const AccuratePlace& place);
 

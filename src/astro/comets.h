@@ -45,6 +45,7 @@ CometGeocentric cometPosition(DayNumber d, const CometRecord& comet);
 struct CometOrbit {
     bool periodic = true;
     DayNumber perihelionDay = 0;
+    double perihelionYear = 0;  // T as the file gives it, a decimal year
     double perihelionLongitudeDeg = 0, nodeLongitudeDeg = 0;
     double sinInclination = 0, cosInclination = 1;
     double eccentricity = 0;
@@ -69,8 +70,13 @@ struct KeplerMemory {
 };
 
 // memory may be null (a cold start).
+// True anomaly (degrees) and radius vector (AU) t days after perihelion, by
+// Kepler's equation (started from memory when given) or Barker's.
+void cometAnomaly(double t, const CometOrbit& orbit, KeplerMemory* memory, double& nuDeg, double& rAu);
 CometHeliocentric cometHeliocentric(DayNumber d, const CometOrbit& orbit, KeplerMemory* memory);
 CometGeocentric cometPosition(DayNumber d, const CometOrbit& orbit, const EarthPlace& earth,
                               KeplerMemory* memory);
 CometDistances cometDistances(DayNumber d, const CometRecord& comet);
 double cometMagnitude(DayNumber d, const CometRecord& comet);
+// The magnitude formula of cometMagnitude for the given distances.
+double cometMagnitudeOfDistances(const CometDistances& distances);

@@ -23,12 +23,12 @@ int savedCursorEnd = 7;
 }  // namespace
 
 int16_t waitChordOrKey() {
-    if (!mousePresent) return 0;
+    if (!mousePresent()) return 0;
     for (;;) {
         const int16_t chord = readMouseChord();
         if (chord != 0) return chord;
         if (keyWaiting()) return 0;
-        if (multitaskerPresent) multitaskerPause();
+        if (multitaskerPresent()) multitaskerPause();
         plat::waitForInput(kIdlePollMs);
     }
 }

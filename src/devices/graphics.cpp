@@ -10,11 +10,13 @@
 
 namespace gfx = plat::gfx;
 
-GraphicsState graphicsState;
-uint8_t xorPlotting = 0;
-uint8_t directVideo = 1;
-
 namespace {
+
+GraphicsState current;  // filled by startGraphics
+bool xorPlotting = false;
+// The console's direct-video switch, set by registerGraphics: on when no
+// multitasker runs beside the program.
+[[maybe_unused]] bool directVideo = true;
 
 GraphicsOptions graphicsOptions;
 
@@ -56,14 +58,14 @@ void reportInstallError(int16_t code) {
 void chooseMode() {
     const ForcedGraphicsMode forced = graphicsOptions.forcedMode;
     if (forced == ForcedGraphicsMode::SuperVga256 || forced == ForcedGraphicsMode::SuperVga16) {
-        graphicsState.driverKind = gfx::kDetect;
-        graphicsState.modeNumber = 0;
+        current.driverKind = gfx::kDetect;
+        current.modeNumber = 0;
         return;
     }
     for (const ForcedChoice& c : kForcedChoices) {
         if (c.mode == forced) {
-            graphicsState.driverKind = c.driver;
-            graphicsState.modeNumber = c.modeNumber;
+            current.driverKind = c.driver;
+            current.modeNumber = c.modeNumber;
             return;
         }
     }
@@ -71,8 +73,8 @@ void chooseMode() {
     gfx::detect(driver, mode);
     const bool accepted = driver == gfx::kVga || driver == gfx::kEga || driver == gfx::kCga ||
                           driver == gfx::kHercules || driver == gfx::kEgaMono;
-    graphicsState.driverKind = accepted ? driver : gfx::kCga;
-    graphicsState.modeNumber = accepted ? mode : 1;
+    current.driverKind = accepted ? driver : gfx::kCga;
+    current.modeNumber = accepted ? mode : 1;
 }
 
 void loadRamps() {
@@ -81,7 +83,7 @@ void loadRamps() {
 }
 
 void fillState() {
-    GraphicsState& g = graphicsState;
+    GraphicsState& g = current;
     g.driverKind = gfx::driverInUse();
     g.modeNumber = gfx::modeInUse();
     g.maxX = gfx::maxX();
@@ -97,7 +99,7 @@ void fillState() {
 }
 
 void chooseReduction() {
-    const int16_t d = graphicsState.driverKind, m = graphicsState.modeNumber;
+    const int16_t d = current.driverKind, m = current.modeNumber;
     const bool twoColour =
         (d == gfx::kCga && m == 4) || (d == gfx::kHercules && m == 0) || (d == gfx::kEgaMono && m == 0);
     const bool limited = d == gfx::kCga || d == gfx::kHercules || d == gfx::kEgaMono;
@@ -135,7 +137,7 @@ void drawBoxFrame(int16_t w, int16_t h, int16_t ch, int16_t cw, int16_t colour) 
 
 int16_t registerGraphics(const GraphicsOptions& options) {
     graphicsOptions = options;
-    directVideo = multitaskerPresent ? 0 : 1;
+    directVideo = multitaskerPresent() == 0;
     constexpr gfx::LinkedResource kLinked[] = {
         gfx::LinkedResource::EgaVgaDriver, gfx::LinkedResource::CgaDriver,
         gfx::LinkedResource::HerculesDriver, gfx::LinkedResource::TriplexFont};
@@ -169,7 +171,7 @@ bool superVgaShading() {
 
 int16_t startGraphics() {
     chooseMode();
-    int16_t driver = graphicsState.driverKind, mode = graphicsState.modeNumber;
+    int16_t driver = current.driverKind, mode = current.modeNumber;
     gfx::open(driver, mode, "");
     if (driver < 0 || gfx::result() < 0) return -1;
     if (superVgaShading()) loadRamps();
@@ -216,12 +218,25 @@ void plotPixel(int16_t x, int16_t y, int16_t c) {
 }
 
 void setXorPlotting(bool on) {
-    xorPlotting = on ? 1 : 0;
+    xorPlotting = on;
+}
+
+bool xorPlottingOn() {
+    return xorPlotting;
+}
+
+const GraphicsState& graphicsState() {
+    return current;
+}
+
+void forgetGraphicsMode() {
+    current = GraphicsState{};
+    xorPlotting = false;
 }
 
 void drawText(int16_t x, int16_t y, const char* text, int16_t horizontal, int16_t vertical, int16_t font,
               int16_t direction, int16_t multiplier, int16_t divisor, int16_t colour) {
-    if (graphicsState.driverKind == gfx::kCga) divisor = static_cast<int16_t>(divisor * 2);
+    if (current.driverKind == gfx::kCga) divisor = static_cast<int16_t>(divisor * 2);
     gfx::setColour(mapColour(colour));
     gfx::setUserCharSize(multiplier, divisor, multiplier, divisor);
     gfx::setTextJustify(horizontal, vertical);
@@ -232,7 +247,7 @@ void drawText(int16_t x, int16_t y, const char* text, int16_t horizontal, int16_
 void redrawText(int16_t x, int16_t y, const char* oldText, const char* newText, int16_t horizontal,
                 int16_t vertical, int16_t font, int16_t multiplier, int16_t divisor, int16_t eraseColour,
                 int16_t colour) {
-    if (graphicsState.driverKind == gfx::kCga) divisor = static_cast<int16_t>(divisor * 2);
+    if (current.driverKind == gfx::kCga) divisor = static_cast<int16_t>(divisor * 2);
     gfx::setUserCharSize(multiplier, divisor, multiplier, divisor);
     gfx::setTextJustify(horizontal, vertical);
     gfx::setTextStyle(font, 0, gfx::kUserCharSize);

@@ -13,7 +13,7 @@
 #include "core/forced_graphics_mode.h"
 #include "devices/object_colours.h"
 
-// Filled by startGraphics; keeps its last values while graphics are off.
+// The mode started last: filled by startGraphics, kept while graphics are off.
 struct GraphicsState {
     int16_t driverKind = 0;    // driver number in force; 0 asks the device to detect
     int16_t modeNumber = 0;    // mode within the driver
@@ -24,14 +24,12 @@ struct GraphicsState {
     char modeName[40] = {};    // the device's name of the started mode
 };
 
-extern GraphicsState graphicsState;
-
-// When set, plotPixel combines its colour with the screen by exclusive-or.
-extern uint8_t xorPlotting;
-
-// The console's direct-video switch, set by registerGraphics: on when no
-// multitasker runs beside the program.
-extern uint8_t directVideo;
+// The graphics layer's state is its own: read it here, change it only by
+// starting a mode.
+const GraphicsState& graphicsState();
+// Back to the state before any mode was started, exclusive-or off (a fresh
+// run of the program).
+void forgetGraphicsMode();
 
 // The display mode that the command line forces (None: detect) and the mode
 // the SuperVGA driver reports to its detection routine (0..4).
@@ -59,7 +57,9 @@ bool superVgaShading();
 // Colour reduction for two- and four-colour modes.
 int16_t mapColour(int16_t colour);
 void plotPixel(int16_t x, int16_t y, int16_t colour);
+// When on, plotPixel combines its colour with the screen by exclusive-or.
 void setXorPlotting(bool on);
+bool xorPlottingOn();
 
 // Horizontal 0 left, 1 centre, 2 right; vertical 0 bottom, 1 centre, 2 top;
 // font 0 the 8x8 bitmap font, 1 the stroked font; size multiplier/divisor.

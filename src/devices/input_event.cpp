@@ -21,7 +21,7 @@ InputEvent readKeyEvent(InputReader& reader) {
 
 InputEvent pollInputEvent(InputReader& reader) {
     InputEvent event;
-    if (mousePresent) {
+    if (mousePresent()) {
         const int chord = readMouseChord();
         if (chord != 0) event = chordInput(chord);
     }

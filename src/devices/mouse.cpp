@@ -12,10 +12,11 @@
 #include "platform/mouse_driver.h"
 #include "platform/platform.h"
 
-int16_t mousePresent = 0;
-uint8_t mouseButtons = 0;
-
 namespace {
+
+// What detectMouse found.
+int16_t present = 0;
+uint8_t buttons = 0;
 
 constexpr int16_t kReset = 0, kShow = 1, kHide = 2, kPressData = 5;
 constexpr int16_t kXRange = 7, kYRange = 8, kMotion = 11;
@@ -62,11 +63,25 @@ int16_t resetMouse() {
 
 void detectMouse() {
     if (resetMouse() == -1) {
-        mousePresent = 0;
+        present = 0;
         return;
     }
-    mousePresent = 1;
-    mouseButtons = static_cast<uint8_t>(resetMouse() & 0xFF);
+    present = 1;
+    buttons = static_cast<uint8_t>(resetMouse() & 0xFF);
+}
+
+int16_t mousePresent() {
+    return present;
+}
+
+uint8_t mouseButtons() {
+    return buttons;
+}
+
+void forgetMouse() {
+    present = 0;
+    buttons = 0;
+    for (ButtonPress& p : pressRecords) p = ButtonPress{};
 }
 
 void showMouseCursor() {
@@ -133,7 +148,7 @@ int16_t readMouseChord() {
 PickPointer waitPickPointer(int16_t& dx, int16_t& dy) {
     dx = 8;
     dy = 8;
-    if (!mousePresent) return PickPointer::Key;
+    if (!present) return PickPointer::Key;
     int16_t ignoredX = 0, ignoredY = 0;
     readMouseMotion(ignoredX, ignoredY);  // only motion from now on counts
     while (!keyWaiting()) {

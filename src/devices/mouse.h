@@ -3,15 +3,18 @@
 
 #include <cstdint>
 
-extern int16_t mousePresent;
-extern uint8_t mouseButtons;
+// What detectMouse found: 1 when a mouse driver answers, and its buttons.
+int16_t mousePresent();
+uint8_t mouseButtons();
+// Back to no mouse found (a fresh run of the program).
+void forgetMouse();
 
 // Chord codes: the sum of the buttons seen down.
 constexpr int16_t kChordLeft = 1;
 constexpr int16_t kChordRight = 2;
 constexpr int16_t kChordCentre = 4;
 
-void detectMouse();  // start-up: mousePresent and mouseButtons
+void detectMouse();  // start-up: what mousePresent and mouseButtons give
 int16_t resetMouse();
 void showMouseCursor();
 void hideMouseCursor();

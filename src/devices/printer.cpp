@@ -169,8 +169,8 @@ int16_t checkPrinter() {
 }
 
 void printScreen() {
-    const int16_t maxX = graphicsState.maxX;
-    const int16_t maxY = graphicsState.maxY;
+    const int16_t maxX = graphicsState().maxX;
+    const int16_t maxY = graphicsState().maxY;
     if (maxX < 0 || maxY < 0) return;
     if (checkPrinter() == -1) {
         plat::printer::endJob();

@@ -16,9 +16,9 @@
 #include "platform/regular_file.h"
 #include "platform/trace.h"
 
-int16_t voiceReady = 0;
-
 namespace {
+
+int16_t ready = 0;  // 1 once the voice output is ready
 
 constexpr unsigned kArpeggioHz[] = {1046, 1318, 1568};
 constexpr unsigned kNoteMs = 25;
@@ -69,13 +69,22 @@ void playArpeggio(int count) {
 
 }  // namespace
 
+int16_t voiceReady() {
+    return ready;
+}
+
+void forgetSound() {
+    ready = 0;
+    voiceBuffer.clear();
+}
+
 int16_t initSound(bool soundOption) {
-    if (voiceReady == 1) return 0;
+    if (ready == 1) return 0;
     // Option s keeps the voice output off whatever the caller does.
     if (!soundOption) return -1;
     // The device itself is opened when the first sound plays.
     if (!plat::audio::deviceOffered()) return -1;
-    voiceReady = 1;
+    ready = 1;
     return 0;
 }
 
@@ -109,7 +118,7 @@ int16_t loadVoiceFile(const char* fileName, std::vector<uint8_t>& buffer) {
 }
 
 int16_t playVoice(const char* fileName) {
-    if (!voiceReady) return -1;
+    if (!ready) return -1;
     plat::audio::stopPcm();  // one sound at a time
     voiceLengthMs = 0.0;
     if (loadVoiceFile(fileName, voiceBuffer) != 0) {
@@ -125,7 +134,7 @@ int16_t playVoice(const char* fileName) {
         !plat::audio::playPcm(sound.samples.data(), sound.samples.size(), sound.sampleRateHz)) {
         voiceBuffer.clear();
         // The device could not be opened after all: later cues take the speaker.
-        if (!plat::audio::deviceOffered()) voiceReady = 0;
+        if (!plat::audio::deviceOffered()) ready = 0;
         return -2;
     }
     if (sound.sampleRateHz > 0) voiceLengthMs = 1000.0 * sound.samples.size() / sound.sampleRateHz;
@@ -133,7 +142,7 @@ int16_t playVoice(const char* fileName) {
 }
 
 void finishVoice() {
-    if (voiceReady) {
+    if (ready) {
         const double giveUpMs = plat::clock::monotonicMs() + voiceLengthMs + kPlaybackSlackMs;
         while (plat::audio::pcmPlaying()) {
             if (keyWaiting() && readKeyCode() == plat::keys::kEscape) {
@@ -154,8 +163,8 @@ void finishVoice() {
 
 void playCue(int count, SoundCue cue) {
     traceCue(count, cue);
-    if (multitaskerPresent) beginCritical();
-    if (voiceReady) {
+    if (multitaskerPresent()) beginCritical();
+    if (ready) {
         const char* name = cueFileName(cue);
         if (name != nullptr) {
             playVoice(name);
@@ -165,5 +174,5 @@ void playCue(int count, SoundCue cue) {
         playArpeggio(count);
     }
     plat::audio::speakerOff();
-    if (multitaskerPresent) endCritical();
+    if (multitaskerPresent()) endCritical();
 }

@@ -10,7 +10,10 @@
 enum class SoundCue { Success = 1, Failure = 2, Question = 3 };
 
 // 1 once the voice output is ready (the audio device is open), else 0.
-extern int16_t voiceReady;
+int16_t voiceReady();
+// Back to no voice output and no voice file held (a fresh run of the
+// program).
+void forgetSound();
 
 // Readies the voice output once: 0 ready, -1 no voice output (no audio device,
 // or soundOption false: the command line turned the sound card off), -2 the

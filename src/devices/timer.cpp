@@ -7,15 +7,19 @@
 
 #include "platform/clock.h"
 
-uint8_t fineTimerOn = 0;
-int16_t multitaskerPresent = 0;
+namespace {
+
+bool fineTimerOn = false;
+int16_t multitasker = 0;  // the version multitaskerPresent gives
+
+}  // namespace
 
 void startFineTimer() {
-    if (fineTimerOn == 0) fineTimerOn = 1;
+    fineTimerOn = true;
 }
 
 void stopFineTimer() {
-    if (fineTimerOn == 1) fineTimerOn = 0;
+    fineTimerOn = false;
 }
 
 FineTime readFineTimer() {
@@ -34,6 +38,14 @@ double elapsedMilliseconds(FineTime start, FineTime end) {
 
 int16_t multitaskerVersion() {
     return 0;
+}
+
+int16_t multitaskerPresent() {
+    return multitasker;
+}
+
+void detectMultitasker() {
+    multitasker = multitaskerVersion();
 }
 void multitaskerPause() {}
 void beginCritical() {}

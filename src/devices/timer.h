@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-extern uint8_t fineTimerOn;
-
 // A timer reading: the counts of the 1193181.667 Hz timer, wrapping at 2^32.
 using FineTime = uint32_t;
 
@@ -20,9 +18,11 @@ FineTime readFineTimer();
 // readings still gives the right interval.
 double elapsedMilliseconds(FineTime start, FineTime end);
 
-// The multitasker's version number, 0 when none runs; set once at start-up.
-extern int16_t multitaskerPresent;
-
+// The multitasker's version number, 0 when none runs, as detectMultitasker
+// found it.
+int16_t multitaskerPresent();
+// Once at start-up.
+void detectMultitasker();
 int16_t multitaskerVersion();
 void multitaskerPause();
 void beginCritical();

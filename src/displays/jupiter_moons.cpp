@@ -46,7 +46,7 @@ double orbitDiameters(const JupiterMoon& m) {
 }
 
 void drawLegend() {
-    const int16_t maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int16_t maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     int16_t th = 0, tw = 0;
     measureText("X", 0, 0, 1, 1, th, tw);
     const int16_t top = static_cast<int16_t>(4 * th), bottom = static_cast<int16_t>(maxY - 3 * th);
@@ -62,8 +62,8 @@ void drawLegend() {
 }
 
 void drawJupiter(int16_t symbolSet) {
-    const int16_t cx = static_cast<int16_t>(graphicsState.maxX / 2);
-    const int16_t cy = static_cast<int16_t>(graphicsState.maxY / 2);
+    const int16_t cx = static_cast<int16_t>(graphicsState().maxX / 2);
+    const int16_t cy = static_cast<int16_t>(graphicsState().maxY / 2);
     const int16_t colour = objectColour(symbolSet, Jupiter);
     setDrawColour(colour);
     drawCircle(cx, cy, static_cast<int16_t>(jupiterDiameterPixels() / 2));
@@ -73,8 +73,8 @@ void drawJupiter(int16_t symbolSet) {
 
 void drawOrbits() {
     const double j = jupiterDiameterPixels();
-    const int16_t cx = static_cast<int16_t>(graphicsState.maxX / 2);
-    const int16_t cy = static_cast<int16_t>(graphicsState.maxY / 2);
+    const int16_t cx = static_cast<int16_t>(graphicsState().maxX / 2);
+    const int16_t cy = static_cast<int16_t>(graphicsState().maxY / 2);
     setDrawColour(kLabelColour);
     setLineWriteMode(0);
     for (const JupiterMoon& m : jupiterMoons) {
@@ -82,7 +82,7 @@ void drawOrbits() {
         if (moonTilt >= 0.01) {
             drawEllipse(cx, cy, static_cast<int16_t>(r), static_cast<int16_t>(moonTilt * r));
         } else {
-            const double half = graphicsState.maxX / 2.0;
+            const double half = graphicsState().maxX / 2.0;
             drawLine(static_cast<int16_t>(half + r), cy, static_cast<int16_t>(half - r), cy);
         }
     }
@@ -93,7 +93,7 @@ void drawLabels() {
     formatFieldWidth(text, sizeof text);
     drawText(1, 1, insertThousands(text).c_str(), 0, 2, 0, 0, 1, 2, kLabelColour);
     formatTilt(text, sizeof text);
-    drawText(graphicsState.maxX, 1, text, 2, 2, 0, 0, 1, 2, kLabelColour);
+    drawText(graphicsState().maxX, 1, text, 2, 2, 0, 0, 1, 2, kLabelColour);
 }
 
 void setTrailsFlag(JupiterLoop& s) {
@@ -130,7 +130,7 @@ bool showMoment(JupiterLoop& s) {
 // Half the diamond's size: the moon's diameter at the field's scale, plus 7 pixels.
 int16_t diamondHalfSize(int moon) {
     const double km = sizeObjects[jupiterMoons[moon].sizeObject].diameterKm;
-    return static_cast<int16_t>((graphicsState.maxX * (km / fieldWidthKm()) + 7) / 2);
+    return static_cast<int16_t>((graphicsState().maxX * (km / fieldWidthKm()) + 7) / 2);
 }
 
 void moveMoon(JupiterLoop& s, int moon) {
@@ -170,7 +170,7 @@ void toggleTrails(JupiterLoop& s) {
 }  // namespace
 
 double jupiterDiameterPixels() {
-    return graphicsState.maxX * kJupiterKm / fieldWidthKm();
+    return graphicsState().maxX * kJupiterKm / fieldWidthKm();
 }
 
 DayNumber jupiterMoonEpoch() {
@@ -181,7 +181,7 @@ MoonPlace moonPlace(int moon, DayNumber d, EphemerisModel model) {
     moon = std::clamp(moon, 0, kJupiterMoonCount - 1);
     const JupiterMoon& m = jupiterMoons[moon];
     const double j = jupiterDiameterPixels();
-    const int cx = graphicsState.maxX / 2, cy = graphicsState.maxY / 2;
+    const int cx = graphicsState().maxX / 2, cy = graphicsState().maxY / 2;
     const double theta = kTwoPi / m.periodDays * (d - jupiterMoonEpoch()) + m.epochPhaseRad;
     // The periodic model shows the moons as an inverting telescope does: the
     // angle's sine across to the east (right), its cosine down toward the far

@@ -49,7 +49,7 @@ int16_t sizeObjectColour(int16_t index, int16_t symbolSet) {
 }
 
 void sizeRadii(int16_t a, int16_t b, int16_t& radiusA, int16_t& radiusB) {
-    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const double available = std::min(maxX / 2, maxY) - 20;
     const double k = available / std::max(diameterKm(a), diameterKm(b)) / 2;
     radiusA = static_cast<int16_t>(std::max(0.0, diameterKm(a) * k));
@@ -73,7 +73,7 @@ std::string sizeRatioText(int16_t a, int16_t b) {
 void drawSizes(int16_t a, int16_t b, int16_t symbolSet) {
     a = clampSizeObject(a);
     b = clampSizeObject(b);
-    const int16_t maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int16_t maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const int16_t xA = static_cast<int16_t>(maxX / 4), xB = static_cast<int16_t>(3 * maxX / 4);
     const int16_t y = static_cast<int16_t>(maxY / 2);
     const int16_t colourA = sizeObjectColour(a, symbolSet), colourB = sizeObjectColour(b, symbolSet);

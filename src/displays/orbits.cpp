@@ -134,15 +134,17 @@ void showTime(OrbitLoop& s) {
 }
 
 ScreenPoint project(const OrbitLoop& s, double angleDeg, double distanceAu, double heightAu, int16_t kind) {
-    if (s.edge) return projectOrbitEdge(angleDeg, distanceAu, heightAu, kind, *s.scale, s.request.trails);
-    return projectOrbitTop(angleDeg, distanceAu, kind, *s.scale, s.request.trails);
+    if (s.edge)
+        return projectOrbitEdge(s.request.style, angleDeg, distanceAu, heightAu, kind, *s.scale,
+                                s.request.trails);
+    return projectOrbitTop(s.request.style, angleDeg, distanceAu, kind, *s.scale, s.request.trails);
 }
 
 // Erases the symbol at its stored point (or leaves it as a trail) and draws
 // it at the new place.
 void moveSymbol(const OrbitLoop& s, ScreenPoint& point, bool& drawn, int16_t kind, double angleDeg,
                 double distanceAu, double heightAu) {
-    if (drawn) replotAt(point, kind, s.request.trails, 0, 0, 0);
+    if (drawn) replotAt(s.request.style, point, kind, s.request.trails, 0, 0, 0);
     point = project(s, angleDeg, distanceAu, heightAu, kind);
     drawn = true;
 }
@@ -150,7 +152,7 @@ void moveSymbol(const OrbitLoop& s, ScreenPoint& point, bool& drawn, int16_t kin
 void plotPlanets(OrbitLoop& s) {
     const int16_t* showBody = s.request.showBody;
     if (!showBody) return;
-    if (showBody[Sun] == 1) projectOrbitTop(0, 0, Sun, 1, 1);
+    if (showBody[Sun] == 1) projectOrbitTop(s.request.style, 0, 0, Sun, 1, 1);
     for (int body = Mercury; body < kPlanetCount; ++body) {
         if (showBody[body] != 1) continue;
         double l = 0, r = 0, heightAu = 0;
@@ -183,6 +185,7 @@ void runPendingPick(OrbitLoop& s) {
     pick.showComets = s.request.showComets;
     pick.catalogue = s.request.catalogue;
     pick.ephemeris = s.request.ephemeris;
+    pick.style = s.request.style;
     runPickMode(pick);
     s.pickPending = false;
 }

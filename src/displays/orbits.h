@@ -11,6 +11,7 @@
 #include "core/ephemeris_model.h"
 #include "core/screen_point.h"
 #include "devices/input_event.h"
+#include "sky/sky_style.h"
 #include "sky/status_lines.h"
 
 // What the main loop hands to either view, taken by value: the display keeps
@@ -30,6 +31,7 @@ struct OrbitDisplayRequest {
     // nullptr: the loop keeps its own, from the view's start scale.
     int16_t* topOrbitScale = nullptr;
     int16_t* edgeOrbitScale = nullptr;
+    SkyStyle style{};  // the symbols' set
 };
 
 // Scales: the distance in AU that spans the screen's height.

@@ -9,9 +9,7 @@
 #include "astro/civil_zone.h"
 #include "catalogue/catalogue_files.h"
 #include "devices/console.h"
-#include "devices/graphics.h"
-#include "devices/mouse.h"
-#include "devices/sound.h"
+#include "devices/device_state.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -38,9 +36,9 @@ std::string daylightName() {
     return "U.S.A.";
 }
 
-void writeMouseRow() {
-    if (mousePresent == 1)
-        printAt(2, 8, "Mouse                 :%d Button", static_cast<int8_t>(mouseButtons));
+void writeMouseRow(const DeviceState& devices) {
+    if (devices.mousePresent == 1)
+        printAt(2, 8, "Mouse                 :%d Button", static_cast<int8_t>(devices.mouseButtons));
     else
         printAt(2, 8, "Mouse                 :%s", "NONE");
 }
@@ -69,14 +67,14 @@ std::string fittedModeName(const char* name) {
 
 }  // namespace
 
-void showProgramInfo(const Catalogue& catalogue, EphemerisModel model) {
+void showProgramInfo(const Catalogue& catalogue, const DeviceState& devices, EphemerisModel model) {
     printAt(2, 1, "          Program Information");
     printAt(2, 3, "Celovine Version      :%s", kVersionText);
-    printAt(2, 4, "Graphics Resolution   :%s", fittedModeName(graphicsState.modeName).c_str());
-    printAt(2, 5, "Graphics Colors       :%d ", graphicsState.colourCount);
+    printAt(2, 4, "Graphics Resolution   :%s", fittedModeName(devices.graphics.modeName).c_str());
+    printAt(2, 5, "Graphics Colors       :%d ", devices.graphics.colourCount);
     printAt(2, 6, "Math Processor        :%s", kCoprocessorName);
-    printAt(2, 7, "Sound Card            :%s", voiceReady == 1 ? "Active" : "NO");
-    writeMouseRow();
+    printAt(2, 7, "Sound Card            :%s", devices.voiceReady == 1 ? "Active" : "NO");
+    writeMouseRow(devices);
     printAt(2, 9, "Daylight Savings Time :%s", daylightName().c_str());
     // The model is chosen with CELOVINE_EPHEMERIS: shown here so that it can be found.
     if (model == EphemerisModel::Accurate) printAt(2, 10, "Ephemeris             :Accurate (ERFA)");

@@ -158,7 +158,7 @@ bool autoUpdateStopped() {
         dropKey();
         return true;
     }
-    if (mousePresent && readMouseChord() != 0) return true;
+    if (mousePresent() && readMouseChord() != 0) return true;
     writeText("\n\r\n\r");
     static constexpr const char* kAutoPrompt[] = {"Press any Key ", "(ANY)", " to STOP Auto Updating"};
     writePrompt(kAutoPrompt, 3);

@@ -102,7 +102,7 @@ void refreshSetupLabels(const Settings& s) {
 }
 
 void drawMainMenu(const Settings& s) {
-    if (multitaskerPresent) beginCritical();
+    if (multitaskerPresent()) beginCritical();
     prepareLabels();
     viewDirectionIndex = directionIndexOf(s.viewDirection);
     refreshSetupLabels(s);
@@ -115,7 +115,7 @@ void drawMainMenu(const Settings& s) {
     for (const MenuLine& line : kDisplayLines) centreText(5, 75, line.text, line.row);
     for (int16_t i = 0; i < kSetupEntryCount; ++i) drawSetupLabel(i);
     for (const MenuLine& line : kHeadingLines) centreText(2, 79, line.text, line.row);
-    if (multitaskerPresent) endCritical();
+    if (multitaskerPresent()) endCritical();
 }
 
 void highlightSetup(int16_t index, int attribute) {

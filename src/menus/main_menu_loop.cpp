@@ -6,6 +6,7 @@
 
 #include "core/settings.h"
 #include "devices/console.h"
+#include "devices/device_state.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
 #include "devices/text_output.h"
@@ -29,7 +30,7 @@ constexpr int kChordLeftRight = 3;
 
 // Waits for a key, or for a mouse chord that stands for one.
 int readMenuInput() {
-    if (mousePresent) {
+    if (mousePresent()) {
         for (;;) {
             if (keyWaiting()) break;
             const int16_t chord = readMouseChord();
@@ -37,7 +38,7 @@ int readMenuInput() {
             const int key = mainMenuChordKey(chord, press.x, press.y);
             if (keyWaiting()) break;
             if (key != 0) return key;
-            if (chord == 0 && multitaskerPresent) multitaskerPause();
+            if (chord == 0 && multitaskerPresent()) multitaskerPause();
             if (chord == 0) plat::waitForInput(kIdlePollMs);
         }
     }
@@ -139,7 +140,7 @@ void actOnSetup(Settings& s, const Catalogue& catalogue, int16_t index) {
 void openProgramInfo(const Settings& s, const Catalogue& catalogue) {
     playCue(0, SoundCue::Success);
     MenuWindow window = openMenuWindow(s, 8, 5, 56, 23, "");
-    showProgramInfo(catalogue, s.ephemeris);
+    showProgramInfo(catalogue, deviceState(), s.ephemeris);
     closeMenuWindow(window);
 }
 
@@ -193,14 +194,14 @@ int16_t chooseDisplay(Settings& s, int digit) {
 int16_t runMainMenu(Settings& s, const Catalogue& catalogue) {
     setupSelection = -1;
     drawMainMenu(s);
-    if (mousePresent) {
+    if (mousePresent()) {
         setMouseXRange(kMouseMinX, kMouseMaxX);
         setMouseYRange(kMouseMinY, kMouseMaxY);
     }
     for (;;) {
-        if (mousePresent) showMouseCursor();
+        if (mousePresent()) showMouseCursor();
         const int key = readMenuInput();
-        if (mousePresent) hideMouseCursor();
+        if (mousePresent()) hideMouseCursor();
         if (key >= '0' && key <= '9') return chooseDisplay(s, key);
         switch (key) {
             case plat::keys::kTab:

@@ -100,6 +100,25 @@ void clearViewport();  // viewport area to colour 0; current position to (0, 0)
 void putPixel(int16_t x, int16_t y, int16_t colour);
 int16_t getPixel(int16_t x, int16_t y);  // 0 outside the screen
 
+// Which pixels of the screen are lit (of another colour than 0), one bit
+// each, kept with every change of the pixels: a test of many pixels
+// scattered over the screen reads an eighth of the memory the pixels take.
+// Valid until the next mode starts; the origin is the viewport's top left
+// corner when the mask was taken.
+struct LitMask {
+    const uint64_t* words = nullptr;  // row by row, bit x % 64 of word x / 64
+    int wordsPerRow = 0, width = 0, height = 0;
+    int originX = 0, originY = 0;
+};
+LitMask litMask();
+// getPixel(x, y) != 0, read from the mask (x, y in the viewport's
+// coordinates of when it was taken); false outside the screen.
+inline bool pixelLit(const LitMask& m, int x, int y) {
+    const int sx = m.originX + x, sy = m.originY + y;
+    if (unsigned(sx) >= unsigned(m.width) || unsigned(sy) >= unsigned(m.height)) return false;
+    return (m.words[size_t(sy) * size_t(m.wordsPerRow) + unsigned(sx) / 64] >> (unsigned(sx) % 64)) & 1u;
+}
+
 void setColour(int16_t colour);
 int16_t colour();
 constexpr int16_t kCopyWrite = 0;

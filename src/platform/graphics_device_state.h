@@ -26,6 +26,10 @@ struct Device {
     uint8_t pixelMask = 0x0F;  // stored pixel values are masked to the mode's colours
     int16_t xAspect = 10000, yAspect = 10000;
     std::vector<uint8_t> pixels;
+    // Bit x % 64 of word y * litWordsPerRow + x / 64 is set when pixel (x, y)
+    // is not colour 0; every change of pixels keeps it (litMask).
+    std::vector<uint64_t> lit;
+    int litWordsPerRow = 0;
     uint8_t paletteRgb[256 * 3] = {};
     uint64_t generation = 1;
     int16_t result = kOk;
@@ -47,10 +51,23 @@ inline void changed() {
 void recordText(const TextRecordEntry& entry);
 void recordArea(TextRecordKind kind, int left, int top, int right, int bottom);
 
+// Marks the screen pixel (x, y) lit or not in the lit mask.
+inline void setLit(int x, int y, bool lit) {
+    uint64_t& word = device.lit[size_t(y) * size_t(device.litWordsPerRow) + unsigned(x) / 64];
+    const uint64_t bit = uint64_t(1) << (unsigned(x) % 64);
+    word = lit ? word | bit : word & ~bit;
+}
+
+// Takes the lit mask of row y from x = fromX up to toX - 1 again from the
+// pixels, after they were written wholesale.
+void refreshLit(int y, int fromX, int toX);
+
 // A pixel at screen coordinates, with no clipping but the screen's edge.
 inline void setScreenPixel(int x, int y, int colour) {
     if (unsigned(x) >= unsigned(device.width) || unsigned(y) >= unsigned(device.height)) return;
-    device.pixels[size_t(y) * size_t(device.width) + size_t(x)] = uint8_t(colour & device.pixelMask);
+    const uint8_t value = uint8_t(colour & device.pixelMask);
+    device.pixels[size_t(y) * size_t(device.width) + size_t(x)] = value;
+    setLit(x, y, value != 0);
 }
 
 inline int screenPixel(int x, int y) {
@@ -72,6 +89,7 @@ inline void plot(int x, int y, int colour, bool exclusiveOr) {
     if (!drawable(sx, sy)) return;
     uint8_t& pixel = device.pixels[size_t(sy) * size_t(device.width) + size_t(sx)];
     pixel = uint8_t((exclusiveOr ? pixel ^ colour : colour) & device.pixelMask);
+    setLit(sx, sy, pixel != 0);
 }
 
 // The colour that fills draw with: colour 0 for the empty pattern.

@@ -69,6 +69,7 @@ void putImage(int16_t left, int16_t top, const void* buffer, int16_t op) {
         for (int x = fromX; x < toX; ++x) {
             target[x] = uint8_t(combine(target[x], source[x], op) & device.pixelMask);
         }
+        detail::refreshLit(y0 + y, x0 + fromX, x0 + toX);
     }
     if (fromX < toX && fromY < toY)
         detail::recordArea(TextRecordKind::Replaced, x0 + fromX, y0 + fromY, x0 + toX - 1, y0 + toY - 1);

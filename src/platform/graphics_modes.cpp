@@ -203,6 +203,8 @@ void startMode(int16_t driver, const ModeInfo& m) {
     device.colours = m.colours;
     device.pixelMask = uint8_t(m.colours - 1);
     device.pixels.assign(size_t(m.width) * size_t(m.height), 0);
+    device.litWordsPerRow = (m.width + 63) / 64;
+    device.lit.assign(size_t(device.litWordsPerRow) * size_t(m.height), 0);
     setAspect(m);
     loadPalette(m);
     device.view = Viewport{0, 0, int16_t(m.width - 1), int16_t(m.height - 1), true};
@@ -426,6 +428,7 @@ void clearDevice() {
         detail::ShapeScope{shape};
     }
     std::fill(device.pixels.begin(), device.pixels.end(), uint8_t(0));
+    std::fill(device.lit.begin(), device.lit.end(), uint64_t(0));
     device.view = Viewport{0, 0, maxX(), maxY(), true};
     detail::recordArea(TextRecordKind::Reset, 0, 0, device.width - 1, device.height - 1);
     detail::changed();
@@ -455,6 +458,7 @@ void clearViewport() {
     for (int y = v.top; y <= v.bottom; ++y) {
         uint8_t* row = device.pixels.data() + size_t(y) * size_t(device.width);
         std::fill(row + v.left, row + v.right + 1, uint8_t(0));
+        detail::refreshLit(y, v.left, v.right + 1);
     }
     detail::recordArea(TextRecordKind::Cleared, v.left, v.top, v.right, v.bottom);
     detail::changed();

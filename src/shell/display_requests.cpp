@@ -33,6 +33,9 @@ SkyDisplayRequest skyRequestFromSettings(int16_t view, Catalogue& catalogue) {
     request.trails = s.trails;
     request.enlargedStars = s.enlargedStars;
     request.showComets = s.showComets;
+    request.style = skyStyleOf(s);
+    request.zenithViewAngle = &s.zenithViewAngle;
+    request.displayStars = s.displayStars;
     return request;
 }
 
@@ -46,6 +49,7 @@ OrbitDisplayRequest orbitRequestFromSettings(const Catalogue& catalogue) {
     request.catalogue = &catalogue;
     request.topOrbitScale = &s.orbitScale;
     request.edgeOrbitScale = &edgeOrbitScale;
+    request.style = skyStyleOf(s);
     return request;
 }
 

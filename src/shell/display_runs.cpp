@@ -24,7 +24,7 @@ void runSkyView(Catalogue& catalogue, int16_t view) {
     // The map's height follows the pixel aspect of the mode just started.
     SkyWindow window;
     if (view == SkyMapView) {
-        const MapEdges edges = mapEdgesFromSettings(graphicsState.pixelAspect);
+        const MapEdges edges = mapEdgesFromSettings(graphicsState().pixelAspect);
         window = SkyWindow{edges.raLeft, edges.raRight, edges.decTop, edges.decBottom};
         request.window = &window;
     }

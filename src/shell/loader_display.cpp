@@ -27,10 +27,10 @@ constexpr int kTerminalLineLift = 16;
 // both 15 pixels higher on the CGA driver.
 LoaderLayout graphicsLayout() {
     LoaderLayout layout;
-    const int cgaShift = graphicsState.driverKind == kCgaDriver ? 15 : 0;
-    layout.centreX = graphicsState.maxX / 2;
-    layout.baseY = 2 * (graphicsState.maxY / 3) - cgaShift;
-    layout.lastLineY = 3 * (graphicsState.maxY / 4) - 15 - cgaShift;
+    const int cgaShift = graphicsState().driverKind == kCgaDriver ? 15 : 0;
+    layout.centreX = graphicsState().maxX / 2;
+    layout.baseY = 2 * (graphicsState().maxY / 3) - cgaShift;
+    layout.lastLineY = 3 * (graphicsState().maxY / 4) - 15 - cgaShift;
     return layout;
 }
 

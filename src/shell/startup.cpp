@@ -23,7 +23,6 @@
 #include "sky/clock_reading.h"
 #include "sky/named_zone.h"
 #include "sky/pick_cursor.h"
-#include "sky/sky_settings.h"
 #include "sky/status_lines.h"
 
 namespace {
@@ -41,9 +40,9 @@ void startGraphicsAndTitle() {
     if (registerGraphics({settings.forcedGraphicsMode, settings.superVgaMode}) < 0) exitProgram(-1);
     startGraphics();
     createPickCursor();
-    if (multitaskerPresent) beginCritical();
+    if (multitaskerPresent()) beginCritical();
     showTitle(settings.skipPauses);
-    if (multitaskerPresent) endCritical();
+    if (multitaskerPresent()) endCritical();
 }
 
 // The clock read as the observer's local time gives the Greenwich moment and
@@ -73,9 +72,8 @@ void useNamedZoneSetting() {
 void startProgram(Session& session, int argumentCount, char** arguments) {
     installMathErrorHandler();
     installLoaderScreen();
-    useSkySettings(settings);
     settings.ephemeris = chooseEphemeris();
-    multitaskerPresent = multitaskerVersion();
+    detectMultitasker();
     plat::process::setBreakHook(ctrlBreakHook);
     plat::process::setEnv("TZ", "");
     findDataDirectory(plat::process::environment(), dataDirectory);
@@ -92,7 +90,7 @@ void startProgram(Session& session, int argumentCount, char** arguments) {
     startGraphicsAndTitle();
     loadObjects(session.catalogue);
     stopGraphics();
-    if (!multitaskerPresent) plat::text::setTextMode(plat::text::kColour80);
+    if (!multitaskerPresent()) plat::text::setTextMode(plat::text::kColour80);
     readMoment();
     if (settings.magnitudeLimit > 0.0)
         for (double& cutoff : settings.magnitudeCutoffs) cutoff += settings.magnitudeLimit;

@@ -61,8 +61,8 @@ void waitUntilElapsed(FineTime begun, double stepMs) {
 // The 256-colour name: the blue ramp from dark to bright, one pixel right and
 // down a step, each step lasting at least 32 ms by the fine timer.
 void drawRampedName(int16_t skipPauses) {
-    int16_t x = static_cast<int16_t>(graphicsState.maxX / 2 - 40);
-    int16_t y = static_cast<int16_t>(graphicsState.maxY / 4 - 20);
+    int16_t x = static_cast<int16_t>(graphicsState().maxX / 2 - 40);
+    int16_t y = static_cast<int16_t>(graphicsState().maxY / 4 - 20);
     startFineTimer();
     for (int16_t colour = 143; colour >= 81; --colour) {
         const FineTime begun = readFineTimer();
@@ -76,13 +76,13 @@ void drawRampedName(int16_t skipPauses) {
 }
 
 void drawShadowedName() {
-    const int16_t d = graphicsState.driverKind;
+    const int16_t d = graphicsState().driverKind;
     const bool manyColours = d == plat::gfx::kEga || d == plat::gfx::kVga || d == plat::gfx::kIbm8514 ||
                              settings.forcedGraphicsMode == ForcedGraphicsMode::SuperVga16;
     const int passes = manyColours ? 4 : 1;
     constexpr int16_t kColours[] = {1, 9, 3, 11};
-    int16_t x = static_cast<int16_t>(graphicsState.maxX / 2);
-    int16_t y = static_cast<int16_t>(graphicsState.maxY / 4);
+    int16_t x = static_cast<int16_t>(graphicsState().maxX / 2);
+    int16_t y = static_cast<int16_t>(graphicsState().maxY / 4);
     for (int i = 0; i < passes; ++i) {
         drawText(x, y, "Celovine", 1, 1, 1, 0, 7, 2, kColours[i]);
         drawText(static_cast<int16_t>(x + 1), static_cast<int16_t>(y + 1), "Celovine", 1, 1, 1, 0, 7, 2,
@@ -95,9 +95,9 @@ void drawShadowedName() {
 // A grey disc that flies from the top-left corner towards the centre,
 // drawn and erased by exclusive-or puts of its image.
 void flyDisc(int16_t skipPauses) {
-    const int16_t r = static_cast<int16_t>(std::min(graphicsState.maxX, graphicsState.maxY) / 120);
+    const int16_t r = static_cast<int16_t>(std::min(graphicsState().maxX, graphicsState().maxY) / 120);
     const int16_t d = static_cast<int16_t>(2 * r);
-    const int tx = 2 * graphicsState.maxX / 3, ty = graphicsState.maxY / 2 + 5;
+    const int tx = 2 * graphicsState().maxX / 3, ty = graphicsState().maxY / 2 + 5;
     const uint32_t bytes = imageBytes(0, 0, d, d);
     std::vector<uint8_t> background(bytes), disc(bytes);
     saveImage(0, 0, d, d, background.data());
@@ -139,17 +139,17 @@ std::string daylightRuleText() {
 }
 
 void drawStatusLines() {
-    const int16_t x = static_cast<int16_t>(graphicsState.maxX / 2);
-    const int16_t maxY = graphicsState.maxY;
+    const int16_t x = static_cast<int16_t>(graphicsState().maxX / 2);
+    const int16_t maxY = graphicsState().maxY;
     drawText(x, static_cast<int16_t>(maxY - 15), daylightRuleText().c_str(), 1, 0, 0, 0, 1, 1, 12);
     // The floating-point unit is always present on the machines this runs on.
     drawText(x, static_cast<int16_t>(maxY - 30), "Math Coprocessor Active", 1, 0, 0, 0, 1, 1, 12);
     char modeLine[80];
-    std::snprintf(modeLine, sizeof modeLine, "%s - %d colors", graphicsState.modeName,
-                  graphicsState.colourCount);
+    std::snprintf(modeLine, sizeof modeLine, "%s - %d colors", graphicsState().modeName,
+                  graphicsState().colourCount);
     drawText(x, static_cast<int16_t>(maxY - 45), modeLine, 1, 0, 0, 0, 1, 1, 12);
-    drawText(x, static_cast<int16_t>(maxY - 60), mousePresent ? "Mouse Installed" : "Mouse NOT Installed", 1,
-             0, 0, 0, 1, 1, 12);
+    drawText(x, static_cast<int16_t>(maxY - 60), mousePresent() ? "Mouse Installed" : "Mouse NOT Installed",
+             1, 0, 0, 0, 1, 1, 12);
     if (const char* model = ephemerisStatusLine(settings.ephemeris))
         drawText(x, static_cast<int16_t>(maxY - 75), model, 1, 0, 0, 0, 1, 1, 12);
 }
@@ -159,8 +159,8 @@ void drawStatusLines() {
 void drawStarField(int count) {
     seedRandom(clockSeed());
     constexpr int16_t kGreys[] = {15, 7, 8};
-    const int maxX = graphicsState.maxX > 0 ? graphicsState.maxX : 1;
-    const int maxY = graphicsState.maxY > 0 ? graphicsState.maxY : 1;
+    const int maxX = graphicsState().maxX > 0 ? graphicsState().maxX : 1;
+    const int maxY = graphicsState().maxY > 0 ? graphicsState().maxY : 1;
     for (int i = 0; i < count; ++i) {
         const int x = nextRandom() % maxX;
         const int y = nextRandom() % maxY;
@@ -182,7 +182,7 @@ void showTitle(int16_t skipPauses) {
     drawStatusLines();
     char version[32];
     std::snprintf(version, sizeof version, "Version %s", kVersionText);
-    drawText(static_cast<int16_t>(graphicsState.maxX / 2), 5, version, 1, 2, 1, 0, 7, 8, 3);
+    drawText(static_cast<int16_t>(graphicsState().maxX / 2), 5, version, 1, 2, 1, 0, 7, 8, 3);
     pauseMs(2000, skipPauses);
     finishVoice();
 }

@@ -6,18 +6,25 @@
 // place gives the same point as a fresh one.
 #pragma once
 
+#include "astro/body_places.h"
 #include "astro/comets.h"
+#include "core/ephemeris_model.h"
 #include "core/screen_point.h"
 #include "sky/shown_objects.h"
 #include "sky/view_frame.h"
 
-// The Earth's place, computed once a pass and only if a comet needs it.
+// The pass's model and observer, and the classic model's Earth, computed
+// once a pass and only if a comet needs it (the accurate model shares the
+// moment's sky with the bodies).
 struct CometPassEarth {
+    EphemerisModel model = EphemerisModel::Classic;
+    Observer observer;
     bool known = false;
     EarthPlace place;
 };
 
 // The comet's point in the frame's view at day number d (the point that
-// placeEcliptic gives for its place from cometPosition); updates the
-// comet's remembered place and Kepler's memory when it computes afresh.
+// placeEcliptic gives for its place from cometPosition, or in the accurate
+// model placeEquatorial for its apparent place); updates the comet's
+// remembered place and Kepler's memory when it computes afresh.
 ScreenPoint placeShownComet(const ViewFrame& frame, DayNumber d, ShownComet& comet, CometPassEarth& earth);

@@ -26,6 +26,7 @@ struct OutlineFrame {
     double viewDirectionDeg;
     SkyWindow window;
     int16_t enlargedStars;
+    SkyStyle style;
 };
 
 const ConstellationOutline* findOutline(const char* name) {
@@ -41,16 +42,16 @@ ScreenPoint placePoint(const OutlinePoint& point, const OutlineFrame& f) {
     double ra = point.raHours, dec = point.decDeg;
     if (f.placer.ofDate) shownPlace(f.placer, -1, point.raHours, point.decDeg, ra, dec);
     if (f.view == SkyMapView) {
-        return projectSkyMap(ra, dec, kComputeOnly, 1, 0, f.window, f.enlargedStars, 0.0);
+        return projectSkyMap(f.style, ra, dec, kComputeOnly, 1, 0, f.window, f.enlargedStars, 0.0);
     }
     double altitudeDeg = 0;
     double azimuthDeg = 0;
     equatorialToHorizontal(f.observer, ra, dec, altitudeDeg, azimuthDeg);
     if (f.view == HorizonView) {
-        return projectHorizon(altitudeDeg, azimuthDeg, f.viewDirectionDeg, kComputeOnly, 1, 0,
+        return projectHorizon(f.style, altitudeDeg, azimuthDeg, f.viewDirectionDeg, kComputeOnly, 1, 0,
                               f.enlargedStars, 0.0);
     }
-    return projectZenith(altitudeDeg, azimuthDeg, kComputeOnly, 1, 0, f.enlargedStars, 0.0);
+    return projectZenith(f.style, altitudeDeg, azimuthDeg, kComputeOnly, 1, 0, f.enlargedStars, 0.0);
 }
 
 // A single pixel's device colour, kept as a one-pixel image so that it goes
@@ -85,7 +86,7 @@ void joinPoints(ScreenPoint from, ScreenPoint to) {
 
 bool joinable(ScreenPoint previous, ScreenPoint next, int16_t view) {
     if (previous.x <= 0 || previous.y <= 0 || next.x <= 0 || next.y <= 0) return false;
-    return view != SkyMapView || std::abs(previous.x - next.x) < graphicsState.maxX / 2;
+    return view != SkyMapView || std::abs(previous.x - next.x) < graphicsState().maxX / 2;
 }
 
 void drawFigure(const ConstellationOutline& row, int16_t draw, const OutlineFrame& frame) {
@@ -107,15 +108,16 @@ void drawFigure(const ConstellationOutline& row, int16_t draw, const OutlineFram
 }
 
 // The frame of one drawing of the figures: the model's observer and places.
-OutlineFrame outlineFrame(int16_t view, double longitudeDeg, double latitudeDeg, double viewDirectionDeg,
-                          DayNumber dayNumber, double timeOfDayHours, const SkyWindow& window,
-                          int16_t enlargedStars, EphemerisModel model) {
+OutlineFrame outlineFrame(const SkyStyle& style, int16_t view, double longitudeDeg, double latitudeDeg,
+                          double viewDirectionDeg, DayNumber dayNumber, double timeOfDayHours,
+                          const SkyWindow& window, int16_t enlargedStars, EphemerisModel model) {
     return {view,
             skyFrame(model, latitudeDeg, longitudeDeg, dayNumber, timeOfDayHours),
             cataloguePlacer(model, dayNumber),
             viewDirectionDeg,
             window,
-            enlargedStars};
+            enlargedStars,
+            style};
 }
 
 }  // namespace
@@ -125,24 +127,24 @@ OutlineFrame outlineFrame(int16_t view, double longitudeDeg, double latitudeDeg,
 // azimuth for the observer and moment; the sky map uses the window's edges.
 // No line crosses a break, joins a point the view cannot show, or (on the
 // sky map) spans half the screen width, which would cross the 0h seam.
-void drawOutline(int16_t view, const char* figureName, int16_t draw, double longitudeDeg, double latitudeDeg,
-                 double viewDirectionDeg, DayNumber dayNumber, double timeOfDayHours, double raLeftHours,
-                 double raRightHours, double decTopDeg, double decBottomDeg, int16_t enlargedStars,
-                 EphemerisModel model) {
+void drawOutline(const SkyStyle& style, int16_t view, const char* figureName, int16_t draw,
+                 double longitudeDeg, double latitudeDeg, double viewDirectionDeg, DayNumber dayNumber,
+                 double timeOfDayHours, double raLeftHours, double raRightHours, double decTopDeg,
+                 double decBottomDeg, int16_t enlargedStars, EphemerisModel model) {
     const ConstellationOutline* row = findOutline(figureName);
     if (row == nullptr) return;
     const OutlineFrame frame =
-        outlineFrame(view, longitudeDeg, latitudeDeg, viewDirectionDeg, dayNumber, timeOfDayHours,
+        outlineFrame(style, view, longitudeDeg, latitudeDeg, viewDirectionDeg, dayNumber, timeOfDayHours,
                      {raLeftHours, raRightHours, decTopDeg, decBottomDeg}, enlargedStars, model);
     drawFigure(*row, draw, frame);
 }
 
-void drawAllOutlines(int16_t view, int16_t draw, double longitudeDeg, double latitudeDeg,
-                     double viewDirectionDeg, DayNumber dayNumber, double timeOfDayHours, double raLeftHours,
-                     double raRightHours, double decTopDeg, double decBottomDeg, int16_t enlargedStars,
-                     EphemerisModel model) {
+void drawAllOutlines(const SkyStyle& style, int16_t view, int16_t draw, double longitudeDeg,
+                     double latitudeDeg, double viewDirectionDeg, DayNumber dayNumber, double timeOfDayHours,
+                     double raLeftHours, double raRightHours, double decTopDeg, double decBottomDeg,
+                     int16_t enlargedStars, EphemerisModel model) {
     const OutlineFrame frame =
-        outlineFrame(view, longitudeDeg, latitudeDeg, viewDirectionDeg, dayNumber, timeOfDayHours,
+        outlineFrame(style, view, longitudeDeg, latitudeDeg, viewDirectionDeg, dayNumber, timeOfDayHours,
                      {raLeftHours, raRightHours, decTopDeg, decBottomDeg}, enlargedStars, model);
     for (const ConstellationOutline& row : kConstellationOutlines) drawFigure(row, draw, frame);
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "astro/body_places.h"
+#include "astro/comet_sky_place.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
 #include "astro/sky_frame.h"
@@ -23,7 +24,6 @@
 #include "sky/catalogue_places.h"
 #include "sky/pick_cursor.h"
 #include "sky/projections.h"
-#include "sky/sky_settings.h"
 
 namespace {
 
@@ -186,22 +186,24 @@ bool loadedFromCatalogue(const Catalogue& catalogue, int32_t recordNumber) {
     return false;
 }
 
-// The message for a choice that cannot be shown; false when it can.
-bool refuseChoice(const Catalogue& catalogue, const Found& f) {
+// The message for a choice that the request's switches and cut-off keep off
+// the view (or that is not in the catalogue); false when it can be shown.
+bool refuseChoice(const SkyDisplayRequest& r, const Found& f) {
+    const Catalogue& catalogue = *r.catalogue;
     char text[48];
     if (f.kind < 0) {
         showFailure("Nothing found", "Press any Key", nullptr);
-    } else if (f.kind == kCatalogueKind && !skySettings().displayStars) {
+    } else if (f.kind == kCatalogueKind && !r.displayStars) {
         showFailure("STARS are currently", "turned OFF", "Press any Key");
-    } else if (f.kind == kCatalogueKind && f.record.magnitude > skySettings().magnitudeCutoffs[2]) {
+    } else if (f.kind == kCatalogueKind && f.record.magnitude > r.style.faintestMagnitude) {
         std::snprintf(text, sizeof text, "Objects of magnitude %1.2lf",
                       static_cast<double>(f.record.magnitude));
         showFailure(text, "are currently turned OFF", "Press any Key");
     } else if (f.kind == kCatalogueKind && !loadedFromCatalogue(catalogue, f.recordNumber)) {
         showFailure("Selected object was not", "loaded from starfile", "Press any Key");
-    } else if ((f.kind == kKindPeriodicComet || f.kind == kKindParabolicComet) && !skySettings().showComets) {
+    } else if ((f.kind == kKindPeriodicComet || f.kind == kKindParabolicComet) && !r.showComets) {
         showFailure("Comets are currently", "turned OFF", "Press any Key");
-    } else if (f.kind < kBodyCount && skySettings().showBody[f.kind] != 1) {
+    } else if (f.kind < kBodyCount && (!r.showBody || r.showBody[f.kind] != 1)) {
         std::snprintf(text, sizeof text, "%s is currently", fullBodyName(f.kind));
         showFailure(text, "turned OFF", "Press any Key");
     } else {
@@ -216,8 +218,9 @@ void positionOf(const Found& f, DayNumber d, EphemerisModel model, const Observe
         shownPlace(cataloguePlacer(model, d), f.recordNumber, f.record.rightAscension, f.record.declination,
                    ra, dec);
     } else if (f.comet) {
-        const CometGeocentric g = cometPosition(d, *f.comet);
-        eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);
+        const CometSkyPlace place = cometSkyPlace(model, d, *f.comet, observer);
+        ra = place.raHours;
+        dec = place.decDegrees;
     } else {
         const BodySkyPlace place = bodySkyPlace(model, f.kind, d, observer);
         ra = place.raHours;
@@ -233,43 +236,47 @@ void showBelowHorizon(double altitudeDeg) {
 
 // The view's part: whether the object can be shown, with the adjustment
 // offered; false when nothing is to be shown. point receives where it is.
+// The zenith view angle, when the user accepts a lower one, goes into the
+// result.
 struct Placing {
     int16_t view;
     double ra, dec, altitude, azimuth, magnitude;
     SkyWindow* window;
     double* viewDirection;
+    SkyStyle style;
 };
 
-bool placeInZenith(const Placing& p, bool& adjusted, ScreenPoint& point) {
+bool placeInZenith(Placing& p, FoundInView& result, ScreenPoint& point) {
     if (p.altitude <= 0) {
         showBelowHorizon(p.altitude);
         return false;
     }
-    if (p.altitude <= skySettings().zenithViewAngle) {
+    if (p.altitude <= p.style.zenithViewAngleDeg) {
         playCue(1, SoundCue::Failure);
         if (askKey("Object is lower than the", "current Zenith View Angle", "Adjust? (Y or N)") == 'n')
             return false;
-        skySettings().zenithViewAngle = p.altitude - 5 < 0 ? 0 : p.altitude - 5;
-        adjusted = true;
+        p.style.zenithViewAngleDeg = p.altitude - 5 < 0 ? 0 : p.altitude - 5;
+        result.zenithViewAngleDeg = p.style.zenithViewAngleDeg;
+        result.shown = 2;
     }
-    point = projectZenith(p.altitude, p.azimuth, -1, 1, 0, 0, p.magnitude);
+    point = projectZenith(p.style, p.altitude, p.azimuth, -1, 1, 0, 0, p.magnitude);
     return true;
 }
 
-bool placeInSkyMap(const Placing& p, bool& adjusted, ScreenPoint& point) {
+bool placeInSkyMap(const Placing& p, FoundInView& result, ScreenPoint& point) {
     if (!p.window) return false;
     SkyWindow& w = *p.window;
     if (!insideSkyWindow(p.ra, p.dec, w.raLeft, w.raRight, w.decTop, w.decBottom)) {
         playCue(1, SoundCue::Question);
         if (askKey("Object is out of current", "Map boundary. Adjust ?", "(Y or N)") == 'n') return false;
         centreSkyWindow(p.ra, p.dec, w.raLeft, w.raRight, w.decTop, w.decBottom);
-        adjusted = true;
+        result.shown = 2;
     }
-    point = projectSkyMap(p.ra, p.dec, -1, 1, 0, w, 0, p.magnitude);
+    point = projectSkyMap(p.style, p.ra, p.dec, -1, 1, 0, w, 0, p.magnitude);
     return true;
 }
 
-bool placeInHorizon(const Placing& p, bool& adjusted, ScreenPoint& point) {
+bool placeInHorizon(const Placing& p, FoundInView& result, ScreenPoint& point) {
     if (p.altitude <= 0) {
         showBelowHorizon(p.altitude);
         return false;
@@ -278,14 +285,14 @@ bool placeInHorizon(const Placing& p, bool& adjusted, ScreenPoint& point) {
     if (outsideViewSpan(p.azimuth, direction, 86)) {
         playCue(1, SoundCue::Question);
         if (askKey("Object is outside the", "current view area", "Adjust? (Y or N)") == 'n') return false;
-        adjusted = true;
+        result.shown = 2;
         while (outsideViewSpan(p.azimuth, direction, 46)) {
             direction += 45;
             if (direction >= 360) direction -= 360;
         }
         if (p.viewDirection) *p.viewDirection = direction;
     }
-    point = projectHorizon(p.altitude, p.azimuth, direction, -1, 1, 0, 0, p.magnitude);
+    point = projectHorizon(p.style, p.altitude, p.azimuth, direction, -1, 1, 0, 0, p.magnitude);
     return true;
 }
 
@@ -384,11 +391,12 @@ int16_t outsideViewSpan(double az, double dir, int16_t half) {
     return az < upper || az > lower ? 0 : -1;
 }
 
-int16_t findObject(const Catalogue& catalogue, int16_t view, DayNumber d, SkyWindow* window,
-                   double longitudeDeg, double latitudeDeg, double greenwichHours, double* viewDirectionDeg,
-                   EphemerisModel model) {
-    placePickCursor(static_cast<int16_t>(graphicsState.maxX - 10), 150);
-    if (mousePresent) {
+FoundInView findObject(const SkyDisplayRequest& r, DayNumber d, double greenwichHours) {
+    const Catalogue& catalogue = *r.catalogue;
+    const int16_t view = r.view;
+    const EphemerisModel model = r.ephemeris;
+    placePickCursor(static_cast<int16_t>(graphicsState().maxX - 10), 150);
+    if (mousePresent()) {
         int16_t dx = 0, dy = 0;
         readMouseMotion(dx, dy);
     }
@@ -402,22 +410,23 @@ int16_t findObject(const Catalogue& catalogue, int16_t view, DayNumber d, SkyWin
     if (offerCometsAndBodies(catalogue, pattern.c_str(), found) && found.kind == kNothingChosen)
         offerCatalogue(pattern.c_str(), found);
     closeTextBox();
-    if (refuseChoice(catalogue, found)) return 0;
+    if (refuseChoice(r, found)) return {};
 
-    Placing p{view,   0,
-              0,      0,
-              0,      found.kind == kCatalogueKind ? found.record.magnitude : 0.0,
-              window, viewDirectionDeg};
-    positionOf(found, d, model, {latitudeDeg, longitudeDeg}, p.ra, p.dec);
+    Placing p{view,     0,
+              0,        0,
+              0,        found.kind == kCatalogueKind ? found.record.magnitude : 0.0,
+              r.window, r.viewDirection,
+              r.style};
+    positionOf(found, d, model, {r.latitude, r.longitude}, p.ra, p.dec);
     if (view != SkyMapView)
-        equatorialToHorizontalBy(model, p.ra, p.dec, latitudeDeg, longitudeDeg, d, greenwichHours, p.altitude,
+        equatorialToHorizontalBy(model, p.ra, p.dec, r.latitude, r.longitude, d, greenwichHours, p.altitude,
                                  p.azimuth);
-    bool adjusted = false;
+    FoundInView result{1, std::nullopt};
     ScreenPoint point;
-    const bool shown = view == ZenithView   ? placeInZenith(p, adjusted, point)
-                       : view == SkyMapView ? placeInSkyMap(p, adjusted, point)
-                                            : placeInHorizon(p, adjusted, point);
-    if (!shown) return 0;
+    const bool shown = view == ZenithView   ? placeInZenith(p, result, point)
+                       : view == SkyMapView ? placeInSkyMap(p, result, point)
+                                            : placeInHorizon(p, result, point);
+    if (!shown) return {};
     placePickCursor(point.x, point.y);
-    return adjusted ? 2 : 1;
+    return result;
 }

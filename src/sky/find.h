@@ -6,22 +6,28 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
-#include "catalogue/catalogue.h"
 #include "core/date_time.h"
-#include "core/ephemeris_model.h"
-#include "core/sky_window.h"
+#include "sky/sky_display.h"
 
-// 0 nothing to show (a message was shown, or an adjustment was refused);
-// 1 the pick cursor is on the object; 2 the view was changed first (the
-// caller redraws before pick mode). The window (sky map) and the view
-// direction (horizon view) may be changed, and so may the settings' zenith
-// view angle.
-// Bodies are placed by the given model.
-// The names are looked for among the catalogue's comets and objects.
-int16_t findObject(const Catalogue& catalogue, int16_t view, DayNumber dayNumber, SkyWindow* window,
-                   double longitudeDeg, double latitudeDeg, double greenwichHours, double* viewDirectionDeg,
-                   EphemerisModel model = EphemerisModel::Classic);
+// What find did to the view. shown: 0 nothing to show (a message was shown,
+// or an adjustment was refused); 1 the pick cursor is on the object; 2 the
+// view was changed first (the caller redraws before pick mode). The zenith
+// view angle the user accepted, when the object lay below the view's: the
+// caller applies it.
+struct FoundInView {
+    int16_t shown = 0;
+    std::optional<double> zenithViewAngleDeg;
+};
+
+// Finds an object in the view that the request describes, at the pass's
+// moment (day number, Greenwich decimal hours). The names are looked for
+// among the catalogue's comets and objects; bodies are placed by the
+// request's model; the request's switches and faintest magnitude refuse what
+// the view does not show. The window (sky map) and the view direction
+// (horizon view) may be changed through the request's pointers.
+FoundInView findObject(const SkyDisplayRequest& request, DayNumber dayNumber, double greenwichHours);
 
 // The dialogue box at the top left of the graphics screen with up to three
 // lines (nullptr for none). maxLen 0: shows them; 1: waits for one key and

@@ -51,7 +51,7 @@ double reduceHours(double hours) {
 // direction +-90 degrees stand for every altitude, in finer steps near the
 // ends and the top.
 void drawHorizonArc() {
-    const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     bool first = true;
     int16_t px = 0, py = 0;
     for (double t = -1.0; t <= 0.01;) {
@@ -103,20 +103,21 @@ void resetSkyMapLabels() {
     setLabelsBlank();
 }
 
-void drawLegend() {
-    const int16_t maxX = graphicsState.maxX;
+void drawLegend(const SkyStyle& style) {
+    const int16_t maxX = graphicsState().maxX;
     for (int row = 0; row < 5; ++row) {
         const int16_t y = static_cast<int16_t>(10 + 20 * row);
-        replotAt({10, y}, kLeftLegend[row].kind, 0, 180, 0, 0);
+        replotAt(style, {10, y}, kLeftLegend[row].kind, 0, 180, 0, 0);
         drawText(20, y, kLeftLegend[row].name, 0, 1, 1, 0, 2, 3, 8);
-        replotAt({static_cast<int16_t>(maxX - 10), y}, kRightLegend[row].kind, 0, 180, 0, 0);
+        replotAt(style, {static_cast<int16_t>(maxX - 10), y}, kRightLegend[row].kind, 0, 180, 0, 0);
         drawText(static_cast<int16_t>(maxX - 20), y, kRightLegend[row].name, 2, 1, 1, 0, 2, 3, 8);
     }
 }
 
-void drawHorizonFrame(double viewDirectionDeg, int16_t updateMode, int16_t updateRate) {
-    const int16_t maxX = graphicsState.maxX, maxY = graphicsState.maxY;
-    drawLegend();
+void drawHorizonFrame(const SkyStyle& style, double viewDirectionDeg, int16_t updateMode,
+                      int16_t updateRate) {
+    const int16_t maxX = graphicsState().maxX, maxY = graphicsState().maxY;
+    drawLegend(style);
     setLineWriteMode(0);
     drawHorizonArc();
     drawLine(static_cast<int16_t>(maxX - 10), static_cast<int16_t>(maxY - 30), 10,
@@ -129,10 +130,10 @@ void drawHorizonFrame(double viewDirectionDeg, int16_t updateMode, int16_t updat
     showUpdatingLine(updateMode, updateRate);
 }
 
-void drawZenithFrame(int16_t updateMode, int16_t updateRate) {
-    const int16_t maxX = graphicsState.maxX, maxY = graphicsState.maxY;
-    const double radius = (maxY * graphicsState.pixelAspect - 10 - 30) / 2;
-    drawLegend();
+void drawZenithFrame(const SkyStyle& style, int16_t updateMode, int16_t updateRate) {
+    const int16_t maxX = graphicsState().maxX, maxY = graphicsState().maxY;
+    const double radius = (maxY * graphicsState().pixelAspect - 10 - 30) / 2;
+    drawLegend(style);
     setLineWriteMode(0);
     const int16_t cx = static_cast<int16_t>(maxX / 2), cy = static_cast<int16_t>(maxY / 2);
     drawCircle(cx, cy, static_cast<int16_t>(radius > 0 ? radius : 0));
@@ -141,13 +142,13 @@ void drawZenithFrame(int16_t updateMode, int16_t updateRate) {
     showUpdatingLine(updateMode, updateRate);
 }
 
-void drawSkyMapFrame(int16_t first, int16_t updateMode, int16_t updateRate, double raLeft, double raRight,
-                     double decTop, double decBottom) {
-    const int16_t maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+void drawSkyMapFrame(const SkyStyle& style, int16_t first, int16_t updateMode, int16_t updateRate,
+                     double raLeft, double raRight, double decTop, double decBottom) {
+    const int16_t maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const int16_t m = static_cast<int16_t>(maxX * 0.12);
     setDeviceColour(8);
     if (first) {
-        drawLegend();
+        drawLegend(style);
         setLineWriteMode(0);
         // In the colour the legend's names leave set: 8 as this mode shows it.
         drawRectangle(m, 10, static_cast<int16_t>(maxX - 1 - m), static_cast<int16_t>(maxY - 31));

@@ -5,14 +5,17 @@
 
 #include <cstdint>
 
-void drawLegend();
+#include "sky/sky_style.h"
+
+// The legend's symbols are the style's.
+void drawLegend(const SkyStyle& style);
 // Drawn on a cleared screen.
-void drawHorizonFrame(double viewDirectionDeg, int16_t updateMode, int16_t updateRate);
-void drawZenithFrame(int16_t updateMode, int16_t updateRate);
+void drawHorizonFrame(const SkyStyle& style, double viewDirectionDeg, int16_t updateMode, int16_t updateRate);
+void drawZenithFrame(const SkyStyle& style, int16_t updateMode, int16_t updateRate);
 // first 1: the whole frame; 0: clears the map and the strip above it and
 // redraws the labels, leaving the rectangle and the legend.
-void drawSkyMapFrame(int16_t first, int16_t updateMode, int16_t updateRate, double raLeft, double raRight,
-                     double decTop, double decBottom);
+void drawSkyMapFrame(const SkyStyle& style, int16_t first, int16_t updateMode, int16_t updateRate,
+                     double raLeft, double raRight, double decTop, double decBottom);
 
 // The compass labels (left, centre, right) for a horizon view direction; a
 // direction between the eight compass points takes the nearest one.

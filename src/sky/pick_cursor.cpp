@@ -31,10 +31,10 @@ struct PickCursor {
 PickCursor cursor;
 
 int16_t lastX() {
-    return static_cast<int16_t>(graphicsState.maxX - (kBlock - 1));
+    return static_cast<int16_t>(graphicsState().maxX - (kBlock - 1));
 }
 int16_t lastY() {
-    return static_cast<int16_t>(graphicsState.maxY - (kBlock - 1));
+    return static_cast<int16_t>(graphicsState().maxY - (kBlock - 1));
 }
 
 // The block at the position fits the buffers in the mode now in force.
@@ -91,7 +91,7 @@ int16_t createPickCursor() {
     }
     cursor.imageSize = bytes;
     saveBackground();
-    const bool xorWas = xorPlotting != 0;
+    const bool xorWas = xorPlottingOn();
     setXorPlotting(false);
     for (int16_t dy = 0; dy < kBlock; ++dy)
         for (int16_t dx = 0; dx < kBlock; ++dx) plotPixel(dx, dy, 0);

@@ -119,7 +119,7 @@ std::vector<InfoLine> infoBoxLines(const PickedObject& p) {
 }
 
 int16_t infoBoxX(int16_t cursorX) {
-    return cursorX >= graphicsState.maxX / 2 ? 0 : static_cast<int16_t>(graphicsState.maxX - kBoxWidth);
+    return cursorX >= graphicsState().maxX / 2 ? 0 : static_cast<int16_t>(graphicsState().maxX - kBoxWidth);
 }
 
 int16_t openInfoBox(const PickedObject& picked, int16_t cursorX) {

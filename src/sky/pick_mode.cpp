@@ -5,6 +5,7 @@
 #include <new>
 
 #include "astro/body_places.h"
+#include "astro/comet_sky_place.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
 #include "astro/sky_frame.h"
@@ -45,7 +46,7 @@ void showPickMessages(int16_t view, int16_t colour) {
 }
 
 void dropMouseMotion() {
-    if (!mousePresent) return;
+    if (!mousePresent()) return;
     int16_t dx = 0, dy = 0;
     readMouseMotion(dx, dy);
 }
@@ -63,9 +64,10 @@ bool pointUnderCursor(const PickRequest& r, int16_t x, int16_t y, PickedObject& 
     switch (r.view) {
         case HorizonView:
         case ZenithView: {
-            const int16_t status = r.view == HorizonView ? unprojectHorizon(x, y, r.viewDirectionDeg,
-                                                                            p.altitudeDeg, p.azimuthDeg)
-                                                         : unprojectZenith(x, y, p.altitudeDeg, p.azimuthDeg);
+            const int16_t status =
+                r.view == HorizonView
+                    ? unprojectHorizon(x, y, r.viewDirectionDeg, p.altitudeDeg, p.azimuthDeg)
+                    : unprojectZenith(x, y, r.style.zenithViewAngleDeg, p.altitudeDeg, p.azimuthDeg);
             if (status != 0) return false;
             horizontalToEquatorialBy(r.ephemeris, p.altitudeDeg, p.azimuthDeg, r.latitudeDeg, r.longitudeDeg,
                                      r.dayNumber, r.greenwichHours, p.raHours, p.decDeg);
@@ -116,8 +118,9 @@ void takeComet(const CometPick& c, const PickRequest& r, PickedObject& p) {
     p.decDeg = c.decDeg;
     p.phaseDeg = c.phaseDeg;
     p.positionKnown = true;
-    p.magnitude = cometMagnitude(r.dayNumber, *c.comet);
-    const CometDistances d = cometDistances(r.dayNumber, *c.comet);
+    const Observer observer{r.latitudeDeg, r.longitudeDeg};
+    p.magnitude = cometMagnitudeBy(r.ephemeris, r.dayNumber, *c.comet, observer);
+    const CometDistances d = cometDistancesBy(r.ephemeris, r.dayNumber, *c.comet, observer);
     p.sunDistanceAu = d.sunAu;
     p.earthDistanceAu = d.earthAu;
 }
@@ -142,7 +145,8 @@ void chooseSky(const PickRequest& r, PickedObject& p) {
         nearestCatalogueObject(catalogueHead(r), catalogueRa, catalogueDec, catalogueDistance);
     const BodyPick body = nearestBody(r.showBody, r.dayNumber, p.raHours, p.decDeg, r.ephemeris,
                                       {r.latitudeDeg, r.longitudeDeg});
-    const CometPick comet = nearestComet(shownComets(r), p.raHours, p.decDeg, r.dayNumber);
+    const CometPick comet = nearestComet(shownComets(r), p.raHours, p.decDeg, r.dayNumber, r.ephemeris,
+                                         {r.latitudeDeg, r.longitudeDeg});
     switch (choosePick(catalogueDistance, body.distance, comet.distance)) {
         case PickChoice::Catalogue:
             takeCatalogueObject(*object, placer, p);
@@ -197,16 +201,18 @@ ScreenPoint drawChosen(const PickRequest& r, PickedObject& p) {
     const double magnitude = catalogue ? p.magnitude : 0.0;
     ScreenPoint point;
     if (r.view == OrbitTopView) {
-        point = projectOrbitTop(p.angleDeg, p.radiusAu, kind, r.orbitScale, 1);
+        point = projectOrbitTop(r.style, p.angleDeg, p.radiusAu, kind, r.orbitScale, 1);
     } else if (r.view == SkyMapView) {
-        point = projectSkyMap(p.raHours, p.decDeg, kind, 1, symbol, *r.window, r.enlargedStars, magnitude);
+        point = projectSkyMap(r.style, p.raHours, p.decDeg, kind, 1, symbol, *r.window, r.enlargedStars,
+                              magnitude);
     } else {
         equatorialToHorizontalBy(r.ephemeris, p.raHours, p.decDeg, r.latitudeDeg, r.longitudeDeg, r.dayNumber,
                                  r.greenwichHours, p.altitudeDeg, p.azimuthDeg);
         point = r.view == HorizonView
-                    ? projectHorizon(p.altitudeDeg, p.azimuthDeg, r.viewDirectionDeg, kind, 1, symbol,
-                                     r.enlargedStars, magnitude)
-                    : projectZenith(p.altitudeDeg, p.azimuthDeg, kind, 1, symbol, r.enlargedStars, magnitude);
+                    ? projectHorizon(r.style, p.altitudeDeg, p.azimuthDeg, r.viewDirectionDeg, kind, 1,
+                                     symbol, r.enlargedStars, magnitude)
+                    : projectZenith(r.style, p.altitudeDeg, p.azimuthDeg, kind, 1, symbol, r.enlargedStars,
+                                    magnitude);
     }
     if (catalogue && r.shown) keepDrawnPoint(*r.shown, p.object, point);
     return point;
@@ -264,7 +270,7 @@ struct OutlineUnderlay {
 };
 
 void saveUnderlay(OutlineUnderlay& under) {
-    const int16_t maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int16_t maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const uint32_t bytes = imageBytes(0, 0, maxX, maxY);
     under.image = bytes ? new (std::nothrow) uint8_t[bytes] : nullptr;
     if (under.image) saveImage(0, 0, maxX, maxY, under.image);
@@ -277,9 +283,9 @@ void toggleOutlines(const PickRequest& r, bool& drawn, OutlineUnderlay& under) {
         putSavedImage(0, 0, under.image, 0);
     } else {
         const SkyWindow w = r.window ? *r.window : SkyWindow{};
-        drawAllOutlines(r.view, drawn ? 0 : 1, r.longitudeDeg, r.latitudeDeg, r.viewDirectionDeg, r.dayNumber,
-                        r.greenwichHours, w.raLeft, w.raRight, w.decTop, w.decBottom, r.enlargedStars,
-                        r.ephemeris);
+        drawAllOutlines(r.style, r.view, drawn ? 0 : 1, r.longitudeDeg, r.latitudeDeg, r.viewDirectionDeg,
+                        r.dayNumber, r.greenwichHours, w.raLeft, w.raRight, w.decTop, w.decBottom,
+                        r.enlargedStars, r.ephemeris);
     }
     if (drawn) {
         delete[] under.image;

@@ -11,6 +11,7 @@
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
 #include "core/sky_window.h"
+#include "sky/sky_style.h"
 
 struct CatalogueObject;
 struct CometRecord;
@@ -34,6 +35,7 @@ struct PickRequest {
     int16_t orbitScale = 21;  // view 3: AU across the screen height
     int16_t showComets = 1;   // 0: no comet is picked
     EphemerisModel ephemeris = EphemerisModel::Classic;
+    SkyStyle style{};  // the view's symbols and zenith view angle
 };
 
 // Runs until Escape (or the right button). 0 when the outlines were drawn

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
+#include "astro/comet_sky_place.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
 #include "core/body_id.h"
 #include "devices/graphics.h"
-#include "sky/sky_settings.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ bool nearer(double d, double best) {
 // visible quarter sphere. The halves of the width are integer halves, as the
 // forward projection's pixels are laid out.
 int16_t unprojectHorizon(int16_t x, int16_t y, double vd, double& altitudeDeg, double& azimuthDeg) {
-    const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const int halfWidth = (maxX - 20) / 2;
     if (halfWidth <= 0 || maxY - 40 <= 0) return -1;
     const double u = static_cast<double>(x - maxX / 2) / halfWidth;
@@ -59,12 +59,13 @@ int16_t unprojectHorizon(int16_t x, int16_t y, double vd, double& altitudeDeg, d
     return 0;
 }
 
-// Zenith view inverse with the settings' zenith view angle A: the circle's
+// Zenith view inverse with the zenith view angle A (degrees): the circle's
 // centre is the zenith (altitude 90), its rim altitude A; North is up and
 // East to the left. Azimuth 0..360; -1 outside the circle.
-int16_t unprojectZenith(int16_t x, int16_t y, double& altitudeDeg, double& azimuthDeg) {
-    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
-    const double across = maxY * graphicsState.pixelAspect - 40, down = maxY - 40;
+int16_t unprojectZenith(int16_t x, int16_t y, double zenithViewAngleDeg, double& altitudeDeg,
+                        double& azimuthDeg) {
+    const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
+    const double across = maxY * graphicsState().pixelAspect - 40, down = maxY - 40;
     if (!(across > 0) || !(down > 0)) return -1;
     const double u = -(x - maxX / 2) * 2 / across;
     const double v = (y - maxY / 2) * 2 / down;
@@ -72,7 +73,7 @@ int16_t unprojectZenith(int16_t x, int16_t y, double& altitudeDeg, double& azimu
     const double angle = polarAngle(u, v, rho);
     if (!(rho <= 1.0)) return -1;
     azimuthDeg = fullCircle(angle + 90.0);
-    altitudeDeg = acosDegrees(rho * cosDegrees(skySettings().zenithViewAngle));
+    altitudeDeg = acosDegrees(rho * cosDegrees(zenithViewAngleDeg));
     return 0;
 }
 
@@ -80,7 +81,7 @@ int16_t unprojectZenith(int16_t x, int16_t y, double& altitudeDeg, double& azimu
 // of a pixel strictly inside the map area; -1 on its edge or outside. A
 // window across 0h (raLeft < raRight) is unwrapped by adding 24 to raLeft.
 int16_t unprojectSkyMap(int16_t x, int16_t y, const SkyWindow& w, double& raHours, double& decDeg) {
-    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const double m = maxX * 0.12;
     if (!(x > m && x < maxX - m && y > 10 && y < maxY - 30)) return -1;
     if (maxX - 2 * m <= 0 || maxY - 40 <= 0) return -1;
@@ -98,7 +99,7 @@ int16_t unprojectSkyMap(int16_t x, int16_t y, const SkyWindow& w, double& raHour
 // orbit scale of 0 or less has none and gives -1.
 int16_t unprojectOrbitTop(int16_t x, int16_t y, int16_t orbitScale, double& angleDeg, double& distanceAu) {
     if (orbitScale <= 0) return -1;
-    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const double k = maxY / orbitScale;
     if (!(k > 0)) return -1;
     const double u = (x - maxX / 2) / k;
@@ -193,10 +194,12 @@ OrbitBodyPick nearestOrbitBody(const int16_t* showBody, int16_t orbitScale, DayN
 
 namespace {
 
-void skyPlaceOfComet(const CometRecord& comet, DayNumber d, CometPick& pick) {
-    const CometGeocentric g = cometPosition(d, comet);
-    eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, pick.raHours, pick.decDeg);
-    pick.phaseDeg = g.phaseAngleDeg;
+void skyPlaceOfComet(const CometRecord& comet, DayNumber d, EphemerisModel model, const Observer& observer,
+                     CometPick& pick) {
+    const CometSkyPlace place = cometSkyPlace(model, d, comet, observer);
+    pick.raHours = place.raHours;
+    pick.decDeg = place.decDegrees;
+    pick.phaseDeg = place.phaseDegrees;
     pick.kind = comet.kind;
 }
 
@@ -204,18 +207,17 @@ void skyPlaceOfComet(const CometRecord& comet, DayNumber d, CometPick& pick) {
 
 // The comet of the list nearest (raHours, decDeg) at D; none for an empty
 // list (nullptr while comets are not shown).
-CometPick nearestComet(CometRecord* comets, double raHours, double decDeg, DayNumber d) {
+CometPick nearestComet(CometRecord* comets, double raHours, double decDeg, DayNumber d, EphemerisModel model,
+                       const Observer& observer) {
     CometPick best;
     for (CometRecord* c = comets; c; c = c->next) {
-        const CometGeocentric g = cometPosition(d, *c);
-        double ra = 0, dec = 0;
-        eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, ra, dec);
-        const double dist = skyPickDistance(ra, dec, raHours, decDeg);
+        const CometSkyPlace place = cometSkyPlace(model, d, *c, observer);
+        const double dist = skyPickDistance(place.raHours, place.decDegrees, raHours, decDeg);
         if (!nearer(dist, best.distance)) continue;
         best.comet = c;
         best.distance = dist;
     }
-    if (best.comet) skyPlaceOfComet(*best.comet, d, best);
+    if (best.comet) skyPlaceOfComet(*best.comet, d, model, observer, best);
     return best;
 }
 
@@ -233,6 +235,6 @@ CometPick nearestOrbitComet(CometRecord* comets, int16_t orbitScale, double angl
         best.angleDeg = h.longitudeDeg;
         best.radiusAu = h.radiusAu;
     }
-    if (best.comet) skyPlaceOfComet(*best.comet, d, best);
+    if (best.comet) skyPlaceOfComet(*best.comet, d, EphemerisModel::Classic, {}, best);
     return best;
 }

@@ -1,7 +1,7 @@
 // Screen-to-sky inverses and nearest-object searches for pick mode: a pixel
 // of a sky or orbit view turned back into a position, and the catalogue
 // object, body or comet nearest to that position within the pick radius.
-// The inverses use the same graphicsState extents and margins as the
+// The inverses use the same graphicsState() extents and margins as the
 // forward projections.
 #pragma once
 
@@ -22,7 +22,8 @@ constexpr double kPickRadius = 3.0;
 // Status 0, or -1 when the pixel is not on the view (outputs then unspecified).
 int16_t unprojectHorizon(int16_t x, int16_t y, double viewDirectionDeg, double& altitudeDeg,
                          double& azimuthDeg);
-int16_t unprojectZenith(int16_t x, int16_t y, double& altitudeDeg, double& azimuthDeg);
+int16_t unprojectZenith(int16_t x, int16_t y, double zenithViewAngleDeg, double& altitudeDeg,
+                        double& azimuthDeg);
 int16_t unprojectSkyMap(int16_t x, int16_t y, const SkyWindow& window, double& raHours, double& decDeg);
 int16_t unprojectOrbitTop(int16_t x, int16_t y, int16_t orbitScale, double& angleDeg, double& distanceAu);
 
@@ -71,7 +72,9 @@ BodyPick nearestBody(const int16_t* showBody, DayNumber d, double raHours, doubl
 // Bodies 0..9 whose switch is not 0, by their place in the orbit plane.
 OrbitBodyPick nearestOrbitBody(const int16_t* showBody, int16_t orbitScale, DayNumber d, double angleDeg,
                                double radiusAu, EphemerisModel model = EphemerisModel::Classic);
-// The comets of the list from its first (nullptr while comets are not shown).
-CometPick nearestComet(CometRecord* comets, double raHours, double decDeg, DayNumber d);
+// The comets of the list from its first (nullptr while comets are not shown),
+// placed by the model for the observer.
+CometPick nearestComet(CometRecord* comets, double raHours, double decDeg, DayNumber d,
+                       EphemerisModel model = EphemerisModel::Classic, const Observer& observer = {});
 CometPick nearestOrbitComet(CometRecord* comets, int16_t orbitScale, double angleDeg, double radiusAu,
                             DayNumber d);

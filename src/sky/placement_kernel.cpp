@@ -2,8 +2,8 @@
 //
 // The margins: the columns and the frame's sines and cosines are doubles
 // rounded to single precision (a relative error of 6e-8 each); each
-// component of the direction in the horizon's axes is two or three products
-// and a sum of them, so it is within 1e-6 of the double one, and
+// component of the direction in the horizon's axes is two to four products
+// and sums of them, so it is within 1e-6 of the double one, and
 // kUnitMargin is four times that. A pixel coordinate a * c + b (c such a
 // component) is then within |a| 2 kUnitMargin + (|a| + |b|) 1e-6 of the
 // double one; a sky-map coordinate s (edge - value) within |s| times
@@ -38,17 +38,19 @@ float coordinateMargin(double scale, double offset, float unitMargin) {
 // The frame's constants in single precision.
 struct SweepFrame {
     float sinSidereal, cosSidereal, sinLatitude, cosLatitude;
-    float lowestDec, highestDec;
     // x = ax * component + bx, y = ay * component + by, and their margins.
     float ax, bx, ay, by, marginX, marginY;
     float sinView, cosView, lowestUp;
+    // An object above this height (up, the sine of its altitude) and its
+    // margin rises: its declination lies between the frame's lowest and
+    // highest, so the sweep needs no declination to be sure of it.
+    float risenUp;
 };
 
 SweepFrame sweepFrame(const ViewFrame& f) {
     SweepFrame k{};
     k.sinSidereal = float(f.observer.sinSidereal), k.cosSidereal = float(f.observer.cosSidereal);
     k.sinLatitude = float(f.observer.sinLatitude), k.cosLatitude = float(f.observer.cosLatitude);
-    k.lowestDec = float(f.lowestDecDeg), k.highestDec = float(f.highestDecDeg);
     k.sinView = float(f.sinViewDirection), k.cosView = float(f.cosViewDirection);
     double ax = 0, bx = 0, ay = 0, by = 0;
     if (f.view == HorizonView) {
@@ -62,6 +64,7 @@ SweepFrame sweepFrame(const ViewFrame& f) {
     k.marginX = coordinateMargin(ax, bx, kUnitMargin);
     k.marginY = coordinateMargin(ay, by, kUnitMargin);
     k.lowestUp = f.view == HorizonView ? 0.0f : float(f.sinViewAngle);
+    k.risenUp = k.lowestUp > 0 ? k.lowestUp : 0.0f;
     return k;
 }
 
@@ -84,37 +87,36 @@ inline bool onePixel(float v, float margin) {
     return int32_t(v - margin) == int32_t(v + margin);
 }
 
-// The horizon (Horizon true) or the zenith view.
+// The horizon (Horizon true) or the zenith view. An object whose
+// declination lies outside the frame's never rises: its height is below 0
+// by more than its margin, or within the margin and the object is unsure.
 template <bool Horizon>
 inline void sweepHorizontal(const SweepFrame& frame, const ShownColumns& c, size_t n,
                             const uint32_t* __restrict stored, uint32_t* __restrict out,
-                            uint32_t* __restrict flags) {
+                            uint8_t* __restrict flags) {
     const SweepFrame k = frame;
-    const float* __restrict sinRa = c.sinRa.data();
-    const float* __restrict cosRa = c.cosRa.data();
-    const float* __restrict sinDec = c.sinDec.data();
-    const float* __restrict cosDec = c.cosDec.data();
-    const float* __restrict dec = c.decDeg.data();
+    const float* __restrict dirX = c.dirX.data();
+    const float* __restrict dirY = c.dirY.data();
+    const float* __restrict dirZ = c.dirZ.data();
     for (size_t i = 0; i < n; ++i) {
-        const float sinH = k.sinSidereal * cosRa[i] - k.cosSidereal * sinRa[i];
-        const float cosDecCosH = cosDec[i] * (k.cosSidereal * cosRa[i] + k.sinSidereal * sinRa[i]);
-        const float east = -cosDec[i] * sinH;
-        const float north = sinDec[i] * k.cosLatitude - cosDecCosH * k.sinLatitude;
-        const float up = sinDec[i] * k.sinLatitude + cosDecCosH * k.cosLatitude - k.lowestUp;
+        // cos(dec) sin(H) and cos(dec) cos(H) of the hour angle H = LST - RA.
+        const float cosDecSinH = k.sinSidereal * dirX[i] - k.cosSidereal * dirY[i];
+        const float cosDecCosH = k.cosSidereal * dirX[i] + k.sinSidereal * dirY[i];
+        const float east = -cosDecSinH;
+        const float north = dirZ[i] * k.cosLatitude - cosDecCosH * k.sinLatitude;
+        const float height = dirZ[i] * k.sinLatitude + cosDecCosH * k.cosLatitude;
+        const float up = height - k.lowestUp, risen = height - k.risenUp;
         const float ahead = Horizon ? north * k.cosView + east * k.sinView : 1.0f;
         const float across = Horizon ? east * k.cosView - north * k.sinView : east;
         const float x = held(k.ax * across + k.bx);
         const float y = held(k.ay * (Horizon ? up : north) + k.by);
-        const float fromLowest = dec[i] - k.lowestDec, toHighest = k.highestDec - dec[i];
-        const bool shown = (fromLowest >= 0) & (toHighest >= 0) & (up >= 0) & (ahead >= 0);
-        const bool surelyHidden = (fromLowest < -kDecMarginDeg) | (toHighest < -kDecMarginDeg) |
-                                  (up < -kUnitMargin) | (ahead < -kUnitMargin);
-        const bool surelyShown = (fromLowest > kDecMarginDeg) & (toHighest > kDecMarginDeg) &
-                                 (up > kUnitMargin) & (ahead > kUnitMargin) & int(onePixel(x, k.marginX)) &
+        const bool shown = (up >= 0) & (ahead >= 0);
+        const bool surelyHidden = (up < -kUnitMargin) | (ahead < -kUnitMargin);
+        const bool surelyShown = (risen > kUnitMargin) & (ahead > kUnitMargin) & int(onePixel(x, k.marginX)) &
                                  onePixel(y, k.marginY);
         const uint32_t point = shown ? packed(int32_t(x), int32_t(y)) : 0xFFFFFFFFu;
         out[i] = point;
-        flags[i] = uint32_t(!(surelyHidden | surelyShown)) | uint32_t(point != stored[i]) << 1;
+        flags[i] = uint8_t(!(surelyHidden | surelyShown)) | uint8_t(uint8_t(point != stored[i]) << 1);
     }
 }
 
@@ -140,8 +142,7 @@ SweepWindow sweepWindow(const ViewFrame& f) {
 }
 
 inline void sweepMap(const SweepWindow& window, const ShownColumns& c, size_t n,
-                     const uint32_t* __restrict stored, uint32_t* __restrict out,
-                     uint32_t* __restrict flags) {
+                     const uint32_t* __restrict stored, uint32_t* __restrict out, uint8_t* __restrict flags) {
     const SweepWindow k = window;
     const float* __restrict raIn = c.raHours.data();
     const float* __restrict dec = c.decDeg.data();
@@ -162,32 +163,33 @@ inline void sweepMap(const SweepWindow& window, const ShownColumns& c, size_t n,
                                  int(onePixel(x, k.marginX)) & int(onePixel(y, k.marginY));
         const uint32_t point = shown ? packed(int32_t(x) + k.offsetX, int32_t(y) + 10) : 0xFFFFFFFFu;
         out[i] = point;
-        flags[i] = uint32_t(nearWrap | !(surelyHidden | surelyShown)) | uint32_t(point != stored[i]) << 1;
+        flags[i] =
+            uint8_t(nearWrap | !(surelyHidden | surelyShown)) | uint8_t(uint8_t(point != stored[i]) << 1);
     }
 }
 
 // The three sweeps for one instruction set.
 struct SweepVersion {
-    void (*horizon)(const SweepFrame&, const ShownColumns&, size_t, const uint32_t*, uint32_t*, uint32_t*);
-    void (*zenith)(const SweepFrame&, const ShownColumns&, size_t, const uint32_t*, uint32_t*, uint32_t*);
-    void (*skyMap)(const SweepWindow&, const ShownColumns&, size_t, const uint32_t*, uint32_t*, uint32_t*);
+    void (*horizon)(const SweepFrame&, const ShownColumns&, size_t, const uint32_t*, uint32_t*, uint8_t*);
+    void (*zenith)(const SweepFrame&, const ShownColumns&, size_t, const uint32_t*, uint32_t*, uint8_t*);
+    void (*skyMap)(const SweepWindow&, const ShownColumns&, size_t, const uint32_t*, uint32_t*, uint8_t*);
 };
 
 // The sweeps compiled for the instruction set named by the target text.
 #define CELOVINE_SWEEP_VERSION(name, isa)                                                            \
     CELOVINE_TARGET(isa)                                                                             \
     void name##Horizon(const SweepFrame& k, const ShownColumns& c, size_t n, const uint32_t* stored, \
-                       uint32_t* out, uint32_t* flags) {                                             \
+                       uint32_t* out, uint8_t* flags) {                                              \
         sweepHorizontal<true>(k, c, n, stored, out, flags);                                          \
     }                                                                                                \
     CELOVINE_TARGET(isa)                                                                             \
     void name##Zenith(const SweepFrame& k, const ShownColumns& c, size_t n, const uint32_t* stored,  \
-                      uint32_t* out, uint32_t* flags) {                                              \
+                      uint32_t* out, uint8_t* flags) {                                               \
         sweepHorizontal<false>(k, c, n, stored, out, flags);                                         \
     }                                                                                                \
     CELOVINE_TARGET(isa)                                                                             \
     void name##SkyMap(const SweepWindow& k, const ShownColumns& c, size_t n, const uint32_t* stored, \
-                      uint32_t* out, uint32_t* flags) {                                              \
+                      uint32_t* out, uint8_t* flags) {                                               \
         sweepMap(k, c, n, stored, out, flags);                                                       \
     }                                                                                                \
     constexpr SweepVersion name{name##Horizon, name##Zenith, name##SkyMap};
@@ -253,7 +255,7 @@ void placeShownObjects(const ViewFrame& f, ShownObjects& shown, InstructionSet s
     // A point is read and written as the four bytes it lies in.
     const uint32_t* stored = reinterpret_cast<const uint32_t*>(shown.points.data());
     uint32_t* out = reinterpret_cast<uint32_t*>(shown.next.data());
-    uint32_t* flags = shown.flags.data();
+    uint8_t* flags = shown.flags.data();
     const SweepVersion& v = versionFor(instructionSetAvailable(set) ? set : InstructionSet::Sse2);
     if (f.view == SkyMapView)
         v.skyMap(sweepWindow(f), shown.columns, n, stored, out, flags);

@@ -6,7 +6,6 @@
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
 #include "devices/graphics.h"
-#include "sky/sky_settings.h"
 #include "sky/symbols.h"
 
 namespace {
@@ -21,24 +20,24 @@ bool isCatalogueKind(int16_t kind) {
     return kind >= 11 && kind <= 14;
 }
 
-int16_t kindColour(int16_t kind, double magnitude, bool allowShade) {
-    if (allowShade && isCatalogueKind(kind) && superVgaShading()) return magnitudeShade(magnitude);
-    return objectColour(skySettings().symbolSet, kind);
+int16_t kindColour(const SkyStyle& style, int16_t kind, double magnitude, bool allowShade) {
+    if (allowShade && isCatalogueKind(kind) && superVgaShading()) return magnitudeShade(style, magnitude);
+    return objectColour(style.symbolSet, kind);
 }
 
-void drawAt(ScreenPoint p, int16_t kind, int16_t trails, int16_t colour, int16_t symbolArgument,
-            int16_t enlarged) {
+void drawAt(const SkyStyle& style, ScreenPoint p, int16_t kind, int16_t trails, int16_t colour,
+            int16_t symbolArgument, int16_t enlarged) {
     if (!trails) setXorPlotting(true);
-    drawSymbol(kind, p.x, p.y, colour, symbolArgument, enlarged);
+    drawSymbol(kind, p, colour, symbolArgument, enlarged, style.symbolSet);
     if (!trails) setXorPlotting(false);
 }
 
 // The plot step shared by the three sky projections.
-ScreenPoint plotSkyPoint(ScreenPoint p, int16_t kind, int16_t trails, int16_t symbolArgument,
-                         int16_t enlarged, double magnitude) {
+ScreenPoint plotSkyPoint(const SkyStyle& style, ScreenPoint p, int16_t kind, int16_t trails,
+                         int16_t symbolArgument, int16_t enlarged, double magnitude) {
     if (kind < 0) return p;
     if (!trails && isCatalogueKind(kind) && readPixel(p.x, p.y) != 0) return kNotDrawn;
-    drawAt(p, kind, trails, kindColour(kind, magnitude, true), symbolArgument, enlarged);
+    drawAt(style, p, kind, trails, kindColour(style, kind, magnitude, true), symbolArgument, enlarged);
     return p;
 }
 
@@ -53,38 +52,39 @@ bool inHorizonView(double az, double vd) {
 
 }  // namespace
 
-ScreenPoint projectHorizon(double alt, double az, double vd, int16_t kind, int16_t trails,
-                           int16_t symbolArgument, int16_t enlargedStars, double magnitude) {
+ScreenPoint projectHorizon(const SkyStyle& style, double alt, double az, double vd, int16_t kind,
+                           int16_t trails, int16_t symbolArgument, int16_t enlargedStars, double magnitude) {
     if (!(alt >= 0) || !inHorizonView(az, vd)) return kNotDrawn;
-    const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const double altRad = alt * kRadiansPerDegree;
     const double x =
         (maxX - 20) * std::cos(altRad) * std::cos((vd + 90 - az) * kRadiansPerDegree) / 2 + maxX / 2;
     const double y = maxY - ((maxY - 40) * std::sin(altRad) + 30);
     ScreenPoint p;
     if (!makePoint(x, y, p)) return kNotDrawn;
-    return plotSkyPoint(p, kind, trails, symbolArgument, enlargedStars, magnitude);
+    return plotSkyPoint(style, p, kind, trails, symbolArgument, enlargedStars, magnitude);
 }
 
-ScreenPoint projectZenith(double alt, double az, int16_t kind, int16_t trails, int16_t symbolArgument,
-                          int16_t enlargedStars, double magnitude) {
-    const double viewAngle = skySettings().zenithViewAngle;
+ScreenPoint projectZenith(const SkyStyle& style, double alt, double az, int16_t kind, int16_t trails,
+                          int16_t symbolArgument, int16_t enlargedStars, double magnitude) {
+    const double viewAngle = style.zenithViewAngleDeg;
     if (!(alt >= viewAngle)) return kNotDrawn;
     const double r = std::cos(alt * kRadiansPerDegree) / std::cos(viewAngle * kRadiansPerDegree);
     double theta = az - 90;
     if (theta < 0) theta += 360;
     const double u = -r * std::cos(theta * kRadiansPerDegree);
     const double v = r * std::sin(theta * kRadiansPerDegree);
-    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     ScreenPoint p;
-    if (!makePoint((maxY * graphicsState.pixelAspect - 40) * u / 2 + maxX / 2, (maxY - 40) * v / 2 + maxY / 2,
-                   p))
+    if (!makePoint((maxY * graphicsState().pixelAspect - 40) * u / 2 + maxX / 2,
+                   (maxY - 40) * v / 2 + maxY / 2, p))
         return kNotDrawn;
-    return plotSkyPoint(p, kind, trails, symbolArgument, enlargedStars, magnitude);
+    return plotSkyPoint(style, p, kind, trails, symbolArgument, enlargedStars, magnitude);
 }
 
-ScreenPoint projectSkyMap(double ra, double dec, int16_t kind, int16_t trails, int16_t symbolArgument,
-                          const SkyWindow& w, int16_t enlargedStars, double magnitude) {
+ScreenPoint projectSkyMap(const SkyStyle& style, double ra, double dec, int16_t kind, int16_t trails,
+                          int16_t symbolArgument, const SkyWindow& w, int16_t enlargedStars,
+                          double magnitude) {
     double left = w.raLeft;
     const double right = w.raRight;
     if (left < right) {
@@ -93,7 +93,7 @@ ScreenPoint projectSkyMap(double ra, double dec, int16_t kind, int16_t trails, i
     }
     // Strict tests: a window with equal edges holds nothing, so no division by zero.
     if (!(right < ra && ra < left && w.decBottom < dec && dec < w.decTop)) return kNotDrawn;
-    const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const int m = static_cast<int>(maxX * 0.12);
     ScreenPoint p;
     int16_t x = 0, y = 0;
@@ -102,48 +102,50 @@ ScreenPoint projectSkyMap(double ra, double dec, int16_t kind, int16_t trails, i
         return kNotDrawn;
     p.x = static_cast<int16_t>(x + m);
     p.y = static_cast<int16_t>(y + 10);
-    return plotSkyPoint(p, kind, trails, symbolArgument, enlargedStars, magnitude);
+    return plotSkyPoint(style, p, kind, trails, symbolArgument, enlargedStars, magnitude);
 }
 
-ScreenPoint projectOrbitTop(double angleDeg, double d, int16_t kind, int16_t scale, int16_t trails) {
+ScreenPoint projectOrbitTop(const SkyStyle& style, double angleDeg, double d, int16_t kind, int16_t scale,
+                            int16_t trails) {
     if (scale <= 0) return kNotDrawn;
-    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const double a = angleDeg * kRadiansPerDegree;
     ScreenPoint p;
     if (!makePoint(maxY / scale * d * std::cos(a) + maxX / 2,
                    maxY - (maxY / scale * d * std::sin(a) + maxY / 2), p))
         return kNotDrawn;
-    if (kind >= 0) drawAt(p, kind, trails, kindColour(kind, 0, false), 0, 0);
+    if (kind >= 0) drawAt(style, p, kind, trails, kindColour(style, kind, 0, false), 0, 0);
     return p;
 }
 
-ScreenPoint projectOrbitEdge(double angleDeg, double d, double h, int16_t kind, int16_t scale,
-                             int16_t trails) {
+ScreenPoint projectOrbitEdge(const SkyStyle& style, double angleDeg, double d, double h, int16_t kind,
+                             int16_t scale, int16_t trails) {
     if (scale <= 0) return kNotDrawn;
-    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const double a = angleDeg * kRadiansPerDegree;
     ScreenPoint p;
     if (!makePoint(maxX / scale * d * std::cos(a) + maxX / 2, maxY / 2 - maxX * h / scale, p))
         return kNotDrawn;
-    if (kind >= 0) drawAt(p, kind, trails, kindColour(kind, 0, false), 0, 0);
+    if (kind >= 0) drawAt(style, p, kind, trails, kindColour(style, kind, 0, false), 0, 0);
     return p;
 }
 
-ScreenPoint plotProjected(ScreenPoint p, int16_t kind, int16_t trails, int16_t symbolArgument,
-                          int16_t enlargedStars, double magnitude) {
+ScreenPoint plotProjected(const SkyStyle& style, ScreenPoint p, int16_t kind, int16_t trails,
+                          int16_t symbolArgument, int16_t enlargedStars, double magnitude) {
     if (p.x == -1 && p.y == -1) return p;
-    return plotSkyPoint(p, kind, trails, symbolArgument, enlargedStars, magnitude);
+    return plotSkyPoint(style, p, kind, trails, symbolArgument, enlargedStars, magnitude);
 }
 
-void replotAt(ScreenPoint p, int16_t kind, int16_t trails, int16_t symbolArgument, int16_t enlargedStars,
-              double magnitude) {
+void replotAt(const SkyStyle& style, ScreenPoint p, int16_t kind, int16_t trails, int16_t symbolArgument,
+              int16_t enlargedStars, double magnitude) {
     if (kind < 0) return;
-    drawAt(p, kind, trails, kindColour(kind, magnitude, true), symbolArgument, enlargedStars);
+    drawAt(style, p, kind, trails, kindColour(style, kind, magnitude, true), symbolArgument, enlargedStars);
 }
 
 namespace {
 constexpr double kNoneLoadedBrightest = 99;
 double shadeMagnitude = -9999;
+double shadeFaintest = 0;
 int16_t shadeResult = 16;
 double shadeBrightest = kNoneLoadedBrightest;
 }  // namespace
@@ -153,10 +155,11 @@ void setShadeBrightest(double brightestMagnitude) {
     shadeBrightest = brightestMagnitude;
 }
 
-int16_t magnitudeShade(double magnitude) {
-    if (std::fabs(magnitude - shadeMagnitude) < 0.005) return shadeResult;
+int16_t magnitudeShade(const SkyStyle& style, double magnitude) {
+    const double faintest = style.faintestMagnitude;
+    if (std::fabs(magnitude - shadeMagnitude) < 0.005 && faintest == shadeFaintest) return shadeResult;
     shadeMagnitude = magnitude;
-    const double faintest = skySettings().magnitudeCutoffs[2];
+    shadeFaintest = faintest;
     const double brightest = shadeBrightest;
     int i = 0;
     if (magnitude > faintest)

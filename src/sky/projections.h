@@ -2,7 +2,7 @@
 // sky views (horizon, zenith, sky map), two for the solar-orbit views, a
 // replot at a stored point (which erases under exclusive-or), and the grey
 // shade of a magnitude for the 256-colour mode. All geometry comes from
-// graphicsState's maxX, maxY and pixelAspect, so every mode is filled.
+// graphicsState()'s maxX, maxY and pixelAspect, so every mode is filled.
 #pragma once
 
 #include <cmath>
@@ -10,6 +10,7 @@
 
 #include "core/screen_point.h"
 #include "core/sky_window.h"
+#include "sky/sky_style.h"
 
 // A real pixel coordinate truncated toward zero into the 16-bit range; false
 // for a value that is not a number.
@@ -23,29 +24,34 @@ inline bool toPixel(double value, int16_t& out) {
 
 // A kind below 0 only computes the point. trails off: drawing is by
 // exclusive-or, and a catalogue object (kinds 11..14) whose pixel is already
-// lit is not drawn and reports (-1, -1).
-ScreenPoint projectHorizon(double altitudeDeg, double azimuthDeg, double viewDirectionDeg, int16_t kind,
-                           int16_t trails, int16_t symbolArgument, int16_t enlargedStars, double magnitude);
-ScreenPoint projectZenith(double altitudeDeg, double azimuthDeg, int16_t kind, int16_t trails,
-                          int16_t symbolArgument, int16_t enlargedStars, double magnitude);
-ScreenPoint projectSkyMap(double raHours, double decDeg, int16_t kind, int16_t trails, int16_t symbolArgument,
-                          const SkyWindow& window, int16_t enlargedStars, double magnitude);
+// lit is not drawn and reports (-1, -1). The style gives the symbols'
+// set, the zenith view's angle and the grey ramp's faint end.
+ScreenPoint projectHorizon(const SkyStyle& style, double altitudeDeg, double azimuthDeg,
+                           double viewDirectionDeg, int16_t kind, int16_t trails, int16_t symbolArgument,
+                           int16_t enlargedStars, double magnitude);
+ScreenPoint projectZenith(const SkyStyle& style, double altitudeDeg, double azimuthDeg, int16_t kind,
+                          int16_t trails, int16_t symbolArgument, int16_t enlargedStars, double magnitude);
+ScreenPoint projectSkyMap(const SkyStyle& style, double raHours, double decDeg, int16_t kind, int16_t trails,
+                          int16_t symbolArgument, const SkyWindow& window, int16_t enlargedStars,
+                          double magnitude);
 // Orbit views: no visibility or lit-pixel test; scale is the distance that
 // spans maxY (top view) pixels.
-ScreenPoint projectOrbitTop(double angleDeg, double distance, int16_t kind, int16_t scale, int16_t trails);
-ScreenPoint projectOrbitEdge(double angleDeg, double distance, double height, int16_t kind, int16_t scale,
-                             int16_t trails);
+ScreenPoint projectOrbitTop(const SkyStyle& style, double angleDeg, double distance, int16_t kind,
+                            int16_t scale, int16_t trails);
+ScreenPoint projectOrbitEdge(const SkyStyle& style, double angleDeg, double distance, double height,
+                             int16_t kind, int16_t scale, int16_t trails);
 // The plot step alone, for a point a projection computed with kind -1:
 // draws the symbol there (or refuses a star on a lit pixel) and returns the
 // point to store. (-1, -1) passes through undrawn.
-ScreenPoint plotProjected(ScreenPoint point, int16_t kind, int16_t trails, int16_t symbolArgument,
-                          int16_t enlargedStars, double magnitude);
+ScreenPoint plotProjected(const SkyStyle& style, ScreenPoint point, int16_t kind, int16_t trails,
+                          int16_t symbolArgument, int16_t enlargedStars, double magnitude);
 // Draws the symbol again at a stored point: erases it with trails off, leaves
 // a trail with trails on.
-void replotAt(ScreenPoint point, int16_t kind, int16_t trails, int16_t symbolArgument, int16_t enlargedStars,
-              double magnitude);
-// Palette index 16..55 of the grey ramp for a magnitude (brightest white).
-int16_t magnitudeShade(double magnitude);
+void replotAt(const SkyStyle& style, ScreenPoint point, int16_t kind, int16_t trails, int16_t symbolArgument,
+              int16_t enlargedStars, double magnitude);
+// Palette index 16..55 of the grey ramp for a magnitude (brightest white),
+// the style's faintest magnitude at its dark end.
+int16_t magnitudeShade(const SkyStyle& style, double magnitude);
 // The bright end of the ramp: the brightest magnitude of the loaded
 // catalogue (99 while none is loaded). Each sky view sets it from its
 // catalogue when it starts.

@@ -7,15 +7,13 @@
 namespace {
 
 void clearColumns(ShownColumns& c) {
-    for (std::vector<float>* column : {&c.sinRa, &c.cosRa, &c.sinDec, &c.cosDec, &c.raHours, &c.decDeg})
-        column->clear();
+    for (std::vector<float>* column : {&c.dirX, &c.dirY, &c.dirZ, &c.raHours, &c.decDeg}) column->clear();
 }
 
 void addColumns(ShownColumns& c, const ShownObject& s) {
-    c.sinRa.push_back(float(s.direction.sinRa));
-    c.cosRa.push_back(float(s.direction.cosRa));
-    c.sinDec.push_back(float(s.direction.sinDec));
-    c.cosDec.push_back(float(s.direction.cosDec));
+    c.dirX.push_back(float(s.direction.cosDec * s.direction.cosRa));
+    c.dirY.push_back(float(s.direction.cosDec * s.direction.sinRa));
+    c.dirZ.push_back(float(s.direction.sinDec));
     c.raHours.push_back(float(s.raHours));
     c.decDeg.push_back(float(s.decDeg));
 }

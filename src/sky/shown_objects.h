@@ -26,9 +26,12 @@ struct ShownObject {
 };
 
 // The same places in single precision, one array for each value, for the
-// pass's placement of every object in one sweep.
+// pass's placement of every object in one sweep: the direction's components
+// in the equator's axes (x towards 0h, y towards 6h, z towards the north
+// pole) for the horizon and zenith views, right ascension and declination
+// for the sky map. A sweep reads 12 or 8 bytes an object.
 struct ShownColumns {
-    std::vector<float> sinRa, cosRa, sinDec, cosDec, raHours, decDeg;
+    std::vector<float> dirX, dirY, dirZ, raHours, decDeg;
 };
 
 // What drawing an object's symbol takes.
@@ -46,15 +49,15 @@ struct ShownObjects {
     std::vector<ScreenPoint> points;  // where each was last drawn; x = -1 when not drawn
     // The pass's placements (placeShownObjects) and for each its flags.
     std::vector<ScreenPoint> next;
-    std::vector<uint32_t> flags;
+    std::vector<uint8_t> flags;
     // The moment (day count) whose apparent places the objects hold in the
     // accurate model (placeShownObjectsAt); NaN while they hold the catalogue's.
     double placesDayNumber = NAN;
 };
 // placeShownObject decides the point.
-constexpr uint32_t kPlacementUnsure = 1;
+constexpr uint8_t kPlacementUnsure = 1;
 // The point differs from the one last drawn.
-constexpr uint32_t kPlacementMoved = 2;
+constexpr uint8_t kPlacementMoved = 2;
 
 // A comet's place as last computed: while the comet cannot have moved far
 // enough from it to change its pixel, a pass places the comet from it.

@@ -26,10 +26,10 @@
 #include "sky/pick_mode.h"
 #include "sky/placement_kernel.h"
 #include "sky/projections.h"
+#include "sky/shown_object_drawing.h"
 #include "sky/sky_bindings.h"
 #include "sky/sky_loop.h"
 #include "sky/sky_positions.h"
-#include "sky/sky_settings.h"
 #include "sky/status_lines.h"
 #include "sky/window_changes.h"
 
@@ -39,7 +39,7 @@ namespace {
 // first). A poll goes through the platform's event handling, a clock read and
 // the mouse buttons, which costs several times more than placing an object;
 // 64 objects take well under a microsecond, so keys still act at once.
-constexpr int kObjectsPerPoll = 64;
+constexpr size_t kObjectsPerPoll = kShownBlockObjects;
 constexpr int16_t kNoticeY = 12;       // under the time line
 constexpr int16_t kNoticeColour = 12;  // light red
 
@@ -58,12 +58,13 @@ ScreenPoint pointInView(const SkyLoop& s, double first, double second) {
     const SkyDisplayRequest& r = s.request;
     switch (r.view) {
         case HorizonView:
-            return projectHorizon(first, second, r.viewDirection ? *r.viewDirection : 180.0, -1, 1, 0, 0, 0);
+            return projectHorizon(r.style, first, second, r.viewDirection ? *r.viewDirection : 180.0, -1, 1,
+                                  0, 0, 0);
         case ZenithView:
-            return projectZenith(first, second, -1, 1, 0, 0, 0);
+            return projectZenith(r.style, first, second, -1, 1, 0, 0, 0);
         default:
             if (!r.window) return ScreenPoint{};
-            return projectSkyMap(first, second, -1, 1, 0, *r.window, 0, 0);
+            return projectSkyMap(r.style, first, second, -1, 1, 0, *r.window, 0, 0);
     }
 }
 
@@ -84,8 +85,8 @@ void moveSymbol(const SkyLoop& s, ScreenPoint& stored, ScreenPoint next, int16_t
                 int16_t newSymbol, double magnitude) {
     const SkyDisplayRequest& r = s.request;
     if (next.x != -1 && next.x == stored.x && next.y == stored.y && oldSymbol == newSymbol) return;
-    if (stored.x != -1) replotAt(stored, kind, r.trails, oldSymbol, r.enlargedStars, magnitude);
-    stored = plotProjected(next, kind, r.trails, newSymbol, r.enlargedStars, magnitude);
+    if (stored.x != -1) replotAt(r.style, stored, kind, r.trails, oldSymbol, r.enlargedStars, magnitude);
+    stored = plotProjected(r.style, next, kind, r.trails, newSymbol, r.enlargedStars, magnitude);
 }
 
 // A fresh frame: nothing is drawn yet. The shown catalogue objects are
@@ -116,7 +117,7 @@ void showPending(const char* first) {
 void eraseSymbolsAtTheMapEdge(SkyLoop& s) {
     const SkyDisplayRequest& r = s.request;
     if (s.drawnWithTrails) return;
-    const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const int m = static_cast<int>(maxX * 0.12);
     auto atEdge = [&](ScreenPoint p) {
         return p.x != -1 &&
@@ -124,33 +125,33 @@ void eraseSymbolsAtTheMapEdge(SkyLoop& s) {
     };
     for (int index = 0; index < kBodyCount; ++index)
         if (atEdge(s.bodyPoints[index]))
-            replotAt(s.bodyPoints[index], static_cast<int16_t>(index), 0,
+            replotAt(r.style, s.bodyPoints[index], static_cast<int16_t>(index), 0,
                      static_cast<int16_t>(bodySymbolValues[index]), r.enlargedStars, 0);
     for (size_t i = 0; i < s.shown.objects.size(); ++i) {
         const ShownObject& o = s.shown.objects[i];
         const ScreenPoint p = s.shown.points[i];
-        if (atEdge(p)) replotAt(p, o.object->kind, 0, 0, r.enlargedStars, o.object->magnitude);
+        if (atEdge(p)) replotAt(r.style, p, o.object->kind, 0, 0, r.enlargedStars, o.object->magnitude);
     }
     for (const ShownComet& c : s.comets)
-        if (atEdge(c.point)) replotAt(c.point, c.kind, 0, 0, r.enlargedStars, 0);
+        if (atEdge(c.point)) replotAt(r.style, c.point, c.kind, 0, 0, r.enlargedStars, 0);
 }
 
 void drawFrame(SkyLoop& s) {
     SkyDisplayRequest& r = s.request;
     if (r.view == HorizonView) {
         clearGraphics();
-        drawHorizonFrame(r.viewDirection ? *r.viewDirection : 180.0, r.updateMode, r.updateRate);
+        drawHorizonFrame(r.style, r.viewDirection ? *r.viewDirection : 180.0, r.updateMode, r.updateRate);
     } else if (r.view == ZenithView) {
         clearGraphics();
-        drawZenithFrame(r.updateMode, r.updateRate);
+        drawZenithFrame(r.style, r.updateMode, r.updateRate);
     } else if (r.window) {
         const SkyWindow& w = *r.window;
-        drawSkyMapFrame(0, r.updateMode, r.updateRate, w.raLeft, w.raRight, w.decTop, w.decBottom);
+        drawSkyMapFrame(r.style, 0, r.updateMode, r.updateRate, w.raLeft, w.raRight, w.decTop, w.decBottom);
     }
     const char* notice = accurateRangeNotice(r.ephemeris, r.moment.year);
     s.rangeNoticeShown = notice != nullptr;
     if (notice)
-        drawText(static_cast<int16_t>(graphicsState.maxX / 2), kNoticeY, notice, 1, 2, 0, 0, 1, 2,
+        drawText(static_cast<int16_t>(graphicsState().maxX / 2), kNoticeY, notice, 1, 2, 0, 0, 1, 2,
                  kNoticeColour);
 }
 
@@ -185,7 +186,7 @@ void takeMoment(SkyLoop& s) {
     // A step across the accurate model's years draws the frame again with or without its notice.
     if ((accurateRangeNotice(r.ephemeris, m.year) != nullptr) != s.rangeNoticeShown) requestRedraw(s);
     s.frame = viewFrame(r.view, r.latitude, r.longitude, s.dayNumber, s.greenwichHours,
-                        r.viewDirection ? *r.viewDirection : 180.0, skySettings().zenithViewAngle,
+                        r.viewDirection ? *r.viewDirection : 180.0, r.style.zenithViewAngleDeg,
                         r.window ? *r.window : SkyWindow{}, r.ephemeris);
 }
 
@@ -221,12 +222,15 @@ void toggleSidereal(SkyLoop& s) {
 // object; an unchanged one goes into pick mode at the end of the pass.
 void findAndPick(SkyLoop& s) {
     SkyDisplayRequest& r = s.request;
-    const int16_t result = findObject(*r.catalogue, r.view, s.dayNumber, r.window, r.longitude, r.latitude,
-                                      s.greenwichHours, r.viewDirection, r.ephemeris);
-    if (result == 2) {
+    const FoundInView found = findObject(r, s.dayNumber, s.greenwichHours);
+    if (found.zenithViewAngleDeg) {
+        r.style.zenithViewAngleDeg = *found.zenithViewAngleDeg;
+        if (r.zenithViewAngle) *r.zenithViewAngle = *found.zenithViewAngleDeg;
+    }
+    if (found.shown == 2) {
         requestRedraw(s);
         s.pickPending = true;
-    } else if (result == 1) {
+    } else if (found.shown == 1) {
         s.pickPending = true;
         showPending("Pick Mode Pending");
     }
@@ -251,7 +255,7 @@ void toggleTrails(SkyLoop& s) {
 
 void toggleFullMapView(SkyLoop& s) {
     if (s.pickPending || !isSkyMap(s)) return;
-    toggleFullMap(fullMapToggle, *s.request.window, graphicsState.pixelAspect);
+    toggleFullMap(fullMapToggle, *s.request.window, graphicsState().pixelAspect);
     requestRedraw(s);
 }
 
@@ -335,19 +339,9 @@ void plotBodies(SkyLoop& s) {
     }
 }
 
-// Object i of the sweep, drawn afresh where it moved or was refused.
-void plotShownObject(SkyLoop& s, size_t i) {
-    ShownObjects& shown = s.shown;
-    const ScreenPoint next = placedPoint(s.frame, shown, i);
-    ScreenPoint& stored = shown.points[i];
-    if (next.x == stored.x && next.y == stored.y) return;
-    if (next.x == -1 && next.y == -1 && stored.x == -1) return;
-    moveSymbol(s, stored, next, shown.looks[i].kind, 0, 0, shown.looks[i].magnitude);
-}
-
 // The shown objects in list order, placed in one sweep, polling the input
-// before every 64th. Only the objects the sweep flags (moved, or to be
-// placed in double precision) are looked at again; one that neither moved
+// before every block of them. Only the objects the sweep flags (moved, or to
+// be placed in double precision) are looked at again; one that neither moved
 // nor was refused stays as it is on the screen.
 void plotCatalogue(SkyLoop& s) {
     ShownObjects& shown = s.shown;
@@ -357,9 +351,8 @@ void plotCatalogue(SkyLoop& s) {
     for (size_t block = 0; block < n; block += kObjectsPerPoll) {
         pollInput(s);
         if (s.leaving || s.redraw) return;
-        const size_t end = std::min(n, block + kObjectsPerPoll);
-        for (size_t i = block; i < end; ++i)
-            if (shown.flags[i]) plotShownObject(s, i);
+        const ShownDrawing drawing{&s.frame, s.request.trails, s.request.enlargedStars, s.request.style};
+        drawFlaggedObjects(drawing, shown, block, std::min(n, block + kObjectsPerPoll));
     }
 }
 
@@ -368,6 +361,8 @@ void plotCatalogue(SkyLoop& s) {
 void plotComets(SkyLoop& s) {
     if (s.redraw || !s.request.showComets) return;
     CometPassEarth earth;
+    earth.model = s.request.ephemeris;
+    earth.observer = {s.request.latitude, s.request.longitude};
     for (ShownComet& c : s.comets)
         moveSymbol(s, c.point, placeShownComet(s.frame, s.dayNumber, c, earth), c.kind, 0, 0, 0);
 }
@@ -389,6 +384,7 @@ void runPick(SkyLoop& s) {
     pick.enlargedStars = r.enlargedStars;
     pick.showComets = r.showComets;
     pick.ephemeris = r.ephemeris;
+    pick.style = r.style;
     runPickMode(pick);
 }
 
@@ -441,7 +437,7 @@ void startSkyLoop(SkyLoop& loop) {
     const SkyDisplayRequest& r = loop.request;
     if (r.view == SkyMapView && r.window) {
         const SkyWindow& w = *r.window;
-        drawSkyMapFrame(1, r.updateMode, r.updateRate, w.raLeft, w.raRight, w.decTop, w.decBottom);
+        drawSkyMapFrame(r.style, 1, r.updateMode, r.updateRate, w.raLeft, w.raRight, w.decTop, w.decBottom);
     }
 }
 

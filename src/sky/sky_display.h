@@ -9,6 +9,7 @@
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
 #include "core/sky_window.h"
+#include "sky/sky_style.h"
 
 struct CatalogueObject;
 
@@ -31,6 +32,11 @@ struct SkyDisplayRequest {
     int16_t showComets = 1;  // 0: the comets are neither drawn nor picked
     EphemerisModel ephemeris = EphemerisModel::Classic;
     SkyWindow* window = nullptr;  // sky map only: the main loop's window
+    SkyStyle style{};             // the symbols, the zenith view angle and the grey ramp's faint end
+    // The settings' own zenith view angle: find lowers it (and style's) when
+    // the user accepts, so that the lowered angle outlives the display.
+    double* zenithViewAngle = nullptr;
+    int16_t displayStars = 1;  // 0: find refuses a catalogue object
 };
 
 // Runs the display until the user leaves; always returns 0, with the screen

@@ -20,7 +20,7 @@ struct TimeLineState {
 TimeLineState timeLine;
 
 int16_t placeX(int16_t place) {
-    const int maxX = graphicsState.maxX;
+    const int maxX = graphicsState().maxX;
     switch (place) {
         case 1:
             return static_cast<int16_t>(5 * maxX / 16);
@@ -89,12 +89,12 @@ void showTimeLine(int16_t localMonth, int16_t localDay, int16_t localYear, doubl
 void showUpdatingLine(int16_t updateMode, int16_t updateRate) {
     char text[48];
     formatUpdatingLine(text, sizeof text, updateMode, updateRate);
-    drawText(static_cast<int16_t>(graphicsState.maxX / 2), graphicsState.maxY, text, 1, 0, 0, 0, 1, 2, 8);
+    drawText(static_cast<int16_t>(graphicsState().maxX / 2), graphicsState().maxY, text, 1, 0, 0, 0, 1, 2, 8);
 }
 
 void showMessage(int16_t line, const char* text, int16_t colour) {
-    const int16_t centre = static_cast<int16_t>(graphicsState.maxX / 2);
-    const int16_t y = static_cast<int16_t>(graphicsState.maxY - 13);
+    const int16_t centre = static_cast<int16_t>(graphicsState().maxX / 2);
+    const int16_t y = static_cast<int16_t>(graphicsState().maxY - 13);
     if (line == 1)
         drawText(static_cast<int16_t>(centre - 40), y, text, 2, 1, 0, 0, 1, 2, colour);
     else

@@ -3,7 +3,6 @@
 
 #include "devices/graphics.h"
 #include "platform/graphics_recording.h"
-#include "sky/sky_settings.h"
 #include "sky/symbol_patterns.h"
 
 namespace {
@@ -24,9 +23,9 @@ void drawMoon(int16_t x, int16_t y, int16_t colour, int16_t elongation) {
     }
 }
 
-bool largeSymbol(int16_t kind, int16_t enlargedStars) {
+bool largeSymbol(int16_t kind, int16_t enlargedStars, int16_t symbolSet) {
     if (kind == 11) return enlargedStars == 1;
-    int set = skySettings().symbolSet;
+    int set = symbolSet;
     if (set < 0 || set > 2) set = 0;
     return kind >= 0 && kind <= 9 && kLargeBodySymbol[set][kind] == 1;
 }
@@ -41,19 +40,20 @@ const MoonPhase& moonPhaseFor(int16_t elongation) {
     return *band;
 }
 
-SymbolShape symbolShape(int16_t kind, int16_t enlargedStars) {
+SymbolShape symbolShape(int16_t kind, int16_t enlargedStars, int16_t symbolSet) {
     if (kind == 10) return SymbolShape::Moon;
     if (kind == 16 || kind == 17) return enlargedStars != 0 ? SymbolShape::CometCross : SymbolShape::Point;
     const bool body = kind >= 0 && kind <= 9;
     const bool enlargedStar = (kind == 11 || kind == 12) && enlargedStars == 1;
     if (!body && !enlargedStar) return SymbolShape::Point;
-    if (!largeSymbol(kind, enlargedStars)) return SymbolShape::Plus;
+    if (!largeSymbol(kind, enlargedStars, symbolSet)) return SymbolShape::Plus;
     return kind == 0 ? SymbolShape::Sun : SymbolShape::Large;
 }
 
-void drawSymbol(int16_t kind, int16_t x, int16_t y, int16_t colour, int16_t symbolArgument,
-                int16_t enlargedStars) {
-    const SymbolShape shape = symbolShape(kind, enlargedStars);
+void drawSymbol(int16_t kind, ScreenPoint at, int16_t colour, int16_t symbolArgument, int16_t enlargedStars,
+                int16_t symbolSet) {
+    const int16_t x = at.x, y = at.y;
+    const SymbolShape shape = symbolShape(kind, enlargedStars, symbolSet);
     const plat::gfx::MarkerScope marker(static_cast<int>(shape), symbolArgument, x, y, mapColour(colour));
     switch (shape) {
         case SymbolShape::Moon:

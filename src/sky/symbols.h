@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/screen_point.h"
 #include "sky/symbol_patterns.h"
 
 // The pattern a kind is drawn with: one pixel, the five-pixel plus, the
@@ -15,13 +16,13 @@
 // argument), so that a chart can draw each as a real shape.
 enum class SymbolShape { Point, Plus, Large, Sun, CometCross, Moon };
 
-// The shape of a kind in the current symbol set.
-SymbolShape symbolShape(int16_t kind, int16_t enlargedStars);
+// The shape of a kind in a symbol set (0..2; another value is taken as 0).
+SymbolShape symbolShape(int16_t kind, int16_t enlargedStars, int16_t symbolSet);
 
 // symbolArgument is read only for the Moon (its elongation in degrees, 180
 // full); enlargedStars only for kinds 11, 12, 16 and 17.
-void drawSymbol(int16_t kind, int16_t x, int16_t y, int16_t colour, int16_t symbolArgument,
-                int16_t enlargedStars);
+void drawSymbol(int16_t kind, ScreenPoint at, int16_t colour, int16_t symbolArgument, int16_t enlargedStars,
+                int16_t symbolSet);
 
 // The Moon's phase band for an elongation (truncated degrees).
 const MoonPhase& moonPhaseFor(int16_t elongation);

@@ -134,7 +134,7 @@ ViewFrame viewFrame(int16_t view, double latitudeDeg, double longitudeDeg, DayNu
     f.observer = skyFrame(model, latitudeDeg, longitudeDeg, d, greenwichHours);
     f.lowestDecDeg = latitudeDeg - 90;
     f.highestDecDeg = latitudeDeg + 90;
-    const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     f.sinViewDirection = sinDegrees(viewDirectionDeg);
     f.cosViewDirection = cosDegrees(viewDirectionDeg);
     f.horizonWidth = maxX - 20;
@@ -143,7 +143,7 @@ ViewFrame viewFrame(int16_t view, double latitudeDeg, double longitudeDeg, DayNu
     f.horizonBaseY = maxY;
     f.sinViewAngle = sinDegrees(zenithViewAngleDeg);
     f.cosViewAngle = cosDegrees(zenithViewAngleDeg);
-    f.zenithWidth = maxY * graphicsState.pixelAspect - 40;
+    f.zenithWidth = maxY * graphicsState().pixelAspect - 40;
     f.zenithHeight = maxY - 40;
     f.zenithCentreX = maxX / 2.0;
     f.zenithCentreY = maxY / 2.0;
@@ -171,6 +171,12 @@ ScreenPoint placeEcliptic(const ViewFrame& f, double lambdaDeg, double betaDeg) 
     }
     const HorizontalDirection h =
         horizontalDirection(f.observer, equatorialDirectionOfEcliptic(lambdaDeg, betaDeg));
+    return f.view == HorizonView ? placeOnHorizon(f, h) : placeOnZenith(f, h);
+}
+
+ScreenPoint placeEquatorial(const ViewFrame& f, double raHours, double decDeg) {
+    if (f.view == SkyMapView) return placeOnMap(f, raHours, decDeg);
+    const HorizontalDirection h = horizontalDirection(f.observer, equatorialDirection(raHours, decDeg));
     return f.view == HorizonView ? placeOnHorizon(f, h) : placeOnZenith(f, h);
 }
 

@@ -51,6 +51,9 @@ ScreenPoint placeShownObject(const ViewFrame& frame, const ShownObject& object);
 // projection give it (for the horizon and zenith views to rounding, taken
 // straight from its direction).
 ScreenPoint placeEcliptic(const ViewFrame& frame, double lambdaDeg, double betaDeg);
+// Where a place of right ascension and declination (hours, degrees, in the
+// frame's equator) falls in the view.
+ScreenPoint placeEquatorial(const ViewFrame& frame, double raHours, double decDeg);
 // Where every place within slackRad radians of a place falls in the view,
 // when they all fall on one pixel or all outside the view; false when they
 // may not. The place is given as its direction (horizon and zenith views)

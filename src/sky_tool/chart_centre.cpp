@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "astro/body_places.h"
-#include "astro/comets.h"
+#include "astro/comet_sky_place.h"
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
 #include "core/body_id.h"
@@ -45,8 +45,9 @@ bool findBodyOrComet(const std::string& pattern, const CometRecord* comets, DayN
                      const Observer& observer, ChartCentre& c) {
     for (const CometRecord* comet = comets; comet; comet = comet->next) {
         if (!matches(comet->name, pattern)) continue;
-        const CometGeocentric g = cometPosition(d, *comet);
-        eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, c.raHours, c.decDeg);
+        const CometSkyPlace place = cometSkyPlace(model, d, *comet, observer);
+        c.raHours = place.raHours;
+        c.decDeg = place.decDegrees;
         c.name = comet->name;
         return true;
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "astro/body_places.h"
+#include "astro/comet_sky_place.h"
 #include "astro/comets.h"
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
@@ -127,17 +128,18 @@ void gatherBodies(const ChartObjectRequest& r, std::vector<ChartObject>& out) {
 void gatherComets(const ChartObjectRequest& r, std::vector<ChartObject>& out) {
     if (!r.showComets) return;
     const BodySkyPlace sun = bodySkyPlace(r.model, Sun, r.dayNumber, Observer{r.latitudeDeg, r.longitudeDeg});
-    const EarthPlace earth = earthPlace(r.dayNumber);
+    const Observer observer{r.latitudeDeg, r.longitudeDeg};
     for (const CometRecord* comet = r.catalogue ? r.catalogue->comets : nullptr; comet; comet = comet->next) {
-        const CometGeocentric g = cometPosition(r.dayNumber, cometOrbit(*comet), earth, nullptr);
+        const CometSkyPlace place = cometSkyPlace(r.model, r.dayNumber, *comet, observer);
         ChartObject c;
         c.kind = ChartObjectKind::Comet;
         c.sunRaHours = sun.raHours;
         c.sunDecDeg = sun.decDegrees;
-        eclipticToEquatorial(g.longitudeDeg, g.latitudeDeg, c.raHours, c.decDeg);
+        c.raHours = place.raHours;
+        c.decDeg = place.decDegrees;
         c.direction = equatorialDirection(c.raHours, c.decDeg);
         c.name = c.label = comet->name;
-        c.magnitude = cometMagnitude(r.dayNumber, *comet);
+        c.magnitude = cometMagnitudeBy(r.model, r.dayNumber, *comet, observer);
         if (!(c.magnitude <= r.faintestComet)) continue;
         out.push_back(std::move(c));
     }

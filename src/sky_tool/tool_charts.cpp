@@ -105,14 +105,14 @@ void drawSkyChart(const ToolOptions& o, Catalogue& catalogue, int16_t view) {
     prepareCatalogue(catalogue.list, s.magnitudeCutoffs[0], s.magnitudeCutoffs[1], s.magnitudeCutoffs[2],
                      s.displayStars);
     SkyDisplayRequest request = skyRequestFromSettings(view, catalogue);
-    const MapWindowEdges e = chartMapWindow(o, graphicsState.pixelAspect);
+    const MapWindowEdges e = chartMapWindow(o, graphicsState().pixelAspect);
     SkyWindow window{e.raLeftHours, e.raRightHours, e.decTopDeg, e.decBottomDeg};
     if (view == SkyMapView) request.window = &window;
     SkyLoop loop{request};
     startSkyLoop(loop);
     runSkyPass(loop);
     if (o.outlines.value_or(false))
-        drawAllOutlines(view, 1, s.longitude, s.latitude, s.viewDirection, loop.dayNumber,
+        drawAllOutlines(request.style, view, 1, s.longitude, s.latitude, s.viewDirection, loop.dayNumber,
                         loop.greenwichHours, window.raLeft, window.raRight, window.decTop, window.decBottom,
                         s.enlargedStars, request.ephemeris);
 }

@@ -21,7 +21,6 @@
 #include "shell/user_data_directory.h"
 #include "sky/clock_reading.h"
 #include "sky/named_zone.h"
-#include "sky/sky_settings.h"
 
 namespace {
 
@@ -334,7 +333,6 @@ void leaveTrailsOut(const ToolOptions& options) {
 
 bool applyToolSettings(const ToolOptions& options, std::string& error) {
     settings = Settings{};
-    useSkySettings(settings);
     // A chart tool's user wants the sky as it is: the accurate model unless
     // CELOVINE_EPHEMERIS names a model; --ephemeris overrides the variable,
     // whatever it holds.

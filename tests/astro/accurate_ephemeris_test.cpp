@@ -1,6 +1,6 @@
 // The accurate ephemeris and the classic model against reference places and
-// rise/set times from an independent modern ephemeris (tests/astro/data, made
-// by tools/ephemeris_reference from astronomy-engine).
+// rise/set times (tests/astro/data, made by tools/ephemeris_reference): JPL
+// DE405 through skyfield for 1960-2059, astronomy-engine for 1900-2100.
 #include "astro/accurate_ephemeris.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "../../tools/ephemeris_reference/reference_tables.h"
@@ -25,22 +26,28 @@ using reference::separationDegrees;
 
 struct BodyTolerance {
     int body;
-    double accurateDegrees;  // largest error of the accurate model, 1900..2100
-    double classicDegrees;   // largest error of the classic model, 1950..2050
+    double de405Degrees;    // largest error of the accurate model against DE405, 1960..2059
+    double wideDegrees;     // against astronomy-engine, 1900..2100
+    double classicDegrees;  // largest error of the classic model, 1950..2050
 };
 
-// For Saturn, Uranus and Neptune the tolerance is the reference's own
-// accuracy: they differ from libnova's VSOP87 by up to about 20 seconds of
-// arc at every epoch alike.
+// Against DE405 the model's own errors: the Moon's series (MOON98) up to
+// about 9 seconds of arc, Neptune's VSOP87 in libnova up to 3. Against
+// astronomy-engine the reference's truncated series add theirs: Saturn to
+// Neptune differ from libnova's VSOP87 by up to about 20 seconds of arc at
+// every epoch alike.
 constexpr BodyTolerance kTolerances[] = {
-    {Sun, 0.005, 0.055},    {Moon, 0.005, 0.24},   {Mercury, 0.005, 3.3},  {Venus, 0.005, 1.1},
-    {Mars, 0.005, 2.7},     {Jupiter, 0.005, 1.1}, {Saturn, 0.0065, 1.35}, {Uranus, 0.0065, 1.45},
-    {Neptune, 0.0065, 1.6}, {Pluto, 0.01, 6.0},
+    {Sun, 0.0005, 0.005, 0.055},   {Moon, 0.004, 0.005, 0.24},    {Mercury, 0.0005, 0.005, 3.3},
+    {Venus, 0.0005, 0.005, 1.1},   {Mars, 0.0005, 0.005, 2.7},    {Jupiter, 0.0005, 0.005, 1.1},
+    {Saturn, 0.001, 0.0065, 1.35}, {Uranus, 0.001, 0.0065, 1.45}, {Neptune, 0.0015, 0.0065, 1.6},
+    {Pluto, 0.0005, 0.01, 6.0},
 };
 
-TEST(AccurateEphemerisTest, PlacesAgreeWithTheReference) {
-    const std::vector<reference::Place> places = reference::readPlaces();
-    ASSERT_EQ(places.size(), 1500u);
+// Largest angle (degrees) per body between the accurate model's topocentric
+// places and a table's.
+std::map<int, double> largestAccurateErrors(const std::string& file, size_t rows) {
+    const std::vector<reference::Place> places = reference::readPlaces(file);
+    EXPECT_EQ(places.size(), rows) << file;
     std::map<int, double> largest;
     for (const reference::Place& p : places) {
         const AccurateSky sky = accurateSky(p.dUt, p.latitude, p.longitudeWest);
@@ -48,14 +55,25 @@ TEST(AccurateEphemerisTest, PlacesAgreeWithTheReference) {
         const double error = separationDegrees(place.raHours, place.decDegrees, p.raHours, p.decDegrees);
         largest[p.body] = std::max(largest[p.body], error);
     }
+    return largest;
+}
+
+TEST(AccurateEphemerisTest, PlacesAgreeWithDe405) {
+    std::map<int, double> largest = largestAccurateErrors(reference::kDe405Places, 1500);
     for (const BodyTolerance& t : kTolerances)
-        EXPECT_LT(largest[t.body], t.accurateDegrees) << fullBodyName(t.body);
+        EXPECT_LT(largest[t.body], t.de405Degrees) << fullBodyName(t.body);
+}
+
+TEST(AccurateEphemerisTest, PlacesHoldFrom1900To2100) {
+    std::map<int, double> largest = largestAccurateErrors(reference::kWideSpanPlaces, 1500);
+    for (const BodyTolerance& t : kTolerances)
+        EXPECT_LT(largest[t.body], t.wideDegrees) << fullBodyName(t.body);
 }
 
 // The classic model is kept as it is: this catches a change that makes it worse.
 TEST(AccurateEphemerisTest, ClassicModelStaysWithinItsKnownErrors) {
     std::map<int, double> largest;
-    for (const reference::Place& p : reference::readPlaces()) {
+    for (const reference::Place& p : reference::readPlaces(reference::kWideSpanPlaces)) {
         if (p.year < 1950 || p.year >= 2050) continue;
         double lambda, beta, phase, ra, dec;
         bodyEclipticPosition(p.body, p.dUt, lambda, beta, phase);
@@ -99,21 +117,24 @@ TEST(AccurateEphemerisTest, DeltaTKnownValues) {
     for (const Case& c : cases) EXPECT_NEAR(deltaTSeconds(c.julianUt), c.seconds, c.tolerance) << c.label;
 }
 
-TEST(AccurateRiseSetTest, TimesAgreeWithTheReferenceWithinAMinute) {
-    int compared = 0;
-    for (const reference::RiseSet& r : reference::readRiseSets()) {
-        const RiseSetEvents found = findAccurateRiseSet(r.body, r.startUt, 1.0, r.latitude, r.longitudeWest);
-        ASSERT_EQ(found.hasRise, r.hasRise) << r.label;
-        ASSERT_EQ(found.hasSet, r.hasSet) << r.label;
-        if (r.hasRise) {
-            EXPECT_NEAR(found.riseUt, r.riseUt, 1.0 / 1440.0) << r.label << " rise";
+TEST(AccurateRiseSetTest, TimesAgreeWithTheReferencesWithinAMinute) {
+    for (const std::string& file : {reference::kDe405RiseSets, reference::kWideSpanRiseSets}) {
+        int compared = 0;
+        for (const reference::RiseSet& r : reference::readRiseSets(file)) {
+            const RiseSetEvents found =
+                findAccurateRiseSet(r.body, r.startUt, 1.0, r.latitude, r.longitudeWest);
+            ASSERT_EQ(found.hasRise, r.hasRise) << r.label;
+            ASSERT_EQ(found.hasSet, r.hasSet) << r.label;
+            if (r.hasRise) {
+                EXPECT_NEAR(found.riseUt, r.riseUt, 1.0 / 1440.0) << r.label << " rise";
+            }
+            if (r.hasSet) {
+                EXPECT_NEAR(found.setUt, r.setUt, 1.0 / 1440.0) << r.label << " set";
+            }
+            compared += r.hasRise + r.hasSet;
         }
-        if (r.hasSet) {
-            EXPECT_NEAR(found.setUt, r.setUt, 1.0 / 1440.0) << r.label << " set";
-        }
-        compared += r.hasRise + r.hasSet;
+        EXPECT_GT(compared, 1000) << file;
     }
-    EXPECT_GT(compared, 1000);
 }
 
 TEST(AccurateRiseSetTest, StandardAltitudes) {

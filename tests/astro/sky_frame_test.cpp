@@ -1,8 +1,9 @@
 // The accurate model where the user looks: horizon places, the true
-// calendar and rise/set at high latitudes, against reference tables from an
-// independent modern ephemeris (tests/astro/data, made by
-// tools/ephemeris_reference from astronomy-engine), and the classic frame
-// kept as it was.
+// calendar and rise/set at high latitudes, against reference tables
+// (tests/astro/data, made by tools/ephemeris_reference): JPL DE405 through
+// skyfield for 1960-2059 (de405_horizon_places.txt, polar_riseset.txt) and
+// the Swiss Ephemeris files through skyfield for 1800-2199
+// (swiss_horizon_places.txt); and the classic frame kept as it was.
 #include "astro/sky_frame.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +30,12 @@ struct HorizonPlace {
     DayNumber d = 0;
     double greenwichHours = 0;
     double latitude = 0, longitudeWest = 0;
-    int body = 0;
+    int body = 0, year = 0;
     double altitude = 0, azimuth = 0;
 };
 
-std::vector<HorizonPlace> readHorizonPlaces() {
-    std::ifstream in(reference::kDataDir + "horizon_places.txt");
+std::vector<HorizonPlace> readHorizonPlaces(const std::string& file) {
+    std::ifstream in(reference::kDataDir + file);
     std::vector<HorizonPlace> places;
     std::string line;
     while (std::getline(in, line)) {
@@ -43,10 +44,9 @@ std::vector<HorizonPlace> readHorizonPlaces() {
         std::string moment, bodyName;
         HorizonPlace p;
         double longitudeEast;
-        int year;
         fields >> moment >> p.latitude >> longitudeEast >> bodyName >> p.altitude >> p.azimuth;
         p.label = line;
-        p.d = reference::dayNumberOfIso(moment, year);
+        p.d = reference::dayNumberOfIso(moment, p.year);
         p.greenwichHours = (p.d - std::floor(p.d)) * 24.0;
         p.longitudeWest = -longitudeEast;
         p.body = reference::bodyFromName(bodyName);
@@ -63,32 +63,40 @@ void accurateHorizonPlace(int body, DayNumber d, double greenwichHours, double l
                              longitudeWest, d, greenwichHours, altitude, azimuth);
 }
 
-// Largest error (degrees) allowed per body: the model's own (about 0.003
-// degrees, the Moon's 0.006) plus the reference's. Its truncated series put
-// Venus and Jupiter up to 0.004 degrees off the model here and there, Saturn
-// to Neptune up to about 20 seconds of arc from libnova's at every epoch alike.
-double toleranceDegrees(int body) {
-    if (body == Moon) return 0.006;
-    if (body == Pluto) return 0.01;
-    return body >= Saturn ? 0.0065 : 0.004;
+// Largest error (degrees) allowed: the model's own, 0.003 degrees (the
+// Moon's 0.006). Pluto's theory (libnova's, Meeus's fit) holds from 1885 to
+// 2099 only: outside those years its place drifts off, 0.35 degrees by 1844
+// and by 2151.
+double toleranceDegrees(const HorizonPlace& p) {
+    if (p.body == Pluto && (p.year < 1885 || p.year > 2099)) return 0.6;
+    return p.body == Moon ? 0.006 : 0.003;
 }
 
-TEST(SkyFrameTest, AccurateHorizonPlacesAgreeWithTheReference) {
-    const std::vector<HorizonPlace> places = readHorizonPlaces();
+void expectHorizonPlaces(const std::vector<HorizonPlace>& places) {
     ASSERT_EQ(places.size(), 960u);
     for (const HorizonPlace& p : places) {
         double altitude, azimuth;
         accurateHorizonPlace(p.body, p.d, p.greenwichHours, p.latitude, p.longitudeWest, altitude, azimuth);
-        EXPECT_NEAR(altitude, p.altitude, toleranceDegrees(p.body)) << p.label;
+        EXPECT_NEAR(altitude, p.altitude, toleranceDegrees(p)) << p.label;
         // An azimuth error moves the body by that error times cos(altitude).
         const double across = std::remainder(azimuth - p.azimuth, 360.0) * std::cos(p.altitude * M_PI / 180);
-        EXPECT_NEAR(across, 0.0, toleranceDegrees(p.body)) << p.label;
+        EXPECT_NEAR(across, 0.0, toleranceDegrees(p)) << p.label;
     }
+}
+
+TEST(SkyFrameTest, AccurateHorizonPlacesAgreeWithDe405) {
+    expectHorizonPlaces(readHorizonPlaces("de405_horizon_places.txt"));
+}
+
+TEST(SkyFrameTest, AccurateHorizonPlacesHoldFrom1800To2200) {
+    expectHorizonPlaces(readHorizonPlaces("swiss_horizon_places.txt"));
 }
 
 // Regressions of the faults a user met: Jupiter in the zenith shown 0.33
 // degrees below it (the classic sidereal time), and the Moon of 1900 a day
-// off (the day count's leap year 1900). References from astronomy-engine.
+// off (the day count's leap year 1900). References: JPL DE405 through
+// skyfield for Jupiter, astronomy-engine for the Moon of 1900 (before DE405's
+// years).
 TEST(SkyFrameTest, JupiterInTheZenithAndTheMoonOf1900StandWhereTheyWere) {
     struct Case {
         const char* label;
@@ -96,7 +104,7 @@ TEST(SkyFrameTest, JupiterInTheZenithAndTheMoonOf1900StandWhereTheyWere) {
         DateTime moment;
         double latitude, longitudeWest, altitude, azimuth;
     } cases[] = {
-        {"Jupiter in the zenith", Jupiter, {3, 11, 2026, 3, 0, 0}, 22.94, 107.38, 89.996786, 159.04},
+        {"Jupiter in the zenith", Jupiter, {3, 11, 2026, 3, 0, 0}, 22.94, 107.38, 89.996654, 145.25},
         {"Moon of 1900", Moon, {7, 1, 1900, 12, 0, 0}, 51.48, 0.0, 27.258742, 117.745812},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 // Stars brought to their apparent places of date, against reference places
-// and horizon places from an independent modern ephemeris
-// (tests/astro/data/star_places.txt, made by tools/ephemeris_reference from
-// astronomy-engine with the catalogue places and motions of swe-basic-data).
+// and horizon places (tests/astro/data/star_places.txt, made by
+// tools/ephemeris_reference from JPL DE405 through skyfield, with the
+// catalogue places and motions of swe-basic-data).
 #include "astro/star_places.h"
 
 #include <gtest/gtest.h>
@@ -69,14 +69,15 @@ TEST(StarPlacesTest, ProperMotionMovesTheStar) {
 }
 
 // Regression of Jupiter drawn 0.40 degrees from Regulus at their conjunction
-// of 2027: both are now of date. The reference offset is astronomy-engine's.
+// of 2027: both are now of date. The reference offset is JPL DE405's through
+// skyfield (tools/ephemeris_reference/make_jpl_reference.py).
 TEST(StarPlacesTest, JupiterStandsBesideRegulusWhereTheSkyHasIt) {
     const AccurateSky sky = accurateSky(dayNumber(7, 27, 2027, 0, 0, 0), 51.48, 0);
     double ra, dec;
     apparentStarPlace(starFrame(sky), 10.13953083, 11.9672088, {-248.73, 5.59}, ra, dec);
     const AccuratePlace jupiter = accuratePlace(sky, 5);
-    EXPECT_NEAR(jupiter.decDegrees - dec, 0.4286, 0.002);
-    EXPECT_NEAR((jupiter.raHours - ra) * 15 * std::cos(dec * M_PI / 180), 0.1115, 0.002);
+    EXPECT_NEAR(jupiter.decDegrees - dec, 0.42929, 0.0005);
+    EXPECT_NEAR((jupiter.raHours - ra) * 15 * std::cos(dec * M_PI / 180), 0.11127, 0.0005);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "shell/loader_display.h"
 #include "sky/constellation_outlines.h"
 #include "sky/projections.h"
+#include "sky/sky_style.h"
 #include "test_catalogue.h"
 
 namespace {
@@ -21,11 +22,12 @@ namespace {
 constexpr int16_t kGreen = 10;
 
 void drawOnMap(const char* figure, int16_t draw, const SkyWindow& w) {
-    drawOutline(SkyMapView, figure, draw, 0, 0, 180, 0, 0, w.raLeft, w.raRight, w.decTop, w.decBottom, 0);
+    drawOutline(SkyStyle{}, SkyMapView, figure, draw, 0, 0, 180, 0, 0, w.raLeft, w.raRight, w.decTop,
+                w.decBottom, 0);
 }
 
 ScreenPoint onMap(double ra, double dec, const SkyWindow& w) {
-    return projectSkyMap(ra, dec, -1, 1, 0, w, 0, 0);
+    return projectSkyMap(SkyStyle{}, ra, dec, -1, 1, 0, w, 0, 0);
 }
 
 int pixelBetween(ScreenPoint a, ScreenPoint b) {
@@ -71,7 +73,7 @@ TEST(ConstellationOutlineTest, NoLineAcrossTheSeamAtZeroHours) {
     startTestScreen();
     const SkyWindow w{23.999, 0.001, 60, -10};
     const ScreenPoint east = onMap(0.221, 15.183, w), west = onMap(23.079, 15.2, w);
-    ASSERT_GE(std::abs(east.x - west.x), graphicsState.maxX / 2);
+    ASSERT_GE(std::abs(east.x - west.x), graphicsState().maxX / 2);
     drawOnMap("Pegasus", 1, w);
     for (int x = 200; x <= 440; ++x) EXPECT_EQ(pixelAt(x, (east.y + west.y) / 2), 0) << x;
     EXPECT_EQ(pixelBetween(onMap(0.14, 29.083, w), east), kGreen);  // a line on one side is drawn
@@ -82,9 +84,9 @@ TEST(ConstellationOutlineTest, AllFiguresDrawAndEraseInEveryView) {
     for (int16_t view : {HorizonView, ZenithView, SkyMapView}) {
         SCOPED_TRACE(view);
         // Evening of 1990 January 1 at 45 degrees north: some figures are up.
-        drawAllOutlines(view, 1, 93.0, 45.0, 180.0, 3654.1, 2.4, 8, 2, 40, -40, 0);
+        drawAllOutlines(SkyStyle{}, view, 1, 93.0, 45.0, 180.0, 3654.1, 2.4, 8, 2, 40, -40, 0);
         EXPECT_GT(litCount(), 100);
-        drawAllOutlines(view, 0, 93.0, 45.0, 180.0, 3654.1, 2.4, 8, 2, 40, -40, 0);
+        drawAllOutlines(SkyStyle{}, view, 0, 93.0, 45.0, 180.0, 3654.1, 2.4, 8, 2, 40, -40, 0);
         EXPECT_EQ(litCount(), 0);
     }
     stopGraphics();
@@ -114,7 +116,7 @@ TEST(CatalogueLoaderScreenTest, ProgressLinesSitAboveAndBelowTheBase) {
     startTestScreen();
     const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
     loadCatalogue(testCatalogue(), data + "cometfil", data + "starfile", true, kNoMagnitudeLimit, 32767);
-    const int base = 2 * (graphicsState.maxY / 3);
+    const int base = 2 * (graphicsState().maxY / 3);
     const std::vector<int> heading = rowsWithColour(11);  // "Reading STARFILE. (Rev 5.3)", top at base - 5
     ASSERT_FALSE(heading.empty());
     EXPECT_GE(heading.front(), base - 5);
@@ -122,7 +124,7 @@ TEST(CatalogueLoaderScreenTest, ProgressLinesSitAboveAndBelowTheBase) {
     const std::vector<int> counts = rowsWithColour(10);  // comets above the base, objects lower down
     ASSERT_FALSE(counts.empty());
     EXPECT_LE(counts.front(), base - 10);
-    EXPECT_GE(counts.back(), 3 * (graphicsState.maxY / 4) - 15);
+    EXPECT_GE(counts.back(), 3 * (graphicsState().maxY / 4) - 15);
 
     startTestScreen();
     loadCatalogue(testCatalogue(), data + "cometfil", data + "no_such_starfile", true, kNoMagnitudeLimit,
@@ -142,7 +144,7 @@ TEST(CatalogueLoaderScreenTest, ProgressLinesSitAboveAndBelowTheBase) {
 TEST(CatalogueLoaderScreenTest, HomeNamingNoFolderWasSaidOnlyOnStandardError) {
     installLoaderScreen();
     const std::string data = std::string(CELOVINE_SOURCE_DIR) + "/data/";
-    const int base = 2 * (graphicsState.maxY / 3);
+    const int base = 2 * (graphicsState().maxY / 3);
     for (const bool noted : {false, true}) {
         SCOPED_TRACE(noted ? "note" : "no note");
         setMissingCatalogueNote(noted ? "Data folder not made: check HOME" : "");

@@ -34,10 +34,10 @@ TEST(GraphicsLayerTest, EveryForcedModeStartsWithItsScreen) {
     for (const ModeCase& c : kModeCases) {
         startTestScreen(c.mode, c.superVgaMode);
         EXPECT_TRUE(plat::gfx::isOpen()) << c.label;
-        EXPECT_EQ(graphicsState.maxX, c.maxX) << c.label;
-        EXPECT_EQ(graphicsState.maxY, c.maxY) << c.label;
-        EXPECT_GT(graphicsState.pixelAspect, 0.9) << c.label;
-        EXPECT_NE(graphicsState.modeName[0], '\0') << c.label;
+        EXPECT_EQ(graphicsState().maxX, c.maxX) << c.label;
+        EXPECT_EQ(graphicsState().maxY, c.maxY) << c.label;
+        EXPECT_GT(graphicsState().pixelAspect, 0.9) << c.label;
+        EXPECT_NE(graphicsState().modeName[0], '\0') << c.label;
         stopGraphics();
     }
 }
@@ -58,8 +58,8 @@ TEST(GraphicsLayerTest, DetectionTakesOnlyTheDriversItKnows) {
         setenv("CELOVINE_DETECT", c.detected, 1);
         // A SuperVGA driver installed by another test stays out of detection.
         startTestScreen(ForcedGraphicsMode::None, -1);
-        EXPECT_EQ(graphicsState.maxX, c.maxX) << c.label;
-        EXPECT_EQ(graphicsState.maxY, c.maxY) << c.label;
+        EXPECT_EQ(graphicsState().maxX, c.maxX) << c.label;
+        EXPECT_EQ(graphicsState().maxY, c.maxY) << c.label;
         EXPECT_EQ(mapColour(14), c.yellow) << c.label;
         stopGraphics();
     }

@@ -178,7 +178,7 @@ TEST_F(ScreenPrintTest, PassesStrikeEachInkedLineAgainAfterACarriageReturn) {
 
 TEST_F(ScreenPrintTest, ScreenTallerThan481RowsPrintsWhole) {
     startScreen(ForcedGraphicsMode::Ibm8514High);
-    ASSERT_EQ(graphicsState.maxY, 767);
+    ASSERT_EQ(graphicsState().maxY, 767);
     plotPixel(0, 767, 15);
     plotPixel(1023, 600, 7);
     printScreen();

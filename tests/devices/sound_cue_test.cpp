@@ -101,13 +101,13 @@ std::vector<int> notesHeard(const std::vector<int16_t>& samples) {
 class SoundCueTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        voiceReady = 0;
+        forgetSound();
         settings = Settings{};
         plat::keys::clearKeys();
     }
     void TearDown() override {
         finishVoice();
-        voiceReady = 0;
+        forgetSound();
         settings = Settings{};
         plat::audio::setDeviceAvailable(false);
     }
@@ -118,15 +118,15 @@ class SoundCueTest : public ::testing::Test {
 TEST_F(SoundCueTest, VoiceOutputNeedsTheAudioDeviceAndTheSoundCardOn) {
     plat::audio::setDeviceAvailable(false);
     EXPECT_EQ(initSound(true), -1);
-    EXPECT_EQ(voiceReady, 0);
+    EXPECT_EQ(voiceReady(), 0);
     EXPECT_EQ(playVoice(dataPath("success.voc").c_str()), -1);
 
     plat::audio::setDeviceAvailable(true);
     EXPECT_EQ(initSound(false), -1);  // option s
-    EXPECT_EQ(voiceReady, 0);
+    EXPECT_EQ(voiceReady(), 0);
 
     EXPECT_EQ(initSound(true), 0);
-    EXPECT_EQ(voiceReady, 1);
+    EXPECT_EQ(voiceReady(), 1);
     plat::audio::setDeviceAvailable(false);
     EXPECT_EQ(initSound(true), 0) << "ready once, ready for the run";
 }

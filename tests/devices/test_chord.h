@@ -12,7 +12,7 @@ namespace {
 // Presses and releases the buttons of a chord (kChordLeft, kChordRight,
 // kChordCentre, summed); the display's next input poll reads it.
 inline void clickChord(int chord) {
-    if (!mousePresent) {
+    if (!mousePresent()) {
         plat::mouse::setPresent(true, 3);
         detectMouse();
         readMouseChord();  // forget earlier presses

@@ -98,7 +98,7 @@ TEST_F(JupiterMoonsTest, MoonsAreDrawnTwiceAsFarFromTheDiscAsTheyAre) {
         int greatest = 0;
         for (int step = 0; step < 720; ++step) {
             const MoonPlace p = moonPlace(moon, dayAtAngle(moon, step * 3.1415926 / 360));
-            greatest = std::max(greatest, std::abs(p.point.x - graphicsState.maxX / 2));
+            greatest = std::max(greatest, std::abs(p.point.x - graphicsState().maxX / 2));
         }
         EXPECT_NEAR(greatest / discRadius, expectedRadii[moon], 0.05) << jupiterMoons[moon].name;
     }
@@ -131,8 +131,8 @@ TEST_F(JupiterMoonsTest, MoonsStandWhereTheReferenceHasThem) {
             fields >> eastKm >> towardKm;
             const double orbitKm = std::hypot(eastKm, towardKm);
             const MoonPlace p = moonPlace(moon, d);
-            const double acrossKm = (p.point.x - graphicsState.maxX / 2) * kmPerPixel;
-            const double downKm = (p.point.y - graphicsState.maxY / 2) * kmPerPixel;
+            const double acrossKm = (p.point.x - graphicsState().maxX / 2) * kmPerPixel;
+            const double downKm = (p.point.y - graphicsState().maxY / 2) * kmPerPixel;
             EXPECT_LT(std::hypot(acrossKm - eastKm, downKm + towardKm), 0.35 * orbitKm)
                 << jupiterMoons[moon].name << " on " << date;
         }
@@ -158,7 +158,7 @@ TEST_F(JupiterMoonsTest, OnlyAMoonBehindTheDiscIsHidden) {
     };
     for (const auto& c : cases) {
         const MoonPlace p = moonPlace(c.moon, dayNumber(c.month, c.day, c.year, 0, 0, 0));
-        EXPECT_LE(std::abs(p.point.x - graphicsState.maxX / 2), jupiterDiameterPixels() / 2) << c.date;
+        EXPECT_LE(std::abs(p.point.x - graphicsState().maxX / 2), jupiterDiameterPixels() / 2) << c.date;
         EXPECT_EQ(p.hidden, c.behind) << jupiterMoons[c.moon].name << " on " << c.date;
     }
 }

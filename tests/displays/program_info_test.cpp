@@ -9,9 +9,8 @@
 #include "../menus/menu_test_screen.h"
 #include "astro/calendar.h"
 #include "catalogue/catalogue_files.h"
-#include "devices/graphics.h"
+#include "devices/device_state.h"
 #include "devices/mouse.h"
-#include "devices/sound.h"
 #include "menus/menu_windows.h"
 #include "platform/mouse_driver.h"
 #include "shell/settings_instance.h"
@@ -30,33 +29,29 @@ class ProgramInfoTest : public ::testing::Test {
   protected:
     void SetUp() override {
         savedSettings_ = settings;
-        savedGraphics_ = graphicsState;
         savedBrightest_ = testCatalogue().brightestMagnitude,
         savedFaintest_ = testCatalogue().faintestMagnitude;
-        savedMouse_ = mousePresent, savedButtons_ = mouseButtons, savedVoice_ = voiceReady;
+        std::strcpy(devices.graphics.modeName, "640 x 480 VGA");
         freshScreen();
     }
     void TearDown() override {
         settings = savedSettings_;
         setProgramDaylightRule(DaylightRule::USA);
-        graphicsState = savedGraphics_;
         testCatalogue().brightestMagnitude = savedBrightest_,
         testCatalogue().faintestMagnitude = savedFaintest_;
-        mousePresent = savedMouse_, mouseButtons = savedButtons_, voiceReady = savedVoice_;
     }
     // Shows the screen; keys other than Escape are ignored.
     void show() {
         typeKeys({'x', 13, 1, 27});
-        showProgramInfo(testCatalogue());
+        showProgramInfo(testCatalogue(), devices);
         EXPECT_FALSE(plat::keys::keyWaiting());
     }
 
+    DeviceState devices;  // what the screen shows of the devices
+
   private:
     Settings savedSettings_;
-    GraphicsState savedGraphics_;
     float savedBrightest_ = 0, savedFaintest_ = 0;
-    int16_t savedMouse_ = 0, savedVoice_ = 0;
-    uint8_t savedButtons_ = 0;
 };
 
 // The long mode names wrapped into the next row inside the main menu's window
@@ -74,8 +69,8 @@ TEST_F(ProgramInfoTest, LongModeNameRanIntoTheNextRow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.modeName);
         freshScreen();
-        std::strcpy(graphicsState.modeName, c.modeName);
-        graphicsState.colourCount = 2;
+        std::strcpy(devices.graphics.modeName, c.modeName);
+        devices.graphics.colourCount = 2;
         MenuWindow window = openMenuWindow(settings, 8, 5, 56, 23, "");
         show();
         // The window's inside starts at column 9, row 6: its row 4 is screen row 9.
@@ -91,7 +86,7 @@ TEST_F(ProgramInfoTest, LongModeNameRanIntoTheNextRow) {
 // screen now names it, and the classic screen stays as it was.
 TEST_F(ProgramInfoTest, TheAccurateModelWasNotShown) {
     typeKeys({27});
-    showProgramInfo(testCatalogue(), EphemerisModel::Accurate);
+    showProgramInfo(testCatalogue(), devices, EphemerisModel::Accurate);
     EXPECT_EQ(rowText(10), "Ephemeris             :Accurate (ERFA)");
     freshScreen();
     show();
@@ -100,9 +95,8 @@ TEST_F(ProgramInfoTest, TheAccurateModelWasNotShown) {
 
 TEST_F(ProgramInfoTest, NothingLoadedNoMouseNoSound) {
     testCatalogue().brightestMagnitude = 99.0f, testCatalogue().faintestMagnitude = -99.0f;
-    mousePresent = 0, voiceReady = 0;
-    std::strcpy(graphicsState.modeName, "640 x 480 VGA");
-    graphicsState.colourCount = 16;
+    devices.mousePresent = 0, devices.voiceReady = 0;
+    devices.graphics.colourCount = 16;
     setProgramDaylightRule(DaylightRule::USA);
     show();
     EXPECT_EQ(rowText(1), "          Program Information");
@@ -120,10 +114,12 @@ TEST_F(ProgramInfoTest, NothingLoadedNoMouseNoSound) {
 
 TEST_F(ProgramInfoTest, OneObjectMouseAndSound) {
     testCatalogue().brightestMagnitude = 2.5f, testCatalogue().faintestMagnitude = 2.5f;
-    mousePresent = 1, mouseButtons = 3, voiceReady = 1;
+    devices.mousePresent = 1, devices.mouseButtons = 3, devices.voiceReady = 1;
     plat::mouse::setPresent(true, 3);  // the key wait watches the driver
+    detectMouse();
     show();
     plat::mouse::setPresent(false, 0);
+    forgetMouse();
     EXPECT_EQ(rowText(7), "Sound Card            :Active");
     EXPECT_EQ(rowText(8), "Mouse                 :3 Button");
     EXPECT_EQ(rowText(14), "Brightest Star Loaded :+2.50");

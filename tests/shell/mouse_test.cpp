@@ -24,11 +24,11 @@ class MouseTest : public ::testing::Test {
 };
 
 TEST_F(MouseTest, DetectionFindsTheButtons) {
-    EXPECT_EQ(mousePresent, 1);
-    EXPECT_EQ(mouseButtons, 3);
+    EXPECT_EQ(mousePresent(), 1);
+    EXPECT_EQ(mouseButtons(), 3);
     plat::mouse::setPresent(false, 0);
     detectMouse();
-    EXPECT_EQ(mousePresent, 0);
+    EXPECT_EQ(mousePresent(), 0);
 }
 
 TEST_F(MouseTest, ChordIsEveryButtonSeenDown) {

@@ -5,17 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "../../tools/ephemeris_reference/reference_tables.h"
+#include "astro/accurate_ephemeris.h"
 #include "astro/calendar.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_preparation.h"
 #include "catalogue/star_motions.h"
+#include "core/body_id.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
+#include "sky/sky_style.h"
 #include "sky/view_frame.h"
 #include "sky_test_screen.h"
 #include "test_catalogue.h"
@@ -86,13 +90,28 @@ TEST(CataloguePlacesTest, ThePointOfTheViewGoesBackToTheCataloguePlace) {
     EXPECT_EQ(shownRa, 10.1395);
 }
 
+// Where the zenith view draws an accurate body for the observer (latitude,
+// longitude positive west) at the moment d, the cap above viewAngle degrees.
+ScreenPoint accurateBodyOnZenithView(int body, DayNumber d, double latitude, double longitudeWest,
+                                     double viewAngle) {
+    const AccuratePlace place = accuratePlace(accurateSky(d, latitude, longitudeWest), body);
+    const ViewFrame f = viewFrame(ZenithView, latitude, longitudeWest, d, (d - std::floor(d)) * 24, 180,
+                                  viewAngle, {}, EphemerisModel::Accurate);
+    ShownObject o;
+    o.raHours = place.raHours;
+    o.decDeg = place.decDegrees;
+    o.direction = equatorialDirection(o.raHours, o.decDeg);
+    return placeShownObject(f, o);
+}
+
 // An accurate body falls on the zenith view's pixel that its reference
-// altitude and azimuth give (tests/astro/data/horizon_places.txt), to the
-// pixel or its neighbour where the place sits on a pixel's edge.
+// altitude and azimuth give (tests/astro/data/de405_horizon_places.txt, JPL
+// DE405), to the pixel or its neighbour where the place sits on a pixel's edge.
 TEST(CataloguePlacesTest, AnAccurateBodyStandsOnTheScreenWhereTheSkyHasIt) {
     startTestScreen();
-    settings.zenithViewAngle = 0;  // the whole sky above the horizon
-    std::ifstream in(std::string(CELOVINE_SOURCE_DIR) + "/tests/astro/data/horizon_places.txt");
+    SkyStyle style = SkyStyle{};
+    style.zenithViewAngleDeg = 0;  // the whole sky above the horizon
+    std::ifstream in(std::string(CELOVINE_SOURCE_DIR) + "/tests/astro/data/de405_horizon_places.txt");
     std::string line;
     int placed = 0;
     while (std::getline(in, line)) {
@@ -103,23 +122,44 @@ TEST(CataloguePlacesTest, AnAccurateBodyStandsOnTheScreenWhereTheSkyHasIt) {
         int year;
         fields >> moment >> latitude >> longitudeEast >> bodyName >> altitude >> azimuth;
         if (altitude < 1) continue;
-        const DayNumber d = reference::dayNumberOfIso(moment, year);
-        const double hours = (d - std::floor(d)) * 24;
-        const AccuratePlace place =
-            accuratePlace(accurateSky(d, latitude, -longitudeEast), reference::bodyFromName(bodyName));
-        const ViewFrame f =
-            viewFrame(ZenithView, latitude, -longitudeEast, d, hours, 180, 0, {}, EphemerisModel::Accurate);
-        ShownObject o;
-        o.raHours = place.raHours;
-        o.decDeg = place.decDegrees;
-        o.direction = equatorialDirection(o.raHours, o.decDeg);
-        const ScreenPoint got = placeShownObject(f, o);
-        const ScreenPoint want = projectZenith(altitude, azimuth, -1, 1, 0, 0, 0);
+        const ScreenPoint got = accurateBodyOnZenithView(
+            reference::bodyFromName(bodyName), reference::dayNumberOfIso(moment, year), latitude,
+            -longitudeEast, 0);  // the whole sky above the horizon
+        const ScreenPoint want = projectZenith(style, altitude, azimuth, -1, 1, 0, 0, 0);
         EXPECT_LE(std::abs(got.x - want.x), 1) << line;
         EXPECT_LE(std::abs(got.y - want.y), 1) << line;
         ++placed;
     }
     EXPECT_GT(placed, 300);
+}
+
+// Regression of Jupiter drawn 0.33 degrees below the zenith (the classic
+// sidereal time in the accurate frame). The zenith view narrowed to a cap
+// where a pixel is the model's tolerance, about 0.003 degrees (the Moon's
+// 0.006), draws bodies a few seconds of arc from the zenith on the pixel of
+// JPL DE405's place, or its neighbour (make_jpl_reference.py zenith).
+TEST(CataloguePlacesTest, BodiesAtTheZenithStandOnTheirPixelOfANarrowCap) {
+    struct Case {
+        const char* label;
+        int body;
+        DateTime moment;
+        double latitude, longitudeWest, viewAngle, altitude, azimuth;
+    } cases[] = {
+        {"Jupiter", Jupiter, {3, 11, 2026, 3, 0, 0}, 22.94, 107.38, 89.3, 89.996654, 145.2534},
+        {"Moon", Moon, {5, 20, 2031, 18, 0, 0}, 19.03, 97.39, 88.7, 89.995910, 71.8590},
+        {"Sun", Sun, {6, 20, 2024, 18, 0, 0}, 23.44, 89.56, 89.3, 89.998185, 178.6311},
+    };
+    startTestScreen();
+    for (const Case& c : cases) {
+        const ScreenPoint got =
+            accurateBodyOnZenithView(c.body, dayNumber(c.moment), c.latitude, c.longitudeWest, c.viewAngle);
+        SkyStyle style;
+        style.zenithViewAngleDeg = c.viewAngle;
+        const ScreenPoint want = projectZenith(style, c.altitude, c.azimuth, -1, 1, 0, 0, 0);
+        ASSERT_GE(want.x, 0) << c.label;
+        EXPECT_LE(std::abs(got.x - want.x), 1) << c.label << " " << got.x << " " << want.x;
+        EXPECT_LE(std::abs(got.y - want.y), 1) << c.label << " " << got.y << " " << want.y;
+    }
 }
 
 }  // namespace

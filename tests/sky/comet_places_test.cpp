@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "astro/accurate_comets.h"
+#include "astro/accurate_memo.h"
 #include "astro/calendar.h"
 #include "astro/comet_drift.h"
 #include "astro/coordinates.h"
@@ -46,17 +48,6 @@ double angleBetween(const Unit& a, const Unit& b) {
     return 2 * std::asin(std::fmin(1.0, std::hypot(a.x - b.x, a.y - b.y, a.z - b.z) / 2));
 }
 
-// The place at d from a cold start, or false where Kepler's equation has not
-// settled there: for eccentricities near 1 the cold start's Newton steps miss
-// about one mean anomaly in a thousand, and the place then jumps for that
-// moment alone (told apart by a place a hundredth of a second later).
-bool settledPlace(DayNumber d, const CometRecord& c, CometGeocentric& g) {
-    g = cometPosition(d, c);
-    const CometGeocentric next = cometPosition(d + 1e-7, c);
-    return std::fabs(g.longitudeDeg - next.longitudeDeg) < 1e-4 &&
-           std::fabs(g.latitudeDeg - next.latitudeDeg) < 1e-4;
-}
-
 TEST(CometDriftTest, NoShippedCometTurnsFartherThanItsBound) {
     const double steps[] = {1.0 / 86400, 1.0 / 1440, 1.0 / 24, 1.0, 10.0};
     int checked = 0;
@@ -64,10 +55,9 @@ TEST(CometDriftTest, NoShippedCometTurnsFartherThanItsBound) {
         const CometOrbit orbit = cometOrbit(*c);
         const double speed = cometRelativeSpeedBoundAuPerDay(orbit);
         for (DayNumber d = -3650; d <= 18250; d += 37.1) {
-            CometGeocentric from, to;
-            if (!settledPlace(d, *c, from)) continue;
+            const CometGeocentric from = cometPosition(d, *c);
             for (double step : steps) {
-                if (!settledPlace(d + step, *c, to)) continue;
+                const CometGeocentric to = cometPosition(d + step, *c);
                 const double bound = cometDriftBoundRad(speed, from.earthDistanceAu, step);
                 const double turned = angleBetween(unitOf(from), unitOf(to));
                 ASSERT_LE(turned, bound) << c->name << " D " << d << " step " << step;
@@ -108,9 +98,21 @@ const PaceCase kPaces[] = {
     {"narrow map, an hour a pass", SkyMapView, 1.0 / 24, 1000, {12, 10, 20, -20}},
 };
 
-// The reference is the pass as it was: every comet computed afresh each
-// pass, Kepler's equation started from the last pass's answer.
-TEST(CometPlacesTest, RememberedPlacesLandOnTheFreshPlacesPixel) {
+// The place computed afresh as the pass first did it: Kepler's equation
+// started from the last pass's answer, the classic place through
+// placeEcliptic, the accurate one through placeEquatorial.
+ScreenPoint freshPoint(const ViewFrame& f, EphemerisModel model, DayNumber d, const ShownComet& c,
+                       KeplerMemory& memory) {
+    if (model == EphemerisModel::Accurate) {
+        const AccuratePlace place = accurateCometPlace(memoSky(d, 45.05, 93.21), c.orbit, &memory);
+        return placeEquatorial(f, place.raHours, place.decDegrees);
+    }
+    const CometGeocentric g = cometPosition(d, c.orbit, earthPlace(d), &memory);
+    return placeEcliptic(f, g.longitudeDeg, g.latitudeDeg);
+}
+
+// The reference is the pass as it was: every comet computed afresh each pass.
+void expectRememberedPlacesOnTheFreshPixel(EphemerisModel model) {
     startTestScreen();
     std::vector<ShownComet> comets;
     for (const PaceCase& pace : kPaces) {
@@ -121,12 +123,13 @@ TEST(CometPlacesTest, RememberedPlacesLandOnTheFreshPlacesPixel) {
         int placed = 0;
         for (int pass = 0; pass < pace.passes; ++pass, d += pace.stepDays) {
             const double hours = (d - std::floor(d)) * 24;
-            const ViewFrame f = viewFrame(pace.view, 45.05, 93.21, d, hours, 135, 30, pace.window);
+            const ViewFrame f = viewFrame(pace.view, 45.05, 93.21, d, hours, 135, 30, pace.window, model);
             CometPassEarth earth;
+            earth.model = model;
+            earth.observer = {45.05, 93.21};
             for (size_t i = 0; i < comets.size(); ++i) {
                 ShownComet& c = comets[i];
-                const CometGeocentric g = cometPosition(d, c.orbit, earthPlace(d), &everyPass[i]);
-                const ScreenPoint want = placeEcliptic(f, g.longitudeDeg, g.latitudeDeg);
+                const ScreenPoint want = freshPoint(f, model, d, c, everyPass[i]);
                 const ScreenPoint got = placeShownComet(f, d, c, earth);
                 ASSERT_TRUE(got.x == want.x && got.y == want.y)
                     << c.record->name << " pass " << pass << ": " << got.x << "," << got.y << " against "
@@ -136,6 +139,16 @@ TEST(CometPlacesTest, RememberedPlacesLandOnTheFreshPlacesPixel) {
         }
         EXPECT_GT(placed, 0);
     }
+}
+
+TEST(CometPlacesTest, RememberedPlacesLandOnTheFreshPlacesPixel) {
+    expectRememberedPlacesOnTheFreshPixel(EphemerisModel::Classic);
+}
+
+// The accurate model's frame of date turns with precession, nutation and
+// aberration as well; the drift bound's room covers them.
+TEST(CometPlacesTest, AccurateRememberedPlacesLandOnTheFreshPlacesPixel) {
+    expectRememberedPlacesOnTheFreshPixel(EphemerisModel::Accurate);
 }
 
 }  // namespace

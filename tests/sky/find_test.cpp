@@ -165,6 +165,23 @@ struct MarsSky {
     }
 };
 
+// What the sky display hands to find: the view at latitude 45, longitude 93,
+// with the settings' switches and style.
+SkyDisplayRequest findRequest(int16_t view, SkyWindow* window, double* viewDirection) {
+    SkyDisplayRequest r;
+    r.view = view;
+    r.catalogue = &testCatalogue();
+    r.showBody = settings.showBody;
+    r.longitude = 93;
+    r.latitude = 45;
+    r.viewDirection = viewDirection;
+    r.window = window;
+    r.showComets = settings.showComets;
+    r.displayStars = settings.displayStars;
+    r.style = skyStyleOf(settings);
+    return r;
+}
+
 TEST_F(FindTest, HorizonViewTurnsInSteps45UntilMarsIsWithin46Degrees) {
     const MarsSky mars;
     ASSERT_GT(mars.alt, 20);
@@ -174,9 +191,9 @@ TEST_F(FindTest, HorizonViewTurnsInSteps45UntilMarsIsWithin46Degrees) {
     plat::keys::pushKey(13);
     type("y");  // Mars
     type("x");  // any key but N adjusts
-    EXPECT_EQ(findObject(testCatalogue(), HorizonView, mars.d, nullptr, 93, 45, mars.hours, &direction), 2);
+    EXPECT_EQ(findObject(findRequest(HorizonView, nullptr, &direction), mars.d, mars.hours).shown, 2);
     EXPECT_NEAR(direction, expected, 1e-9);
-    const ScreenPoint p = projectHorizon(mars.alt, mars.az, direction, -1, 1, 0, 0, 0);
+    const ScreenPoint p = projectHorizon(skyStyleOf(settings), mars.alt, mars.az, direction, -1, 1, 0, 0, 0);
     int16_t x = 0, y = 0;
     pickCursorPosition(x, y);
     EXPECT_EQ(x, p.x);
@@ -185,7 +202,7 @@ TEST_F(FindTest, HorizonViewTurnsInSteps45UntilMarsIsWithin46Degrees) {
     type("mars");
     plat::keys::pushKey(13);
     type("y");
-    EXPECT_EQ(findObject(testCatalogue(), HorizonView, mars.d, nullptr, 93, 45, mars.hours, &direction), 1)
+    EXPECT_EQ(findObject(findRequest(HorizonView, nullptr, &direction), mars.d, mars.hours).shown, 1)
         << "already in view: the cursor is placed without a change";
 
     direction = std::fmod(mars.az + 180, 360);
@@ -193,7 +210,7 @@ TEST_F(FindTest, HorizonViewTurnsInSteps45UntilMarsIsWithin46Degrees) {
     type("mars");
     plat::keys::pushKey(13);
     type("yn");
-    EXPECT_EQ(findObject(testCatalogue(), HorizonView, mars.d, nullptr, 93, 45, mars.hours, &direction), 0);
+    EXPECT_EQ(findObject(findRequest(HorizonView, nullptr, &direction), mars.d, mars.hours).shown, 0);
     EXPECT_EQ(direction, away) << "N keeps the view";
 }
 
@@ -203,8 +220,12 @@ TEST_F(FindTest, ZenithViewAngleLoweredBelowTheObject) {
     type("mars");
     plat::keys::pushKey(13);
     type("yy");
-    EXPECT_EQ(findObject(testCatalogue(), ZenithView, mars.d, nullptr, 93, 45, mars.hours, nullptr), 2);
-    EXPECT_NEAR(settings.zenithViewAngle, mars.alt - 5, 1e-9);
+    const double before = settings.zenithViewAngle;
+    const FoundInView found = findObject(findRequest(ZenithView, nullptr, nullptr), mars.d, mars.hours);
+    EXPECT_EQ(found.shown, 2);
+    ASSERT_TRUE(found.zenithViewAngleDeg.has_value());
+    EXPECT_NEAR(*found.zenithViewAngleDeg, mars.alt - 5, 1e-9);
+    EXPECT_EQ(settings.zenithViewAngle, before) << "the caller applies the lowered angle";
 }
 
 TEST_F(FindTest, SkyMapCentredOnAnObjectOutsideIt) {
@@ -217,7 +238,7 @@ TEST_F(FindTest, SkyMapCentredOnAnObjectOutsideIt) {
     type("mars");
     plat::keys::pushKey(13);
     type("yy");
-    EXPECT_EQ(findObject(testCatalogue(), SkyMapView, mars.d, &w, 93, 45, mars.hours, nullptr), 2);
+    EXPECT_EQ(findObject(findRequest(SkyMapView, &w, nullptr), mars.d, mars.hours).shown, 2);
     EXPECT_EQ(insideSkyWindow(mars.ra, mars.dec, w.raLeft, w.raRight, w.decTop, w.decBottom), 1);
     EXPECT_NEAR(w.decTop - w.decBottom, 60, 1e-9) << "the size is kept";
 }
@@ -228,12 +249,12 @@ TEST_F(FindTest, SwitchedOffOrRefusedChoicesShowNothing) {
     type("mars");
     plat::keys::pushKey(13);
     type("y ");
-    EXPECT_EQ(findObject(testCatalogue(), SkyMapView, mars.d, nullptr, 93, 45, mars.hours, nullptr), 0);
+    EXPECT_EQ(findObject(findRequest(SkyMapView, nullptr, nullptr), mars.d, mars.hours).shown, 0);
     settings.showBody[Mars] = 1;
     type("mars");
     plat::keys::pushKey(13);
     type("q ");  // quit: nothing found
-    EXPECT_EQ(findObject(testCatalogue(), SkyMapView, mars.d, nullptr, 93, 45, mars.hours, nullptr), 0);
+    EXPECT_EQ(findObject(findRequest(SkyMapView, nullptr, nullptr), mars.d, mars.hours).shown, 0);
     EXPECT_FALSE(textBoxOpen());
 }
 
@@ -256,8 +277,8 @@ TEST_F(FindTest, EqualNameAndConstellationInARowAreOfferedOnce) {
         "-"
         "-n"
         "-y");
-    EXPECT_EQ(findObject(testCatalogue(), SkyMapView, 5280.5, &w, 93, 45, 0, nullptr), 1);
-    const ScreenPoint fourth = projectSkyMap(5.6, 3.0, -1, 1, 0, w, 0, 2.0);
+    EXPECT_EQ(findObject(findRequest(SkyMapView, &w, nullptr), 5280.5, 0).shown, 1);
+    const ScreenPoint fourth = projectSkyMap(skyStyleOf(settings), 5.6, 3.0, -1, 1, 0, w, 0, 2.0);
     int16_t x = 0, y = 0;
     pickCursorPosition(x, y);
     EXPECT_EQ(x, fourth.x) << "the third offer is the fourth record";
@@ -266,7 +287,7 @@ TEST_F(FindTest, EqualNameAndConstellationInARowAreOfferedOnce) {
     type("faint");
     plat::keys::pushKey(13);
     type("-----y ");
-    EXPECT_EQ(findObject(testCatalogue(), SkyMapView, 5280.5, &w, 93, 45, 0, nullptr), 0)
+    EXPECT_EQ(findObject(findRequest(SkyMapView, &w, nullptr), 5280.5, 0).shown, 0)
         << "too faint to be shown";
     removeTestCatalogue();
     clearCatalogue(testCatalogue());

@@ -7,13 +7,14 @@
 
 #include "shell/settings_instance.h"
 #include "sky/projections.h"
+#include "sky/sky_style.h"
 #include "sky_test_screen.h"
 
 namespace {
 
 TEST(SkyFrameTest, HorizonLineAndArcEnds) {
     startTestScreen();
-    drawHorizonFrame(180, 0, 1);
+    drawHorizonFrame(skyStyleOf(settings), 180, 0, 1);
     const std::pair<int, int> lit[] = {{629, 449}, {10, 449}, {319, 449}, {9, 449}, {630, 449}};
     for (auto [x, y] : lit) EXPECT_NE(pixelAt(x, y), 0) << x << "," << y;
     EXPECT_EQ(pixelAt(8, 449), 0);
@@ -32,9 +33,9 @@ TEST(SkyFrameTest, HorizonLineAndArcEnds) {
 TEST(SkyFrameTest, ArcRunsThroughTheEdgeOfTheProjection) {
     // The arc is where objects at view direction +-90 land, for every altitude.
     startTestScreen();
-    drawHorizonFrame(180, 0, 1);
+    drawHorizonFrame(skyStyleOf(settings), 180, 0, 1);
     for (double alt : {5.0, 20.0, 45.0, 70.0}) {
-        const ScreenPoint p = projectHorizon(alt, 90, 180, -1, 1, 0, 0, 0);
+        const ScreenPoint p = projectHorizon(skyStyleOf(settings), alt, 90, 180, -1, 1, 0, 0, 0);
         bool near = false;
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) near |= pixelAt(p.x + dx, p.y + dy) != 0;
@@ -95,13 +96,14 @@ TEST(SkyFrameTest, SkyMapRedrawReplacesLabelsWithoutTraces) {
     // the second window drawn afresh.
     startTestScreen();
     resetSkyMapLabels();
-    drawSkyMapFrame(1, 4, 2, 8, 2, 30, -30);
-    projectSkyMap(5, 0, 11, 0, 0, SkyWindow{8, 2, 30, -30}, 1, 1);  // an object inside the map
-    drawSkyMapFrame(0, 4, 2, 13.5, 1, 65, 15);
+    drawSkyMapFrame(skyStyleOf(settings), 1, 4, 2, 8, 2, 30, -30);
+    projectSkyMap(skyStyleOf(settings), 5, 0, 11, 0, 0, SkyWindow{8, 2, 30, -30}, 1,
+                  1);  // an object inside the map
+    drawSkyMapFrame(skyStyleOf(settings), 0, 4, 2, 13.5, 1, 65, 15);
     const std::vector<uint8_t> redrawn = screenPixels();
     startTestScreen();
     resetSkyMapLabels();
-    drawSkyMapFrame(1, 4, 2, 13.5, 1, 65, 15);
+    drawSkyMapFrame(skyStyleOf(settings), 1, 4, 2, 13.5, 1, 65, 15);
     EXPECT_TRUE(screenPixels() == redrawn);
     // The rectangle lies just outside the projected area.
     EXPECT_NE(pixelAt(76, 10), 0);
@@ -111,9 +113,9 @@ TEST(SkyFrameTest, SkyMapRedrawReplacesLabelsWithoutTraces) {
 TEST(SkyFrameTest, ZenithRimHoldsObjectsAtTheViewAngle) {
     startTestScreen();
     settings.zenithViewAngle = 30;
-    drawZenithFrame(0, 1);
+    drawZenithFrame(skyStyleOf(settings), 0, 1);
     for (double az : {0.0, 90.0, 180.0, 270.0, 135.0}) {
-        const ScreenPoint p = projectZenith(30, az, -1, 1, 0, 0, 0);
+        const ScreenPoint p = projectZenith(skyStyleOf(settings), 30, az, -1, 1, 0, 0, 0);
         bool onCircle = false;
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) onCircle |= pixelAt(p.x + dx, p.y + dy) != 0;
@@ -123,7 +125,7 @@ TEST(SkyFrameTest, ZenithRimHoldsObjectsAtTheViewAngle) {
 
 TEST(SkyFrameTest, LegendSymbolsSitAtTheirRows) {
     startTestScreen();
-    drawLegend();
+    drawLegend(skyStyleOf(settings));
     EXPECT_EQ(litAround(10, 10, 2).size(), 21u) << "the Sun";
     EXPECT_EQ(litAround(10, 30, 2).size(), 21u) << "the full Moon";
     EXPECT_EQ(litAround(10, 50, 2).size(), 5u) << "Mercury";
@@ -147,8 +149,8 @@ TEST(SkyFrameTest, EveryModeFillsItsScreen) {
     };
     for (auto [mode, label] : modes) {
         startTestScreen(mode);
-        const int maxX = graphicsState.maxX, maxY = graphicsState.maxY;
-        drawHorizonFrame(180, 0, 1);
+        const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
+        drawHorizonFrame(skyStyleOf(settings), 180, 0, 1);
         EXPECT_NE(pixelAt(10, maxY - 30), 0) << label << ": horizon, left end";
         EXPECT_NE(pixelAt(maxX - 10, maxY - 30), 0) << label << ": horizon, right end";
         bool top = false;
@@ -156,13 +158,13 @@ TEST(SkyFrameTest, EveryModeFillsItsScreen) {
         EXPECT_TRUE(top) << label << ": the arc reaches the top";
         startTestScreen(mode);
         settings.zenithViewAngle = 0;
-        drawZenithFrame(0, 1);
-        const ScreenPoint north = projectZenith(0, 0, -1, 1, 0, 0, 0);
-        const ScreenPoint south = projectZenith(0, 180, -1, 1, 0, 0, 0);
+        drawZenithFrame(skyStyleOf(settings), 0, 1);
+        const ScreenPoint north = projectZenith(skyStyleOf(settings), 0, 0, -1, 1, 0, 0, 0);
+        const ScreenPoint south = projectZenith(skyStyleOf(settings), 0, 180, -1, 1, 0, 0, 0);
         EXPECT_GE(north.y, 10) << label;
         EXPECT_LE(south.y, maxY - 10) << label;
         startTestScreen(mode);
-        drawSkyMapFrame(1, 0, 1, 8, 2, 30, -30);
+        drawSkyMapFrame(skyStyleOf(settings), 1, 0, 1, 8, 2, 30, -30);
         const int m = static_cast<int>(maxX * 0.12);
         EXPECT_NE(pixelAt(m, 10), 0) << label << ": map corner";
         EXPECT_NE(pixelAt(maxX - 1 - m, maxY - 31), 0) << label << ": map corner";

@@ -15,6 +15,7 @@
 #include "sky/picking.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
+#include "sky/sky_style.h"
 #include "sky_test_screen.h"
 
 namespace {
@@ -50,7 +51,7 @@ class PickCursorTest : public ::testing::Test {
 };
 
 TEST_F(PickCursorTest, MovesWrapAndPlacingClamps) {
-    const int16_t lastX = graphicsState.maxX - 7, lastY = graphicsState.maxY - 7;
+    const int16_t lastX = graphicsState().maxX - 7, lastY = graphicsState().maxY - 7;
     struct Case {
         const char* label;
         int16_t startX, startY;
@@ -96,11 +97,11 @@ TEST_F(PickCursorTest, ShownArrowMovesAndHidesWithoutATrace) {
 }
 
 TEST_F(PickCursorTest, BoxStandsClearOfTheCursor) {
-    const int16_t half = graphicsState.maxX / 2;
+    const int16_t half = graphicsState().maxX / 2;
     EXPECT_EQ(infoBoxX(half), 0) << "cursor in the right half: box at the left edge";
-    EXPECT_EQ(infoBoxX(graphicsState.maxX - 7), 0);
-    EXPECT_EQ(infoBoxX(half - 1), graphicsState.maxX - 240) << "cursor in the left half: box at the right";
-    EXPECT_EQ(infoBoxX(0), graphicsState.maxX - 240);
+    EXPECT_EQ(infoBoxX(graphicsState().maxX - 7), 0);
+    EXPECT_EQ(infoBoxX(half - 1), graphicsState().maxX - 240) << "cursor in the left half: box at the right";
+    EXPECT_EQ(infoBoxX(0), graphicsState().maxX - 240);
 }
 
 std::vector<std::string> texts(const PickedObject& p) {
@@ -260,8 +261,8 @@ class PickModeRunTest : public ::testing::Test {
 // Stars lie under the figures' lines: erasing the outlines must give them
 // back, not leave black gaps where a line crossed them.
 TEST_F(PickModeRunTest, LeavingWithTheOutlinesDrawnErasesThemAndKeepsTheStarsUnderThem) {
-    for (int16_t y = 12; y < graphicsState.maxY - 30; y += 5)
-        for (int16_t x = 3; x < graphicsState.maxX; x += 7) plotPixel(x, y, 7);
+    for (int16_t y = 12; y < graphicsState().maxY - 30; y += 5)
+        for (int16_t x = 3; x < graphicsState().maxX; x += 7) plotPixel(x, y, 7);
     const std::vector<uint8_t> before = screenPixels();
     plat::keys::pushKey('o');
     plat::keys::pushKey(27);
@@ -290,7 +291,7 @@ TEST_F(PickModeRunTest, ChosenStarKeepsItsDrawnPointInTheShownObjects) {
     gatherShownObjects(shown, &head);
     request.shown = &shown;
     ASSERT_EQ(drawnPoint(shown, &star).x, -1);
-    const ScreenPoint at = projectSkyMap(5, 0, -1, 0, 0, window, 0, 0);
+    const ScreenPoint at = projectSkyMap(SkyStyle{}, 5, 0, -1, 0, 0, window, 0, 0);
     placePickCursor(at.x, at.y);
     // The box flushes the keys, so they come from a script, one at a time.
     backendtest::ScopedEnvironment env;

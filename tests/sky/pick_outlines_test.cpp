@@ -6,6 +6,7 @@
 
 #include "sky/constellation_outlines.h"
 #include "sky/projections.h"
+#include "sky/sky_style.h"
 #include "sky_test_screen.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr int kOutlineColour = 10;
 
 ScreenPoint mapPoint(double ra, double dec, const SkyWindow& w) {
-    return projectSkyMap(ra, dec, -1, 1, 0, w, 0, 0);
+    return projectSkyMap(SkyStyle{}, ra, dec, -1, 1, 0, w, 0, 0);
 }
 
 // Whether a pixel of the outline colour lies near the middle of a segment.
@@ -26,7 +27,8 @@ bool lineNearMiddle(ScreenPoint a, ScreenPoint b) {
 }
 
 void drawOnMap(const char* figure, int16_t draw, const SkyWindow& w) {
-    drawOutline(SkyMapView, figure, draw, 0, 0, 180, 0, 0, w.raLeft, w.raRight, w.decTop, w.decBottom, 0);
+    drawOutline(SkyStyle{}, SkyMapView, figure, draw, 0, 0, 180, 0, 0, w.raLeft, w.raRight, w.decTop,
+                w.decBottom, 0);
 }
 
 TEST(PickOutlineTest, CruxBreakLiftsThePen) {
@@ -45,7 +47,7 @@ TEST(PickOutlineTest, NoLineAcrossTheSeamOfTheFullMap) {
     const SkyWindow full{23.99, 0, 180, -180};
     drawOnMap("Pegasus", 1, full);
     const ScreenPoint nearZero = mapPoint(0.14, 29.083, full), pastZero = mapPoint(23.063, 28.083, full);
-    ASSERT_GE(std::abs(nearZero.x - pastZero.x), graphicsState.maxX / 2);
+    ASSERT_GE(std::abs(nearZero.x - pastZero.x), graphicsState().maxX / 2);
     EXPECT_FALSE(lineNearMiddle(nearZero, pastZero)) << "the square's top edge would cross the seam";
     EXPECT_TRUE(lineNearMiddle(pastZero, mapPoint(23.079, 15.2, full))) << "lines on one side are drawn";
 }
@@ -69,12 +71,12 @@ TEST(PickOutlineTest, FiguresBelowTheHorizonDrawOnlyBetweenVisiblePoints) {
     startTestScreen();
     const std::vector<uint8_t> empty = screenPixels();
     // Latitude 80 north: the southern figures never rise.
-    drawOutline(HorizonView, "Crux", 1, 0, 80, 180, 5280.5, 0, 0, 0, 0, 0, 0);
-    drawOutline(HorizonView, "Triangulum Austr", 1, 0, 80, 180, 5280.5, 0, 0, 0, 0, 0, 0);
+    drawOutline(SkyStyle{}, HorizonView, "Crux", 1, 0, 80, 180, 5280.5, 0, 0, 0, 0, 0, 0);
+    drawOutline(SkyStyle{}, HorizonView, "Triangulum Austr", 1, 0, 80, 180, 5280.5, 0, 0, 0, 0, 0, 0);
     EXPECT_TRUE(screenPixels() == empty);
-    drawAllOutlines(ZenithView, 1, 0, 45, 180, 5280.5, 0, 0, 0, 0, 0, 0);
+    drawAllOutlines(SkyStyle{}, ZenithView, 1, 0, 45, 180, 5280.5, 0, 0, 0, 0, 0, 0);
     EXPECT_GT(litCount(), 0);
-    drawAllOutlines(ZenithView, 0, 0, 45, 180, 5280.5, 0, 0, 0, 0, 0, 0);
+    drawAllOutlines(SkyStyle{}, ZenithView, 0, 0, 45, 180, 5280.5, 0, 0, 0, 0, 0, 0);
     EXPECT_TRUE(screenPixels() == empty);
 }
 

@@ -14,27 +14,22 @@
 #include "devices/graphics.h"
 #include "shell/settings_instance.h"
 #include "sky/projections.h"
+#include "sky/sky_style.h"
+#include "sky_test_screen.h"
 #include "test_catalogue.h"
 
 namespace {
 
-// A 640x480 screen with square pixels, without starting the device.
+// A 640x480 screen with square pixels.
 class PickingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        saved = graphicsState;
-        savedSettings = settings;
-        graphicsState.maxX = 639;
-        graphicsState.maxY = 479;
-        graphicsState.pixelAspect = 1.0;
-        settings = Settings{};
+        startTestScreen();
+        ASSERT_EQ(graphicsState().maxX, 639);
+        ASSERT_EQ(graphicsState().maxY, 479);
+        ASSERT_EQ(graphicsState().pixelAspect, 1.0);
     }
-    void TearDown() override {
-        graphicsState = saved;
-        settings = savedSettings;
-    }
-    GraphicsState saved;
-    Settings savedSettings;
+    void TearDown() override { stopGraphics(); }
 };
 
 struct InverseCase {
@@ -78,7 +73,7 @@ TEST_F(PickingTest, ZenithInverseAtNamedPixels) {
     };
     for (const InverseCase& c : cases) {
         double alt = -99, az = -99;
-        EXPECT_EQ(unprojectZenith(c.x, c.y, alt, az), c.status) << c.label;
+        EXPECT_EQ(unprojectZenith(c.x, c.y, settings.zenithViewAngle, alt, az), c.status) << c.label;
         if (c.status != 0) continue;
         EXPECT_NEAR(alt, c.first, c.tolerance) << c.label;
         if (c.y != 239 || c.x != 319) {
@@ -86,7 +81,7 @@ TEST_F(PickingTest, ZenithInverseAtNamedPixels) {
         }
     }
     double alt = 0, az = -1;
-    ASSERT_EQ(unprojectZenith(319, 100, alt, az), 0);
+    ASSERT_EQ(unprojectZenith(319, 100, settings.zenithViewAngle, alt, az), 0);
     EXPECT_TRUE(az < 0.5 || az > 359.5) << "straight above the centre is North, az " << az;
     EXPECT_LT(az, 360.0);
 }
@@ -138,18 +133,18 @@ TEST_F(PickingTest, InversesUndoTheProjections) {
     settings.zenithViewAngle = 20;
     const double positions[][2] = {{25, 150}, {45, 200}, {50, 240}, {33, 181}};
     for (const auto& pos : positions) {
-        const ScreenPoint h = projectHorizon(pos[0], pos[1], 180, -1, 1, 0, 0, 0);
+        const ScreenPoint h = projectHorizon(skyStyleOf(settings), pos[0], pos[1], 180, -1, 1, 0, 0, 0);
         double alt = 0, az = 0;
         ASSERT_EQ(unprojectHorizon(h.x, h.y, 180, alt, az), 0);
         EXPECT_NEAR(alt, pos[0], 0.5);
         EXPECT_NEAR(az, pos[1], 1.0);
-        const ScreenPoint z = projectZenith(pos[0], pos[1], -1, 1, 0, 0, 0);
-        ASSERT_EQ(unprojectZenith(z.x, z.y, alt, az), 0);
+        const ScreenPoint z = projectZenith(skyStyleOf(settings), pos[0], pos[1], -1, 1, 0, 0, 0);
+        ASSERT_EQ(unprojectZenith(z.x, z.y, settings.zenithViewAngle, alt, az), 0);
         EXPECT_NEAR(alt, pos[0], 0.6);
         EXPECT_NEAR(az, pos[1], 1.0);
     }
     const SkyWindow w{3, 21, 30, -30};
-    const ScreenPoint p = projectSkyMap(23.5, 12.0, -1, 1, 0, w, 0, 0);
+    const ScreenPoint p = projectSkyMap(skyStyleOf(settings), 23.5, 12.0, -1, 1, 0, w, 0, 0);
     double ra = 0, dec = 0;
     ASSERT_EQ(unprojectSkyMap(p.x, p.y, w, ra, dec), 0);
     EXPECT_NEAR(ra, 23.5, 0.05);

@@ -28,8 +28,8 @@ namespace {
 // The rows of the two message lines, with a margin above and below.
 std::vector<uint8_t> messageRows() {
     const std::vector<uint8_t> pixels = screenPixels();
-    const size_t width = static_cast<size_t>(graphicsState.maxX) + 1;
-    const size_t first = static_cast<size_t>(graphicsState.maxY - 24) * width;
+    const size_t width = static_cast<size_t>(graphicsState().maxX) + 1;
+    const size_t first = static_cast<size_t>(graphicsState().maxY - 24) * width;
     return std::vector<uint8_t>(pixels.begin() + static_cast<std::ptrdiff_t>(first), pixels.end());
 }
 
@@ -163,13 +163,13 @@ TEST_F(PrintingLeftOnScreenTest, PrintKeepsTheViewportInForce) {
     EXPECT_EQ(v.top, 20);
     EXPECT_EQ(v.right, 300);
     EXPECT_EQ(v.bottom, 200);
-    setClipViewport(0, 0, graphicsState.maxX, graphicsState.maxY);
+    setClipViewport(0, 0, graphicsState().maxX, graphicsState().maxY);
     ASSERT_EQ(openTextBox(0, 0, 240, 126, 0, 0, 15), 0);
     useScreenViewport();
     printScreen();
     v = plat::gfx::viewport();
     EXPECT_EQ(v.left, 0) << "the screen viewport that was in force, not the box's";
-    EXPECT_EQ(v.right, graphicsState.maxX);
+    EXPECT_EQ(v.right, graphicsState().maxX);
     useBoxViewport();
     closeTextBox();
 }

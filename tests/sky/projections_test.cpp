@@ -8,6 +8,7 @@
 
 #include "catalogue/catalogue_files.h"
 #include "shell/settings_instance.h"
+#include "sky/sky_style.h"
 #include "sky_test_screen.h"
 #include "test_catalogue.h"
 
@@ -41,7 +42,7 @@ constexpr HorizonCase kHorizonCases[] = {
 TEST(SkyProjectionTest, HorizonView) {
     startTestScreen();
     for (const HorizonCase& c : kHorizonCases) {
-        const ScreenPoint p = projectHorizon(c.alt, c.az, c.vd, -1, 1, 0, 0, 0);
+        const ScreenPoint p = projectHorizon(skyStyleOf(settings), c.alt, c.az, c.vd, -1, 1, 0, 0, 0);
         EXPECT_EQ(p.x, c.x) << c.label;
         EXPECT_EQ(p.y, c.y) << c.label;
     }
@@ -50,18 +51,19 @@ TEST(SkyProjectionTest, HorizonView) {
 TEST(SkyProjectionTest, ZenithView) {
     startTestScreen();
     settings.zenithViewAngle = 45;
-    const ScreenPoint zenith = projectZenith(90, 0, -1, 1, 0, 0, 0);
+    const ScreenPoint zenith = projectZenith(skyStyleOf(settings), 90, 0, -1, 1, 0, 0, 0);
     EXPECT_EQ(zenith.x, 319);
     EXPECT_EQ(zenith.y, 239);
-    const ScreenPoint east = projectZenith(60, 90, -1, 1, 0, 0, 0);
+    const ScreenPoint east = projectZenith(skyStyleOf(settings), 60, 90, -1, 1, 0, 0, 0);
     EXPECT_LT(east.x, 319) << "East is on the left";
     EXPECT_EQ(east.y, 239);
-    const ScreenPoint north = projectZenith(45, 0, -1, 1, 0, 0, 0);
+    const ScreenPoint north = projectZenith(skyStyleOf(settings), 45, 0, -1, 1, 0, 0, 0);
     EXPECT_EQ(north.x, 319);
     EXPECT_EQ(north.y, 20) << "altitude exactly A lies on the rim";
-    EXPECT_EQ(projectZenith(44.999, 0, -1, 1, 0, 0, 0).x, -1);
+    EXPECT_EQ(projectZenith(skyStyleOf(settings), 44.999, 0, -1, 1, 0, 0, 0).x, -1);
     settings.zenithViewAngle = 0;
-    EXPECT_EQ(projectZenith(0, 270, -1, 1, 0, 0, 0).x, 539) << "West on the rim, right of the centre";
+    EXPECT_EQ(projectZenith(skyStyleOf(settings), 0, 270, -1, 1, 0, 0, 0).x, 539)
+        << "West on the rim, right of the centre";
 }
 
 struct MapCase {
@@ -85,7 +87,7 @@ constexpr MapCase kMapCases[] = {
 TEST(SkyProjectionTest, SkyMap) {
     startTestScreen();
     for (const MapCase& c : kMapCases) {
-        const ScreenPoint p = projectSkyMap(c.ra, c.dec, -1, 1, 0, c.window, 0, 0);
+        const ScreenPoint p = projectSkyMap(skyStyleOf(settings), c.ra, c.dec, -1, 1, 0, c.window, 0, 0);
         EXPECT_EQ(p.x, c.x) << c.label;
         EXPECT_EQ(p.y, c.y) << c.label;
     }
@@ -94,15 +96,15 @@ TEST(SkyProjectionTest, SkyMap) {
 TEST(SkyProjectionTest, LitPixelStopsAStarOnlyWithoutTrails) {
     startTestScreen();
     plat::gfx::putPixel(319, 449, 5);
-    const ScreenPoint blocked = projectHorizon(0, 180, 180, 12, 0, 0, 0, 3);
+    const ScreenPoint blocked = projectHorizon(skyStyleOf(settings), 0, 180, 180, 12, 0, 0, 0, 3);
     EXPECT_EQ(blocked.x, -1);
     EXPECT_EQ(blocked.y, -1);
     EXPECT_EQ(pixelAt(319, 449), 5) << "nothing drawn over it";
-    const ScreenPoint drawn = projectHorizon(0, 180, 180, 12, 1, 0, 0, 3);
+    const ScreenPoint drawn = projectHorizon(skyStyleOf(settings), 0, 180, 180, 12, 1, 0, 0, 3);
     EXPECT_EQ(drawn.x, 319);
     EXPECT_EQ(pixelAt(319, 449), 7) << "trails plot plainly";
     // A body is not tested against lit pixels.
-    const ScreenPoint body = projectHorizon(0, 180, 180, 4, 0, 0, 0, 0);
+    const ScreenPoint body = projectHorizon(skyStyleOf(settings), 0, 180, 180, 4, 0, 0, 0, 0);
     EXPECT_EQ(body.x, 319);
 }
 
@@ -110,35 +112,36 @@ TEST(SkyProjectionTest, NegativeKindNeverDraws) {
     startTestScreen();
     const SkyWindow w{8, 2, 30, -30};
     for (int16_t trails = 0; trails < 2; ++trails) {
-        projectHorizon(30, 180, 180, -1, trails, 0, 0, 0);
-        projectZenith(80, 10, -1, trails, 0, 0, 0);
-        projectSkyMap(5, 0, -1, trails, 0, w, 0, 0);
-        projectOrbitTop(30, 2, -1, 21, trails);
-        replotAt({100, 100}, -1, trails, 0, 0, 0);
+        projectHorizon(skyStyleOf(settings), 30, 180, 180, -1, trails, 0, 0, 0);
+        projectZenith(skyStyleOf(settings), 80, 10, -1, trails, 0, 0, 0);
+        projectSkyMap(skyStyleOf(settings), 5, 0, -1, trails, 0, w, 0, 0);
+        projectOrbitTop(skyStyleOf(settings), 30, 2, -1, 21, trails);
+        replotAt(skyStyleOf(settings), {100, 100}, -1, trails, 0, 0, 0);
     }
     EXPECT_EQ(litCount(), 0);
 }
 
 TEST(SkyProjectionTest, DrawnAndErasedByReplotWithoutTrails) {
     startTestScreen();
-    const ScreenPoint p = projectHorizon(20, 200, 180, 11, 0, 0, 1, 1.0);
+    const ScreenPoint p = projectHorizon(skyStyleOf(settings), 20, 200, 180, 11, 0, 0, 1, 1.0);
     ASSERT_NE(p.x, -1);
     EXPECT_EQ(litAround(p.x, p.y).size(), 13u);
-    EXPECT_EQ(xorPlotting, 0) << "exclusive-or is switched off again";
-    replotAt(p, 11, 0, 0, 1, 1.0);
+    EXPECT_FALSE(xorPlottingOn()) << "exclusive-or is switched off again";
+    replotAt(skyStyleOf(settings), p, 11, 0, 0, 1, 1.0);
     EXPECT_EQ(litCount(), 0);
 }
 
 TEST(SkyProjectionTest, OrbitViews) {
     startTestScreen();
-    const ScreenPoint top = projectOrbitTop(90, 10.5, -1, 21, 1);
+    const ScreenPoint top = projectOrbitTop(skyStyleOf(settings), 90, 10.5, -1, 21, 1);
     EXPECT_EQ(top.x, 319);
     EXPECT_EQ(top.y, 0) << "half the scale reaches from the centre to the top";
-    const ScreenPoint edge = projectOrbitEdge(0, 0, 1, -1, 10, 1);
+    const ScreenPoint edge = projectOrbitEdge(skyStyleOf(settings), 0, 0, 1, -1, 10, 1);
     EXPECT_EQ(edge.x, 319);
     EXPECT_EQ(edge.y, 175);
-    EXPECT_EQ(projectOrbitTop(0, 1, -1, 0, 1).x, -1) << "scale 0 never divides";
-    EXPECT_EQ(projectOrbitTop(0, 1e300, -1, 1, 1).x, 32767) << "far distances stay in range";
+    EXPECT_EQ(projectOrbitTop(skyStyleOf(settings), 0, 1, -1, 0, 1).x, -1) << "scale 0 never divides";
+    EXPECT_EQ(projectOrbitTop(skyStyleOf(settings), 0, 1e300, -1, 1, 1).x, 32767)
+        << "far distances stay in range";
 }
 
 TEST(SkyProjectionTest, MagnitudeShade) {
@@ -146,17 +149,17 @@ TEST(SkyProjectionTest, MagnitudeShade) {
     settings.magnitudeCutoffs[2] = 4.2;
     setShadeBrightest(-1.5);
     resetMagnitudeShade();
-    EXPECT_EQ(magnitudeShade(5.0), 55) << "fainter than the third cut-off";
-    EXPECT_EQ(magnitudeShade(-1.5), 16) << "the brightest loaded magnitude";
-    EXPECT_EQ(magnitudeShade(-3.0), 16) << "brighter than any loaded object";
-    EXPECT_EQ(magnitudeShade(4.2), 55) << "at the cut-off: 40 clamped to 39";
-    const int16_t first = magnitudeShade(1.4);
+    EXPECT_EQ(magnitudeShade(skyStyleOf(settings), 5.0), 55) << "fainter than the third cut-off";
+    EXPECT_EQ(magnitudeShade(skyStyleOf(settings), -1.5), 16) << "the brightest loaded magnitude";
+    EXPECT_EQ(magnitudeShade(skyStyleOf(settings), -3.0), 16) << "brighter than any loaded object";
+    EXPECT_EQ(magnitudeShade(skyStyleOf(settings), 4.2), 55) << "at the cut-off: 40 clamped to 39";
+    const int16_t first = magnitudeShade(skyStyleOf(settings), 1.4);
     EXPECT_EQ(first, 16 + 20);
-    EXPECT_EQ(magnitudeShade(1.404), first) << "within 0.005: the remembered result";
-    EXPECT_EQ(magnitudeShade(std::numeric_limits<double>::quiet_NaN()), 16);
+    EXPECT_EQ(magnitudeShade(skyStyleOf(settings), 1.404), first) << "within 0.005: the remembered result";
+    EXPECT_EQ(magnitudeShade(skyStyleOf(settings), std::numeric_limits<double>::quiet_NaN()), 16);
     setShadeBrightest(4.0);
     settings.magnitudeCutoffs[2] = 4.0;
-    EXPECT_EQ(magnitudeShade(4.0), 16) << "no span between brightest and cut-off";
+    EXPECT_EQ(magnitudeShade(skyStyleOf(settings), 4.0), 16) << "no span between brightest and cut-off";
     setShadeBrightest(99);
 }
 

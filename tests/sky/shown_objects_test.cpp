@@ -39,7 +39,7 @@ TEST(ShownObjectsTest, GathersTheObjectsNotHiddenInListOrderUndrawn) {
 
     gatherShownObjects(shown, nullptr);
     EXPECT_TRUE(shown.objects.empty());
-    EXPECT_TRUE(shown.points.empty() && shown.columns.sinRa.empty());
+    EXPECT_TRUE(shown.points.empty() && shown.columns.dirX.empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/graphics_recording.h"
 #include "shell/settings_instance.h"
 #include "sky/projections.h"
+#include "sky/sky_style.h"
 #include "sky_test_screen.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr int kX = 100, kY = 100;
 Offsets drawnPattern(int16_t kind, int16_t symbolSet, int16_t enlarged, int16_t argument) {
     startTestScreen();
     settings.symbolSet = symbolSet;
-    drawSymbol(kind, kX, kY, 15, argument, enlarged);
+    drawSymbol(kind, {kX, kY}, 15, argument, enlarged, settings.symbolSet);
     return litAround(kX, kY);
 }
 
@@ -92,7 +93,7 @@ TEST(SkySymbolsTest, EachSymbolIsRecordedAsOneMarkerOfItsPattern) {
         startTestScreen();
         settings.symbolSet = c.symbolSet;
         plat::gfx::startShapeRecording();
-        drawSymbol(c.kind, kX, kY, 15, c.argument, c.enlarged);
+        drawSymbol(c.kind, {kX, kY}, 15, c.argument, c.enlarged, settings.symbolSet);
         plat::gfx::stopShapeRecording();
         EXPECT_EQ(litAround(kX, kY), pictureOffsets(c.rows));
         const auto& shapes = plat::gfx::recordedShapes();
@@ -120,7 +121,7 @@ TEST(SkySymbolsTest, ColoursComeFromTheSymbolSet) {
     for (auto [set, colour] : sun) {
         startTestScreen();
         settings.symbolSet = set;
-        replotAt({kX, kY}, 0, 1, 0, 0, 0);
+        replotAt(skyStyleOf(settings), {kX, kY}, 0, 1, 0, 0, 0);
         EXPECT_EQ(pixelAt(kX, kY), colour) << "set " << set;
     }
 }
@@ -141,9 +142,9 @@ TEST(SkySymbolsTest, DrawingTwiceUnderExclusiveOrRestoresTheScreen) {
             for (int16_t enlarged = 0; enlarged < 2; ++enlarged)
                 for (int16_t p = 0; p < 360; p += kind == 10 ? 15 : 360) {
                     const int16_t colour = static_cast<int16_t>(1 + (kind + set) % 15);
-                    drawSymbol(kind, kX, kY, colour, p, enlarged);
+                    drawSymbol(kind, {kX, kY}, colour, p, enlarged, settings.symbolSet);
                     EXPECT_NE(screenPixels(), before) << "kind " << kind << " drew nothing";
-                    drawSymbol(kind, kX, kY, colour, p, enlarged);
+                    drawSymbol(kind, {kX, kY}, colour, p, enlarged, settings.symbolSet);
                     ASSERT_EQ(screenPixels(), before) << "kind " << kind << " set " << set << " p " << p;
                 }
     }

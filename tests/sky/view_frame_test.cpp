@@ -18,6 +18,7 @@
 #include "sky/placement_kernel.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
+#include "sky/sky_style.h"
 #include "sky_test_screen.h"
 #include "test_catalogue.h"
 
@@ -49,14 +50,14 @@ const ViewCase kCases[] = {
 // that never rise left out when skipNeverRising is true, as the pass leaves
 // out catalogue objects).
 ScreenPoint projected(const ViewCase& c, double ra, double dec, bool skipNeverRising) {
-    if (c.view == SkyMapView) return projectSkyMap(ra, dec, -1, 1, 0, c.window, 0, 0);
+    if (c.view == SkyMapView) return projectSkyMap(skyStyleOf(settings), ra, dec, -1, 1, 0, c.window, 0, 0);
     if (skipNeverRising && (dec < c.lat - 90 || dec > c.lat + 90)) return ScreenPoint{};
     const DayNumber d = dayNumber(c.moment);
     const double h = decimalHours(c.moment.hour, c.moment.minute, c.moment.second);
     double alt = 0, az = 0;
     equatorialToHorizontal(ra, dec, c.lat, c.lon, d, h, alt, az);
-    if (c.view == HorizonView) return projectHorizon(alt, az, c.vd, -1, 1, 0, 0, 0);
-    return projectZenith(alt, az, -1, 1, 0, 0, 0);
+    if (c.view == HorizonView) return projectHorizon(skyStyleOf(settings), alt, az, c.vd, -1, 1, 0, 0, 0);
+    return projectZenith(skyStyleOf(settings), alt, az, -1, 1, 0, 0, 0);
 }
 
 // The case's screen and frame.

@@ -14,6 +14,7 @@
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
 #include "sky/projections.h"
+#include "sky/sky_style.h"
 #include "sky_tool/chart_cairo.h"
 #include "sky_tool/chart_labels.h"
 #include "sky_tool/chart_marks.h"
@@ -566,9 +567,9 @@ struct UnitPlace {
 };
 
 UnitPlace screenUnits(int16_t view, ScreenPoint p) {
-    const double maxX = graphicsState.maxX, maxY = graphicsState.maxY;
+    const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     if (view == HorizonView) return {(p.x - maxX / 2) / ((maxX - 20) / 2), (maxY - 30 - p.y) / (maxY - 40)};
-    return {(p.x - maxX / 2) / ((maxY * graphicsState.pixelAspect - 40) / 2),
+    return {(p.x - maxX / 2) / ((maxY * graphicsState().pixelAspect - 40) / 2),
             (maxY / 2 - p.y) / ((maxY - 40) / 2)};
 }
 
@@ -585,16 +586,18 @@ TEST(ChartProjection, TheChartsViewsAreTheProgramsProjections) {
     const DayNumber d = dayNumber(moment);
     const double hours = decimalHours(moment.hour, moment.minute, moment.second);
     const ChartBox plot{10, 60, 1180, 700};
+    SkyStyle style = SkyStyle{};
+    style.zenithViewAngleDeg = 20;
     for (int16_t view : {HorizonView, ZenithView}) {
-        settings.zenithViewAngle = 20;
         const ChartView chart = chartView(view, 45.05, 93.21, d, hours, 135, 20, SkyWindow{}, plot, 20);
         int compared = 0;
         for (double ra = 0.25; ra < 24; ra += 0.5)
             for (double dec = -80; dec <= 85; dec += 5) {
                 double alt = 0, az = 0;
                 equatorialToHorizontal(ra, dec, 45.05, 93.21, d, hours, alt, az);
-                const ScreenPoint screen = view == HorizonView ? projectHorizon(alt, az, 135, -1, 1, 0, 0, 0)
-                                                               : projectZenith(alt, az, -1, 1, 0, 0, 0);
+                const ScreenPoint screen = view == HorizonView
+                                               ? projectHorizon(style, alt, az, 135, -1, 1, 0, 0, 0)
+                                               : projectZenith(style, alt, az, -1, 1, 0, 0, 0);
                 ChartPoint onChart;
                 if (screen.x == -1 || !placeRaDec(chart, ra, dec, onChart)) continue;
                 const UnitPlace a = screenUnits(view, screen), b = chartUnits(chart, onChart);

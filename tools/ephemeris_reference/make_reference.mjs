@@ -2,19 +2,17 @@
 // apparent places and rise/set times from astronomy-engine, an independent
 // modern ephemeris (VSOP87 planets, a truncated ELP Moon, TOP2013 Pluto),
 // for a fixed spread of moments from 1900 to 2100 and places on every
-// continent.
+// continent. The horizon places, the bright stars and the high-latitude
+// rise/set come from JPL DE405 and the Swiss Ephemeris instead
+// (make_jpl_reference.py).
 //
 //   cd tools/ephemeris_reference && npm install astronomy-engine@2
 //   node make_reference.mjs positions > ../../tests/astro/data/ephemeris_positions.txt
 //   node make_reference.mjs riseset   > ../../tests/astro/data/ephemeris_riseset.txt
 //   node make_reference.mjs jupiter   > ../../tests/astro/data/galilean_offsets.txt
 //   node make_reference.mjs elongations > ../../tests/displays/data/jupiter_moon_offsets.txt
-//   node make_reference.mjs horizon   > ../../tests/astro/data/horizon_places.txt
-//   node make_reference.mjs polar     > ../../tests/astro/data/polar_riseset.txt
-//   node make_reference.mjs stars     > ../../tests/astro/data/star_places.txt
 //   node make_reference.mjs physical  > ../../tests/astro/data/physical_data.txt
 import * as Astronomy from 'astronomy-engine';
-import * as fs from 'fs';
 
 const bodies = ['Sun', 'Mercury', 'Venus', 'Mars', 'Jupiter', 'Saturn', 'Uranus', 'Neptune', 'Pluto', 'Moon'];
 // name, latitude (north positive), longitude (east positive), zone (hours west)
@@ -140,109 +138,6 @@ function moonElongations() {
     }
 }
 
-// Horizon places: where an observer at sea level sees each body, altitude
-// and azimuth without refraction, at moments from 1900 to 2100 and places
-// from the equator to 78 degrees north and south.
-function horizon() {
-    console.log('# Horizon places of the bodies for an observer at sea level, without refraction: altitude and');
-    console.log('# azimuth (degrees, from North through East) of the topocentric apparent place of date. From');
-    console.log('# astronomy-engine 2.1.19 (npm) Equator and Horizon with its default Delta T, by');
-    console.log('# tools/ephemeris_reference/make_reference.mjs horizon.');
-    console.log('# moment_utc latitude longitude_east body altitude_degrees azimuth_degrees');
-    const sites = [[22.94, -107.38], [51.48, 0.0], [-33.87, 151.21], [69.65, 18.96], [-0.18, -78.47],
-                   [78.22, 15.65], [-77.85, 166.67], [35.68, 139.69]];
-    let k = 0;
-    for (const [date] of moments(96)) {
-        const [lat, lon] = sites[k++ % sites.length];
-        const observer = new Astronomy.Observer(lat, lon, 0);
-        for (const body of bodies) {
-            const equ = Astronomy.Equator(body, date, observer, true, true);
-            const hor = Astronomy.Horizon(date, observer, equ.ra, equ.dec, undefined);
-            console.log(`${iso(date)} ${lat} ${lon} ${body} ${hor.altitude.toFixed(6)} ${hor.azimuth.toFixed(6)}`);
-        }
-    }
-}
-
-// Rise and set at high latitudes, where a body can set and rise again within
-// minutes or graze the horizon: the first rise and the first set in the 24
-// hours from 0h UT of each date, "-" where there is none.
-function polarRiseSet() {
-    console.log('# Rise and set times (UTC) within the 24 hours from 0h UT of the date at 60 to 80 degrees of');
-    console.log('# latitude, with the standard refraction and the upper limb for the Sun and the Moon; "-"');
-    console.log('# where there is none. From astronomy-engine 2.1.19 (npm) SearchRiseSet, by');
-    console.log('# tools/ephemeris_reference/make_reference.mjs polar.');
-    console.log('# start_utc latitude longitude_east body rise_utc set_utc');
-    const sites = [[69.65, 18.96], [78.22, 15.65], [-77.85, 166.67], [64.84, -147.72], [60.17, 24.94]];
-    for (let k = 0; k < 40; ++k) {
-        const [lat, lon] = sites[k % sites.length];
-        const start = new Date(Date.UTC(2020 + (k % 10), (k * 7) % 12, 1 + ((k * 11) % 28)));
-        const observer = new Astronomy.Observer(lat, lon, 0);
-        for (const body of bodies) {
-            const events = [+1, -1].map((direction) => {
-                const t = Astronomy.SearchRiseSet(body, observer, direction, start, 1);
-                return t && t.date - start < 86400000 ? iso(new Date(Math.round(t.date / 1000) * 1000)) : '-';
-            });
-            console.log(`${iso(start)} ${lat} ${lon} ${body} ${events[0]} ${events[1]}`);
-        }
-    }
-    // Jupiter sets and rises again four minutes later at Tromso in the night after 2026-07-16.
-    const observer = new Astronomy.Observer(69.65, 18.96, 0);
-    const start = new Date(Date.UTC(2026, 6, 16, 23));
-    const events = [+1, -1].map((direction) => iso(new Date(Math.round(
-        Astronomy.SearchRiseSet('Jupiter', observer, direction, start, 1).date / 1000) * 1000)));
-    console.log(`2026-07-16T23:00:00Z 69.65 18.96 Jupiter ${events[0]} ${events[1]}`);
-}
-
-// Bright stars from sefstars.txt of Debian's swe-basic-data (ICRS, epoch
-// J2000, proper motion in milliarcseconds a year, the one in right ascension
-// times cos(declination)).
-function readSefStars(names) {
-    const lines = fs.readFileSync('/usr/share/libswe/ephe/sefstars.txt', 'latin1').split('\n');
-    const stars = [];
-    for (const name of names) {
-        const line = lines.find((l) => !l.startsWith('#') && l.split(',')[0].trim() === name);
-        const f = line.split(',').map((x) => x.trim());
-        const sign = f[6].startsWith('-') ? -1 : 1;
-        stars.push({ name, ra: +f[3] + f[4] / 60 + f[5] / 3600,
-                     dec: sign * (Math.abs(+f[6]) + f[7] / 60 + f[8] / 3600), pmRa: +f[9], pmDec: +f[10] });
-    }
-    return stars;
-}
-
-// Apparent places of date of bright stars, geocentric, and their horizon
-// places without refraction. astronomy-engine takes a star's place as fixed,
-// so the place given to it is first moved by the proper motion to the moment.
-function stars() {
-    const names = ['Sirius', 'Canopus', 'Arcturus', 'Vega', 'Capella', 'Rigel', 'Procyon', 'Betelgeuse',
-                   'Altair', 'Regulus', 'Polaris', 'Acrux', 'Antares', 'Spica', 'Fomalhaut', 'Deneb'];
-    const list = readSefStars(names);
-    console.log('# Apparent places of date of bright stars (true equator and equinox of date, with annual');
-    console.log('# aberration, geocentric) and their horizon places for an observer at sea level without');
-    console.log('# refraction. Catalogue places and proper motions (ICRS, J2000; milliarcseconds a year, the');
-    console.log('# one in right ascension times cos(declination)) from sefstars.txt of Debian\'s swe-basic-data;');
-    console.log('# the places of date from astronomy-engine 2.1.19 (npm) Equator and Horizon, by');
-    console.log('# tools/ephemeris_reference/make_reference.mjs stars.');
-    console.log('# moment_utc latitude longitude_east star ra_j2000_hours dec_j2000_degrees pm_ra_cos_dec pm_dec ' +
-                'ra_hours dec_degrees altitude_degrees azimuth_degrees');
-    const sites = [[51.48, 0.0], [-33.87, 151.21], [69.65, 18.96], [22.94, -107.38]];
-    let k = 0;
-    for (const [date] of moments(24)) {
-        const [lat, lon] = sites[k++ % sites.length];
-        const observer = new Astronomy.Observer(lat, lon, 0);
-        const years = (date - Date.UTC(2000, 0, 1, 12)) / (365.25 * 86400000);
-        for (const s of list) {
-            const dec = s.dec + s.pmDec * years / 3600000;
-            const ra = s.ra + s.pmRa * years / 3600000 / 15 / Math.cos(s.dec * Math.PI / 180);
-            Astronomy.DefineStar(Astronomy.Body.Star1, ra, dec, 1000);
-            const geo = Astronomy.Equator(Astronomy.Body.Star1, date, observer, true, true);
-            const hor = Astronomy.Horizon(date, observer, geo.ra, geo.dec, undefined);
-            console.log(`${iso(date)} ${lat} ${lon} ${s.name} ${s.ra.toFixed(8)} ${s.dec.toFixed(7)} ${s.pmRa} ` +
-                        `${s.pmDec} ${geo.ra.toFixed(7)} ${geo.dec.toFixed(6)} ${hor.altitude.toFixed(6)} ` +
-                        `${hor.azimuth.toFixed(6)}`);
-        }
-    }
-}
-
 // Phase angle, illuminated fraction and visual magnitude seen from the
 // Earth's centre (Illumination), and the apparent equatorial diameter from
 // the geocentric distance and the IAU radii.
@@ -266,9 +161,6 @@ function physical() {
 
 if (process.argv[2] === 'riseset') riseSet();
 else if (process.argv[2] === 'physical') physical();
-else if (process.argv[2] === 'stars') stars();
-else if (process.argv[2] === 'horizon') horizon();
-else if (process.argv[2] === 'polar') polarRiseSet();
 else if (process.argv[2] === 'jupiter') galileanMoons();
 else if (process.argv[2] === 'elongations') moonElongations();
 else positions();

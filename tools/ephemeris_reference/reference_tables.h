@@ -1,6 +1,7 @@
 // Readers of the reference tables in tests/astro/data (made by
-// make_reference.mjs from astronomy-engine), shared by the accuracy test and
-// the tool that measures both models for the README.
+// make_reference.mjs from astronomy-engine and make_jpl_reference.py from
+// JPL DE405 and the Swiss Ephemeris), shared by the accuracy test and the
+// tool that measures both models for the README.
 #pragma once
 
 #include <cmath>
@@ -17,6 +18,13 @@
 namespace reference {
 
 inline const std::string kDataDir = std::string(CELOVINE_SOURCE_DIR) + "/tests/astro/data/";
+
+// The tables of places and of rise/set times: JPL DE405 through skyfield,
+// 1960-2059, and astronomy-engine, 1900-2100.
+inline const std::string kDe405Places = "de405_positions.txt";
+inline const std::string kDe405RiseSets = "de405_riseset.txt";
+inline const std::string kWideSpanPlaces = "ephemeris_positions.txt";
+inline const std::string kWideSpanRiseSets = "ephemeris_riseset.txt";
 
 struct Place {
     int year = 0;
@@ -52,8 +60,8 @@ inline DayNumber dayNumberOfIso(const std::string& iso, int& year) {
     return dayNumber(month, day, year, hour, minute, second);
 }
 
-inline std::vector<Place> readPlaces() {
-    std::ifstream in(kDataDir + "ephemeris_positions.txt");
+inline std::vector<Place> readPlaces(const std::string& file) {
+    std::ifstream in(kDataDir + file);
     std::vector<Place> places;
     std::string line;
     while (std::getline(in, line)) {
@@ -72,8 +80,8 @@ inline std::vector<Place> readPlaces() {
     return places;
 }
 
-inline std::vector<RiseSet> readRiseSets() {
-    std::ifstream in(kDataDir + "ephemeris_riseset.txt");
+inline std::vector<RiseSet> readRiseSets(const std::string& file) {
+    std::ifstream in(kDataDir + file);
     std::vector<RiseSet> rows;
     std::string line;
     while (std::getline(in, line)) {
