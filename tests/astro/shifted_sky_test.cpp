@@ -12,23 +12,22 @@ namespace {
 struct ShiftCase {
     const char* label;
     double daysUt;  // Gregorian days since 1980 January 0.0 UT
-    double latitudeDegrees, longitudeDegrees;
+    GeoPlace place;
 };
 
 TEST(ShiftedSkyTest, PlacesTheMoonAsAFreshSkyDoes) {
     constexpr ShiftCase kCases[] = {
-        {"Minneapolis 2026", 16872.25, 45.05, 93.21},
-        {"Tromso 1990", 3654.9, 69.65, -18.96},
-        {"Quito 2100", 43830.5, -0.22, 78.51},
-        {"McMurdo 1900", -29219.1, -77.85, -166.67},
+        {"Minneapolis 2026", 16872.25, {45.05, 93.21}},
+        {"Tromso 1990", 3654.9, {69.65, -18.96}},
+        {"Quito 2100", 43830.5, {-0.22, 78.51}},
+        {"McMurdo 1900", -29219.1, {-77.85, -166.67}},
     };
     for (const ShiftCase& c : kCases) {
-        const AccurateSky base = accurateSkyOfGregorianDays(c.daysUt, c.latitudeDegrees, c.longitudeDegrees);
+        const AccurateSky base = accurateSkyOfGregorianDays(c.daysUt, c.place);
         for (const double hours : {-6.0, -2.0, 1.0, 4.0, 6.0}) {
             const double daysUt = c.daysUt + hours / 24.0;
             const AccuratePlace shifted = accuratePlace(shiftedSky(base, daysUt), Moon);
-            const AccuratePlace fresh = accuratePlace(
-                accurateSkyOfGregorianDays(daysUt, c.latitudeDegrees, c.longitudeDegrees), Moon);
+            const AccuratePlace fresh = accuratePlace(accurateSkyOfGregorianDays(daysUt, c.place), Moon);
             const double arcsec = reference::separationDegrees(shifted.raHours, shifted.decDegrees,
                                                                fresh.raHours, fresh.decDegrees) *
                                   3600;
