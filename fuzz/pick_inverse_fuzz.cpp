@@ -27,11 +27,14 @@
 
 #include "astro/calendar.h"
 #include "astro/sky_frame.h"
+#include "core/geo_place.h"
+#include "core/sky_point.h"
 #include "devices/graphics.h"
 #include "platform/platform.h"
 #include "shell/settings_instance.h"
 #include "shell/sky_map_window.h"
 #include "sky/picking.h"
+#include "sky/plot_symbol.h"
 #include "sky/projections.h"
 #include "sky/sky_style.h"
 #include "sky_tool/tool_modes.h"
@@ -86,7 +89,8 @@ bool within(double value, double low, double high) {
 struct PickScene {
     int view = HorizonView;
     EphemerisModel model = EphemerisModel::Classic;
-    double viewDirectionDeg = 180, latitudeDeg = 0, longitudeDeg = 0;
+    double viewDirectionDeg = 180;
+    GeoPlace place;  // the observer's
     DayNumber dayNumber = 0;
     double greenwichHours = 0;
     SkyWindow window;
@@ -134,10 +138,11 @@ bool readScene(Numbers& n, const ModeScreens& modes, PickScene& s) {
     s.model = int(model) == 1 ? EphemerisModel::Accurate : EphemerisModel::Classic;
     s.viewDirectionDeg = n.take();
     s.style.zenithViewAngleDeg = n.take();
-    s.latitudeDeg = n.take();
-    s.longitudeDeg = n.take();
+    s.place.latitudeDegrees = n.take();
+    s.place.longitudeWestDegrees = n.take();
     if (!within(s.viewDirectionDeg, 0, 360) || !within(s.style.zenithViewAngleDeg, 0, 89) ||
-        !(s.latitudeDeg > -90 && s.latitudeDeg < 90) || !within(s.longitudeDeg, -180, 180))
+        !(s.place.latitudeDegrees > -90 && s.place.latitudeDegrees < 90) ||
+        !within(s.place.longitudeWestDegrees, -180, 180))
         return false;
     if (!readMoment(n, s) || !readMapWindow(n, s)) return false;
     const double scale = n.take();
@@ -157,13 +162,16 @@ bool placeAt(const PickScene& s, int16_t x, int16_t y, ViewPlace& p) {
     double alt = 0, az = 0;
     switch (s.view) {
         case HorizonView:
-        case ZenithView:
+        case ZenithView: {
             if ((s.view == HorizonView ? unprojectHorizon(x, y, s.viewDirectionDeg, alt, az)
                                        : unprojectZenith(x, y, s.style.zenithViewAngleDeg, alt, az)) != 0)
                 return false;
-            horizontalToEquatorialBy(s.model, alt, az, s.latitudeDeg, s.longitudeDeg, s.dayNumber,
-                                     s.greenwichHours, p.first, p.second);
+            const SkyPoint sky =
+                horizontalToEquatorialBy(s.model, HorizonPoint{.altitudeDegrees = alt, .azimuthDegrees = az},
+                                         s.place, s.dayNumber, s.greenwichHours);
+            p = ViewPlace{sky.raHours, sky.decDegrees};
             return true;
+        }
         case SkyMapView:
             return unprojectSkyMap(x, y, s.window, p.first, p.second) == 0;
         default:
@@ -173,20 +181,20 @@ bool placeAt(const PickScene& s, int16_t x, int16_t y, ViewPlace& p) {
 
 // Where the place is drawn, as pick mode draws its choice; (-1, -1) off the view.
 ScreenPoint pixelOf(const PickScene& s, const ViewPlace& p) {
-    constexpr int16_t kComputeOnly = -1;
-    double alt = 0, az = 0;
+    const PlotSymbol computeOnly{.trails = 1};
+    const SkyPoint sky{.raHours = p.first, .decDegrees = p.second};
     switch (s.view) {
         case HorizonView:
-        case ZenithView:
-            equatorialToHorizontalBy(s.model, p.first, p.second, s.latitudeDeg, s.longitudeDeg, s.dayNumber,
-                                     s.greenwichHours, alt, az);
-            return s.view == HorizonView
-                       ? projectHorizon(s.style, alt, az, s.viewDirectionDeg, kComputeOnly, 1, 0, 0, 0)
-                       : projectZenith(s.style, alt, az, kComputeOnly, 1, 0, 0, 0);
+        case ZenithView: {
+            const HorizonPoint h =
+                equatorialToHorizontalBy(s.model, sky, s.place, s.dayNumber, s.greenwichHours);
+            return s.view == HorizonView ? projectHorizon(s.style, h, s.viewDirectionDeg, computeOnly)
+                                         : projectZenith(s.style, h, computeOnly);
+        }
         case SkyMapView:
-            return projectSkyMap(s.style, p.first, p.second, kComputeOnly, 1, 0, s.window, 0, 0);
+            return projectSkyMap(s.style, sky, s.window, computeOnly);
         default:
-            return projectOrbitTop(s.style, p.first, p.second, kComputeOnly, s.orbitScale, 1);
+            return projectOrbitTop(s.style, p.first, p.second, s.orbitScale, computeOnly);
     }
 }
 

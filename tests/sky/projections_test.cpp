@@ -109,9 +109,10 @@ constexpr MapCase kWholeCircleMapDrewNothingCases[] = {
     {"edges at 24h", {24, 24, 10, -10}, 12, 0, 319, 229},
 };
 
-TEST(SkyProjectionTest, SkyMap) {
+template <size_t N>
+void expectMapPixels(const MapCase (&cases)[N]) {
     startTestScreen();
-    for (const MapCase& c : kMapCases) {
+    for (const MapCase& c : cases) {
         const ScreenPoint p =
             projectSkyMap(skyStyleOf(settings), SkyPoint{.raHours = c.ra, .decDegrees = c.dec}, c.window,
                           PlotSymbol{.trails = 1});
@@ -120,13 +121,12 @@ TEST(SkyProjectionTest, SkyMap) {
     }
 }
 
+TEST(SkyProjectionTest, SkyMap) {
+    expectMapPixels(kMapCases);
+}
+
 TEST(SkyProjectionTest, WholeCircleMapDrewNothing) {
-    startTestScreen();
-    for (const MapCase& c : kWholeCircleMapDrewNothingCases) {
-        const ScreenPoint p = projectSkyMap(skyStyleOf(settings), c.ra, c.dec, -1, 1, 0, c.window, 0, 0);
-        EXPECT_EQ(p.x, c.x) << c.label;
-        EXPECT_EQ(p.y, c.y) << c.label;
-    }
+    expectMapPixels(kWholeCircleMapDrewNothingCases);
 }
 
 TEST(SkyProjectionTest, LitPixelStopsAStarOnlyWithoutTrails) {
