@@ -4,7 +4,9 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
+#include "displays/jupiter_moons.h"
 
 struct Session {
-    Catalogue catalogue;  // loaded at start-up, kept to the end
+    Catalogue catalogue;      // loaded at start-up, kept to the end
+    JupiterView jupiterView;  // the Jupiter display's zoom, tilt and orbits, kept between its runs
 };
