@@ -5,7 +5,8 @@
 // cells painted) after a horizon pass that moves every object. "search" is
 // the frame as it was first written, searching the whole screen for texts
 // each frame (the baseline); "record" takes them from the graphics device's
-// text record.
+// text record, the stroked texts (the legend's names, the compass words)
+// with them (counter stroked_texts).
 //
 // TerminalPacedFrames: the horizon view paced on a pseudo-terminal for two
 // seconds; the counter frames_per_second is what the terminal showed.
@@ -105,6 +106,8 @@ void terminalFrame(benchmark::State& state, bool braille, bool fromRecord) {
         plat::term::paintCells(painter, cells, layout, out);
         benchmark::DoNotOptimize(out.data());
     }
+    // The legend's names and the compass words, written as characters from the record.
+    state.counters["stroked_texts"] = double(painter.strokeTexts.size());
 }
 
 // A pseudo-terminal of 120x40 as standard input and output, answering the

@@ -4,8 +4,8 @@
 # checking that the terminal's modes (stty -g) afterwards are those before:
 #   1. the main menu, a report by key and one by mouse, the request of a too
 #      small terminal (keys meanwhile dropped), the menu at 80x24, the horizon
-#      display in cells, the command shell (run with the terminal's own
-#      modes), the exit by the menu;
+#      display in cells with its labels as words, the command shell (run
+#      with the terminal's own modes), the exit by the menu;
 #   2. Ctrl-C: the break message, then the end, the message still there;
 #   3. a crash (SIGSEGV sent to the program) while the menu waits;
 #   4. a refused option (-lnan) at 80x24: its message readable after the end.
@@ -167,6 +167,11 @@ if at_menu; then
     wait_for "Updating"
     wait_for "▀"          # half-block cells
     wait_for "6/15/1994"  # the time line, readable
+    # The stroked labels as words: the legend beside the time line, and the
+    # compass words that say which way the view faces.
+    pane | grep -qE "^ *Sun +6/15/1994 .* +Jup *$" || fail "the legend's first names are not words beside the time line"
+    pane | grep -qE "^ *East +Updating: .* +West *$" || fail "East and West are not words under the horizon"
+    pane | grep -qF "South" || fail "the view's direction, South, is not a word"
     keys Escape
     wait_for "Press one of these keys to select a display"
     # The command shell in the same terminal, with the terminal's modes for it.

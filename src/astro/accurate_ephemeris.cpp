@@ -17,6 +17,7 @@
 #include "astro/delta_t.h"
 #include "astro/gregorian_days.h"
 #include "astro/physical_data.h"
+#include "astro/pluto_place.h"
 #include "astro/solar_system.h"
 #include "core/body_id.h"
 
@@ -45,6 +46,22 @@ constexpr HelioFunction kHelioTheory[] = {
     ln_get_neptune_helio_coords,
     ln_get_pluto_helio_coords,
 };
+
+// Heliocentric place of planet 1..9 at TT (Julian date): libnova's theory,
+// for Pluto outside its theory's years the fitted table's (pluto_place.h).
+ln_helio_posn heliocentricPlace(int body, double ttJulian) {
+    ln_helio_posn helio{};
+    double ecliptic[3];
+    if (body == Pluto && !plutoTheoryHolds(ttJulian) && plutoTablePlace(ttJulian, ecliptic)) {
+        double longitude, latitude;
+        eraP2s(ecliptic, &longitude, &latitude, &helio.R);
+        helio.L = eraAnp(longitude) * ERFA_DR2D;
+        helio.B = latitude * ERFA_DR2D;
+        return helio;
+    }
+    kHelioTheory[body](ttJulian, &helio);
+    return helio;
+}
 
 // Geocentric position (AU, J2000 equator) of body 0..10 where it was when the
 // light seen at the sky's moment left it; heliocentric gets the body's own
@@ -99,8 +116,7 @@ double phaseOf(const AccurateSky& sky, int body, const double geocentric[3], con
 }  // namespace
 
 void planetHeliocentric(int body, double ttJulian, double position[3]) {
-    ln_helio_posn helio{};
-    kHelioTheory[body](ttJulian, &helio);
+    const ln_helio_posn helio = heliocentricPlace(body, ttJulian);
     double ecliptic[3];
     eraS2p(helio.L * ERFA_DD2R, helio.B * ERFA_DD2R, helio.R, ecliptic);
     double toEcliptic[3][3];
@@ -109,17 +125,16 @@ void planetHeliocentric(int body, double ttJulian, double position[3]) {
     eraTrxp(toEcliptic, ecliptic, position);
 }
 
-AccurateSky accurateSky(DayNumber dUt, double latitudeDegrees, double longitudeDegrees) {
-    return accurateSkyOfGregorianDays(gregorianDays(dUt), latitudeDegrees, longitudeDegrees);
+AccurateSky accurateSky(DayNumber dUt, const GeoPlace& place) {
+    return accurateSkyOfGregorianDays(gregorianDays(dUt), place);
 }
 
-AccurateSky accurateSkyOfGregorianDays(double daysUt, double latitudeDegrees, double longitudeDegrees) {
+AccurateSky accurateSkyOfGregorianDays(double daysUt, const GeoPlace& place) {
     AccurateSky sky;
     sky.ut1 = sky.tt1 = kDayNumberEpochJulian;
     sky.ut2 = daysUt;
     sky.tt2 = daysUt + deltaTSeconds(kDayNumberEpochJulian + daysUt) / kSecondsPerDay;
-    sky.latitudeDegrees = latitudeDegrees;
-    sky.longitudeDegrees = longitudeDegrees;
+    sky.place = place;
 
     double helio[2][3], bary[2][3];
     eraEpv00(sky.tt1, sky.tt2, helio, bary);
@@ -134,7 +149,8 @@ AccurateSky accurateSkyOfGregorianDays(double daysUt, double latitudeDegrees, do
     // The observer on the WGS84 ellipsoid, turned from the Earth's frame by
     // the apparent sidereal time (polar motion neglected).
     double itrsMetres[3], metres[3], spin[3][3];
-    eraGd2gc(ERFA_WGS84, -longitudeDegrees * ERFA_DD2R, latitudeDegrees * ERFA_DD2R, 0.0, itrsMetres);
+    eraGd2gc(ERFA_WGS84, -place.longitudeWestDegrees * ERFA_DD2R, place.latitudeDegrees * ERFA_DD2R, 0.0,
+             itrsMetres);
     eraIr(spin);
     eraRz(-gastRadians, spin);
     eraRxp(spin, itrsMetres, metres);
@@ -189,8 +205,9 @@ AccuratePlace apparentPlace(const AccurateSky& sky, int body, const double geoce
 
 double accurateAltitude(const AccurateSky& sky, const AccuratePlace& place) {
     const double hourAngleRadians =
-        (sky.apparentSiderealHours - sky.longitudeDegrees / 15.0 - place.raHours) * 15.0 * ERFA_DD2R;
-    const double latitude = sky.latitudeDegrees * ERFA_DD2R, dec = place.decDegrees * ERFA_DD2R;
+        (sky.apparentSiderealHours - sky.place.longitudeWestDegrees / 15.0 - place.raHours) * 15.0 *
+        ERFA_DD2R;
+    const double latitude = sky.place.latitudeDegrees * ERFA_DD2R, dec = place.decDegrees * ERFA_DD2R;
     const double sinAltitude =
         std::sin(latitude) * std::sin(dec) + std::cos(latitude) * std::cos(dec) * std::cos(hourAngleRadians);
     return std::asin(sinAltitude) * ERFA_DR2D;
@@ -204,8 +221,7 @@ void accurateOrbitPlace(int body, DayNumber dUt, double& lDegrees, double& rAu, 
     lDegrees = rAu = heightAu = 0;
     if (body < Mercury || body > Pluto) return;
     const double julianUt = kDayNumberEpochJulian + gregorianDays(dUt);
-    ln_helio_posn helio{};
-    kHelioTheory[body](julianUt + deltaTSeconds(julianUt) / kSecondsPerDay, &helio);
+    const ln_helio_posn helio = heliocentricPlace(body, julianUt + deltaTSeconds(julianUt) / kSecondsPerDay);
     lDegrees = std::fmod(helio.L + 360.0, 360.0);
     rAu = helio.R;
     heightAu = helio.R * std::tan(helio.B * ERFA_DD2R);

@@ -38,6 +38,30 @@ bool refineKepler(double e, double m, double& anomaly) {
     return false;
 }
 
+// The steps of the bracketed iteration: halving alone narrows the bracket
+// of width 2e to one unit in the last place within about 60.
+constexpr int kMaxBracketSteps = 200;
+
+// The root of E - e sin E = M by Newton's steps kept inside a bracket, a
+// halving of the bracket taking the place of a step that would leave it.
+// The left side grows with E (its slope 1 - e cos E is positive below
+// e = 1) and |E - M| = e |sin E| <= e, so [M - e, M + e] holds the one root.
+// Settles for every e in 0..1 and every M, to a residual of 1e-10 or to the
+// narrowest bracket double precision holds.
+double bracketedKepler(double e, double m) {
+    double low = m - e, high = m + e, anomaly = m;
+    for (int i = 0; i < kMaxBracketSteps; ++i) {
+        const double delta = anomaly - e * std::sin(anomaly) - m;
+        if (std::fabs(delta) <= kConvergence) break;
+        (delta < 0 ? low : high) = anomaly;
+        double next = anomaly - delta / (1.0 - e * std::cos(anomaly));
+        if (!(next > low && next < high)) next = 0.5 * (low + high);
+        if (next == anomaly) break;
+        anomaly = next;
+    }
+    return anomaly;
+}
+
 // How far the mean anomaly may have moved since the remembered pass for the
 // remembered answer to serve as the start: within it Newton's method settles
 // in a step or two; beyond it the cold start is as good.
@@ -84,16 +108,16 @@ void parabolicAnomaly(double t, const CometOrbit& c, double& nuDeg, double& r) {
 }  // namespace
 
 // Newton's iteration on E - e sin E = M from E = M + e sin M + e^2/4 sin 2M,
-// to a residual of 1e-10. e in 0..1 (exclusive), M and E in radians.
+// to a residual of 1e-10. e in 0..1 (exclusive), M and E in radians. For e
+// near 1 and M near perihelion (about one M in a thousand above e = 0.996)
+// that start sends Newton's steps round a cycle that never settles; the
+// bracketed iteration then finds the root (where the steps settle, their
+// answer is kept exactly).
 double solveKepler(double e, double meanAnomalyRad) {
     const double m = meanAnomalyRad;
     double anomaly = m + e * std::sin(m) + 0.25 * e * e * std::sin(2.0 * m);
-    for (int i = 0; i < kMaxIterations; ++i) {
-        const double delta = anomaly - e * std::sin(anomaly) - m;
-        if (std::fabs(delta) <= kConvergence) break;
-        anomaly -= delta / (1.0 - e * std::cos(anomaly));
-    }
-    return anomaly;
+    if (refineKepler(e, m, anomaly)) return anomaly;
+    return bracketedKepler(e, m);
 }
 
 // Newton's iteration on s^3 + 3s = W from s = W/3, to a residual of 1e-10.

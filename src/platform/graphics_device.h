@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace plat::gfx {
 
@@ -188,24 +190,33 @@ struct Surface {
 Surface surface();
 
 // For the backends: a record, in drawing order, of the characters drawn
-// with the bitmap font at size 1 (whole on the screen) and of the areas
-// whose pixels were replaced wholesale, so that a backend that shows the
-// texts as characters needs not search the whole screen for them. Entries
-// are numbered from 0 on; the record keeps the last kTextRecordSize.
+// with the bitmap font at size 1 (whole on the screen), of the stroked texts
+// (whole on the screen) and of the areas whose pixels were replaced
+// wholesale, so that a backend that shows the texts as characters needs not
+// search the whole screen for them. Entries are numbered from 0 on; the
+// record keeps the last kTextRecordSize, and of them the last
+// kStrokeTextsKept stroked texts.
 enum class TextRecordKind : uint8_t {
-    Glyph,     // code drawn in colour with its top-left pixel at (left, top)
-    Cleared,   // the area left .. bottom was filled with one colour
-    Replaced,  // the area was put back from a saved image (it may hold any text)
-    Reset,     // the whole screen was cleared, opened or closed
+    Glyph,       // code drawn in colour with its top-left pixel at (left, top)
+    Cleared,     // the area left .. bottom was filled with one colour
+    Replaced,    // the area was put back from a saved image (it may hold any text)
+    Reset,       // the whole screen was cleared, opened or closed
+    StrokeText,  // a stroked text drawn in colour, the pixels it set within left .. bottom
 };
 struct TextRecordEntry {
     TextRecordKind kind = TextRecordKind::Reset;
     uint8_t code = 0, colour = 0;
     int16_t left = 0, top = 0, right = 0, bottom = 0;
+    uint32_t strokeNumber = 0;  // a stroked text's number among the stroked texts
 };
 constexpr uint64_t kTextRecordSize = 4096;
+constexpr uint32_t kStrokeTextsKept = 256;
 uint64_t textRecordEnd();  // the number of the next entry
 // The entry of that number; false when it is not (or no longer) kept.
 bool textRecordEntry(uint64_t number, TextRecordEntry& entry);
+// The text of a StrokeText entry and the screen pixels its strokes set, each
+// once (as y * width + x, in increasing order); false when the entry is not
+// (or no longer) kept, not a stroked text, or of another screen's size.
+bool strokeTextEntry(uint64_t number, std::string& text, std::vector<uint32_t>& pixels);
 
 }  // namespace plat::gfx

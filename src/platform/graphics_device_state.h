@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/graphics_device.h"
@@ -51,6 +52,23 @@ inline void changed() {
 void recordText(const TextRecordEntry& entry);
 void recordArea(TextRecordKind kind, int left, int top, int right, int bottom);
 
+// A stroked text as it was drawn: enough to find the pixels it set again.
+struct StrokeTextDraw {
+    int left = 0, top = 0;          // its first pixel column and row, in the viewport
+    int viewLeft = 0, viewTop = 0;  // the viewport's origin on the screen
+    int screenWidth = 0;            // of the screen it was drawn on
+    double scaleX = 1, scaleY = 1;  // pixels per font unit across, pixel rows per font unit down
+    std::string text;               // code page 437
+};
+// Adds a StrokeText entry (entry's area and colour) with the drawing it stands for.
+void recordStrokeText(TextRecordEntry entry, const StrokeTextDraw& draw);
+// The drawing of a StrokeText entry of the record; nullptr when the entry is
+// not (or no longer) kept or not a stroked text.
+const StrokeTextDraw* recordedStrokeText(uint64_t number);
+// Draws a stroked text in colour (graphics_stroke_text.cpp) and records it
+// when every pixel it sets could be drawn.
+void drawStrokeText(const StrokeTextDraw& draw, int colour);
+
 // Marks the screen pixel (x, y) lit or not in the lit mask.
 inline void setLit(int x, int y, bool lit) {
     uint64_t& word = device.lit[size_t(y) * size_t(device.litWordsPerRow) + unsigned(x) / 64];
@@ -95,6 +113,28 @@ inline void plot(int x, int y, int colour, bool exclusiveOr) {
 // The colour that fills draw with: colour 0 for the empty pattern.
 inline int fillDrawColour() {
     return device.fillPattern == kEmptyFill ? 0 : device.fillColour;
+}
+
+// Bresenham's line: visits every pixel from (x1, y1) to (x2, y2) once, in
+// order from the first end.
+template <typename Visit>
+void forEachLinePixel(int x1, int y1, int x2, int y2, Visit visit) {
+    const int dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = -(y2 > y1 ? y2 - y1 : y1 - y2);
+    const int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        visit(x1, y1);
+        if (x1 == x2 && y1 == y2) break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x1 += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y1 += stepY;
+        }
+    }
 }
 
 // A line in viewport coordinates, each of its pixels drawn once.

@@ -49,22 +49,7 @@ void drawLine(int x1, int y1, int x2, int y2, int colour, bool exclusiveOr) {
         shape.exclusiveOr = exclusiveOr;
         recorded.emplace(shape);
     }
-    int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-    int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        plot(x1, y1, colour, exclusiveOr);
-        if (x1 == x2 && y1 == y2) break;
-        int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x1 += stepX;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y1 += stepY;
-        }
-    }
+    forEachLinePixel(x1, y1, x2, y2, [&](int x, int y) { plot(x, y, colour, exclusiveOr); });
     changed();
 }
 

@@ -93,29 +93,17 @@ void drawBitmapText(int x, int y, const char* text, int colour) {
         drawLetter(x, y, static_cast<unsigned char>(*p), scale, colour);
 }
 
-void drawStrokeText(int x, int y, const char* text, int colour) {
-    // Down, the glyph cell's rows map onto the text height's pixel rows.
-    double sx = strokeScaleX();
-    int height = int(std::lround((kStrokeBottomUnits - kStrokeTopUnits) * strokeScaleY()));
-    double sy = double(std::max(height - 1, 0)) / (kStrokeBottomUnits - kStrokeTopUnits);
-    double penX = x;
-    for (const char* p = text; *p; ++p) {
-        const fonts::StrokeGlyph& g = fonts::kStrokeGlyphs[static_cast<unsigned char>(*p)];
-        bool penDown = false;
-        int lastX = 0, lastY = 0;
-        for (int i = g.first; i < g.first + g.count; ++i) {
-            const fonts::StrokePoint& point = fonts::kStrokePoints[i];
-            if (point.x == fonts::kPenUp) {
-                penDown = false;
-                continue;
-            }
-            int px = int(std::lround(penX + (point.x - g.left) * sx));
-            int py = int(std::lround(y + (point.y - kStrokeTopUnits) * sy));
-            if (penDown) detail::drawLine(lastX, lastY, px, py, colour, false);
-            lastX = px, lastY = py, penDown = true;
-        }
-        penX += (g.right - g.left) * sx;
-    }
+// Down, the glyph cell's rows map onto the text height's pixel rows.
+void drawStrokedText(int x, int y, const char* text, int colour) {
+    const int height = int(std::lround((kStrokeBottomUnits - kStrokeTopUnits) * strokeScaleY()));
+    detail::StrokeTextDraw draw;
+    draw.left = x, draw.top = y;
+    draw.viewLeft = device.view.left, draw.viewTop = device.view.top;
+    draw.screenWidth = device.width;
+    draw.scaleX = strokeScaleX();
+    draw.scaleY = double(std::max(height - 1, 0)) / (kStrokeBottomUnits - kStrokeTopUnits);
+    draw.text = text;
+    detail::drawStrokeText(draw, colour);
 }
 
 void traceText(int x, int y, const char* text) {
@@ -264,7 +252,7 @@ void outTextXY(int16_t x, int16_t y, const char* text) {
     if (device.text.font == kBitmapFont) {
         drawBitmapText(left, top, text, device.colour);
     } else {
-        drawStrokeText(left, top, text, device.colour);
+        drawStrokedText(left, top, text, device.colour);
     }
     detail::changed();
 }

@@ -118,6 +118,81 @@ TEST_F(GlyphTrackerTest, RecordedTextsAreWhatASearchFinds) {
     }
 }
 
+void strokedText(int x, int y, const char* s, int colour, int16_t multiplier, int16_t divisor) {
+    gfx::setColour(int16_t(colour));
+    gfx::setTextStyle(gfx::kTriplexFont, gfx::kHorizontal, gfx::kUserCharSize);
+    gfx::setUserCharSize(multiplier, divisor, multiplier, divisor);
+    gfx::setTextJustify(gfx::kLeftText, gfx::kTopText);
+    gfx::outTextXY(int16_t(x), int16_t(y), s);
+}
+
+// The stroked texts a frame shows, as "text,text".
+std::string standingStrokeTexts(GlyphTracker& tracker) {
+    std::vector<FoundGlyph> glyphs;
+    trackBitmapText(tracker, devicePicture(), glyphs);
+    std::string out;
+    for (const StrokeText& text : tracker.strokeTexts)
+        if (strokeTextStands(devicePicture(), text)) out += (out.empty() ? "" : ",") + text.text;
+    return out;
+}
+
+// The stroked texts come from the record alone: drawn before the first
+// frame, hidden by a bar and given back by a saved image put back, erased,
+// crossed by an exclusive-or line and uncrossed, drawn among more entries
+// than the record keeps, and gone with the screen.
+TEST_F(GlyphTrackerTest, StrokedTextsAreKeptFromTheRecord) {
+    std::vector<uint8_t> saved;
+    struct Step {
+        const char* label;
+        std::function<void()> draw;
+        const char* standing;
+    } const steps[] = {
+        {"before the first frame", [] { strokedText(20, 10, "Moon", 8, 2, 3); }, "Moon"},
+        {"another",
+         [] {
+             strokedText(560, 10, "Jup", 8, 2, 3);
+             strokedText(200, 200, "Celovine", 9, 7, 2);  // a title's size: read as the picture
+         },
+         "Moon,Jup"},
+        {"a bar over half of one",
+         [&saved] {
+             saved.resize(gfx::imageSize(0, 0, 40, 40));
+             gfx::getImage(0, 0, 40, 40, saved.data());
+             gfx::setFillStyle(gfx::kSolidFill, 0);
+             gfx::bar(0, 0, 40, 40);
+         },
+         "Jup"},
+        {"put back", [&saved] { gfx::putImage(0, 0, saved.data(), gfx::kPutCopy); }, "Moon,Jup"},
+        {"an exclusive-or line across",
+         [] {
+             gfx::setColour(12);
+             gfx::setWriteMode(gfx::kXorWrite);
+             gfx::line(550, 17, 610, 17);
+         },
+         "Moon"},
+        {"and back",
+         [] {
+             gfx::line(550, 17, 610, 17);
+             gfx::setWriteMode(gfx::kCopyWrite);
+         },
+         "Moon,Jup"},
+        {"erased in black", [] { strokedText(20, 10, "Moon", 0, 2, 3); }, "Jup"},
+        {"more entries than the record keeps",
+         [] {
+             for (int i = 0; i < int(gfx::kTextRecordSize); ++i) {
+                 text(8 * (i % 70), 300, "x", 2 + i % 7);
+                 if (i == 100) strokedText(20, 400, "East", 8, 1, 1);
+             }
+         },
+         "Jup,East"},
+        {"the screen cleared", [] { gfx::clearDevice(); }, ""},
+    };
+    for (const Step& step : steps) {
+        step.draw();
+        EXPECT_EQ(standingStrokeTexts(tracker), step.standing) << step.label;
+    }
+}
+
 // A frame that finds its characters in the record reads far fewer pixels:
 // here, a few texts drawn after the first frame leave the rest untouched.
 TEST_F(GlyphTrackerTest, TextsDrawnSinceTheLastFrameAreAllThatIsTaken) {

@@ -65,6 +65,30 @@ TEST(CometSolverTest, RootsSatisfyTheirEquations) {
     }
 }
 
+// Regression: from its cold start Newton's iteration cycled without settling
+// for about one mean anomaly in a thousand when e > 0.996 (the shipped
+// comets below, each at a mean anomaly where it failed), and the comet
+// jumped for that moment.
+TEST(CometSolverTest, ColdStartFailedToConvergeForNearParabolicEllipses) {
+    const struct {
+        const char* label;
+        double e, m;
+    } cases[] = {
+        {"Bennett", 0.996193, 0.0273208605},
+        {"Lovejoy-2014Q2", 0.997635, 0.01297949},
+        {"ATLAS-2019Y4", 0.999196, 0.00445006599},
+        {"ATLAS-2019Y4 before perihelion", 0.999196, 2 * kPi - 0.00445006599},
+        {"Mrkos", 0.999365, 0.00336307494},
+        {"Hyakutake", 0.99989902, 0.000598473401},
+        {"Ikeya-Seki", 0.999915, 0.00044453536},
+    };
+    for (const auto& c : cases) {
+        const double anomaly = solveKepler(c.e, c.m);
+        EXPECT_LE(std::fabs(anomaly - c.e * std::sin(anomaly) - c.m), 1e-10) << c.label;
+        EXPECT_LE(std::fabs(anomaly - c.m), c.e) << c.label;
+    }
+}
+
 // Regression: for a large W the residual of s^3 + 3s - W cannot reach 1e-10
 // in double precision, and an iteration without a stop never returned.
 TEST(CometSolverTest, BarkerReturnsWhereTheResidualCannotReachTheLimit) {

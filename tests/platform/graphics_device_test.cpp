@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace gfx = plat::gfx;
@@ -509,6 +510,78 @@ TEST_F(GraphicsDeviceTest, StrokedTextFitsTheProgramsLayouts) {
     EXPECT_EQ(gfx::textHeight("x"), 20);
     gfx::outTextXY(10, 10, "\xF8");  // the degree sign has a glyph
     EXPECT_GT(gfx::textWidth("\xF8"), 0);
+}
+
+// The stroked texts of the record since entry `from`, by their numbers.
+std::vector<uint64_t> strokeTextsSince(uint64_t from) {
+    std::vector<uint64_t> numbers;
+    gfx::TextRecordEntry e;
+    for (uint64_t n = from; gfx::textRecordEntry(n, e); ++n)
+        if (e.kind == gfx::TextRecordKind::StrokeText) numbers.push_back(n);
+    return numbers;
+}
+
+// The screen's pixels of a colour, as y * width + x.
+std::vector<uint32_t> pixelsOf(int colour) {
+    std::vector<uint32_t> at;
+    const gfx::Surface s = gfx::surface();
+    for (uint32_t i = 0; i < uint32_t(s.width * s.height); ++i)
+        if (s.pixels[i] == colour) at.push_back(i);
+    return at;
+}
+
+// A stroked text drawn whole is recorded with its text, the box of its
+// pixels and exactly the pixels it set, so that a backend can write it as
+// characters and leave its pixels out; one cut by the viewport or the
+// screen's edge, or that sets no pixel, is not.
+TEST_F(GraphicsDeviceTest, StrokedTextsAreRecordedWithThePixelsTheySet) {
+    struct Case {
+        const char* label;
+        gfx::Viewport view;
+        int16_t x, y, multiplier, divisor;
+        const char* text;
+        bool recorded;
+    } const cases[] = {
+        {"a legend name", {0, 0, 639, 479, true}, 20, 10, 2, 3, "Moon", true},
+        {"a compass word at the corner", {0, 0, 639, 479, true}, 0, 479, 1, 1, "N-West", true},
+        {"in a viewport away from the corner", {100, 50, 400, 300, true}, 150, 100, 1, 2, "Io 12", true},
+        {"cut by the viewport", {100, 50, 400, 300, true}, 290, 100, 1, 1, "Europa", false},
+        {"off the screen, no clipping", {600, 0, 639, 479, false}, 20, 100, 1, 1, "Callisto", false},
+        {"blank", {0, 0, 639, 479, true}, 320, 200, 1, 1, "  ", false},
+    };
+    for (const Case& c : cases) {
+        gfx::clearDevice();
+        gfx::setViewport(c.view.left, c.view.top, c.view.right, c.view.bottom, c.view.clip);
+        gfx::setTextStyle(gfx::kTriplexFont, gfx::kHorizontal, gfx::kUserCharSize);
+        gfx::setUserCharSize(c.multiplier, c.divisor, c.multiplier, c.divisor);
+        gfx::setTextJustify(gfx::kLeftText, c.y == 479 ? gfx::kBottomText : gfx::kTopText);
+        gfx::setColour(8);
+        const uint64_t from = gfx::textRecordEnd();
+        gfx::outTextXY(c.x, c.y, c.text);
+        const std::vector<uint64_t> numbers = strokeTextsSince(from);
+        ASSERT_EQ(numbers.size(), c.recorded ? 1u : 0u) << c.label;
+        if (!c.recorded) continue;
+        std::string text;
+        std::vector<uint32_t> pixels;
+        ASSERT_TRUE(gfx::strokeTextEntry(numbers[0], text, pixels)) << c.label;
+        EXPECT_EQ(text, c.text) << c.label;
+        EXPECT_EQ(pixels, pixelsOf(8)) << c.label;
+        gfx::TextRecordEntry e;
+        gfx::textRecordEntry(numbers[0], e);
+        const Extent lit = extentOf(8);
+        EXPECT_EQ(e.colour, 8) << c.label;
+        EXPECT_EQ(std::vector<int>({e.left, e.top, e.right, e.bottom}),
+                  std::vector<int>({lit.left, lit.top, lit.right, lit.bottom}))
+            << c.label;
+    }
+    gfx::setViewport(0, 0, 639, 479, true);
+    std::string text;
+    std::vector<uint32_t> pixels;
+    EXPECT_FALSE(gfx::strokeTextEntry(gfx::textRecordEnd() - 1, text, pixels)) << "a Reset entry";
+    const uint64_t first = gfx::textRecordEnd();
+    for (uint32_t i = 0; i <= gfx::kStrokeTextsKept; ++i) gfx::outTextXY(10, 10, "x");
+    EXPECT_FALSE(gfx::strokeTextEntry(first, text, pixels)) << "more stroked texts than are kept";
+    EXPECT_TRUE(gfx::strokeTextEntry(gfx::textRecordEnd() - 1, text, pixels));
 }
 
 TEST_F(GraphicsDeviceTest, SurfaceGenerationGrowsWithChanges) {

@@ -48,17 +48,6 @@ double angleBetween(const Unit& a, const Unit& b) {
     return 2 * std::asin(std::fmin(1.0, std::hypot(a.x - b.x, a.y - b.y, a.z - b.z) / 2));
 }
 
-// The place at d from a cold start, or false where Kepler's equation has not
-// settled there: for eccentricities near 1 the cold start's Newton steps miss
-// about one mean anomaly in a thousand, and the place then jumps for that
-// moment alone (told apart by a place a hundredth of a second later).
-bool settledPlace(DayNumber d, const CometRecord& c, CometGeocentric& g) {
-    g = cometPosition(d, c);
-    const CometGeocentric next = cometPosition(d + 1e-7, c);
-    return std::fabs(g.longitudeDeg - next.longitudeDeg) < 1e-4 &&
-           std::fabs(g.latitudeDeg - next.latitudeDeg) < 1e-4;
-}
-
 TEST(CometDriftTest, NoShippedCometTurnsFartherThanItsBound) {
     const double steps[] = {1.0 / 86400, 1.0 / 1440, 1.0 / 24, 1.0, 10.0};
     int checked = 0;
@@ -66,10 +55,9 @@ TEST(CometDriftTest, NoShippedCometTurnsFartherThanItsBound) {
         const CometOrbit orbit = cometOrbit(*c);
         const double speed = cometRelativeSpeedBoundAuPerDay(orbit);
         for (DayNumber d = -3650; d <= 18250; d += 37.1) {
-            CometGeocentric from, to;
-            if (!settledPlace(d, *c, from)) continue;
+            const CometGeocentric from = cometPosition(d, *c);
             for (double step : steps) {
-                if (!settledPlace(d + step, *c, to)) continue;
+                const CometGeocentric to = cometPosition(d + step, *c);
                 const double bound = cometDriftBoundRad(speed, from.earthDistanceAu, step);
                 const double turned = angleBetween(unitOf(from), unitOf(to));
                 ASSERT_LE(turned, bound) << c->name << " D " << d << " step " << step;
@@ -116,7 +104,8 @@ const PaceCase kPaces[] = {
 ScreenPoint freshPoint(const ViewFrame& f, EphemerisModel model, DayNumber d, const ShownComet& c,
                        KeplerMemory& memory) {
     if (model == EphemerisModel::Accurate) {
-        const AccuratePlace place = accurateCometPlace(memoSky(d, 45.05, 93.21), c.orbit, &memory);
+        const AccuratePlace place = accurateCometPlace(
+            memoSky(d, GeoPlace{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21}), c.orbit, &memory);
         return placeEquatorial(f, place.raHours, place.decDegrees);
     }
     const CometGeocentric g = cometPosition(d, c.orbit, earthPlace(d), &memory);

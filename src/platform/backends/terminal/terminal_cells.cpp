@@ -121,12 +121,11 @@ void placeRun(const TextRun& run, const Picture& picture, const CellLayout& layo
 // of text closer than a cell is high move apart to stay readable.
 constexpr int kRowShifts[] = {0, 1, -1, 2, -2, 3, -3};
 
-// Writes the lines of text over the cells. A line whose cells another line
-// has taken moves to the nearest rows that are free, and otherwise keeps the
-// cells that are free.
+// Writes the lines of text over the cells, marking the cells lettered. A
+// line whose cells another line has taken moves to the nearest rows that are
+// free, and otherwise keeps the cells that are free.
 void placeText(const std::vector<TextRun>& runs, const Picture& picture, const CellLayout& layout,
-               std::vector<TermCell>& cells) {
-    std::vector<bool> lettered(cells.size(), false);
+               std::vector<bool>& lettered, std::vector<TermCell>& cells) {
     // The runs of one line (same top row of pixels; the finder gives them in
     // order of rows) move together, so that a line stays on one row of cells.
     for (size_t first = 0; first < runs.size();) {
@@ -275,14 +274,39 @@ void brailleCells(CellPainter& painter, const Picture& picture, const CellLayout
     }
 }
 
+// The stroked texts that stand, and each as a line of characters centred
+// where the text's middle lies (glyphCell centres a run there), in order of
+// rows.
+void standingStrokeTexts(CellPainter& painter, const Picture& picture) {
+    painter.strokeTexts.clear();
+    painter.strokeRuns.clear();
+    for (const StrokeText& text : painter.tracker.strokeTexts)
+        if (strokeTextStands(picture, text)) painter.strokeTexts.push_back(&text);
+    for (const StrokeText* text : painter.strokeTexts) {
+        const int length = static_cast<int>(text->text.size());
+        TextRun run;
+        run.x = (text->left + text->right + 1) / 2 - length * kGlyphSize / 2;
+        run.y = (text->top + text->bottom + 1) / 2 - kGlyphSize / 2;
+        for (int i = 0; i < length; ++i)
+            run.glyphs.push_back(
+                FoundGlyph{run.x + kGlyphSize * i, run.y, uint8_t(text->text[size_t(i)]), text->colour});
+        painter.strokeRuns.push_back(std::move(run));
+    }
+    std::stable_sort(painter.strokeRuns.begin(), painter.strokeRuns.end(),
+                     [](const TextRun& a, const TextRun& b) { return a.y < b.y; });
+}
+
 // The picture without the pixels of the texts that are written as
 // characters, so that their cells alone show them: scaled, a line of text is
 // wider than its characters' cells, and its pixels would stand as dots on
 // either side.
 Picture withoutTexts(CellPainter& painter, const Picture& picture) {
-    if (painter.runs.empty()) return picture;
+    if (painter.runs.empty() && painter.strokeTexts.empty()) return picture;
     painter.untexted.assign(picture.pixels,
                             picture.pixels + static_cast<size_t>(picture.width) * picture.height);
+    for (const StrokeText* text : painter.strokeTexts)
+        for (const uint32_t at : text->pixels)
+            if (painter.untexted[at] == text->colour) painter.untexted[at] = 0;
     for (const TextRun& run : painter.runs) {
         for (const FoundGlyph& g : run.glyphs) {
             if (g.code == ' ') continue;
@@ -312,12 +336,16 @@ void pictureCells(CellPainter& painter, const Picture& picture, const CellLayout
     else
         findBitmapText(picture, painter.glyphs);
     textRuns(picture, painter.glyphs, painter.runs);
+    if (painter.trackText) standingStrokeTexts(painter, picture);
     const Picture shown = withoutTexts(painter, picture);
     if (painter.braille)
         brailleCells(painter, shown, layout, cells);
     else
         halfBlockCells(painter, shown, layout, cells);
-    placeText(painter.runs, picture, layout, cells);
+    // The bitmap font's lines first, in the cells they always took.
+    std::vector<bool> lettered(cells.size(), false);
+    placeText(painter.runs, picture, layout, lettered, cells);
+    placeText(painter.strokeRuns, picture, layout, lettered, cells);
 }
 
 void appendColour(std::string& out, uint32_t rgb, bool foreground, ColourDepth depth) {

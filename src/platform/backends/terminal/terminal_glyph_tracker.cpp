@@ -3,7 +3,8 @@
 // areas cleared or put back) and checks the characters it knows against the
 // pixels, so that a frame costs what was drawn rather than a search of the
 // whole screen. The answer is the one the search would give: a character is
-// reported only where the square shows it now.
+// reported only where the square shows it now. The stroked texts, which no
+// search finds, are kept from the record the same way.
 #include <algorithm>
 
 #include "platform/backends/terminal/terminal_picture.h"
@@ -14,6 +15,7 @@ namespace plat::term {
 namespace {
 
 constexpr int kSize = 8;
+constexpr int kMaxSpoiltStrokePixels = 2;  // stars drawn over a stroked text that leave it readable
 
 uint32_t keyOf(int x, int y) {
     return (uint32_t(y) << 16) | uint32_t(x);
@@ -55,6 +57,33 @@ void searchWhole(GlyphTracker& t, const Picture& picture) {
     t.known = true;
 }
 
+bool boxesMeet(const StrokeText& text, const gfx::TextRecordEntry& e) {
+    return text.left <= e.right && e.left <= text.right && text.top <= e.bottom && e.top <= text.bottom;
+}
+
+// A stroked text drawn over others leaves none of them whole. One in black,
+// or too tall to be written as characters, is not kept.
+void takeStrokeText(GlyphTracker& t, uint64_t number, const gfx::TextRecordEntry& e) {
+    std::erase_if(t.strokeTexts, [&e](const StrokeText& text) { return boxesMeet(text, e); });
+    if (e.colour == 0 || e.bottom - e.top + 1 > kMaxStrokeTextPixels) return;
+    StrokeText text{e.left, e.top, e.right, e.bottom, e.colour, {}, {}};
+    if (gfx::strokeTextEntry(number, text.text, text.pixels)) t.strokeTexts.push_back(std::move(text));
+}
+
+// The stroked texts of the entries the record still keeps from number from
+// on, when the others are lost (or before the first frame): texts drawn over
+// are found out by their pixels.
+void takeKeptStrokeTexts(GlyphTracker& t, uint64_t from) {
+    const uint64_t end = gfx::textRecordEnd();
+    for (uint64_t number = std::max(from, end - std::min(end, gfx::kTextRecordSize)); number < end;
+         ++number) {
+        gfx::TextRecordEntry e;
+        if (!gfx::textRecordEntry(number, e)) continue;
+        if (e.kind == gfx::TextRecordKind::Reset) t.strokeTexts.clear();
+        if (e.kind == gfx::TextRecordKind::StrokeText) takeStrokeText(t, number, e);
+    }
+}
+
 // Takes the record's entries since the last frame; false when some of them
 // are no longer kept.
 bool takeRecord(GlyphTracker& t, const Picture& picture) {
@@ -63,6 +92,9 @@ bool takeRecord(GlyphTracker& t, const Picture& picture) {
         gfx::TextRecordEntry e;
         if (!gfx::textRecordEntry(t.next, e)) return false;
         switch (e.kind) {
+            case gfx::TextRecordKind::StrokeText:
+                takeStrokeText(t, t.next, e);
+                break;
             case gfx::TextRecordKind::Glyph:
                 takeGlyph(t, e);
                 break;
@@ -74,6 +106,7 @@ bool takeRecord(GlyphTracker& t, const Picture& picture) {
                 break;
             case gfx::TextRecordKind::Reset:
                 t.glyphs.clear();
+                t.strokeTexts.clear();
                 break;
         }
     }
@@ -85,7 +118,9 @@ bool takeRecord(GlyphTracker& t, const Picture& picture) {
 void trackBitmapText(GlyphTracker& tracker, const Picture& picture, std::vector<FoundGlyph>& out) {
     out.clear();
     const bool sameScreen = tracker.width == picture.width && tracker.height == picture.height;
+    if (!sameScreen) tracker.strokeTexts.clear();
     if (!tracker.known || !sameScreen || !takeRecord(tracker, picture)) {
+        takeKeptStrokeTexts(tracker, tracker.next);
         tracker.next = gfx::textRecordEnd();
         searchWhole(tracker, picture);
     }
@@ -97,6 +132,20 @@ void trackBitmapText(GlyphTracker& tracker, const Picture& picture, std::vector<
         tracker.glyphs.clear();
         for (const FoundGlyph& g : out) tracker.glyphs[keyOf(g.x, g.y)] = g;
     }
+    // Stroked texts cleared away are kept like characters, but not beyond
+    // what the record keeps of them.
+    if (tracker.strokeTexts.size() > gfx::kStrokeTextsKept)
+        std::erase_if(tracker.strokeTexts,
+                      [&picture](const StrokeText& text) { return !strokeTextStands(picture, text); });
+}
+
+bool strokeTextStands(const Picture& picture, const StrokeText& text) {
+    const size_t size = static_cast<size_t>(picture.width) * picture.height;
+    int spoilt = 0;
+    for (const uint32_t at : text.pixels)
+        if (at >= size || (picture.pixels[at] != text.colour && ++spoilt > kMaxSpoiltStrokePixels))
+            return false;
+    return !text.pixels.empty();
 }
 
 }  // namespace plat::term

@@ -1,8 +1,9 @@
 // The graphics framebuffer on the terminal: scaled to the picture's place
 // (a 4:3 area of the terminal), drawn as colour half-block cells by
 // difference, or as a sixel image; texts of the 8x8 bitmap font are found in
-// the framebuffer and written as characters, so that the time line and the
-// labels stay readable in cells.
+// the framebuffer, and the stroked texts are taken from the graphics device's
+// record, and both are written as characters, so that the time line, the
+// labels and the legends stay readable in cells.
 #pragma once
 
 #include <cstdint>
@@ -57,20 +58,39 @@ int bitmapFontCode(uint8_t code);
 // its leftmost pixel.
 uint64_t bitmapGlyphMask(uint8_t code);
 
+// A stroked text of the graphics device's text record: its characters, its
+// colour and the screen pixels its strokes set (y * width + x).
+struct StrokeText {
+    int left = 0, top = 0, right = 0, bottom = 0;  // the box of its pixels
+    uint8_t colour = 0;
+    std::string text;
+    std::vector<uint32_t> pixels;
+};
+// Stroked texts up to this many pixels high (the labels, legends and lines)
+// are written as characters; taller ones (a title's name) span cells enough
+// to be read as the picture.
+constexpr int kMaxStrokeTextPixels = 32;
+
 // The characters on the screen kept up to date from the graphics device's
 // text record (what was drawn with the bitmap font, what was cleared or put
 // back), in place of a search of the whole screen each frame; the screen is
-// searched whole only when the record does not reach back far enough.
+// searched whole only when the record does not reach back far enough. The
+// stroked texts drawn come from the record alone.
 struct GlyphTracker {
     bool known = false;                     // glyphs are those of the screen up to record entry next
     uint64_t next = 0;                      // the first record entry not yet taken
     int width = 0, height = 0;              // of the screen they were found on
     std::map<uint32_t, FoundGlyph> glyphs;  // by top row, then column
     std::vector<FoundGlyph> scratch;
+    std::vector<StrokeText> strokeTexts;  // in drawing order, up to those of entry next
 };
 // The characters the graphics device's screen (picture) shows now, as
-// findBitmapText finds them, in its order.
+// findBitmapText finds them, in its order; the tracker's stroked texts are
+// brought up to date too.
 void trackBitmapText(GlyphTracker& tracker, const Picture& picture, std::vector<FoundGlyph>& out);
+// Whether a stroked text still stands in the picture: its pixels in its
+// colour, but for a star or two drawn over them.
+bool strokeTextStands(const Picture& picture, const StrokeText& text);
 
 // A line of found characters: same top row, 8 pixels apart, with blank
 // squares between words taken as spaces (code ' ').
@@ -103,10 +123,14 @@ struct CellPainter {
     std::vector<uint8_t> untexted;  // the picture without the pixels of the texts written as characters
     std::vector<FoundGlyph> glyphs;
     std::vector<TextRun> runs;
+    std::vector<const StrokeText*> strokeTexts;  // the tracker's that stand, written as characters
+    std::vector<TextRun> strokeRuns;             // and as lines for the cells
 };
 void invalidateCells(CellPainter& painter);
 // The cells of the picture at a layout: half blocks ('▀' with the upper dot
-// as foreground) or braille dots, with the found texts written over them.
+// as foreground) or braille dots, with the found texts written over them;
+// with trackText, the stroked texts that stand are written too, in the cells
+// their lines' middles fall in, and their pixels left out of the picture.
 void pictureCells(CellPainter& painter, const Picture& picture, const CellLayout& layout,
                   std::vector<TermCell>& cells);
 // Appends the output that brings the terminal to the cells (laid out as the
