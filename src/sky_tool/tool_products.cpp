@@ -9,7 +9,6 @@
 #include "platform/platform.h"
 #include "platform/png_writer.h"
 #include "platform/screen_capture.h"
-#include "shell/data_directory.h"
 #include "shell/settings_instance.h"
 #include "sky_tool/almanac_run.h"
 #include "sky_tool/cairo_library.h"
@@ -54,7 +53,7 @@ bool tableObjects(const ToolOptions& options, std::vector<CatalogueMatch>& objec
         error = "--object: catalogue objects have rows in the positions table (and in tonight's) only";
         return false;
     }
-    useStarFile(dataDirectory + "starfile");
+    useStarFile(options.data.starFile);
     return matchCatalogue(names, objects, error);
 }
 
