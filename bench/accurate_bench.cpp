@@ -14,7 +14,7 @@
 namespace {
 
 constexpr double kSecondDays = 1.0 / 86400.0;
-constexpr Observer kMinneapolis{45.05, 93.21};
+constexpr GeoPlace kMinneapolis{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21};
 
 template <typename Place>
 void tenPlaces(benchmark::State& state, Place place, double stepDays = kSecondDays) {
@@ -38,10 +38,7 @@ BENCHMARK(BM_ClassicPassPlaces);
 // The accurate places as they were first made: the sky set-up and the
 // series afresh for every body.
 void BM_AccuratePassPlacesAfresh(benchmark::State& state) {
-    tenPlaces(state, [](int body, DayNumber d) {
-        return accuratePlace(accurateSky(d, kMinneapolis.latitudeDegrees, kMinneapolis.longitudeDegrees),
-                             body);
-    });
+    tenPlaces(state, [](int body, DayNumber d) { return accuratePlace(accurateSky(d, kMinneapolis), body); });
 }
 BENCHMARK(BM_AccuratePassPlacesAfresh);
 
@@ -85,10 +82,7 @@ struct DateWalk {
 // the planets' interpolated paths.
 void BM_AccurateSteppingPlacesSeries(benchmark::State& state) {
     tenPlaces(
-        state,
-        [](int body, DayNumber d) {
-            return memoPlace(body, d, kMinneapolis.latitudeDegrees, kMinneapolis.longitudeDegrees);
-        },
+        state, [](int body, DayNumber d) { return memoPlace(body, d, kMinneapolis); },
         state.range(0) * kSecondDays);
 }
 BENCHMARK(BM_AccurateSteppingPlacesSeries)->Arg(60)->Arg(3600)->Arg(86400);
@@ -118,9 +112,7 @@ void riseSetDays(benchmark::State& state, Row row) {
 }
 
 void BM_ClassicRiseSetDay(benchmark::State& state) {
-    riseSetDays(state, [](int body, const DateTime& m) {
-        return dailyRiseSet(body, m, 6, kMinneapolis.latitudeDegrees, kMinneapolis.longitudeDegrees);
-    });
+    riseSetDays(state, [](int body, const DateTime& m) { return dailyRiseSet(body, m, 6, kMinneapolis); });
 }
 BENCHMARK(BM_ClassicRiseSetDay)->Arg(0)->Arg(1);
 
@@ -128,16 +120,14 @@ BENCHMARK(BM_ClassicRiseSetDay)->Arg(0)->Arg(1);
 // every knot of every track, as they were first made.
 void BM_AccurateRiseSetDaySeries(benchmark::State& state) {
     riseSetDays(state, [](int body, const DateTime& m) {
-        return accurateDailyRiseSet(body, m, 6, kMinneapolis.latitudeDegrees, kMinneapolis.longitudeDegrees,
-                                    planetHeliocentric);
+        return accurateDailyRiseSet(body, m, 6, kMinneapolis, planetHeliocentric);
     });
 }
 BENCHMARK(BM_AccurateRiseSetDaySeries)->Arg(0)->Arg(1);
 
 void BM_AccurateRiseSetDay(benchmark::State& state) {
-    riseSetDays(state, [](int body, const DateTime& m) {
-        return accurateDailyRiseSet(body, m, 6, kMinneapolis.latitudeDegrees, kMinneapolis.longitudeDegrees);
-    });
+    riseSetDays(state,
+                [](int body, const DateTime& m) { return accurateDailyRiseSet(body, m, 6, kMinneapolis); });
 }
 BENCHMARK(BM_AccurateRiseSetDay)->Arg(0)->Arg(1);
 

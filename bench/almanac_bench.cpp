@@ -86,8 +86,7 @@ void BM_YearOfEvents(benchmark::State& state) {
     request.fromUt = dayOfCivil(CivilMoment{2027, 1, 1, 0, 0, 0}) - 1.0 / 24;
     request.toUt = request.fromUt + 365;
     request.zoneHoursWest = kParisZone;
-    request.latitudeDegrees = kParisLatitude;
-    request.longitudeWestDegrees = kParisLongitudeWest;
+    request.place = GeoPlace{.latitudeDegrees = kParisLatitude, .longitudeWestDegrees = kParisLongitudeWest};
     request.stars = firstMagnitudeStars(catalogue());
     double seconds = 0;
     for (auto _ : state) {

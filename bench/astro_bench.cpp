@@ -22,7 +22,7 @@ void BM_AllBodyPositions(benchmark::State& state) {
     for (auto _ : state) {
         d += 0.001;
         for (int body = Sun; body <= Moon; ++body) {
-            double lambda, beta, phase, ra, dec, altitude, azimuth;
+            double lambda, beta, phase, ra, dec;
             if (body == Earth) {
                 double fromSun, fromEarth;
                 bodyDistances(body, d, fromSun, fromEarth);
@@ -31,8 +31,10 @@ void BM_AllBodyPositions(benchmark::State& state) {
             }
             bodyEclipticPosition(body, d, lambda, beta, phase);
             eclipticToEquatorial(lambda, beta, ra, dec);
-            equatorialToHorizontal(ra, dec, 45.05, 93.21, d, 12.0, altitude, azimuth);
-            benchmark::DoNotOptimize(azimuth);
+            const HorizonPoint place = equatorialToHorizontal(
+                SkyPoint{.raHours = ra, .decDegrees = dec},
+                GeoPlace{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21}, d, 12.0);
+            benchmark::DoNotOptimize(place.azimuthDegrees);
         }
     }
     state.SetItemsProcessed(state.iterations() * kBodyCount);

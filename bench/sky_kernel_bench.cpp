@@ -66,8 +66,10 @@ void countPerObject(benchmark::State& state, size_t objects) {
 ScreenPoint todaysPoint(int16_t view, double ra, double dec, const Moment& m) {
     if (view == SkyMapView) return projectSkyMap(skyStyleOf(settings), ra, dec, -1, 1, 0, kWindow, 0, 0);
     if (dec < kLatitude - 90 || dec > kLatitude + 90) return ScreenPoint{};
-    double alt = 0, az = 0;
-    equatorialToHorizontal(ra, dec, kLatitude, kLongitude, m.d, m.hours, alt, az);
+    const HorizonPoint horizon = equatorialToHorizontal(
+        SkyPoint{.raHours = ra, .decDegrees = dec},
+        GeoPlace{.latitudeDegrees = kLatitude, .longitudeWestDegrees = kLongitude}, m.d, m.hours);
+    const double alt = horizon.altitudeDegrees, az = horizon.azimuthDegrees;
     if (view == HorizonView)
         return projectHorizon(skyStyleOf(settings), alt, az, kViewDirection, -1, 1, 0, 0, 0);
     return projectZenith(skyStyleOf(settings), alt, az, -1, 1, 0, 0, 0);

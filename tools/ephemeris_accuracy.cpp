@@ -44,7 +44,10 @@ double largest(const std::vector<double>& v) {
 // wide span of astronomy-engine (1900-2100), whose errors are far below its.
 void measurePlaces(Errors& classic, Errors& accurate) {
     for (const reference::Place& p : reference::readPlaces(reference::kDe405Places)) {
-        const AccuratePlace place = accuratePlace(accurateSky(p.dUt, p.latitude, p.longitudeWest), p.body);
+        const AccuratePlace place = accuratePlace(
+            accurateSky(p.dUt,
+                        GeoPlace{.latitudeDegrees = p.latitude, .longitudeWestDegrees = p.longitudeWest}),
+            p.body);
         accurate[p.body].push_back(
             reference::separationDegrees(place.raHours, place.decDegrees, p.raHours, p.decDegrees));
     }
@@ -64,7 +67,9 @@ void addMinutes(std::vector<double>& errors, bool found, DayNumber moment, bool 
 
 void measureRiseSets(Errors& classic, Errors& accurate) {
     for (const reference::RiseSet& r : reference::readRiseSets(reference::kDe405RiseSets)) {
-        const RiseSetEvents e = findAccurateRiseSet(r.body, r.startUt, 1.0, r.latitude, r.longitudeWest);
+        const RiseSetEvents e = findAccurateRiseSet(
+            r.body, r.startUt, 1.0,
+            GeoPlace{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitudeWest});
         addMinutes(accurate[r.body], e.hasRise, e.riseUt, r.hasRise, r.riseUt);
         addMinutes(accurate[r.body], e.hasSet, e.setUt, r.hasSet, r.setUt);
     }
@@ -75,7 +80,9 @@ void measureRiseSets(Errors& classic, Errors& accurate) {
         double lambda, beta, phase, ra, dec, riseHours, setHours;
         bodyEclipticPosition(r.body, day0, lambda, beta, phase);
         eclipticToEquatorial(lambda, beta, ra, dec);
-        riseSet(ra, dec, r.latitude, r.longitudeWest, day0 + 1, riseHours, setHours);
+        riseSet(SkyPoint{.raHours = ra, .decDegrees = dec},
+                GeoPlace{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitudeWest}, day0 + 1,
+                riseHours, setHours);
         if (riseHours <= kNeverRises || riseHours > 99) continue;
         const double allowance = r.body == Sun ? kSunAllowanceHours : 0.0;
         auto near = [&](double hours, DayNumber event) {
@@ -96,16 +103,19 @@ void measureHorizon(const std::string& file, Errors& errors) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         std::string moment, name;
-        double latitude, longitudeEast, altitude, azimuth, alt, az;
+        double latitude, longitudeEast, altitude, azimuth;
         int year;
         fields >> moment >> latitude >> longitudeEast >> name >> altitude >> azimuth;
         const DayNumber d = reference::dayNumberOfIso(moment, year);
         const int body = reference::bodyFromName(name);
-        const AccuratePlace place = accuratePlace(accurateSky(d, latitude, -longitudeEast), body);
-        equatorialToHorizontalBy(EphemerisModel::Accurate, place.raHours, place.decDegrees, latitude,
-                                 -longitudeEast, d, (d - std::floor(d)) * 24, alt, az);
-        const double across = std::remainder(az - azimuth, 360.0) * std::cos(altitude * M_PI / 180);
-        errors[body].push_back(std::max(std::fabs(alt - altitude), std::fabs(across)));
+        const GeoPlace observer{.latitudeDegrees = latitude, .longitudeWestDegrees = -longitudeEast};
+        const AccuratePlace place = accuratePlace(accurateSky(d, observer), body);
+        const HorizonPoint seen = equatorialToHorizontalBy(
+            EphemerisModel::Accurate, SkyPoint{.raHours = place.raHours, .decDegrees = place.decDegrees},
+            observer, d, (d - std::floor(d)) * 24);
+        const double across =
+            std::remainder(seen.azimuthDegrees - azimuth, 360.0) * std::cos(altitude * M_PI / 180);
+        errors[body].push_back(std::max(std::fabs(seen.altitudeDegrees - altitude), std::fabs(across)));
     }
 }
 
@@ -137,7 +147,9 @@ void measurePolarClassic() {
         int month = 1, day = 1;
         std::sscanf(start.c_str(), "%d-%d-%d", &year, &month, &day);
         const DateTime noon{int16_t(month), int16_t(day), int16_t(year), 12, 0, 0};
-        const DailyRiseSet c = dailyRiseSet(reference::bodyFromName(name), noon, 0, latitude, -longitudeEast);
+        const DailyRiseSet c =
+            dailyRiseSet(reference::bodyFromName(name), noon, 0,
+                         GeoPlace{.latitudeDegrees = latitude, .longitudeWestDegrees = -longitudeEast});
         if (c.kind != RiseSetKind::Crosses) continue;
         // The same event: the report's time within half a day of the reference's.
         auto add = [&](double hours, const std::string& event) {

@@ -109,17 +109,16 @@ void planetHeliocentric(int body, double ttJulian, double position[3]) {
     eraTrxp(toEcliptic, ecliptic, position);
 }
 
-AccurateSky accurateSky(DayNumber dUt, double latitudeDegrees, double longitudeDegrees) {
-    return accurateSkyOfGregorianDays(gregorianDays(dUt), latitudeDegrees, longitudeDegrees);
+AccurateSky accurateSky(DayNumber dUt, const GeoPlace& place) {
+    return accurateSkyOfGregorianDays(gregorianDays(dUt), place);
 }
 
-AccurateSky accurateSkyOfGregorianDays(double daysUt, double latitudeDegrees, double longitudeDegrees) {
+AccurateSky accurateSkyOfGregorianDays(double daysUt, const GeoPlace& place) {
     AccurateSky sky;
     sky.ut1 = sky.tt1 = kDayNumberEpochJulian;
     sky.ut2 = daysUt;
     sky.tt2 = daysUt + deltaTSeconds(kDayNumberEpochJulian + daysUt) / kSecondsPerDay;
-    sky.latitudeDegrees = latitudeDegrees;
-    sky.longitudeDegrees = longitudeDegrees;
+    sky.place = place;
 
     double helio[2][3], bary[2][3];
     eraEpv00(sky.tt1, sky.tt2, helio, bary);
@@ -134,7 +133,8 @@ AccurateSky accurateSkyOfGregorianDays(double daysUt, double latitudeDegrees, do
     // The observer on the WGS84 ellipsoid, turned from the Earth's frame by
     // the apparent sidereal time (polar motion neglected).
     double itrsMetres[3], metres[3], spin[3][3];
-    eraGd2gc(ERFA_WGS84, -longitudeDegrees * ERFA_DD2R, latitudeDegrees * ERFA_DD2R, 0.0, itrsMetres);
+    eraGd2gc(ERFA_WGS84, -place.longitudeWestDegrees * ERFA_DD2R, place.latitudeDegrees * ERFA_DD2R, 0.0,
+             itrsMetres);
     eraIr(spin);
     eraRz(-gastRadians, spin);
     eraRxp(spin, itrsMetres, metres);
@@ -189,8 +189,9 @@ AccuratePlace apparentPlace(const AccurateSky& sky, int body, const double geoce
 
 double accurateAltitude(const AccurateSky& sky, const AccuratePlace& place) {
     const double hourAngleRadians =
-        (sky.apparentSiderealHours - sky.longitudeDegrees / 15.0 - place.raHours) * 15.0 * ERFA_DD2R;
-    const double latitude = sky.latitudeDegrees * ERFA_DD2R, dec = place.decDegrees * ERFA_DD2R;
+        (sky.apparentSiderealHours - sky.place.longitudeWestDegrees / 15.0 - place.raHours) * 15.0 *
+        ERFA_DD2R;
+    const double latitude = sky.place.latitudeDegrees * ERFA_DD2R, dec = place.decDegrees * ERFA_DD2R;
     const double sinAltitude =
         std::sin(latitude) * std::sin(dec) + std::cos(latitude) * std::cos(dec) * std::cos(hourAngleRadians);
     return std::asin(sinAltitude) * ERFA_DR2D;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/date_time.h"
+#include "core/geo_place.h"
 
 // Julian date of DayNumber 0 (1980 January 0.0, 1979 December 31 at 0h).
 constexpr double kDayNumberEpochJulian = 2444238.5;
@@ -23,8 +24,7 @@ struct AccurateSky {
     double toEclipticOfDate[3][3] = {};
     double observerAu[3] = {};         // geocentric observer, true equator of date
     double apparentSiderealHours = 0;  // Greenwich apparent sidereal time, 0..24
-    double latitudeDegrees = 0;
-    double longitudeDegrees = 0;  // west positive
+    GeoPlace place;
 };
 
 struct AccuratePlace {
@@ -42,11 +42,10 @@ struct AccuratePlace {
 
 // The shared terms for the Greenwich moment dUt (the program's day count,
 // taken as UT and read by the true Gregorian calendar, gregorianDays) and an
-// observer at sea level at latitudeDegrees (north positive) and
-// longitudeDegrees (west positive, the program's convention).
-AccurateSky accurateSky(DayNumber dUt, double latitudeDegrees, double longitudeDegrees);
+// observer at sea level at the place.
+AccurateSky accurateSky(DayNumber dUt, const GeoPlace& place);
 // The same for a moment given as Gregorian days since 1980 January 0.0 UT.
-AccurateSky accurateSkyOfGregorianDays(double daysUt, double latitudeDegrees, double longitudeDegrees);
+AccurateSky accurateSkyOfGregorianDays(double daysUt, const GeoPlace& place);
 
 // Topocentric apparent place of body 0..10 (BodyId; the Earth gives a zero
 // place): light time, annual aberration (not for the Moon, which shares the

@@ -17,7 +17,8 @@ constexpr double kLargestMotionArcsecPerSecond[kBodies] = {0.05, 0.12,  0.1,   0
                                                            0.01, 0.005, 0.005, 0.005, 0.8};
 
 struct SkyKey {
-    double d = NAN, latitude = NAN, longitude = NAN;
+    double d = NAN;
+    GeoPlace place{.latitudeDegrees = NAN, .longitudeWestDegrees = NAN};
     bool operator==(const SkyKey&) const = default;
 };
 
@@ -47,13 +48,12 @@ constexpr double kPathReachSteps = 2.0;
 
 // The place of body for the pass at d, made afresh: from the planet's path
 // when the last place was made for the observer a little before or after.
-AccuratePlace freshPassPlace(int body, const HeldPlace& last, DayNumber d, double latitudeDegrees,
-                             double longitudeDegrees) {
-    const bool sameObserver = last.key.latitude == latitudeDegrees && last.key.longitude == longitudeDegrees;
+AccuratePlace freshPassPlace(int body, const HeldPlace& last, DayNumber d, const GeoPlace& place) {
+    const bool sameObserver = last.key.place == place;
     const double reachDays = kPathReachSteps * planetPathStepDays(body);
     if (sameObserver && std::fabs(d - last.key.d) < reachDays)
-        return accuratePlace(memoSky(d, latitudeDegrees, longitudeDegrees), body, 0, planetPathHeliocentric);
-    return memoPlace(body, d, latitudeDegrees, longitudeDegrees);
+        return accuratePlace(memoSky(d, place), body, 0, planetPathHeliocentric);
+    return memoPlace(body, d, place);
 }
 
 }  // namespace
@@ -63,18 +63,18 @@ double placeHoldSeconds(int body) {
     return 1.0 / kLargestMotionArcsecPerSecond[body];
 }
 
-const AccurateSky& memoSky(DayNumber d, double latitudeDegrees, double longitudeDegrees) {
-    const SkyKey key{d, latitudeDegrees, longitudeDegrees};
+const AccurateSky& memoSky(DayNumber d, const GeoPlace& place) {
+    const SkyKey key{d, place};
     if (!(exact.key == key)) {
         exact = MemoSky{};
         exact.key = key;
-        exact.sky = accurateSky(d, latitudeDegrees, longitudeDegrees);
+        exact.sky = accurateSky(d, place);
     }
     return exact.sky;
 }
 
-const AccuratePlace& memoPlace(int body, DayNumber d, double latitudeDegrees, double longitudeDegrees) {
-    const AccurateSky& sky = memoSky(d, latitudeDegrees, longitudeDegrees);
+const AccuratePlace& memoPlace(int body, DayNumber d, const GeoPlace& place) {
+    const AccurateSky& sky = memoSky(d, place);
     static const AccuratePlace kNone{};
     if (body < Sun || body > Moon) return kNone;
     if (!exact.made[body]) {
@@ -84,14 +84,14 @@ const AccuratePlace& memoPlace(int body, DayNumber d, double latitudeDegrees, do
     return exact.places[body];
 }
 
-const AccuratePlace& passPlace(int body, DayNumber d, double latitudeDegrees, double longitudeDegrees) {
+const AccuratePlace& passPlace(int body, DayNumber d, const GeoPlace& place) {
     static const AccuratePlace kNone{};
     if (body < Sun || body > Moon) return kNone;
     HeldPlace& h = held[body];
-    const bool sameObserver = h.key.latitude == latitudeDegrees && h.key.longitude == longitudeDegrees;
+    const bool sameObserver = h.key.place == place;
     if (!sameObserver || !(std::fabs(d - h.key.d) * kSecondsPerDay < placeHoldSeconds(body))) {
-        h.place = freshPassPlace(body, h, d, latitudeDegrees, longitudeDegrees);
-        h.key = SkyKey{d, latitudeDegrees, longitudeDegrees};
+        h.place = freshPassPlace(body, h, d, place);
+        h.key = SkyKey{d, place};
     }
     return h.place;
 }

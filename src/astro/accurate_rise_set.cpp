@@ -34,36 +34,30 @@ struct Track {
     int body = 0;
     DayNumber startUt = 0;
     double knotDays = kSkyKnotDays;
-    double latitudeDegrees = 0, longitudeDegrees = 0;
+    GeoPlace place;
     std::vector<AccuratePlace> knots;
     std::vector<double> equinoxHours;  // apparent minus mean sidereal time
 };
 
 // The skies of a stretch every two hours, kept from the last track of the same
 // stretch and observer: the rise/set table asks the same ones for every body.
-const std::vector<AccurateSky>& knotSkies(DayNumber startUt, int count, double latitudeDegrees,
-                                          double longitudeDegrees) {
+const std::vector<AccurateSky>& knotSkies(DayNumber startUt, int count, const GeoPlace& place) {
     static DayNumber keptStart = NAN;
-    static double keptLatitude = NAN, keptLongitude = NAN;
+    static GeoPlace keptPlace{.latitudeDegrees = NAN, .longitudeWestDegrees = NAN};
     static std::vector<AccurateSky> kept;
-    if (!(keptStart == startUt && keptLatitude == latitudeDegrees && keptLongitude == longitudeDegrees))
-        kept.clear();
+    if (!(keptStart == startUt && keptPlace == place)) kept.clear();
     for (int k = static_cast<int>(kept.size()); k < count; ++k)
-        kept.push_back(
-            accurateSkyOfGregorianDays(startUt + k * kSkyKnotDays, latitudeDegrees, longitudeDegrees));
+        kept.push_back(accurateSkyOfGregorianDays(startUt + k * kSkyKnotDays, place));
     keptStart = startUt;
-    keptLatitude = latitudeDegrees;
-    keptLongitude = longitudeDegrees;
+    keptPlace = place;
     return kept;
 }
 
-Track makeTrack(int body, DayNumber startUt, double spanDays, double latitudeDegrees, double longitudeDegrees,
-                PlanetSource planets) {
+Track makeTrack(int body, DayNumber startUt, double spanDays, const GeoPlace& place, PlanetSource planets) {
     const int step = body == Moon ? kMoonKnotSkies : body == Sun ? kSunKnotSkies : kPlanetKnotSkies;
-    Track track{body, startUt, step * kSkyKnotDays, latitudeDegrees, longitudeDegrees, {}, {}};
+    Track track{body, startUt, step * kSkyKnotDays, place, {}, {}};
     const int knotCount = static_cast<int>(std::ceil(spanDays / track.knotDays)) + 2;
-    const std::vector<AccurateSky>& skies =
-        knotSkies(startUt, (knotCount - 1) * step + 1, latitudeDegrees, longitudeDegrees);
+    const std::vector<AccurateSky>& skies = knotSkies(startUt, (knotCount - 1) * step + 1, place);
     for (int k = 0; k < knotCount; ++k) {
         const AccurateSky& sky = skies[k * step];
         track.knots.push_back(accuratePlace(sky, body, k > 0 ? track.knots.back().lightDays : 0, planets));
@@ -92,8 +86,7 @@ void skyAndPlaceAt(const Track& track, double dUt, AccurateSky& sky, AccuratePla
     const double equinox = track.equinoxHours[k] + f * (track.equinoxHours[k + 1] - track.equinoxHours[k]);
     sky.apparentSiderealHours =
         eraGmst00(sky.ut1, sky.ut2, sky.tt1, sky.tt2) * kDegreesPerRadian / 15.0 + equinox;
-    sky.latitudeDegrees = track.latitudeDegrees;
-    sky.longitudeDegrees = track.longitudeDegrees;
+    sky.place = track.place;
 }
 
 // Altitude above the body's standard altitude (degrees) at the moment dUt.
@@ -170,7 +163,7 @@ double hourAngleHours(const Track& track, double dUt) {
     AccurateSky sky;
     AccuratePlace place;
     skyAndPlaceAt(track, dUt, sky, place);
-    return std::remainder(sky.apparentSiderealHours - sky.longitudeDegrees / 15.0 - place.raHours,
+    return std::remainder(sky.apparentSiderealHours - sky.place.longitudeWestDegrees / 15.0 - place.raHours,
                           kHoursPerDay);
 }
 
@@ -209,11 +202,9 @@ double standardAltitudeDegrees(int body, double distanceAu) {
     return -kRefractionDegrees;
 }
 
-RiseSetEvents findAccurateRiseSet(int body, DayNumber startUt, double spanDays, double latitudeDegrees,
-                                  double longitudeDegrees) {
+RiseSetEvents findAccurateRiseSet(int body, DayNumber startUt, double spanDays, const GeoPlace& place) {
     const double start = gregorianDays(startUt);
-    const Track track =
-        makeTrack(body, start, spanDays, latitudeDegrees, longitudeDegrees, planetPathHeliocentric);
+    const Track track = makeTrack(body, start, spanDays, place, planetPathHeliocentric);
     const std::vector<double> stretches = monotoneStretches(track, start, start + spanDays);
     RiseSetEvents events;
     events.hasRise = findCrossing(track, stretches, true, events.riseUt);
@@ -223,14 +214,14 @@ RiseSetEvents findAccurateRiseSet(int body, DayNumber startUt, double spanDays, 
     return events;
 }
 
-DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone, double latitudeDegrees,
-                                  double longitudeDegrees, PlanetSource planets) {
+DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone, const GeoPlace& place,
+                                  PlanetSource planets) {
     int16_t month, day, year, hour;
     greenwichToLocal(greenwich.month, greenwich.day, greenwich.year, greenwich.hour, greenwich.minute,
                      greenwich.second, zone, month, day, year, hour);
     const double offsetHours = zoneHoursWestOnDate(zone, month, day, year);
     const double dayStart = gregorianDays(dayNumber(month, day, year, 0, 0, 0)) + offsetHours / kHoursPerDay;
-    Track track = makeTrack(body, dayStart, 1.0, latitudeDegrees, longitudeDegrees, planets);
+    Track track = makeTrack(body, dayStart, 1.0, place, planets);
     const bool upNow = heightAboveStandard(track, gregorianDays(dayNumber(greenwich))) >= 0;
 
     // The date's first rise and set; where the date has none of one kind, the
@@ -240,7 +231,7 @@ DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone,
     bool hasRise = findCrossing(track, stretches, true, rise);
     bool hasSet = findCrossing(track, stretches, false, set);
     if (!hasRise || !hasSet) {
-        track = makeTrack(body, dayStart, 2.0, latitudeDegrees, longitudeDegrees, planets);
+        track = makeTrack(body, dayStart, 2.0, place, planets);
         stretches = monotoneStretches(track, dayStart, dayStart + 2.0);
         hasRise = findCrossing(track, stretches, true, rise);
         hasSet = findCrossing(track, stretches, false, set);
@@ -255,7 +246,7 @@ DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone,
     double transit;
     result.hasTransit = findTransit(track, dayStart, dayStart + 1.0, transit);
     if (!result.hasTransit) {
-        const Track longer = makeTrack(body, dayStart, 2.0, latitudeDegrees, longitudeDegrees, planets);
+        const Track longer = makeTrack(body, dayStart, 2.0, place, planets);
         result.hasTransit = findTransit(longer, dayStart, dayStart + 2.0, transit);
     }
     if (result.hasTransit) {

@@ -7,6 +7,7 @@
 #include "astro/planet_path.h"
 #include "astro/rise_set.h"
 #include "core/date_time.h"
+#include "core/geo_place.h"
 
 // Altitude (degrees) of the body's centre at its rise or set: -34' of
 // refraction, less the semi-diameter for the Sun (16') and the Moon (from its
@@ -22,16 +23,15 @@ struct RiseSetEvents {
 
 // The first rise and the first set of body 0..10 between the Greenwich
 // moments startUt and startUt + spanDays (DayNumbers), for the observer at
-// latitudeDegrees (north positive) and longitudeDegrees (west positive).
-RiseSetEvents findAccurateRiseSet(int body, DayNumber startUt, double spanDays, double latitudeDegrees,
-                                  double longitudeDegrees);
+// the place.
+RiseSetEvents findAccurateRiseSet(int body, DayNumber startUt, double spanDays, const GeoPlace& place);
 
 // The rise/set report's values by the accurate ephemeris for the observer's
 // local civil date of the Greenwich moment: the first rise and the first set
 // of that date (taken from the next date where the date has none of one
 // kind), whether the body is up now, and how long it stays up. Zone in hours
-// positive west, longitude positive west. The planets' places come from
+// positive west. The planets' places come from
 // their interpolated paths, shared between dates; planetHeliocentric takes
 // the series at every knot instead (the first way, kept as the measure).
-DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone, double latitudeDegrees,
-                                  double longitudeDegrees, PlanetSource planets = planetPathHeliocentric);
+DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone, const GeoPlace& place,
+                                  PlanetSource planets = planetPathHeliocentric);

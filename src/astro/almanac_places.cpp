@@ -30,7 +30,7 @@ double trueObliquity(const AccurateSky& sky) {
 }  // namespace
 
 AccurateSky geocentricSky(DayNumber dUt) {
-    AccurateSky sky = accurateSky(dUt, 0.0, 0.0);
+    AccurateSky sky = accurateSky(dUt, GeoPlace{});
     for (double& c : sky.observerAu) c = 0.0;
     return sky;
 }

@@ -15,12 +15,11 @@ constexpr double kHoursPerDay = 24.0;
 constexpr double kSampleDays = 1.0 / 72.0;  // 20 minutes: no two crossings of one altitude fall between
 constexpr double kEventToleranceDays = 0.5 / 86400.0;
 
-AltitudeTrack emptyTrack(int body, DayNumber startUt, double latitudeDegrees, double longitudeDegrees) {
+AltitudeTrack emptyTrack(int body, DayNumber startUt, const GeoPlace& place) {
     AltitudeTrack track;
     track.body = body;
     track.startUt = startUt;
-    track.latitudeDegrees = latitudeDegrees;
-    track.longitudeDegrees = longitudeDegrees;
+    track.place = place;
     return track;
 }
 
@@ -38,7 +37,7 @@ double localHourAngleRadians(const AltitudeTrack& track, DayNumber dUt, const Tr
     const double equinox =
         track.equinoxHours[knot] + fraction * (track.equinoxHours[knot + 1] - track.equinoxHours[knot]);
     const double mean = eraGmst00(kDayNumberEpochJulian, dUt, kDayNumberEpochJulian, dUt) * ERFA_DR2D / 15.0;
-    return (mean + equinox - track.longitudeDegrees / 15.0 - place.raHours) * 15.0 * ERFA_DD2R;
+    return (mean + equinox - track.place.longitudeWestDegrees / 15.0 - place.raHours) * 15.0 * ERFA_DD2R;
 }
 
 void knotAt(const AltitudeTrack& track, DayNumber dUt, int& knot, double& fraction) {
@@ -49,11 +48,10 @@ void knotAt(const AltitudeTrack& track, DayNumber dUt, int& knot, double& fracti
 
 }  // namespace
 
-AltitudeTrack bodyTrack(int body, DayNumber startUt, double spanDays, double latitudeDegrees,
-                        double longitudeDegrees) {
-    AltitudeTrack track = emptyTrack(body, startUt, latitudeDegrees, longitudeDegrees);
+AltitudeTrack bodyTrack(int body, DayNumber startUt, double spanDays, const GeoPlace& place) {
+    AltitudeTrack track = emptyTrack(body, startUt, place);
     for (int k = 0; k < knotCount(track, spanDays); ++k) {
-        const AccurateSky sky = accurateSky(startUt + k * track.knotDays, latitudeDegrees, longitudeDegrees);
+        const AccurateSky sky = accurateSky(startUt + k * track.knotDays, place);
         const AccuratePlace place = accuratePlace(sky, body);
         track.knots.push_back({place.raHours, place.decDegrees, place.distanceAu});
         track.equinoxHours.push_back(equationOfEquinoxesHours(sky));
@@ -61,15 +59,14 @@ AltitudeTrack bodyTrack(int body, DayNumber startUt, double spanDays, double lat
     return track;
 }
 
-AltitudeTrack fixedTrack(double raJ2000Hours, double decJ2000Degrees, DayNumber startUt, double spanDays,
-                         double latitudeDegrees, double longitudeDegrees) {
-    AltitudeTrack track = emptyTrack(-1, startUt, latitudeDegrees, longitudeDegrees);
+AltitudeTrack fixedTrack(const SkyPoint& j2000, DayNumber startUt, double spanDays, const GeoPlace& place) {
+    AltitudeTrack track = emptyTrack(-1, startUt, place);
     // A fixed object's place of date changes by seconds of arc in a night: two knots do.
     const double span = std::max(spanDays, track.knotDays);
     track.knotDays = span;
     for (int k = 0; k < 2; ++k) {
-        const AccurateSky sky = accurateSky(startUt + k * span, latitudeDegrees, longitudeDegrees);
-        const ApparentDirection place = fixedApparent(sky, raJ2000Hours, decJ2000Degrees);
+        const AccurateSky sky = accurateSky(startUt + k * span, place);
+        const ApparentDirection place = fixedApparent(sky, j2000.raHours, j2000.decDegrees);
         track.knots.push_back({place.raHours, place.decDegrees, 0.0});
         track.equinoxHours.push_back(equationOfEquinoxesHours(sky));
     }
@@ -93,7 +90,7 @@ double trackAltitude(const AltitudeTrack& track, DayNumber dUt) {
     knotAt(track, dUt, k, f);
     const TrackPlace place = trackPlace(track, dUt);
     const double h = localHourAngleRadians(track, dUt, place, k, f);
-    const double phi = track.latitudeDegrees * ERFA_DD2R, dec = place.decDegrees * ERFA_DD2R;
+    const double phi = track.place.latitudeDegrees * ERFA_DD2R, dec = place.decDegrees * ERFA_DD2R;
     const double sinAltitude = std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(h);
     return std::asin(std::max(-1.0, std::min(1.0, sinAltitude))) * ERFA_DR2D;
 }
@@ -105,7 +102,7 @@ double trackAzimuth(const AltitudeTrack& track, DayNumber dUt) {
     const TrackPlace place = trackPlace(track, dUt);
     double azimuth = 0, altitude = 0;
     eraHd2ae(localHourAngleRadians(track, dUt, place, k, f), place.decDegrees * ERFA_DD2R,
-             track.latitudeDegrees * ERFA_DD2R, &azimuth, &altitude);
+             track.place.latitudeDegrees * ERFA_DD2R, &azimuth, &altitude);
     return azimuth * ERFA_DR2D;
 }
 

@@ -8,6 +8,8 @@
 
 #include "astro/event_search.h"
 #include "core/date_time.h"
+#include "core/geo_place.h"
+#include "core/sky_point.h"
 
 struct TrackPlace {
     double raHours = 0;  // topocentric, true equator and equinox of date
@@ -19,19 +21,17 @@ struct AltitudeTrack {
     int body = -1;  // BodyId, -1 for a fixed object
     DayNumber startUt = 0;
     double knotDays = 1.0 / 24.0;
-    double latitudeDegrees = 0, longitudeDegrees = 0;  // north positive, west positive
+    GeoPlace place;
     std::vector<TrackPlace> knots;
     std::vector<double> equinoxHours;  // apparent minus mean sidereal time
 };
 
 // Body 0..10 (BodyId, not the Earth) over [startUt, startUt + spanDays].
-AltitudeTrack bodyTrack(int body, DayNumber startUt, double spanDays, double latitudeDegrees,
-                        double longitudeDegrees);
+AltitudeTrack bodyTrack(int body, DayNumber startUt, double spanDays, const GeoPlace& place);
 
-// A fixed object at right ascension (hours) and declination (degrees) of
-// J2000, carried to the equator of date (precession, nutation, aberration).
-AltitudeTrack fixedTrack(double raJ2000Hours, double decJ2000Degrees, DayNumber startUt, double spanDays,
-                         double latitudeDegrees, double longitudeDegrees);
+// A fixed object at its place of J2000, carried to the equator of date
+// (precession, nutation, aberration).
+AltitudeTrack fixedTrack(const SkyPoint& j2000, DayNumber startUt, double spanDays, const GeoPlace& place);
 
 // Geometric altitude (no refraction) of the centre at the moment dUt, and
 // the place interpolated there.

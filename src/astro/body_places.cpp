@@ -9,12 +9,11 @@
 #include "astro/solar_system.h"
 #include "core/body_id.h"
 
-BodySkyPlace bodySkyPlace(EphemerisModel model, int body, DayNumber d, const Observer& observer) {
+BodySkyPlace bodySkyPlace(EphemerisModel model, int body, DayNumber d, const GeoPlace& observer) {
     BodySkyPlace place;
     if (body < Sun || body > Moon || body == Earth) return place;
     if (model == EphemerisModel::Accurate) {
-        const AccuratePlace& accurate =
-            memoPlace(body, d, observer.latitudeDegrees, observer.longitudeDegrees);
+        const AccuratePlace& accurate = memoPlace(body, d, observer);
         return {accurate.raHours, accurate.decDegrees, accurate.phaseDegrees};
     }
     double lambda, beta;
@@ -23,51 +22,49 @@ BodySkyPlace bodySkyPlace(EphemerisModel model, int body, DayNumber d, const Obs
     return place;
 }
 
-double bodyMagnitudeBy(EphemerisModel model, int body, DayNumber d, const Observer& observer) {
+double bodyMagnitudeBy(EphemerisModel model, int body, DayNumber d, const GeoPlace& observer) {
     if (model != EphemerisModel::Accurate) return bodyMagnitude(body, d);
     PhysicalData data;
     bodyPhysicalDataBy(model, body, d, observer, data);
     return data.magnitude;
 }
 
-BodySkyPlace passBodySkyPlace(EphemerisModel model, int body, DayNumber d, const Observer& observer) {
+BodySkyPlace passBodySkyPlace(EphemerisModel model, int body, DayNumber d, const GeoPlace& observer) {
     if (model != EphemerisModel::Accurate || body < Sun || body > Moon || body == Earth)
         return bodySkyPlace(model, body, d, observer);
-    const AccuratePlace& accurate = passPlace(body, d, observer.latitudeDegrees, observer.longitudeDegrees);
+    const AccuratePlace& accurate = passPlace(body, d, observer);
     return {accurate.raHours, accurate.decDegrees, accurate.phaseDegrees};
 }
 
-bool bodyPhysicalDataBy(EphemerisModel model, int body, DayNumber d, const Observer& observer,
+bool bodyPhysicalDataBy(EphemerisModel model, int body, DayNumber d, const GeoPlace& observer,
                         PhysicalData& data) {
     if (model != EphemerisModel::Accurate) return false;
-    const AccurateSky& sky = memoSky(d, observer.latitudeDegrees, observer.longitudeDegrees);
-    data = physicalData(sky, body, memoPlace(body, d, observer.latitudeDegrees, observer.longitudeDegrees));
+    const AccurateSky& sky = memoSky(d, observer);
+    data = physicalData(sky, body, memoPlace(body, d, observer));
     return true;
 }
 
-void bodyDistancesBy(EphemerisModel model, int body, DayNumber d, const Observer& observer, double& fromSunAu,
+void bodyDistancesBy(EphemerisModel model, int body, DayNumber d, const GeoPlace& observer, double& fromSunAu,
                      double& fromEarthAu) {
     if (model != EphemerisModel::Accurate || body < Sun || body > Pluto) {
         bodyDistances(body, d, fromSunAu, fromEarthAu);
         return;
     }
-    const AccurateSky& sky = memoSky(d, observer.latitudeDegrees, observer.longitudeDegrees);
+    const AccurateSky& sky = memoSky(d, observer);
     if (body == Earth) {
         fromSunAu = std::hypot(sky.earthHelioAu[0], sky.earthHelioAu[1], sky.earthHelioAu[2]);
         fromEarthAu = 0;
         return;
     }
-    const AccuratePlace& place = memoPlace(body, d, observer.latitudeDegrees, observer.longitudeDegrees);
+    const AccuratePlace& place = memoPlace(body, d, observer);
     fromSunAu = place.sunDistanceAu;
     fromEarthAu = place.earthDistanceAu;
 }
 
 DailyRiseSet dailyRiseSetBy(EphemerisModel model, int body, const DateTime& greenwich, int zone,
-                            const Observer& observer) {
-    if (model == EphemerisModel::Accurate)
-        return accurateDailyRiseSet(body, greenwich, zone, observer.latitudeDegrees,
-                                    observer.longitudeDegrees);
-    return dailyRiseSet(body, greenwich, zone, observer.latitudeDegrees, observer.longitudeDegrees);
+                            const GeoPlace& observer) {
+    if (model == EphemerisModel::Accurate) return accurateDailyRiseSet(body, greenwich, zone, observer);
+    return dailyRiseSet(body, greenwich, zone, observer);
 }
 
 void bodyOrbitPlaceBy(EphemerisModel model, int body, DayNumber d, bool withHeight, double& lDegrees,

@@ -6,15 +6,14 @@
 
 namespace {
 
-AccuratePlace accuratePlaceOf(DayNumber d, const CometRecord& comet, const Observer& observer) {
-    return accurateCometPlace(memoSky(d, observer.latitudeDegrees, observer.longitudeDegrees),
-                              cometOrbit(comet), nullptr);
+AccuratePlace accuratePlaceOf(DayNumber d, const CometRecord& comet, const GeoPlace& observer) {
+    return accurateCometPlace(memoSky(d, observer), cometOrbit(comet), nullptr);
 }
 
 }  // namespace
 
 CometSkyPlace cometSkyPlace(EphemerisModel model, DayNumber d, const CometRecord& comet,
-                            const Observer& observer) {
+                            const GeoPlace& observer) {
     CometSkyPlace place;
     if (model == EphemerisModel::Accurate) {
         const AccuratePlace accurate = accuratePlaceOf(d, comet, observer);
@@ -27,14 +26,14 @@ CometSkyPlace cometSkyPlace(EphemerisModel model, DayNumber d, const CometRecord
 }
 
 CometDistances cometDistancesBy(EphemerisModel model, DayNumber d, const CometRecord& comet,
-                                const Observer& observer) {
+                                const GeoPlace& observer) {
     if (model != EphemerisModel::Accurate) return cometDistances(d, comet);
     const AccuratePlace accurate = accuratePlaceOf(d, comet, observer);
     return {accurate.sunDistanceAu, accurate.earthDistanceAu};
 }
 
 double cometMagnitudeBy(EphemerisModel model, DayNumber d, const CometRecord& comet,
-                        const Observer& observer) {
+                        const GeoPlace& observer) {
     if (model != EphemerisModel::Accurate) return cometMagnitude(d, comet);
     return cometMagnitudeOfDistances(cometDistancesBy(model, d, comet, observer));
 }

@@ -17,14 +17,14 @@ struct CometSkyPlace {
 };
 
 CometSkyPlace cometSkyPlace(EphemerisModel model, DayNumber d, const CometRecord& comet,
-                            const Observer& observer);
+                            const GeoPlace& observer);
 
 // The distances from the Sun and from the Earth (AU): the classic model's
 // r' and plane distance, the accurate model's in space.
 CometDistances cometDistancesBy(EphemerisModel model, DayNumber d, const CometRecord& comet,
-                                const Observer& observer);
+                                const GeoPlace& observer);
 
 // 5 + 5 log10(distance from the Earth) + 10.55 log10(distance from the Sun),
 // with the model's distances.
 double cometMagnitudeBy(EphemerisModel model, DayNumber d, const CometRecord& comet,
-                        const Observer& observer);
+                        const GeoPlace& observer);

@@ -107,19 +107,18 @@ double rightAscensionFromHourAngle(double hourAngleHours, double longitudeDegree
     return ra;
 }
 
-void equatorialToHorizontal(double raHours, double decDegrees, double latitudeDegrees,
-                            double longitudeDegrees, DayNumber d, double greenwichHours,
-                            double& altitudeDegrees, double& azimuthDegrees) {
-    equatorialToHorizontal(horizontalFrame(latitudeDegrees, longitudeDegrees, d, greenwichHours), raHours,
-                           decDegrees, altitudeDegrees, azimuthDegrees);
+HorizonPoint equatorialToHorizontal(const SkyPoint& sky, const GeoPlace& place, DayNumber d,
+                                    double greenwichHours) {
+    return equatorialToHorizontal(horizontalFrame(place, d, greenwichHours), sky);
 }
 
 // The local sidereal time (hours, 0..24) of the moment at the longitude
 // (degrees, positive west), with the sines and cosines of the latitude
 // (degrees) and of the sidereal time as an angle (15 degrees an hour).
-HorizontalFrame horizontalFrame(double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours) {
-    return horizontalFrameAt(latitudeDeg,
-                             localSiderealTime(greenwichSiderealTime(greenwichHours, d), longitudeDeg));
+HorizontalFrame horizontalFrame(const GeoPlace& place, DayNumber d, double greenwichHours) {
+    return horizontalFrameAt(
+        place.latitudeDegrees,
+        localSiderealTime(greenwichSiderealTime(greenwichHours, d), place.longitudeWestDegrees));
 }
 
 HorizontalFrame horizontalFrameAt(double latitudeDeg, double localSiderealHours) {
@@ -138,29 +137,30 @@ HorizontalFrame horizontalFrameAt(double latitudeDeg, double localSiderealHours)
 // is undefined, the azimuth is 180. They are told by the arcsine's argument:
 // one rounding unit below 1 the cosine of the altitude is still about 1e-8,
 // and the quotient then gives any azimuth at all.
-void equatorialToHorizontal(const HorizontalFrame& f, double raHours, double decDegrees,
-                            double& altitudeDegrees, double& azimuthDegrees) {
-    const double h = wrapHoursOnce(f.localSiderealHours - raHours) * 15.0;
-    const double sinDec = sinDegrees(decDegrees);
+HorizonPoint equatorialToHorizontal(const HorizontalFrame& f, const SkyPoint& sky) {
+    const double h = wrapHoursOnce(f.localSiderealHours - sky.raHours) * 15.0;
+    const double sinDec = sinDegrees(sky.decDegrees);
     const double sinAltitude =
-        cosDegrees(h) * cosDegrees(decDegrees) * f.cosLatitude + sinDec * f.sinLatitude;
-    altitudeDegrees = asinDegrees(sinAltitude);
-    const double denominator = cosDegrees(altitudeDegrees) * f.cosLatitude;
+        cosDegrees(h) * cosDegrees(sky.decDegrees) * f.cosLatitude + sinDec * f.sinLatitude;
+    HorizonPoint result;
+    result.altitudeDegrees = asinDegrees(sinAltitude);
+    const double denominator = cosDegrees(result.altitudeDegrees) * f.cosLatitude;
     if (std::fabs(denominator) < 1e-12 || std::fabs(sinAltitude) >= 1.0 - kZenithSlack) {
-        azimuthDegrees = 180.0;
-        return;
+        result.azimuthDegrees = 180.0;
+        return result;
     }
-    const double a = acosDegrees((sinDec - sinDegrees(altitudeDegrees) * f.sinLatitude) / denominator);
-    azimuthDegrees = sinDegrees(h) >= 0 ? 360.0 - a : a;
+    const double a = acosDegrees((sinDec - sinDegrees(result.altitudeDegrees) * f.sinLatitude) / denominator);
+    result.azimuthDegrees = sinDegrees(h) >= 0 ? 360.0 - a : a;
+    return result;
 }
 
 // Sines and cosines of a right ascension (hours) and a declination (degrees).
-EquatorialDirection equatorialDirection(double raHours, double decDegrees) {
+EquatorialDirection equatorialDirection(const SkyPoint& sky) {
     EquatorialDirection e;
-    e.sinRa = sinDegrees(raHours * 15.0);
-    e.cosRa = cosDegrees(raHours * 15.0);
-    e.sinDec = sinDegrees(decDegrees);
-    e.cosDec = cosDegrees(decDegrees);
+    e.sinRa = sinDegrees(sky.raHours * 15.0);
+    e.cosRa = cosDegrees(sky.raHours * 15.0);
+    e.sinDec = sinDegrees(sky.decDegrees);
+    e.cosDec = cosDegrees(sky.decDegrees);
     return e;
 }
 
@@ -184,21 +184,22 @@ EquatorialDirection equatorialDirectionOfEcliptic(double lambdaDegrees, double b
     return e;
 }
 
-void horizontalToEquatorial(double altitudeDegrees, double azimuthDegrees, double latitudeDegrees,
-                            double longitudeDegrees, DayNumber d, double greenwichHours, double& raHours,
-                            double& decDegrees) {
-    const double sinAlt = sinDegrees(altitudeDegrees);
-    const double sinLat = sinDegrees(latitudeDegrees);
-    const double cosLat = cosDegrees(latitudeDegrees);
-    decDegrees =
-        asinDegrees(sinAlt * sinLat + cosDegrees(altitudeDegrees) * cosLat * cosDegrees(azimuthDegrees));
-    const double denominator = cosLat * cosDegrees(decDegrees);
+SkyPoint horizontalToEquatorial(const HorizonPoint& horizon, const GeoPlace& place, DayNumber d,
+                                double greenwichHours) {
+    const double sinAlt = sinDegrees(horizon.altitudeDegrees);
+    const double sinLat = sinDegrees(place.latitudeDegrees);
+    const double cosLat = cosDegrees(place.latitudeDegrees);
+    SkyPoint sky;
+    sky.decDegrees = asinDegrees(sinAlt * sinLat + cosDegrees(horizon.altitudeDegrees) * cosLat *
+                                                       cosDegrees(horizon.azimuthDegrees));
+    const double denominator = cosLat * cosDegrees(sky.decDegrees);
     double h = 0.0;
     if (std::fabs(denominator) >= 1e-12) {
-        h = acosDegrees((sinAlt - sinLat * sinDegrees(decDegrees)) / denominator);
-        if (sinDegrees(azimuthDegrees) >= 0) h = 360.0 - h;
+        h = acosDegrees((sinAlt - sinLat * sinDegrees(sky.decDegrees)) / denominator);
+        if (sinDegrees(horizon.azimuthDegrees) >= 0) h = 360.0 - h;
     }
-    raHours = rightAscensionFromHourAngle(h / 15.0, longitudeDegrees, greenwichHours, d);
+    sky.raHours = rightAscensionFromHourAngle(h / 15.0, place.longitudeWestDegrees, greenwichHours, d);
+    return sky;
 }
 
 double localToGreenwichSidereal(double localSidereal, double longitudeDegrees) {

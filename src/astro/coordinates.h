@@ -5,6 +5,8 @@
 #pragma once
 
 #include "core/date_time.h"
+#include "core/geo_place.h"
+#include "core/sky_point.h"
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kDegreesPerRadian = 57.29577951308232;
@@ -57,14 +59,12 @@ double rightAscensionFromHourAngle(double hourAngleHours, double longitudeDegree
 // object on the meridian to the north has azimuth 360; one in the zenith
 // (where the azimuth is undefined) gets 180, the direction the horizon view
 // faces by default.
-void equatorialToHorizontal(double raHours, double decDegrees, double latitudeDegrees,
-                            double longitudeDegrees, DayNumber d, double greenwichHours,
-                            double& altitudeDegrees, double& azimuthDegrees);
+HorizonPoint equatorialToHorizontal(const SkyPoint& sky, const GeoPlace& place, DayNumber d,
+                                    double greenwichHours);
 // The inverse: altitude and azimuth to right ascension (hours) and declination.
 // At a celestial pole, where the hour angle is undefined, it is taken as 0.
-void horizontalToEquatorial(double altitudeDegrees, double azimuthDegrees, double latitudeDegrees,
-                            double longitudeDegrees, DayNumber d, double greenwichHours, double& raHours,
-                            double& decDegrees);
+SkyPoint horizontalToEquatorial(const HorizonPoint& horizon, const GeoPlace& place, DayNumber d,
+                                double greenwichHours);
 
 // Local sidereal time to Greenwich sidereal time (hours, 0..24).
 double localToGreenwichSidereal(double localSidereal, double longitudeDegrees);

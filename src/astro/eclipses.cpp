@@ -95,8 +95,8 @@ Shadow moonShadow(DayNumber t) {
 }
 
 // The Moon's shadow at an observer on the ground.
-Shadow localMoonShadow(DayNumber t, double latitudeDegrees, double longitudeDegrees) {
-    AccurateSky sky = accurateSky(t, latitudeDegrees, longitudeDegrees);
+Shadow localMoonShadow(DayNumber t, const GeoPlace& place) {
+    AccurateSky sky = accurateSky(t, place);
     const Vector3 observer = kKmPerAu * Vector3{sky.observerAu[0], sky.observerAu[1], sky.observerAu[2]};
     for (double& c : sky.observerAu) c = 0.0;  // the Sun and the Moon from the Earth's centre
     Vector3 sun, moon;
@@ -119,8 +119,8 @@ DayNumber closestApproach(const ShadowFunction& shadow, DayNumber aroundUt, doub
     return refineMaximum(nearness, best - kApproachStepDays, best + kApproachStepDays, kToleranceDays);
 }
 
-double sunAltitude(DayNumber t, double latitudeDegrees, double longitudeDegrees) {
-    const AccurateSky sky = accurateSky(t, latitudeDegrees, longitudeDegrees);
+double sunAltitude(DayNumber t, const GeoPlace& place) {
+    const AccurateSky sky = accurateSky(t, place);
     return accurateAltitude(sky, accuratePlace(sky, Sun));
 }
 
@@ -129,7 +129,7 @@ double sunAltitude(DayNumber t, double latitudeDegrees, double longitudeDegrees)
 // later, when the Earth has turned the observer behind itself, and of the
 // minima in the window the one with the Sun highest is taken.
 DayNumber localClosestApproach(const ShadowFunction& shadow, DayNumber aroundUt, double windowDays,
-                               double latitudeDegrees, double longitudeDegrees) {
+                               const GeoPlace& place) {
     const TimeFunction nearness = [&](DayNumber t) { return -shadow(t).axisKm; };
     DayNumber best = aroundUt;
     double bestAltitude = -1e9;
@@ -139,7 +139,7 @@ DayNumber localClosestApproach(const ShadowFunction& shadow, DayNumber aroundUt,
         if (at >= before && at > after) {
             const DayNumber peak =
                 refineMaximum(nearness, t - kApproachStepDays, t + kApproachStepDays, kToleranceDays);
-            const double altitude = sunAltitude(peak, latitudeDegrees, longitudeDegrees);
+            const double altitude = sunAltitude(peak, place);
             if (altitude > bestAltitude) best = peak, bestAltitude = altitude;
         }
         before = at, at = after;
@@ -158,9 +158,9 @@ void contacts(const std::function<double(const Shadow&)>& inside, const ShadowFu
     endUt = refineZero(f, peakUt, atPeak, peakUt + windowDays, after, kToleranceDays);
 }
 
-bool moonUpDuring(DayNumber fromUt, DayNumber toUt, double latitudeDegrees, double longitudeDegrees) {
+bool moonUpDuring(DayNumber fromUt, DayNumber toUt, const GeoPlace& place) {
     for (DayNumber t = fromUt; t <= toUt + kVisibilityStepDays / 2; t += kVisibilityStepDays) {
-        const AccurateSky sky = accurateSky(std::min(t, toUt), latitudeDegrees, longitudeDegrees);
+        const AccurateSky sky = accurateSky(std::min(t, toUt), place);
         if (accurateAltitude(sky, accuratePlace(sky, Moon)) > 0) return true;
     }
     return false;
@@ -255,8 +255,8 @@ const char* eclipseKindName(EclipseKind kind) {
     return kNames[static_cast<int>(kind)];
 }
 
-std::vector<LunarEclipse> findLunarEclipses(DayNumber fromUt, DayNumber toUt, double latitudeDegrees,
-                                            double longitudeDegrees, const DirectionSource& source) {
+std::vector<LunarEclipse> findLunarEclipses(DayNumber fromUt, DayNumber toUt, const GeoPlace& place,
+                                            const DirectionSource& source) {
     std::vector<LunarEclipse> eclipses;
     for (const AlmanacEvent& phase : findMoonPhases(fromUt - 1, toUt + 1, source)) {
         if (phase.kind != AlmanacKind::FullMoon || !nearNode(source, phase)) continue;
@@ -264,7 +264,7 @@ std::vector<LunarEclipse> findLunarEclipses(DayNumber fromUt, DayNumber toUt, do
         const Shadow peak = earthShadow(peakUt);
         if (peak.axisKm >= peak.penumbraKm + kMoonMeanRadiusKm || peakUt < fromUt || peakUt >= toUt) continue;
         LunarEclipse e = lunarEclipseAt(peakUt, peak);
-        e.visible = moonUpDuring(e.penumbralBeginUt, e.penumbralEndUt, latitudeDegrees, longitudeDegrees);
+        e.visible = moonUpDuring(e.penumbralBeginUt, e.penumbralEndUt, place);
         eclipses.push_back(e);
     }
     return eclipses;
@@ -287,7 +287,7 @@ std::vector<SolarEclipse> findSolarEclipses(DayNumber fromUt, DayNumber toUt, co
             e.kind = there.umbraKm > kTotalUmbraMarginKm ? EclipseKind::Total : EclipseKind::Annular;
             e.hybrid = changesAlongPath(peakUt, e.kind);
             e.hasCentre = true;
-            const double sidereal = accurateSky(peakUt, 0, 0).apparentSiderealHours;
+            const double sidereal = accurateSky(peakUt, GeoPlace{}).apparentSiderealHours;
             e.centreLatitudeDegrees =
                 std::atan(ground.z / (std::hypot(ground.x, ground.y) * kEarthFlattening * kEarthFlattening)) *
                 ERFA_DR2D;
@@ -299,14 +299,10 @@ std::vector<SolarEclipse> findSolarEclipses(DayNumber fromUt, DayNumber toUt, co
     return eclipses;
 }
 
-LocalSolarEclipse localSolarEclipse(const SolarEclipse& eclipse, double latitudeDegrees,
-                                    double longitudeDegrees) {
-    const ShadowFunction shadow = [=](DayNumber t) {
-        return localMoonShadow(t, latitudeDegrees, longitudeDegrees);
-    };
+LocalSolarEclipse localSolarEclipse(const SolarEclipse& eclipse, const GeoPlace& place) {
+    const ShadowFunction shadow = [=](DayNumber t) { return localMoonShadow(t, place); };
     LocalSolarEclipse local;
-    local.peakUt =
-        localClosestApproach(shadow, eclipse.peakUt, kPeakWindowDays, latitudeDegrees, longitudeDegrees);
+    local.peakUt = localClosestApproach(shadow, eclipse.peakUt, kPeakWindowDays, place);
     const Shadow peak = shadow(local.peakUt);
     if (peak.axisKm >= peak.penumbraKm) return local;
     local.magnitude = (peak.penumbraKm - peak.axisKm) / (peak.penumbraKm + peak.umbraKm);
@@ -319,12 +315,11 @@ LocalSolarEclipse localSolarEclipse(const SolarEclipse& eclipse, double latitude
         contacts([](const Shadow& s) { return std::abs(s.umbraKm) - s.axisKm; }, shadow, local.peakUt, 0.01,
                  local.centralBeginUt, local.centralEndUt);
     }
-    local.peakSunAltitudeDegrees = sunAltitude(local.peakUt, latitudeDegrees, longitudeDegrees);
+    local.peakSunAltitudeDegrees = sunAltitude(local.peakUt, place);
     // Seen: the Sun above the horizon (refraction included) at some moment of it.
     for (DayNumber t = local.partialBeginUt; t < local.partialEndUt + kVisibilityStepDays && !local.seen;
          t += kVisibilityStepDays) {
-        local.seen = sunAltitude(std::min(t, local.partialEndUt), latitudeDegrees, longitudeDegrees) >
-                     kRisenSunDegrees;
+        local.seen = sunAltitude(std::min(t, local.partialEndUt), place) > kRisenSunDegrees;
     }
     return local;
 }

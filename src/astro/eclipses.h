@@ -7,6 +7,7 @@
 
 #include "astro/sampled_sky.h"
 #include "core/date_time.h"
+#include "core/geo_place.h"
 
 enum class EclipseKind { Penumbral, Partial, Annular, Total };
 
@@ -30,11 +31,9 @@ struct LunarEclipse {
 };
 
 // The lunar eclipses between the Greenwich moments fromUt and toUt (peaks
-// inside), for the observer at latitudeDegrees (north positive) and
-// longitudeDegrees (west positive).
+// inside), for the observer at the place.
 // The full moons are searched on the source's places.
-std::vector<LunarEclipse> findLunarEclipses(DayNumber fromUt, DayNumber toUt, double latitudeDegrees,
-                                            double longitudeDegrees,
+std::vector<LunarEclipse> findLunarEclipses(DayNumber fromUt, DayNumber toUt, const GeoPlace& place,
                                             const DirectionSource& source = exactDirections());
 
 // A solar eclipse seen from anywhere: its kind (Partial, Annular or Total:
@@ -65,5 +64,4 @@ struct LocalSolarEclipse {
 
 std::vector<SolarEclipse> findSolarEclipses(DayNumber fromUt, DayNumber toUt,
                                             const DirectionSource& source = exactDirections());
-LocalSolarEclipse localSolarEclipse(const SolarEclipse& eclipse, double latitudeDegrees,
-                                    double longitudeDegrees);
+LocalSolarEclipse localSolarEclipse(const SolarEclipse& eclipse, const GeoPlace& place);

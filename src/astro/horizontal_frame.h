@@ -5,6 +5,8 @@
 #pragma once
 
 #include "core/date_time.h"
+#include "core/geo_place.h"
+#include "core/sky_point.h"
 
 struct HorizontalFrame {
     double localSiderealHours = 0;  // 0..24
@@ -12,17 +14,16 @@ struct HorizontalFrame {
     double sinSidereal = 0, cosSidereal = 1;  // of the local sidereal time as an angle
 };
 
-// The frame of an observer at latitude and longitude (degrees, longitude
-// positive west) at the Greenwich decimal hours of the day number d.
-HorizontalFrame horizontalFrame(double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours);
+// The frame of an observer at the place at the Greenwich decimal hours of
+// the day number d.
+HorizontalFrame horizontalFrame(const GeoPlace& place, DayNumber d, double greenwichHours);
 // The frame of an observer at latitude (degrees) whose local sidereal time
 // (hours, 0..24) is given.
 HorizontalFrame horizontalFrameAt(double latitudeDeg, double localSiderealHours);
 
 // equatorialToHorizontal through a frame: the same arithmetic in the same
 // order, so the same altitude and azimuth (degrees) to the last bit.
-void equatorialToHorizontal(const HorizontalFrame& frame, double raHours, double decDegrees,
-                            double& altitudeDegrees, double& azimuthDegrees);
+HorizonPoint equatorialToHorizontal(const HorizontalFrame& frame, const SkyPoint& sky);
 
 // The sines and cosines of an object's right ascension and declination,
 // computed once where the object's place is fixed.
@@ -30,7 +31,7 @@ struct EquatorialDirection {
     double sinRa = 0, cosRa = 1;
     double sinDec = 0, cosDec = 1;
 };
-EquatorialDirection equatorialDirection(double raHours, double decDegrees);
+EquatorialDirection equatorialDirection(const SkyPoint& sky);
 // The same for a place given by ecliptic longitude and latitude (degrees),
 // turned by the fixed obliquity as eclipticToEquatorial turns it, without
 // the right ascension and declination as angles. At a celestial pole the

@@ -37,8 +37,8 @@ ApparentDirection objectSeen(const AccurateSky& sky, DayNumber t, const AlmanacE
 
 // How far inside the Moon's limb the object stands (degrees; negative outside).
 double insideLimb(DayNumber t, const AlmanacEvent& pass, const std::vector<BrightStar>& stars,
-                  const AltitudeTrack& planet, double latitude, double longitude) {
-    const AccurateSky sky = accurateSky(t, latitude, longitude);
+                  const AltitudeTrack& planet, const GeoPlace& place) {
+    const AccurateSky sky = accurateSky(t, place);
     const AccuratePlace moon = accuratePlace(sky, Moon);
     ApparentDirection m;
     eraS2c(moon.raHours * 15.0 * ERFA_DD2R, moon.decDegrees * ERFA_DD2R, m.unit);
@@ -46,27 +46,23 @@ double insideLimb(DayNumber t, const AlmanacEvent& pass, const std::vector<Brigh
     return semiDiameter - separationDegrees(m, objectSeen(sky, t, pass, stars, planet));
 }
 
-double altitudeOf(int body, DayNumber t, double latitude, double longitude) {
-    const AccurateSky sky = accurateSky(t, latitude, longitude);
+double altitudeOf(int body, DayNumber t, const GeoPlace& place) {
+    const AccurateSky sky = accurateSky(t, place);
     return accurateAltitude(sky, accuratePlace(sky, body));
 }
 
 }  // namespace
 
 std::vector<Occultation> findOccultations(const std::vector<AlmanacEvent>& passes,
-                                          const std::vector<BrightStar>& stars, double latitudeDegrees,
-                                          double longitudeDegrees) {
+                                          const std::vector<BrightStar>& stars, const GeoPlace& place) {
     std::vector<Occultation> found;
     for (const AlmanacEvent& pass : passes) {
         if (pass.value > kCandidateDegrees) continue;
         const DayNumber trackStart = pass.ut - 2 * kWindowDays;
-        const AltitudeTrack planet =
-            pass.kind == AlmanacKind::MoonNearPlanet
-                ? bodyTrack(pass.other, trackStart, 4 * kWindowDays, latitudeDegrees, longitudeDegrees)
-                : AltitudeTrack{};
-        const TimeFunction inside = [&](DayNumber t) {
-            return insideLimb(t, pass, stars, planet, latitudeDegrees, longitudeDegrees);
-        };
+        const AltitudeTrack planet = pass.kind == AlmanacKind::MoonNearPlanet
+                                         ? bodyTrack(pass.other, trackStart, 4 * kWindowDays, place)
+                                         : AltitudeTrack{};
+        const TimeFunction inside = [&](DayNumber t) { return insideLimb(t, pass, stars, planet, place); };
         // The deepest moment: the best of samples, refined; none inside the limb, no occultation.
         DayNumber deepest = pass.ut;
         double depth = inside(deepest);
@@ -80,8 +76,8 @@ std::vector<Occultation> findOccultations(const std::vector<AlmanacEvent>& passe
         const DayNumber before = deepest - kWindowDays, after = deepest + kWindowDays;
         Occultation o{pass, refineZero(inside, before, inside(before), deepest, depth, kToleranceDays),
                       refineZero(inside, deepest, depth, after, inside(after), kToleranceDays), 0, 0};
-        o.moonAltitudeDegrees = altitudeOf(Moon, deepest, latitudeDegrees, longitudeDegrees);
-        o.sunAltitudeDegrees = altitudeOf(Sun, deepest, latitudeDegrees, longitudeDegrees);
+        o.moonAltitudeDegrees = altitudeOf(Moon, deepest, place);
+        o.sunAltitudeDegrees = altitudeOf(Sun, deepest, place);
         if (o.moonAltitudeDegrees > 0) found.push_back(o);
     }
     return found;

@@ -7,6 +7,7 @@
 
 #include "astro/almanac_event.h"
 #include "astro/planet_events.h"
+#include "core/geo_place.h"
 
 struct Occultation {
     AlmanacEvent pass;  // the geocentric passing it was found from
@@ -16,9 +17,7 @@ struct Occultation {
 };
 
 // Of the Moon's passes (findMoonPasses), those close enough that the Moon
-// covers the planet or star for the observer at latitudeDegrees (north
-// positive) and longitudeDegrees (west positive) while the Moon stands
+// covers the planet or star for the observer at the place while the Moon stands
 // above the horizon.
 std::vector<Occultation> findOccultations(const std::vector<AlmanacEvent>& passes,
-                                          const std::vector<BrightStar>& stars, double latitudeDegrees,
-                                          double longitudeDegrees);
+                                          const std::vector<BrightStar>& stars, const GeoPlace& place);

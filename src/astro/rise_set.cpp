@@ -7,9 +7,10 @@
 #include "astro/solar_system.h"
 #include "core/body_id.h"
 
-void riseSet(double raHours, double decDegrees, double latitudeDegrees, double longitudeDegrees, DayNumber d0,
-             double& riseHours, double& setHours) {
-    const double c = -tanDegrees(latitudeDegrees) * tanDegrees(decDegrees);
+void riseSet(const SkyPoint& sky, const GeoPlace& place, DayNumber d0, double& riseHours, double& setHours) {
+    const double raHours = sky.raHours;
+    const double longitudeDegrees = place.longitudeWestDegrees;
+    const double c = -tanDegrees(place.latitudeDegrees) * tanDegrees(sky.decDegrees);
     if (c > 1.0) {
         riseHours = setHours = kNeverRises;
         return;
@@ -51,8 +52,7 @@ void addTransit(DailyRiseSet& r, int body, double raHours, double longitudeDegre
 
 }  // namespace
 
-DailyRiseSet dailyRiseSet(int body, const DateTime& greenwich, int zone, double latitudeDegrees,
-                          double longitudeDegrees) {
+DailyRiseSet dailyRiseSet(int body, const DateTime& greenwich, int zone, const GeoPlace& place) {
     int16_t month, day, year, hour;
     greenwichToLocal(greenwich.month, greenwich.day, greenwich.year, greenwich.hour, greenwich.minute,
                      greenwich.second, zone, month, day, year, hour);
@@ -65,11 +65,11 @@ DailyRiseSet dailyRiseSet(int body, const DateTime& greenwich, int zone, double 
 
     double rise, set;
     const DayNumber d0 = dayNumber(month, day + 1, year, 0, 0, 0);
-    riseSet(ra, dec, latitudeDegrees, longitudeDegrees, d0, rise, set);
+    riseSet(SkyPoint{.raHours = ra, .decDegrees = dec}, place, d0, rise, set);
 
     DailyRiseSet result;
     const double offsetWestHours = zoneHoursWestOnDate(zone, month, day, year);
-    addTransit(result, body, ra, longitudeDegrees, d0, offsetWestHours);
+    addTransit(result, body, ra, place.longitudeWestDegrees, d0, offsetWestHours);
     if (rise <= kNeverRises) {
         result.kind = RiseSetKind::NeverRises;
         result.upNow = 0;

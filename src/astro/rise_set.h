@@ -3,17 +3,17 @@
 #pragma once
 
 #include "core/date_time.h"
+#include "core/geo_place.h"
+#include "core/sky_point.h"
 
 constexpr double kNeverRises = -99.9;
 constexpr double kNeverSets = 99.9;
 constexpr double kSunAllowanceHours = 0.03333333333333333;  // 2 minutes: earlier rise, later set
 
-// Greenwich rise and set (decimal hours, 0..24) of a right ascension (hours)
-// and declination (degrees) for the observer; d0 fixes the Greenwich date of
-// the sidereal-to-solar conversion. Without a crossing both get kNeverRises or
-// kNeverSets.
-void riseSet(double raHours, double decDegrees, double latitudeDegrees, double longitudeDegrees, DayNumber d0,
-             double& riseHours, double& setHours);
+// Greenwich rise and set (decimal hours, 0..24) of a place in the sky for the
+// observer at the place; d0 fixes the Greenwich date of the sidereal-to-solar
+// conversion. Without a crossing both get kNeverRises or kNeverSets.
+void riseSet(const SkyPoint& sky, const GeoPlace& place, DayNumber d0, double& riseHours, double& setHours);
 
 enum class RiseSetKind { Crosses, NeverRises, NeverSets };
 
@@ -39,6 +39,5 @@ struct DailyRiseSet {
 
 // The day's local rise and set of a body (BodyId 0..10 except the Earth) on
 // the observer's local date of the Greenwich moment, whether it is up now and
-// how long it stays up. Zone in hours positive west, longitude positive west.
-DailyRiseSet dailyRiseSet(int body, const DateTime& greenwich, int zone, double latitudeDegrees,
-                          double longitudeDegrees);
+// how long it stays up. Zone in hours positive west.
+DailyRiseSet dailyRiseSet(int body, const DateTime& greenwich, int zone, const GeoPlace& place);

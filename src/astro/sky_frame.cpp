@@ -31,34 +31,27 @@ double localSiderealHoursBy(EphemerisModel model, double longitudeDeg, DayNumber
     return wrapHours(apparentSiderealHours(d) - longitudeDeg / kDegreesPerHour);
 }
 
-HorizontalFrame skyFrame(EphemerisModel model, double latitudeDeg, double longitudeDeg, DayNumber d,
-                         double greenwichHours) {
-    if (model != EphemerisModel::Accurate)
-        return horizontalFrame(latitudeDeg, longitudeDeg, d, greenwichHours);
-    return horizontalFrameAt(latitudeDeg, localSiderealHoursBy(model, longitudeDeg, d, greenwichHours));
+HorizontalFrame skyFrame(EphemerisModel model, const GeoPlace& place, DayNumber d, double greenwichHours) {
+    if (model != EphemerisModel::Accurate) return horizontalFrame(place, d, greenwichHours);
+    return horizontalFrameAt(place.latitudeDegrees,
+                             localSiderealHoursBy(model, place.longitudeWestDegrees, d, greenwichHours));
 }
 
-void equatorialToHorizontalBy(EphemerisModel model, double raHours, double decDegrees, double latitudeDeg,
-                              double longitudeDeg, DayNumber d, double greenwichHours,
-                              double& altitudeDegrees, double& azimuthDegrees) {
-    if (model != EphemerisModel::Accurate) {
-        equatorialToHorizontal(raHours, decDegrees, latitudeDeg, longitudeDeg, d, greenwichHours,
-                               altitudeDegrees, azimuthDegrees);
-        return;
-    }
-    equatorialToHorizontal(skyFrame(model, latitudeDeg, longitudeDeg, d, greenwichHours), raHours, decDegrees,
-                           altitudeDegrees, azimuthDegrees);
+HorizonPoint equatorialToHorizontalBy(EphemerisModel model, const SkyPoint& sky, const GeoPlace& place,
+                                      DayNumber d, double greenwichHours) {
+    if (model != EphemerisModel::Accurate) return equatorialToHorizontal(sky, place, d, greenwichHours);
+    return equatorialToHorizontal(skyFrame(model, place, d, greenwichHours), sky);
 }
 
 // The classic inverse gives the hour angle; the accurate model's right
 // ascension is its own local sidereal time less that hour angle.
-void horizontalToEquatorialBy(EphemerisModel model, double altitudeDegrees, double azimuthDegrees,
-                              double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours,
-                              double& raHours, double& decDegrees) {
-    horizontalToEquatorial(altitudeDegrees, azimuthDegrees, latitudeDeg, longitudeDeg, d, greenwichHours,
-                           raHours, decDegrees);
-    if (model != EphemerisModel::Accurate) return;
-    const double classicLst = localSiderealTime(greenwichSiderealTime(greenwichHours, d), longitudeDeg);
-    const double hourAngle = classicLst - raHours;
-    raHours = wrapHours(localSiderealHoursBy(model, longitudeDeg, d, greenwichHours) - hourAngle);
+SkyPoint horizontalToEquatorialBy(EphemerisModel model, const HorizonPoint& horizon, const GeoPlace& place,
+                                  DayNumber d, double greenwichHours) {
+    SkyPoint sky = horizontalToEquatorial(horizon, place, d, greenwichHours);
+    if (model != EphemerisModel::Accurate) return sky;
+    const double longitude = place.longitudeWestDegrees;
+    const double classicLst = localSiderealTime(greenwichSiderealTime(greenwichHours, d), longitude);
+    const double hourAngle = classicLst - sky.raHours;
+    sky.raHours = wrapHours(localSiderealHoursBy(model, longitude, d, greenwichHours) - hourAngle);
+    return sky;
 }

@@ -19,21 +19,18 @@ double apparentSiderealHours(DayNumber d);
 // day included) whose Greenwich decimal hours are greenwichHours.
 double localSiderealHoursBy(EphemerisModel model, double longitudeDeg, DayNumber d, double greenwichHours);
 
-// The observer's frame by the model: latitude and longitude in degrees
-// (longitude positive west). The classic model's is horizontalFrame's.
-HorizontalFrame skyFrame(EphemerisModel model, double latitudeDeg, double longitudeDeg, DayNumber d,
-                         double greenwichHours);
+// The frame of an observer at the place by the model. The classic model's is
+// horizontalFrame's.
+HorizontalFrame skyFrame(EphemerisModel model, const GeoPlace& place, DayNumber d, double greenwichHours);
 
-// Right ascension (hours) and declination (degrees) to altitude and azimuth
-// (degrees, azimuth from North through East) by the model; the classic
+// A place in the sky to altitude and azimuth (degrees, azimuth from North
+// through East) for the observer at the place by the model; the classic
 // model's is equatorialToHorizontal's to the last bit.
-void equatorialToHorizontalBy(EphemerisModel model, double raHours, double decDegrees, double latitudeDeg,
-                              double longitudeDeg, DayNumber d, double greenwichHours,
-                              double& altitudeDegrees, double& azimuthDegrees);
+HorizonPoint equatorialToHorizontalBy(EphemerisModel model, const SkyPoint& sky, const GeoPlace& place,
+                                      DayNumber d, double greenwichHours);
 
-// The inverse by the model: altitude and azimuth (degrees) to right ascension
-// (hours, 0..24) and declination (degrees). At a celestial pole the hour
-// angle is taken as 0.
-void horizontalToEquatorialBy(EphemerisModel model, double altitudeDegrees, double azimuthDegrees,
-                              double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours,
-                              double& raHours, double& decDegrees);
+// The inverse by the model: altitude and azimuth to right ascension (hours,
+// 0..24) and declination (degrees). At a celestial pole the hour angle is
+// taken as 0.
+SkyPoint horizontalToEquatorialBy(EphemerisModel model, const HorizonPoint& horizon, const GeoPlace& place,
+                                  DayNumber d, double greenwichHours);

@@ -21,8 +21,8 @@ NightMoment lastOf(const std::vector<DayNumber>& moments) {
 
 }  // namespace
 
-NightTwilight nightTwilight(DayNumber startUt, double latitudeDegrees, double longitudeDegrees) {
-    const AltitudeTrack sun = bodyTrack(Sun, startUt, kNightDays, latitudeDegrees, longitudeDegrees);
+NightTwilight nightTwilight(DayNumber startUt, const GeoPlace& place) {
+    const AltitudeTrack sun = bodyTrack(Sun, startUt, kNightDays, place);
     const DayNumber endUt = startUt + kNightDays;
     auto evening = [&](double degrees) {
         return firstOf(altitudeCrossings(sun, degrees, Crossing::Falling, startUt, endUt));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/date_time.h"
+#include "core/geo_place.h"
 
 // Civil, nautical and astronomical twilight end when the Sun's centre is
 // this far below the horizon (geometric, no refraction).
@@ -24,10 +25,9 @@ struct NightTwilight {
 };
 
 // The night in the day from the Greenwich moment startUt (a local noon) to
-// startUt + 1, for the observer at latitudeDegrees (north positive) and
-// longitudeDegrees (west positive). Sunset and sunrise are for the upper
+// startUt + 1, for the observer at the place. Sunset and sunrise are for the upper
 // limb with the standard refraction, as almanacs give them.
-NightTwilight nightTwilight(DayNumber startUt, double latitudeDegrees, double longitudeDegrees);
+NightTwilight nightTwilight(DayNumber startUt, const GeoPlace& place);
 
 // The dark part of that night: from the end to the start of the deepest
 // twilight the Sun reaches (astronomical, else nautical, else civil); false

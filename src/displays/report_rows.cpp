@@ -8,8 +8,8 @@ namespace {
 
 constexpr double kSunPhaseDegrees = 180.0;  // the Sun is shown as full
 
-Observer observerOf(const ReportRequest& r) {
-    return {r.latitude, r.longitude};
+GeoPlace observerOf(const ReportRequest& r) {
+    return {.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitude};
 }
 
 bool listed(const ReportRequest& r, int body) {
@@ -19,13 +19,16 @@ bool listed(const ReportRequest& r, int body) {
 PositionRow positionRow(const ReportRequest& r, int body, DayNumber d, double greenwichHours) {
     const BodySkyPlace place = bodySkyPlace(r.ephemeris, body, d, observerOf(r));
     PositionRow row{body, place.raHours, place.decDegrees};
-    equatorialToHorizontalBy(r.ephemeris, row.raHours, row.decDegrees, r.latitude, r.longitude, d,
-                             greenwichHours, row.altitudeDegrees, row.azimuthDegrees);
+    const HorizonPoint h =
+        equatorialToHorizontalBy(r.ephemeris, SkyPoint{.raHours = row.raHours, .decDegrees = row.decDegrees},
+                                 observerOf(r), d, greenwichHours);
+    row.altitudeDegrees = h.altitudeDegrees;
+    row.azimuthDegrees = h.azimuthDegrees;
     return row;
 }
 
 RiseSetRow riseSetRow(const ReportRequest& r, int body, DayNumber d) {
-    const Observer observer = observerOf(r);
+    const GeoPlace observer = observerOf(r);
     RiseSetRow row{body};
     row.day = dailyRiseSetBy(r.ephemeris, body, r.moment, r.timeZone, observer);
     PhysicalData data;

@@ -16,7 +16,7 @@ CataloguePlacer cataloguePlacer(EphemerisModel model, DayNumber d) {
     CataloguePlacer placer;
     if (model != EphemerisModel::Accurate) return placer;
     placer.ofDate = true;
-    placer.frame = starFrame(accurateSky(d, 0, 0));
+    placer.frame = starFrame(accurateSky(d, GeoPlace{}));
     return placer;
 }
 
@@ -45,7 +45,7 @@ void placeShownObjectsAt(ShownObjects& shown, EphemerisModel model, DayNumber d)
     for (ShownObject& o : shown.objects) {
         shownPlace(placer, o.object ? o.object->index : -1, o.object ? o.object->rightAscension : o.raHours,
                    o.object ? o.object->declination : o.decDeg, o.raHours, o.decDeg);
-        o.direction = equatorialDirection(o.raHours, o.decDeg);
+        o.direction = equatorialDirection(SkyPoint{.raHours = o.raHours, .decDegrees = o.decDeg});
     }
     refreshShownColumns(shown);
     shown.placesDayNumber = d;

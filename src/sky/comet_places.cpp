@@ -19,15 +19,15 @@ bool placeFromMemory(const ViewFrame& f, DayNumber d, const ShownComet& c, Scree
 
 // The accurate model's place computed afresh (Kepler's equation started from
 // the last answer) and remembered.
-ScreenPoint placeAccurately(const ViewFrame& f, DayNumber d, ShownComet& c, const Observer& observer) {
-    const AccurateSky& sky = memoSky(d, observer.latitudeDegrees, observer.longitudeDegrees);
+ScreenPoint placeAccurately(const ViewFrame& f, DayNumber d, ShownComet& c, const GeoPlace& observer) {
+    const AccurateSky& sky = memoSky(d, observer);
     const AccuratePlace place = accurateCometPlace(sky, c.orbit, &c.kepler);
     CometPlaceMemory& m = c.place;
     m.known = true;
     m.day = d;
     m.raHours = place.raHours;
     m.decDeg = place.decDegrees;
-    m.direction = equatorialDirection(m.raHours, m.decDeg);
+    m.direction = equatorialDirection(SkyPoint{.raHours = m.raHours, .decDegrees = m.decDeg});
     m.earthDistanceAu = place.earthDistanceAu;
     return placeEquatorial(f, m.raHours, m.decDeg);
 }

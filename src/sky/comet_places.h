@@ -18,7 +18,7 @@
 // moment's sky with the bodies).
 struct CometPassEarth {
     EphemerisModel model = EphemerisModel::Classic;
-    Observer observer;
+    GeoPlace observer;
     bool known = false;
     EarthPlace place;
 };

@@ -44,9 +44,9 @@ ScreenPoint placePoint(const OutlinePoint& point, const OutlineFrame& f) {
     if (f.view == SkyMapView) {
         return projectSkyMap(f.style, ra, dec, kComputeOnly, 1, 0, f.window, f.enlargedStars, 0.0);
     }
-    double altitudeDeg = 0;
-    double azimuthDeg = 0;
-    equatorialToHorizontal(f.observer, ra, dec, altitudeDeg, azimuthDeg);
+    const HorizonPoint h = equatorialToHorizontal(f.observer, SkyPoint{.raHours = ra, .decDegrees = dec});
+    const double altitudeDeg = h.altitudeDegrees;
+    const double azimuthDeg = h.azimuthDegrees;
     if (f.view == HorizonView) {
         return projectHorizon(f.style, altitudeDeg, azimuthDeg, f.viewDirectionDeg, kComputeOnly, 1, 0,
                               f.enlargedStars, 0.0);
@@ -112,7 +112,8 @@ OutlineFrame outlineFrame(const SkyStyle& style, int16_t view, double longitudeD
                           double viewDirectionDeg, DayNumber dayNumber, double timeOfDayHours,
                           const SkyWindow& window, int16_t enlargedStars, EphemerisModel model) {
     return {view,
-            skyFrame(model, latitudeDeg, longitudeDeg, dayNumber, timeOfDayHours),
+            skyFrame(model, GeoPlace{.latitudeDegrees = latitudeDeg, .longitudeWestDegrees = longitudeDeg},
+                     dayNumber, timeOfDayHours),
             cataloguePlacer(model, dayNumber),
             viewDirectionDeg,
             window,

@@ -212,7 +212,7 @@ bool refuseChoice(const SkyDisplayRequest& r, const Found& f) {
     return true;
 }
 
-void positionOf(const Found& f, DayNumber d, EphemerisModel model, const Observer& observer, double& ra,
+void positionOf(const Found& f, DayNumber d, EphemerisModel model, const GeoPlace& observer, double& ra,
                 double& dec) {
     if (f.kind == kCatalogueKind) {
         shownPlace(cataloguePlacer(model, d), f.recordNumber, f.record.rightAscension, f.record.declination,
@@ -417,10 +417,14 @@ FoundInView findObject(const SkyDisplayRequest& r, DayNumber d, double greenwich
               0,        found.kind == kCatalogueKind ? found.record.magnitude : 0.0,
               r.window, r.viewDirection,
               r.style};
-    positionOf(found, d, model, {r.latitude, r.longitude}, p.ra, p.dec);
-    if (view != SkyMapView)
-        equatorialToHorizontalBy(model, p.ra, p.dec, r.latitude, r.longitude, d, greenwichHours, p.altitude,
-                                 p.azimuth);
+    const GeoPlace place{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitude};
+    positionOf(found, d, model, place, p.ra, p.dec);
+    if (view != SkyMapView) {
+        const HorizonPoint h = equatorialToHorizontalBy(model, SkyPoint{.raHours = p.ra, .decDegrees = p.dec},
+                                                        place, d, greenwichHours);
+        p.altitude = h.altitudeDegrees;
+        p.azimuth = h.azimuthDegrees;
+    }
     FoundInView result{1, std::nullopt};
     ScreenPoint point;
     const bool shown = view == ZenithView   ? placeInZenith(p, result, point)

@@ -69,8 +69,11 @@ bool pointUnderCursor(const PickRequest& r, int16_t x, int16_t y, PickedObject& 
                     ? unprojectHorizon(x, y, r.viewDirectionDeg, p.altitudeDeg, p.azimuthDeg)
                     : unprojectZenith(x, y, r.style.zenithViewAngleDeg, p.altitudeDeg, p.azimuthDeg);
             if (status != 0) return false;
-            horizontalToEquatorialBy(r.ephemeris, p.altitudeDeg, p.azimuthDeg, r.latitudeDeg, r.longitudeDeg,
-                                     r.dayNumber, r.greenwichHours, p.raHours, p.decDeg);
+            const SkyPoint sky = horizontalToEquatorialBy(
+                r.ephemeris, HorizonPoint{.altitudeDegrees = p.altitudeDeg, .azimuthDegrees = p.azimuthDeg},
+                r.place, r.dayNumber, r.greenwichHours);
+            p.raHours = sky.raHours;
+            p.decDeg = sky.decDegrees;
             p.positionKnown = true;
             return true;
         }
@@ -100,7 +103,7 @@ void takeBody(int16_t body, double ra, double dec, double phase, const PickReque
     p.decDeg = dec;
     p.phaseDeg = phase;
     p.positionKnown = true;
-    const Observer observer{r.latitudeDeg, r.longitudeDeg};
+    const GeoPlace observer = r.place;
     if (body == Moon) p.phaseDeg = bodySkyPlace(r.ephemeris, Moon, r.dayNumber, observer).phaseDegrees;
     p.magnitude = bodyMagnitudeBy(r.ephemeris, body, r.dayNumber, observer);
     PhysicalData data;
@@ -118,7 +121,7 @@ void takeComet(const CometPick& c, const PickRequest& r, PickedObject& p) {
     p.decDeg = c.decDeg;
     p.phaseDeg = c.phaseDeg;
     p.positionKnown = true;
-    const Observer observer{r.latitudeDeg, r.longitudeDeg};
+    const GeoPlace& observer = r.place;
     p.magnitude = cometMagnitudeBy(r.ephemeris, r.dayNumber, *c.comet, observer);
     const CometDistances d = cometDistancesBy(r.ephemeris, r.dayNumber, *c.comet, observer);
     p.sunDistanceAu = d.sunAu;
@@ -143,10 +146,9 @@ void chooseSky(const PickRequest& r, PickedObject& p) {
     cataloguePlace(placer, p.raHours, p.decDeg, catalogueRa, catalogueDec);
     CatalogueObject* object =
         nearestCatalogueObject(catalogueHead(r), catalogueRa, catalogueDec, catalogueDistance);
-    const BodyPick body = nearestBody(r.showBody, r.dayNumber, p.raHours, p.decDeg, r.ephemeris,
-                                      {r.latitudeDeg, r.longitudeDeg});
-    const CometPick comet = nearestComet(shownComets(r), p.raHours, p.decDeg, r.dayNumber, r.ephemeris,
-                                         {r.latitudeDeg, r.longitudeDeg});
+    const BodyPick body = nearestBody(r.showBody, r.dayNumber, p.raHours, p.decDeg, r.ephemeris, r.place);
+    const CometPick comet =
+        nearestComet(shownComets(r), p.raHours, p.decDeg, r.dayNumber, r.ephemeris, r.place);
     switch (choosePick(catalogueDistance, body.distance, comet.distance)) {
         case PickChoice::Catalogue:
             takeCatalogueObject(*object, placer, p);
@@ -206,8 +208,11 @@ ScreenPoint drawChosen(const PickRequest& r, PickedObject& p) {
         point = projectSkyMap(r.style, p.raHours, p.decDeg, kind, 1, symbol, *r.window, r.enlargedStars,
                               magnitude);
     } else {
-        equatorialToHorizontalBy(r.ephemeris, p.raHours, p.decDeg, r.latitudeDeg, r.longitudeDeg, r.dayNumber,
-                                 r.greenwichHours, p.altitudeDeg, p.azimuthDeg);
+        const HorizonPoint h =
+            equatorialToHorizontalBy(r.ephemeris, SkyPoint{.raHours = p.raHours, .decDegrees = p.decDeg},
+                                     r.place, r.dayNumber, r.greenwichHours);
+        p.altitudeDeg = h.altitudeDegrees;
+        p.azimuthDeg = h.azimuthDegrees;
         point = r.view == HorizonView
                     ? projectHorizon(r.style, p.altitudeDeg, p.azimuthDeg, r.viewDirectionDeg, kind, 1,
                                      symbol, r.enlargedStars, magnitude)
@@ -283,9 +288,9 @@ void toggleOutlines(const PickRequest& r, bool& drawn, OutlineUnderlay& under) {
         putSavedImage(0, 0, under.image, 0);
     } else {
         const SkyWindow w = r.window ? *r.window : SkyWindow{};
-        drawAllOutlines(r.style, r.view, drawn ? 0 : 1, r.longitudeDeg, r.latitudeDeg, r.viewDirectionDeg,
-                        r.dayNumber, r.greenwichHours, w.raLeft, w.raRight, w.decTop, w.decBottom,
-                        r.enlargedStars, r.ephemeris);
+        drawAllOutlines(r.style, r.view, drawn ? 0 : 1, r.place.longitudeWestDegrees, r.place.latitudeDegrees,
+                        r.viewDirectionDeg, r.dayNumber, r.greenwichHours, w.raLeft, w.raRight, w.decTop,
+                        w.decBottom, r.enlargedStars, r.ephemeris);
     }
     if (drawn) {
         delete[] under.image;

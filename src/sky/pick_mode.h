@@ -10,6 +10,7 @@
 #include "catalogue/catalogue.h"
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
+#include "core/geo_place.h"
 #include "core/sky_window.h"
 #include "sky/sky_style.h"
 
@@ -23,7 +24,7 @@ struct ShownObjects;
 struct PickRequest {
     int16_t view = HorizonView;
     double viewDirectionDeg = 180;
-    double latitudeDeg = 0, longitudeDeg = 0;
+    GeoPlace place;  // the observer's
     DayNumber dayNumber = 0;
     double greenwichHours = 0;
     const int16_t* showBody = nullptr;     // 11 switches; any non-zero entry may be picked

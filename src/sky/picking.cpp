@@ -146,7 +146,7 @@ CatalogueObject* nearestCatalogueObject(const CatalogueObject* list, double raHo
 // The body nearest (raHours, decDeg) at D among those whose switch is on
 // (any non-zero entry), the Earth never.
 BodyPick nearestBody(const int16_t* showBody, DayNumber d, double raHours, double decDeg,
-                     EphemerisModel model, const Observer& observer) {
+                     EphemerisModel model, const GeoPlace& observer) {
     BodyPick best;
     for (int16_t body = 0; body < kBodyCount; ++body) {
         if (body == Earth || !showBody || showBody[body] == 0) continue;
@@ -194,7 +194,7 @@ OrbitBodyPick nearestOrbitBody(const int16_t* showBody, int16_t orbitScale, DayN
 
 namespace {
 
-void skyPlaceOfComet(const CometRecord& comet, DayNumber d, EphemerisModel model, const Observer& observer,
+void skyPlaceOfComet(const CometRecord& comet, DayNumber d, EphemerisModel model, const GeoPlace& observer,
                      CometPick& pick) {
     const CometSkyPlace place = cometSkyPlace(model, d, comet, observer);
     pick.raHours = place.raHours;
@@ -208,7 +208,7 @@ void skyPlaceOfComet(const CometRecord& comet, DayNumber d, EphemerisModel model
 // The comet of the list nearest (raHours, decDeg) at D; none for an empty
 // list (nullptr while comets are not shown).
 CometPick nearestComet(CometRecord* comets, double raHours, double decDeg, DayNumber d, EphemerisModel model,
-                       const Observer& observer) {
+                       const GeoPlace& observer) {
     CometPick best;
     for (CometRecord* c = comets; c; c = c->next) {
         const CometSkyPlace place = cometSkyPlace(model, d, *c, observer);

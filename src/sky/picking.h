@@ -68,13 +68,13 @@ CatalogueObject* nearestCatalogueObject(const CatalogueObject* list, double raHo
                                         double& distance);
 // Bodies 0..10 but the Earth whose switch is not 0.
 BodyPick nearestBody(const int16_t* showBody, DayNumber d, double raHours, double decDeg,
-                     EphemerisModel model = EphemerisModel::Classic, const Observer& observer = {});
+                     EphemerisModel model = EphemerisModel::Classic, const GeoPlace& observer = {});
 // Bodies 0..9 whose switch is not 0, by their place in the orbit plane.
 OrbitBodyPick nearestOrbitBody(const int16_t* showBody, int16_t orbitScale, DayNumber d, double angleDeg,
                                double radiusAu, EphemerisModel model = EphemerisModel::Classic);
 // The comets of the list from its first (nullptr while comets are not shown),
 // placed by the model for the observer.
 CometPick nearestComet(CometRecord* comets, double raHours, double decDeg, DayNumber d,
-                       EphemerisModel model = EphemerisModel::Classic, const Observer& observer = {});
+                       EphemerisModel model = EphemerisModel::Classic, const GeoPlace& observer = {});
 CometPick nearestOrbitComet(CometRecord* comets, int16_t orbitScale, double angleDeg, double radiusAu,
                             DayNumber d);

@@ -30,7 +30,7 @@ void gatherShownObjects(ShownObjects& shown, const CatalogueObject* head) {
         ShownObject s;
         s.raHours = o->rightAscension;
         s.decDeg = o->declination;
-        s.direction = equatorialDirection(s.raHours, s.decDeg);
+        s.direction = equatorialDirection(SkyPoint{.raHours = s.raHours, .decDegrees = s.decDeg});
         s.magnitude = o->magnitude;
         s.kind = o->kind;
         s.object = o;

@@ -75,7 +75,10 @@ void viewCoordinates(const SkyLoop& s, double ra, double dec, double& first, dou
         second = dec;
         return;
     }
-    equatorialToHorizontal(s.frame.observer, ra, dec, first, second);
+    const HorizonPoint h =
+        equatorialToHorizontal(s.frame.observer, SkyPoint{.raHours = ra, .decDegrees = dec});
+    first = h.altitudeDegrees;
+    second = h.azimuthDegrees;
 }
 
 // Erases an object's symbol at its stored point and draws it at the next,
@@ -373,8 +376,7 @@ void runPick(SkyLoop& s) {
     PickRequest pick;
     pick.view = r.view;
     pick.viewDirectionDeg = r.viewDirection ? *r.viewDirection : 180.0;
-    pick.latitudeDeg = r.latitude;
-    pick.longitudeDeg = r.longitude;
+    pick.place = GeoPlace{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitude};
     pick.dayNumber = s.dayNumber;
     pick.greenwichHours = s.greenwichHours;
     pick.showBody = r.showBody;

@@ -131,7 +131,9 @@ ViewFrame viewFrame(int16_t view, double latitudeDeg, double longitudeDeg, DayNu
                     EphemerisModel model) {
     ViewFrame f;
     f.view = view;
-    f.observer = skyFrame(model, latitudeDeg, longitudeDeg, d, greenwichHours);
+    f.observer =
+        skyFrame(model, GeoPlace{.latitudeDegrees = latitudeDeg, .longitudeWestDegrees = longitudeDeg}, d,
+                 greenwichHours);
     f.lowestDecDeg = latitudeDeg - 90;
     f.highestDecDeg = latitudeDeg + 90;
     const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
@@ -176,7 +178,8 @@ ScreenPoint placeEcliptic(const ViewFrame& f, double lambdaDeg, double betaDeg) 
 
 ScreenPoint placeEquatorial(const ViewFrame& f, double raHours, double decDeg) {
     if (f.view == SkyMapView) return placeOnMap(f, raHours, decDeg);
-    const HorizontalDirection h = horizontalDirection(f.observer, equatorialDirection(raHours, decDeg));
+    const HorizontalDirection h = horizontalDirection(
+        f.observer, equatorialDirection(SkyPoint{.raHours = raHours, .decDegrees = decDeg}));
     return f.view == HorizonView ? placeOnHorizon(f, h) : placeOnZenith(f, h);
 }
 

@@ -148,7 +148,7 @@ DescribedEvent lunarEclipseEvent(const LunarEclipse& e, const EventsRequest& r) 
 }
 
 DescribedEvent solarEclipseEvent(const SolarEclipse& e, const EventsRequest& r) {
-    const LocalSolarEclipse local = localSolarEclipse(e, r.latitudeDegrees, r.longitudeWestDegrees);
+    const LocalSolarEclipse local = localSolarEclipse(e, r.place);
     std::string details;
     if (e.hasCentre) {
         char centre[96];
@@ -223,11 +223,10 @@ std::vector<DescribedEvent> findEvents(const EventsRequest& r) {
     for (const AlmanacEvent& e : found)
         if (e.ut >= r.fromUt && e.ut < r.toUt) events.push_back(described(e, r));
     std::vector<DescribedEvent> seen;
-    for (const LunarEclipse& e :
-         findLunarEclipses(from, to, r.latitudeDegrees, r.longitudeWestDegrees, places))
+    for (const LunarEclipse& e : findLunarEclipses(from, to, r.place, places))
         seen.push_back(lunarEclipseEvent(e, r));
     for (const SolarEclipse& e : findSolarEclipses(from, to, places)) seen.push_back(solarEclipseEvent(e, r));
-    for (const Occultation& o : findOccultations(passes, stars, r.latitudeDegrees, r.longitudeWestDegrees))
+    for (const Occultation& o : findOccultations(passes, stars, r.place))
         seen.push_back(occultationEvent(o, r));
     for (const DescribedEvent& d : seen)
         if (d.event.ut >= r.fromUt && d.event.ut < r.toUt) events.push_back(d);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "astro/almanac_event.h"
+#include "core/geo_place.h"
 #include "sky_tool/almanac_objects.h"
 #include "sky_tool/almanac_table.h"
 #include "sky_tool/ics_calendar.h"
@@ -17,8 +18,8 @@ struct EventsRequest {
     DayNumber fromUt = 0, toUt = 0;  // the span, Greenwich moments
     double withinDegrees = 2.0;      // planetary conjunctions closer than this
     int zoneHoursWest = 0;
-    double latitudeDegrees = 0, longitudeWestDegrees = 0;  // the place of the eclipses and occultations
-    std::vector<CatalogueTarget> stars;                    // the first-magnitude stars
+    GeoPlace place;                      // the place of the eclipses and occultations
+    std::vector<CatalogueTarget> stars;  // the first-magnitude stars
 };
 
 struct DescribedEvent {

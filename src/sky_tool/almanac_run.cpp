@@ -14,13 +14,15 @@ namespace {
 constexpr int kDefaultEventDays = 31;
 
 AlmanacPlace placeOfSettings() {
-    return {settings.latitude, settings.longitude, settings.timeZone};
+    return {{.latitudeDegrees = settings.latitude, .longitudeWestDegrees = settings.longitude},
+            settings.timeZone};
 }
 
 std::string placeJson(const AlmanacPlace& p, DayNumber ut) {
     char text[160];
     std::snprintf(text, sizeof text, R"({"latitude": %.6f, "longitude_east": %.6f, "zone_offset": "%s"})",
-                  p.latitudeDegrees, -p.longitudeWestDegrees, zoneOffsetText(ut, p.zoneHoursWest).c_str());
+                  p.observer.latitudeDegrees, -p.observer.longitudeWestDegrees,
+                  zoneOffsetText(ut, p.zoneHoursWest).c_str());
     return text;
 }
 
@@ -78,8 +80,8 @@ bool eventsOutput(const ToolOptions& o, std::string& bytes, std::string& error) 
     }
     request.withinDegrees = o.almanac.withinDegrees;
     request.zoneHoursWest = zone;
-    request.latitudeDegrees = settings.latitude;
-    request.longitudeWestDegrees = settings.longitude;
+    request.place =
+        GeoPlace{.latitudeDegrees = settings.latitude, .longitudeWestDegrees = settings.longitude};
     request.stars = firstMagnitudeStars(all);
     const std::vector<DescribedEvent> events = findEvents(request);
     const std::vector<std::string> heading = {"Events from " + localText(request.fromUt, zone) + " to " +

@@ -42,7 +42,7 @@ bool readPosition(const std::string& text, ChartCentre& c) {
 }
 
 bool findBodyOrComet(const std::string& pattern, const CometRecord* comets, DayNumber d, EphemerisModel model,
-                     const Observer& observer, ChartCentre& c) {
+                     const GeoPlace& observer, ChartCentre& c) {
     for (const CometRecord* comet = comets; comet; comet = comet->next) {
         if (!matches(comet->name, pattern)) continue;
         const CometSkyPlace place = cometSkyPlace(model, d, *comet, observer);
@@ -65,7 +65,7 @@ bool findBodyOrComet(const std::string& pattern, const CometRecord* comets, DayN
 }  // namespace
 
 bool findChartCentre(const std::string& text, const CometRecord* comets, DayNumber d, EphemerisModel model,
-                     const Observer& observer, ChartCentre& c, std::string& error) {
+                     const GeoPlace& observer, ChartCentre& c, std::string& error) {
     if (readPosition(text, c)) return true;
     const std::string pattern = lowered(text);
     if (findBodyOrComet(pattern, comets, d, model, observer, c)) return true;

@@ -21,4 +21,4 @@ struct ChartCentre {
 // False with the reason in error when nothing matches.
 // Comets are looked for in the list from comets.
 bool findChartCentre(const std::string& text, const CometRecord* comets, DayNumber d, EphemerisModel model,
-                     const Observer& observer, ChartCentre& centre, std::string& error);
+                     const GeoPlace& observer, ChartCentre& centre, std::string& error);

@@ -77,7 +77,7 @@ ChartObject catalogueObject(const CatalogueObject& o, const StarRecord* record,
                             const CataloguePlacer& placer) {
     ChartObject c;
     shownPlace(placer, o.index, o.rightAscension, o.declination, c.raHours, c.decDeg);
-    c.direction = equatorialDirection(c.raHours, c.decDeg);
+    c.direction = equatorialDirection(SkyPoint{.raHours = c.raHours, .decDegrees = c.decDeg});
     c.magnitude = o.magnitude;
     if (record == nullptr) return c;
     c.name = record->name;
@@ -104,7 +104,7 @@ void gatherCatalogue(const ChartObjectRequest& r, std::vector<ChartObject>& out)
 }
 
 void gatherBodies(const ChartObjectRequest& r, std::vector<ChartObject>& out) {
-    const Observer observer{r.latitudeDeg, r.longitudeDeg};
+    const GeoPlace observer{.latitudeDegrees = r.latitudeDeg, .longitudeWestDegrees = r.longitudeDeg};
     const BodySkyPlace sun = bodySkyPlace(r.model, Sun, r.dayNumber, observer);
     for (int body = 0; body < kBodyCount; ++body) {
         if (body == Earth || (r.showBody && r.showBody[body] != 1)) continue;
@@ -114,7 +114,7 @@ void gatherBodies(const ChartObjectRequest& r, std::vector<ChartObject>& out) {
         c.body = body;
         c.raHours = place.raHours;
         c.decDeg = place.decDegrees;
-        c.direction = equatorialDirection(c.raHours, c.decDeg);
+        c.direction = equatorialDirection(SkyPoint{.raHours = c.raHours, .decDegrees = c.decDeg});
         c.magnitude = bodyMagnitudeBy(r.model, body, r.dayNumber, observer);
         c.name = c.label = fullBodyName(body);
         c.properName = true;
@@ -127,8 +127,8 @@ void gatherBodies(const ChartObjectRequest& r, std::vector<ChartObject>& out) {
 
 void gatherComets(const ChartObjectRequest& r, std::vector<ChartObject>& out) {
     if (!r.showComets) return;
-    const BodySkyPlace sun = bodySkyPlace(r.model, Sun, r.dayNumber, Observer{r.latitudeDeg, r.longitudeDeg});
-    const Observer observer{r.latitudeDeg, r.longitudeDeg};
+    const GeoPlace observer{.latitudeDegrees = r.latitudeDeg, .longitudeWestDegrees = r.longitudeDeg};
+    const BodySkyPlace sun = bodySkyPlace(r.model, Sun, r.dayNumber, observer);
     for (const CometRecord* comet = r.catalogue ? r.catalogue->comets : nullptr; comet; comet = comet->next) {
         const CometSkyPlace place = cometSkyPlace(r.model, r.dayNumber, *comet, observer);
         ChartObject c;
@@ -137,7 +137,7 @@ void gatherComets(const ChartObjectRequest& r, std::vector<ChartObject>& out) {
         c.sunDecDeg = sun.decDegrees;
         c.raHours = place.raHours;
         c.decDeg = place.decDegrees;
-        c.direction = equatorialDirection(c.raHours, c.decDeg);
+        c.direction = equatorialDirection(SkyPoint{.raHours = c.raHours, .decDegrees = c.decDeg});
         c.name = c.label = comet->name;
         c.magnitude = cometMagnitudeBy(r.model, r.dayNumber, *comet, observer);
         if (!(c.magnitude <= r.faintestComet)) continue;

@@ -33,7 +33,8 @@ ChartView chartView(int16_t view, double latitudeDeg, double longitudeDeg, DayNu
                     const ChartBox& plot, double roomPt) {
     ChartView v;
     v.view = view;
-    v.observer = horizontalFrame(latitudeDeg, longitudeDeg, d, greenwichHours);
+    v.observer = horizontalFrame(
+        GeoPlace{.latitudeDegrees = latitudeDeg, .longitudeWestDegrees = longitudeDeg}, d, greenwichHours);
     v.sinViewDirection = sinDegrees(viewDirectionDeg);
     v.cosViewDirection = cosDegrees(viewDirectionDeg);
     v.sinViewAngle = sinDegrees(zenithViewAngleDeg);
@@ -98,7 +99,8 @@ bool placeEquatorial(const ChartView& v, double raHours, double decDeg, const Eq
 }
 
 bool placeRaDec(const ChartView& v, double raHours, double decDeg, ChartPoint& p) {
-    return placeEquatorial(v, raHours, decDeg, equatorialDirection(raHours, decDeg), p);
+    return placeEquatorial(v, raHours, decDeg,
+                           equatorialDirection(SkyPoint{.raHours = raHours, .decDegrees = decDeg}), p);
 }
 
 bool placeAltAz(const ChartView& v, double altitudeDeg, double azimuthDeg, ChartPoint& p) {

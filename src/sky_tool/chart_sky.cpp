@@ -26,7 +26,9 @@ constexpr const char* kBodySymbols[kBodyCount] = {"☉", "☿", "♀", "", "♂"
 // The page direction from the Moon toward the Sun: a point a little way
 // along the great circle between them.
 ChartPoint towardSun(const ChartView& v, const ChartObject& moon, ChartPoint at) {
-    const EquatorialDirection m = moon.direction, s = equatorialDirection(moon.sunRaHours, moon.sunDecDeg);
+    const EquatorialDirection m = moon.direction,
+                              s = equatorialDirection(
+                                  SkyPoint{.raHours = moon.sunRaHours, .decDegrees = moon.sunDecDeg});
     const double mx = m.cosDec * m.cosRa, my = m.cosDec * m.sinRa, mz = m.sinDec;
     const double sx = s.cosDec * s.cosRa, sy = s.cosDec * s.sinRa, sz = s.sinDec;
     const double t = kTowardSunDeg / 180 * 3.14159265358979;

@@ -140,7 +140,8 @@ bool mapWindow(const ToolOptions& o, SkyChartRequest& r, std::string& centreName
     }
     ChartCentre centre;
     if (!findChartCentre(o.chart.centre, r.catalogue->comets, dayNumber(s.moment), s.ephemeris,
-                         {s.latitude, s.longitude}, centre, error))
+                         GeoPlace{.latitudeDegrees = s.latitude, .longitudeWestDegrees = s.longitude}, centre,
+                         error))
         return false;
     centreName = centre.name.substr(0, centre.name.find(' '));
     r.window = finderWindow(centre, o.chart.fieldDeg.value_or(kDefaultFinderFieldDeg), r.page.plot);

@@ -57,9 +57,11 @@ std::vector<ObjectPositionRow> objectPositionRows(const std::vector<CatalogueMat
         ObjectPositionRow row{m.record.name, {}};
         shownPlace(placer, m.index, m.record.rightAscension, m.record.declination, row.place.raHours,
                    row.place.decDegrees);
-        equatorialToHorizontalBy(r.ephemeris, row.place.raHours, row.place.decDegrees, r.latitude,
-                                 r.longitude, d, greenwichHours, row.place.altitudeDegrees,
-                                 row.place.azimuthDegrees);
+        const HorizonPoint h = equatorialToHorizontalBy(
+            r.ephemeris, SkyPoint{.raHours = row.place.raHours, .decDegrees = row.place.decDegrees},
+            GeoPlace{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitude}, d, greenwichHours);
+        row.place.altitudeDegrees = h.altitudeDegrees;
+        row.place.azimuthDegrees = h.azimuthDegrees;
         rows.push_back(row);
     }
     return rows;

@@ -90,14 +90,12 @@ ObjectNight planetNight(int body, const TonightPlan& plan, const TonightRequest&
     ObjectNight night;
     night.name = fullBodyName(body);
     night.type = "planet";
-    const AltitudeTrack track =
-        bodyTrack(body, plan.startUt, kNightDays, r.place.latitudeDegrees, r.place.longitudeWestDegrees);
+    const AltitudeTrack track = bodyTrack(body, plan.startUt, kNightDays, r.place.observer);
     riseTransitSet(track, plan.startUt, kRefractionHorizonDegrees, night);
     bestWindow(track, plan, r.minAltitudeDegrees, night);
     night.note = noteOf(track, plan, night);
     const DayNumber when = night.best.found ? night.best.ut : plan.startUt + kNightDays / 2;
-    night.magnitude =
-        accurateMagnitude(accurateSky(when, r.place.latitudeDegrees, r.place.longitudeWestDegrees), body);
+    night.magnitude = accurateMagnitude(accurateSky(when, r.place.observer), body);
     return night;
 }
 
@@ -106,8 +104,9 @@ ObjectNight deepSkyNight(const CatalogueTarget& target, const TonightPlan& plan,
     night.name = target.name;
     night.type = target.type;
     night.magnitude = target.magnitude;
-    const AltitudeTrack track = fixedTrack(target.raJ2000Hours, target.decJ2000Degrees, plan.startUt,
-                                           kNightDays, r.place.latitudeDegrees, r.place.longitudeWestDegrees);
+    const AltitudeTrack track =
+        fixedTrack(SkyPoint{.raHours = target.raJ2000Hours, .decDegrees = target.decJ2000Degrees},
+                   plan.startUt, kNightDays, r.place.observer);
     riseTransitSet(track, plan.startUt, kRefractionHorizonDegrees, night);
     bestWindow(track, plan, r.minAltitudeDegrees, night);
     night.note = noteOf(track, plan, night);
@@ -115,8 +114,7 @@ ObjectNight deepSkyNight(const CatalogueTarget& target, const TonightPlan& plan,
 }
 
 MoonNight moonNight(const TonightPlan& plan, const TonightRequest& r) {
-    const AltitudeTrack track =
-        bodyTrack(Moon, plan.startUt, kNightDays, r.place.latitudeDegrees, r.place.longitudeWestDegrees);
+    const AltitudeTrack track = bodyTrack(Moon, plan.startUt, kNightDays, r.place.observer);
     ObjectNight times;
     riseTransitSet(track, plan.startUt, standardAltitudeDegrees(Moon, track.knots.front().distanceAu), times);
     MoonNight moon;
@@ -158,12 +156,12 @@ std::string compassPoint(double azimuthDegrees) {
 
 TonightPlan planTonight(const TonightRequest& r) {
     TonightPlan plan;
-    plan.startUt = nightStart(r.momentUt, r.place.longitudeWestDegrees);
-    plan.twilight = nightTwilight(plan.startUt, r.place.latitudeDegrees, r.place.longitudeWestDegrees);
+    plan.startUt = nightStart(r.momentUt, r.place.observer.longitudeWestDegrees);
+    plan.twilight = nightTwilight(plan.startUt, r.place.observer);
     // Asked in the morning after sunrise, "tonight" is the coming night.
     if (plan.twilight.sunrise.found && r.momentUt > plan.twilight.sunrise.ut) {
         plan.startUt += kNightDays;
-        plan.twilight = nightTwilight(plan.startUt, r.place.latitudeDegrees, r.place.longitudeWestDegrees);
+        plan.twilight = nightTwilight(plan.startUt, r.place.observer);
     }
     plan.hasDark =
         darkInterval(plan.twilight, plan.startUt, plan.darkFromUt, plan.darkToUt, plan.darkSunLimitDegrees);
@@ -256,8 +254,8 @@ std::vector<std::string> tonightHeading(const TonightPlan& plan, const TonightRe
     const AlmanacPlace& p = request.place;
     char place[128];
     std::snprintf(place, sizeof place, "Tonight at %.2f%c %.2f%c, from %s (local time, %s)",
-                  std::abs(p.latitudeDegrees), p.latitudeDegrees >= 0 ? 'N' : 'S',
-                  std::abs(p.longitudeWestDegrees), p.longitudeWestDegrees > 0 ? 'W' : 'E',
+                  std::abs(p.observer.latitudeDegrees), p.observer.latitudeDegrees >= 0 ? 'N' : 'S',
+                  std::abs(p.observer.longitudeWestDegrees), p.observer.longitudeWestDegrees > 0 ? 'W' : 'E',
                   localText(plan.startUt, p.zoneHoursWest).substr(0, 10).c_str(),
                   zoneOffsetText(plan.startUt, p.zoneHoursWest).c_str());
     std::vector<std::string> heading = {place};

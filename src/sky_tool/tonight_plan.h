@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "astro/twilight.h"
+#include "core/geo_place.h"
 #include "sky_tool/almanac_objects.h"
 #include "sky_tool/almanac_table.h"
 #include "sky_tool/ics_calendar.h"
 
 struct AlmanacPlace {
-    double latitudeDegrees = 0;       // north positive
-    double longitudeWestDegrees = 0;  // west positive
+    GeoPlace observer;
     int zoneHoursWest = 0;
 };
 

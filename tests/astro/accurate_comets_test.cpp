@@ -81,7 +81,8 @@ TEST(AccurateCometsTest, PlacesAgreeWithTheReference) {
     const std::vector<CometReference> rows = readCometPlaces();
     ASSERT_EQ(rows.size(), 80u);
     for (const CometReference& r : rows) {
-        const AccurateSky sky = accurateSky(r.dUt, r.latitude, r.longitudeWest);
+        const AccurateSky sky = accurateSky(
+            r.dUt, GeoPlace{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitudeWest});
         const CometOrbit orbit = cometOrbit(r.comet);
         double helio[3];
         cometHeliocentricJ2000(orbit, sky.tt1 + sky.tt2, nullptr, helio);

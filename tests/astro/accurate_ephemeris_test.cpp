@@ -50,7 +50,8 @@ std::map<int, double> largestAccurateErrors(const std::string& file, size_t rows
     EXPECT_EQ(places.size(), rows) << file;
     std::map<int, double> largest;
     for (const reference::Place& p : places) {
-        const AccurateSky sky = accurateSky(p.dUt, p.latitude, p.longitudeWest);
+        const AccurateSky sky = accurateSky(
+            p.dUt, GeoPlace{.latitudeDegrees = p.latitude, .longitudeWestDegrees = p.longitudeWest});
         const AccuratePlace place = accuratePlace(sky, p.body);
         const double error = separationDegrees(place.raHours, place.decDegrees, p.raHours, p.decDegrees);
         largest[p.body] = std::max(largest[p.body], error);
@@ -90,7 +91,8 @@ TEST(AccurateEphemerisTest, ClassicModelStaysWithinItsKnownErrors) {
 // data's, tested on their own).
 TEST(AccurateEphemerisTest, SymbolArgumentsFollowTheClassicConventions) {
     for (DayNumber d : {3654.5, 9000.25, 16000.75}) {
-        const AccurateSky sky = accurateSky(d, 45.05, 93.21);
+        const AccurateSky sky =
+            accurateSky(d, GeoPlace{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21});
         for (int body = Sun; body <= Moon; ++body) {
             if (body == Earth) continue;
             double lambda, beta, classicPhase;
@@ -121,8 +123,9 @@ TEST(AccurateRiseSetTest, TimesAgreeWithTheReferencesWithinAMinute) {
     for (const std::string& file : {reference::kDe405RiseSets, reference::kWideSpanRiseSets}) {
         int compared = 0;
         for (const reference::RiseSet& r : reference::readRiseSets(file)) {
-            const RiseSetEvents found =
-                findAccurateRiseSet(r.body, r.startUt, 1.0, r.latitude, r.longitudeWest);
+            const RiseSetEvents found = findAccurateRiseSet(
+                r.body, r.startUt, 1.0,
+                GeoPlace{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitudeWest});
             ASSERT_EQ(found.hasRise, r.hasRise) << r.label;
             ASSERT_EQ(found.hasSet, r.hasSet) << r.label;
             if (r.hasRise) {
@@ -154,7 +157,8 @@ double transitGregorianDays(const DailyRiseSet& r, int month, int day, int year,
 // Local apparent hour angle (hours, -12..12) by the full accurate ephemeris,
 // without the rise/set search's interpolation.
 double fullHourAngleHours(int body, double daysUt, double latitude, double longitudeWest) {
-    const AccurateSky sky = accurateSkyOfGregorianDays(daysUt, latitude, longitudeWest);
+    const AccurateSky sky = accurateSkyOfGregorianDays(
+        daysUt, GeoPlace{.latitudeDegrees = latitude, .longitudeWestDegrees = longitudeWest});
     const AccuratePlace place = accuratePlace(sky, body);
     return std::remainder(sky.apparentSiderealHours - longitudeWest / 15.0 - place.raHours, 24.0);
 }
@@ -176,11 +180,11 @@ TEST(AccurateRiseSetTest, SunTransitIsLocalApparentNoon) {
         {"Sydney, January, east of its zone meridian", 1, 12, 2026, -10, -33.87, -151.21, -8.3},
     };
     for (const Case& c : cases) {
-        const DailyRiseSet r =
-            accurateDailyRiseSet(Sun,
-                                 {static_cast<int16_t>(c.month), static_cast<int16_t>(c.day),
-                                  static_cast<int16_t>(c.year), 12, 0, 0},
-                                 c.zone, c.latitude, c.longitudeWest);
+        const DailyRiseSet r = accurateDailyRiseSet(
+            Sun,
+            {static_cast<int16_t>(c.month), static_cast<int16_t>(c.day), static_cast<int16_t>(c.year), 12, 0,
+             0},
+            c.zone, GeoPlace{.latitudeDegrees = c.latitude, .longitudeWestDegrees = c.longitudeWest});
         ASSERT_TRUE(r.hasTransit) << c.label;
         EXPECT_EQ(r.transitDayOffset, 0) << c.label;
         const double noonHours =
@@ -201,7 +205,8 @@ TEST(AccurateRiseSetTest, MoonTransitMarksTheDateItSkips) {
         int skipped = 0;
         for (int day = 1; day <= 31; ++day) {
             const DailyRiseSet r =
-                accurateDailyRiseSet(Moon, {1, static_cast<int16_t>(day), 2026, 12, 0, 0}, 0, latitude, 0.0);
+                accurateDailyRiseSet(Moon, {1, static_cast<int16_t>(day), 2026, 12, 0, 0}, 0,
+                                     GeoPlace{.latitudeDegrees = latitude, .longitudeWestDegrees = 0.0});
             ASSERT_TRUE(r.hasTransit) << day;
             ASSERT_GE(r.localTransitHours, 0.0);
             ASSERT_LT(r.localTransitHours, 24.0);

@@ -15,9 +15,15 @@ namespace {
 TEST(AccurateMemoTest, TheExactMomentGivesTheFreshPlace) {
     const DayNumber d = dayNumber(7, 27, 2027, 3, 0, 0);
     for (int body = Sun; body <= Moon; ++body) {
-        const AccuratePlace fresh = accuratePlace(accurateSky(d, 51.48, 0), body);
-        EXPECT_EQ(memoPlace(body, d, 51.48, 0).raHours, fresh.raHours) << fullBodyName(body);
-        EXPECT_EQ(memoPlace(body, d, 51.48, 0).decDegrees, fresh.decDegrees) << fullBodyName(body);
+        const AccuratePlace fresh = accuratePlace(
+            accurateSky(d, GeoPlace{.latitudeDegrees = 51.48, .longitudeWestDegrees = 0}), body);
+        EXPECT_EQ(memoPlace(body, d, GeoPlace{.latitudeDegrees = 51.48, .longitudeWestDegrees = 0}).raHours,
+                  fresh.raHours)
+            << fullBodyName(body);
+        EXPECT_EQ(
+            memoPlace(body, d, GeoPlace{.latitudeDegrees = 51.48, .longitudeWestDegrees = 0}).decDegrees,
+            fresh.decDegrees)
+            << fullBodyName(body);
     }
 }
 
@@ -41,7 +47,8 @@ TEST(AccurateMemoTest, APassShowsEachBodyWithinItsBoundOfTheMomentsPlace) {
                 if (body == Earth) continue;
                 const BodySkyPlace shown =
                     passBodySkyPlace(EphemerisModel::Accurate, body, d, {69.65, -18.96});
-                const AccuratePlace exact = accuratePlace(accurateSky(d, 69.65, -18.96), body);
+                const AccuratePlace exact = accuratePlace(
+                    accurateSky(d, GeoPlace{.latitudeDegrees = 69.65, .longitudeWestDegrees = -18.96}), body);
                 ASSERT_LT(reference::separationDegrees(shown.raHours, shown.decDegrees, exact.raHours,
                                                        exact.decDegrees) *
                               3600,

@@ -173,7 +173,8 @@ std::vector<TwilightCase> twilightCases() {
 TEST(AlmanacSearchTest, TwilightsWithinAMinuteAndTheNightsWithoutThem) {
     int neverEnds = 0;
     for (const TwilightCase& c : twilightCases()) {
-        const NightTwilight night = nightTwilight(c.noonUt, c.latitude, c.longitudeWest);
+        const NightTwilight night = nightTwilight(
+            c.noonUt, GeoPlace{.latitudeDegrees = c.latitude, .longitudeWestDegrees = c.longitudeWest});
         const NightMoment found[8] = {night.sunset,
                                       night.civilEnd,
                                       night.nauticalEnd,
@@ -199,16 +200,22 @@ TEST(AlmanacSearchTest, TheDarkPartOfANightIsTheDeepestTwilightReached) {
     const DayNumber summer = isoDay("2027-06-21T12:00:00Z") - 10.75 / 360.0;
     DayNumber from = 0, to = 0;
     double limit = 0;
-    ASSERT_TRUE(darkInterval(nightTwilight(summer, 59.91, -10.75), summer, from, to, limit));
+    ASSERT_TRUE(darkInterval(
+        nightTwilight(summer, GeoPlace{.latitudeDegrees = 59.91, .longitudeWestDegrees = -10.75}), summer,
+        from, to, limit));
     EXPECT_EQ(limit, kCivilTwilightDegrees);  // Oslo at midsummer: only civil twilight ends
     EXPECT_GT(to, from);
     const DayNumber winter = isoDay("2027-12-21T12:00:00Z");
-    ASSERT_TRUE(darkInterval(nightTwilight(winter, 45.0, 0.0), winter, from, to, limit));
+    ASSERT_TRUE(
+        darkInterval(nightTwilight(winter, GeoPlace{.latitudeDegrees = 45.0, .longitudeWestDegrees = 0.0}),
+                     winter, from, to, limit));
     EXPECT_EQ(limit, kAstronomicalTwilightDegrees);
     EXPECT_GT(to - from, 0.4);
     // The midnight sun: no dark at all.
     const DayNumber north = isoDay("2027-06-21T12:00:00Z");
-    EXPECT_FALSE(darkInterval(nightTwilight(north, 70.0, 0.0), north, from, to, limit));
+    EXPECT_FALSE(
+        darkInterval(nightTwilight(north, GeoPlace{.latitudeDegrees = 70.0, .longitudeWestDegrees = 0.0}),
+                     north, from, to, limit));
 }
 
 TEST(EventSearchTest, ZerosAndMaximaOfAKnownFunction) {

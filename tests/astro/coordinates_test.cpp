@@ -72,20 +72,22 @@ TEST(CoordinatesTest, SiderealTime) {
 }
 
 TEST(CoordinatesTest, HorizontalSpecialPlaces) {
-    const double lat = 45.05, lon = 93.21, d = 3654.5, h = 12.0;
+    const GeoPlace place{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21};
+    const double lat = place.latitudeDegrees, lon = place.longitudeWestDegrees, d = 3654.5, h = 12.0;
     const double lst = localSiderealTime(greenwichSiderealTime(h, d), lon);
-    double alt, az;
-    equatorialToHorizontal(lst, lat, lat, lon, d, h, alt, az);
-    EXPECT_NEAR(alt, 90, 1e-6) << "declination equal to latitude culminates in the zenith";
-    EXPECT_TRUE(std::isfinite(az));
-    EXPECT_EQ(az, 180) << "the zenith's azimuth is fixed at 180";
+    const HorizonPoint zenith =
+        equatorialToHorizontal(SkyPoint{.raHours = lst, .decDegrees = lat}, place, d, h);
+    EXPECT_NEAR(zenith.altitudeDegrees, 90, 1e-6) << "declination equal to latitude culminates in the zenith";
+    EXPECT_TRUE(std::isfinite(zenith.azimuthDegrees));
+    EXPECT_EQ(zenith.azimuthDegrees, 180) << "the zenith's azimuth is fixed at 180";
 
-    equatorialToHorizontal(lst, 0, lat, lon, d, h, alt, az);
-    EXPECT_NEAR(alt, 90 - lat, 1e-9);
-    EXPECT_NEAR(az, 180, 1e-6) << "on the meridian south of the zenith";
+    const HorizonPoint south = equatorialToHorizontal(SkyPoint{.raHours = lst, .decDegrees = 0}, place, d, h);
+    EXPECT_NEAR(south.altitudeDegrees, 90 - lat, 1e-9);
+    EXPECT_NEAR(south.azimuthDegrees, 180, 1e-6) << "on the meridian south of the zenith";
 
-    equatorialToHorizontal(lst, 70, lat, lon, d, h, alt, az);
-    EXPECT_NEAR(az, 360, 1e-4) << "due north on the meridian is 360, not 0";
+    const HorizonPoint north =
+        equatorialToHorizontal(SkyPoint{.raHours = lst, .decDegrees = 70}, place, d, h);
+    EXPECT_NEAR(north.azimuthDegrees, 360, 1e-4) << "due north on the meridian is 360, not 0";
 
     EXPECT_NEAR(hourAngle(lst, lon, h, d), 0, 1e-9);
     EXPECT_NEAR(rightAscensionFromHourAngle(0, lon, h, d), lst, 1e-9);
@@ -101,39 +103,45 @@ TEST(CoordinatesTest, ZenithAzimuthWasArbitraryAtOneLatitudeInFive) {
     const double nadirRa = std::fmod(lst + 12.0, 24.0);
     int wrong = 0;
     for (int tenth = -899; tenth <= 899; ++tenth) {
-        const double lat = tenth / 10.0;
-        double alt, az;
-        equatorialToHorizontal(lst, lat, lat, lon, d, h, alt, az);
-        wrong += az != 180.0;
-        EXPECT_NEAR(alt, 90, 1e-5) << lat;
-        equatorialToHorizontal(nadirRa, -lat, lat, lon, d, h, alt, az);
-        wrong += az != 180.0;
+        const GeoPlace place{.latitudeDegrees = tenth / 10.0, .longitudeWestDegrees = lon};
+        const double lat = place.latitudeDegrees;
+        const HorizonPoint zenith =
+            equatorialToHorizontal(SkyPoint{.raHours = lst, .decDegrees = lat}, place, d, h);
+        wrong += zenith.azimuthDegrees != 180.0;
+        EXPECT_NEAR(zenith.altitudeDegrees, 90, 1e-5) << lat;
+        const HorizonPoint nadir =
+            equatorialToHorizontal(SkyPoint{.raHours = nadirRa, .decDegrees = -lat}, place, d, h);
+        wrong += nadir.azimuthDegrees != 180.0;
     }
     EXPECT_EQ(wrong, 0);
     // One arc second from the zenith the azimuth is still computed.
-    double alt, az;
-    equatorialToHorizontal(lst, 45.05 - 1.0 / 3600, 45.05, lon, d, h, alt, az);
-    EXPECT_NEAR(az, 180, 1.0);  // the arccosine is coarse so near -1
-    equatorialToHorizontal(lst, 45.05 + 1.0 / 3600, 45.05, lon, d, h, alt, az);
-    EXPECT_NEAR(az, 360, 1.0);
+    const GeoPlace place{.latitudeDegrees = 45.05, .longitudeWestDegrees = lon};
+    const HorizonPoint south =
+        equatorialToHorizontal(SkyPoint{.raHours = lst, .decDegrees = 45.05 - 1.0 / 3600}, place, d, h);
+    EXPECT_NEAR(south.azimuthDegrees, 180, 1.0);  // the arccosine is coarse so near -1
+    const HorizonPoint north =
+        equatorialToHorizontal(SkyPoint{.raHours = lst, .decDegrees = 45.05 + 1.0 / 3600}, place, d, h);
+    EXPECT_NEAR(north.azimuthDegrees, 360, 1.0);
 }
 
 TEST(CoordinatesTest, HorizontalToEquatorialUndoesTheForwardTransform) {
-    const double lat = -33.87, lon = -151.21, d = 4000.25, h = 6.0;
+    const GeoPlace place{.latitudeDegrees = -33.87, .longitudeWestDegrees = -151.21};
+    const double d = 4000.25, h = 6.0;
     for (double ra = 0.5; ra < 24; ra += 2.75) {
         for (double dec = -80; dec <= 80; dec += 20) {
-            double alt, az, ra2, dec2;
-            equatorialToHorizontal(ra, dec, lat, lon, d, h, alt, az);
-            if (alt <= 0) continue;
-            horizontalToEquatorial(alt, az, lat, lon, d, h, ra2, dec2);
-            EXPECT_NEAR(dec2, dec, 1e-7) << ra << " " << dec;
-            EXPECT_NEAR(std::remainder(ra2 - ra, 24), 0, 1e-7) << ra << " " << dec;
+            const HorizonPoint seen =
+                equatorialToHorizontal(SkyPoint{.raHours = ra, .decDegrees = dec}, place, d, h);
+            if (seen.altitudeDegrees <= 0) continue;
+            const SkyPoint back = horizontalToEquatorial(seen, place, d, h);
+            EXPECT_NEAR(back.decDegrees, dec, 1e-7) << ra << " " << dec;
+            EXPECT_NEAR(std::remainder(back.raHours - ra, 24), 0, 1e-7) << ra << " " << dec;
         }
     }
-    double ra, dec;
-    horizontalToEquatorial(45.05, 0, 45.05, 93.21, 0, 0, ra, dec);
-    EXPECT_NEAR(dec, 90, 1e-6) << "pointing at the pole";
-    EXPECT_TRUE(std::isfinite(ra));
+    const SkyPoint pole =
+        horizontalToEquatorial(HorizonPoint{.altitudeDegrees = 45.05, .azimuthDegrees = 0},
+                               GeoPlace{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21}, 0, 0);
+    EXPECT_NEAR(pole.decDegrees, 90, 1e-6) << "pointing at the pole";
+    EXPECT_TRUE(std::isfinite(pole.raHours));
 }
 
 }  // namespace

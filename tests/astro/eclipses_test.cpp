@@ -46,7 +46,8 @@ const DayNumber kFrom = isoDay("2000-01-01T00:00:00Z"), kTo = isoDay("2051-01-01
 
 TEST(EclipsesTest, EveryLunarEclipseOf2000To2050WithItsContacts) {
     const std::vector<std::string> expected = linesStarting("lunar");
-    const std::vector<LunarEclipse> found = findLunarEclipses(kFrom, kTo, 48.85, -2.35);
+    const std::vector<LunarEclipse> found =
+        findLunarEclipses(kFrom, kTo, GeoPlace{.latitudeDegrees = 48.85, .longitudeWestDegrees = -2.35});
     ASSERT_EQ(found.size(), expected.size());
     for (std::size_t k = 0; k < found.size(); ++k) {
         std::istringstream fields(expected[k]);
@@ -129,7 +130,8 @@ TEST(EclipsesTest, LocalCircumstancesAtFourPlaces) {
         }
         std::vector<LocalSolarEclipse> found;
         for (const SolarEclipse& e : global) {
-            const LocalSolarEclipse local = localSolarEclipse(e, latitude, -longitudeEast);
+            const LocalSolarEclipse local = localSolarEclipse(
+                e, GeoPlace{.latitudeDegrees = latitude, .longitudeWestDegrees = -longitudeEast});
             if (local.seen) found.push_back(local);
         }
         SCOPED_TRACE(place);

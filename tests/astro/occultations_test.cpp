@@ -44,7 +44,8 @@ TEST(OccultationsTest, WhoSeesTheMoonHideAPlanet) {
         for (const AlmanacEvent& e : findMoonPasses(from, from + 2, {}))
             if (e.other == c.planet) passes.push_back(e);
         ASSERT_EQ(passes.size(), 1u);
-        const std::vector<Occultation> seen = findOccultations(passes, {}, c.latitude, c.longitudeWest);
+        const std::vector<Occultation> seen = findOccultations(
+            passes, {}, GeoPlace{.latitudeDegrees = c.latitude, .longitudeWestDegrees = c.longitudeWest});
         ASSERT_EQ(seen.size(), c.seen ? 1u : 0u);
         if (!c.seen) continue;
         EXPECT_GT(seen[0].disappearanceUt, isoDay(c.disappearsAfter));

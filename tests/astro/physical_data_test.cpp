@@ -38,7 +38,8 @@ TEST(PhysicalDataTest, AgreesWithTheReference) {
         fields >> moment >> name >> phaseAngle >> fraction >> magnitude >> diameter;
         int year;
         const int body = reference::bodyFromName(name);
-        AccurateSky sky = accurateSky(reference::dayNumberOfIso(moment, year), 0, 0);
+        AccurateSky sky = accurateSky(reference::dayNumberOfIso(moment, year),
+                                      GeoPlace{.latitudeDegrees = 0, .longitudeWestDegrees = 0});
         for (double& x : sky.observerAu) x = 0;  // seen from the Earth's centre, as the reference
         const PhysicalData data = physicalData(sky, body, accuratePlace(sky, body));
         // The reference turns its light-time places by aberration as well: a

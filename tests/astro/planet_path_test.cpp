@@ -72,9 +72,14 @@ TEST(PlanetPathTest, RiseSetRowsAgreeWithTheSeries) {
             const DateTime noon{month, 11, 2026, 12, 0, 0};
             for (int body : kPlanets) {
                 const DailyRiseSet byPaths =
-                    accurateDailyRiseSet(body, noon, p.zone, p.latitudeDegrees, p.longitudeDegrees);
-                const DailyRiseSet bySeries = accurateDailyRiseSet(body, noon, p.zone, p.latitudeDegrees,
-                                                                   p.longitudeDegrees, planetHeliocentric);
+                    accurateDailyRiseSet(body, noon, p.zone,
+                                         GeoPlace{.latitudeDegrees = p.latitudeDegrees,
+                                                  .longitudeWestDegrees = p.longitudeDegrees});
+                const DailyRiseSet bySeries =
+                    accurateDailyRiseSet(body, noon, p.zone,
+                                         GeoPlace{.latitudeDegrees = p.latitudeDegrees,
+                                                  .longitudeWestDegrees = p.longitudeDegrees},
+                                         planetHeliocentric);
                 const std::string label = std::string(p.label) + " " + fullBodyName(body);
                 ASSERT_EQ(byPaths.kind, bySeries.kind) << label;
                 EXPECT_NEAR(byPaths.localRiseHours, bySeries.localRiseHours, kSecondHours) << label;

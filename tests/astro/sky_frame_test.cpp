@@ -56,11 +56,11 @@ std::vector<HorizonPlace> readHorizonPlaces(const std::string& file) {
 }
 
 // The accurate model's altitude and azimuth (degrees) of a body.
-void accurateHorizonPlace(int body, DayNumber d, double greenwichHours, double latitude, double longitudeWest,
-                          double& altitude, double& azimuth) {
-    const AccuratePlace place = accuratePlace(accurateSky(d, latitude, longitudeWest), body);
-    equatorialToHorizontalBy(EphemerisModel::Accurate, place.raHours, place.decDegrees, latitude,
-                             longitudeWest, d, greenwichHours, altitude, azimuth);
+HorizonPoint accurateHorizonPlace(int body, DayNumber d, double greenwichHours, const GeoPlace& observer) {
+    const AccuratePlace place = accuratePlace(accurateSky(d, observer), body);
+    return equatorialToHorizontalBy(EphemerisModel::Accurate,
+                                    SkyPoint{.raHours = place.raHours, .decDegrees = place.decDegrees},
+                                    observer, d, greenwichHours);
 }
 
 // Largest error (degrees) allowed: the model's own, 0.003 degrees (the
@@ -75,8 +75,10 @@ double toleranceDegrees(const HorizonPlace& p) {
 void expectHorizonPlaces(const std::vector<HorizonPlace>& places) {
     ASSERT_EQ(places.size(), 960u);
     for (const HorizonPlace& p : places) {
-        double altitude, azimuth;
-        accurateHorizonPlace(p.body, p.d, p.greenwichHours, p.latitude, p.longitudeWest, altitude, azimuth);
+        const HorizonPoint seen = accurateHorizonPlace(
+            p.body, p.d, p.greenwichHours,
+            GeoPlace{.latitudeDegrees = p.latitude, .longitudeWestDegrees = p.longitudeWest});
+        const double altitude = seen.altitudeDegrees, azimuth = seen.azimuthDegrees;
         EXPECT_NEAR(altitude, p.altitude, toleranceDegrees(p)) << p.label;
         // An azimuth error moves the body by that error times cos(altitude).
         const double across = std::remainder(azimuth - p.azimuth, 360.0) * std::cos(p.altitude * M_PI / 180);
@@ -109,9 +111,10 @@ TEST(SkyFrameTest, JupiterInTheZenithAndTheMoonOf1900StandWhereTheyWere) {
     };
     for (const Case& c : cases) {
         const DayNumber d = dayNumber(c.moment);
-        double altitude, azimuth;
-        accurateHorizonPlace(c.body, d, decimalHours(c.moment.hour, 0, 0), c.latitude, c.longitudeWest,
-                             altitude, azimuth);
+        const HorizonPoint seen = accurateHorizonPlace(
+            c.body, d, decimalHours(c.moment.hour, 0, 0),
+            GeoPlace{.latitudeDegrees = c.latitude, .longitudeWestDegrees = c.longitudeWest});
+        const double altitude = seen.altitudeDegrees, azimuth = seen.azimuthDegrees;
         EXPECT_NEAR(altitude, c.altitude, 0.003) << c.label;
         if (c.altitude < 89.9) {
             EXPECT_NEAR(azimuth, c.azimuth, 0.01) << c.label;
@@ -122,23 +125,21 @@ TEST(SkyFrameTest, JupiterInTheZenithAndTheMoonOf1900StandWhereTheyWere) {
 TEST(SkyFrameTest, ClassicFrameIsTheClassicConversion) {
     for (const DayNumber d : {-28000.25, 3654.5, 16871.125}) {
         const double hours = (d - std::floor(d)) * 24;
-        const HorizontalFrame a = skyFrame(EphemerisModel::Classic, 45.05, 93.21, d, hours);
-        const HorizontalFrame b = horizontalFrame(45.05, 93.21, d, hours);
+        const GeoPlace place{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21};
+        const SkyPoint star{.raHours = 7.1, .decDegrees = 22.9};
+        const HorizontalFrame a = skyFrame(EphemerisModel::Classic, place, d, hours);
+        const HorizontalFrame b = horizontalFrame(place, d, hours);
         EXPECT_EQ(a.localSiderealHours, b.localSiderealHours);
         EXPECT_EQ(a.sinSidereal, b.sinSidereal);
-        double altitude, azimuth, classicAltitude, classicAzimuth, ra, dec;
-        equatorialToHorizontalBy(EphemerisModel::Classic, 7.1, 22.9, 45.05, 93.21, d, hours, altitude,
-                                 azimuth);
-        equatorialToHorizontal(7.1, 22.9, 45.05, 93.21, d, hours, classicAltitude, classicAzimuth);
-        EXPECT_EQ(altitude, classicAltitude);
-        EXPECT_EQ(azimuth, classicAzimuth);
+        const HorizonPoint byModel = equatorialToHorizontalBy(EphemerisModel::Classic, star, place, d, hours);
+        const HorizonPoint classic = equatorialToHorizontal(star, place, d, hours);
+        EXPECT_EQ(byModel.altitudeDegrees, classic.altitudeDegrees);
+        EXPECT_EQ(byModel.azimuthDegrees, classic.azimuthDegrees);
         // The accurate inverse gives back the place it was given.
-        equatorialToHorizontalBy(EphemerisModel::Accurate, 7.1, 22.9, 45.05, 93.21, d, hours, altitude,
-                                 azimuth);
-        horizontalToEquatorialBy(EphemerisModel::Accurate, altitude, azimuth, 45.05, 93.21, d, hours, ra,
-                                 dec);
-        EXPECT_NEAR(ra, 7.1, 1e-9);
-        EXPECT_NEAR(dec, 22.9, 1e-9);
+        const HorizonPoint seen = equatorialToHorizontalBy(EphemerisModel::Accurate, star, place, d, hours);
+        const SkyPoint back = horizontalToEquatorialBy(EphemerisModel::Accurate, seen, place, d, hours);
+        EXPECT_NEAR(back.raHours, 7.1, 1e-9);
+        EXPECT_NEAR(back.decDegrees, 22.9, 1e-9);
     }
 }
 
@@ -189,8 +190,9 @@ TEST(AccurateRiseSetTest, HighLatitudesMissNoRiseOrSet) {
         int year;
         fields >> start >> latitude >> longitudeEast >> bodyName >> rise >> set;
         const int body = reference::bodyFromName(bodyName);
-        const RiseSetEvents found =
-            findAccurateRiseSet(body, reference::dayNumberOfIso(start, year), 1.0, latitude, -longitudeEast);
+        const RiseSetEvents found = findAccurateRiseSet(
+            body, reference::dayNumberOfIso(start, year), 1.0,
+            GeoPlace{.latitudeDegrees = latitude, .longitudeWestDegrees = -longitudeEast});
         ASSERT_EQ(found.hasRise, rise != "-") << line;
         ASSERT_EQ(found.hasSet, set != "-") << line;
         if (found.hasRise) {

@@ -32,15 +32,18 @@ TEST(StarPlacesTest, ApparentAndHorizonPlacesAgreeWithTheReference) {
             motion.decMasPerYear >> refRa >> refDec >> refAltitude >> refAzimuth;
         int year;
         const DayNumber d = reference::dayNumberOfIso(moment, year);
-        const AccurateSky sky = accurateSky(d, latitude, -longitudeEast);
-        double ra, dec, altitude, azimuth;
+        const GeoPlace place{.latitudeDegrees = latitude, .longitudeWestDegrees = -longitudeEast};
+        const AccurateSky sky = accurateSky(d, place);
+        double ra, dec;
         apparentStarPlace(starFrame(sky), ra0, dec0, motion, ra, dec);
         EXPECT_LT(separationDegrees(ra, dec, refRa, refDec), 0.0005) << line;
-        equatorialToHorizontalBy(EphemerisModel::Accurate, ra, dec, latitude, -longitudeEast, d,
-                                 (d - std::floor(d)) * 24, altitude, azimuth);
-        EXPECT_NEAR(altitude, refAltitude, 0.005) << line;
-        EXPECT_NEAR(std::remainder(azimuth - refAzimuth, 360.0) * std::cos(refAltitude * M_PI / 180), 0.0,
-                    0.005)
+        const HorizonPoint seen =
+            equatorialToHorizontalBy(EphemerisModel::Accurate, SkyPoint{.raHours = ra, .decDegrees = dec},
+                                     place, d, (d - std::floor(d)) * 24);
+        EXPECT_NEAR(seen.altitudeDegrees, refAltitude, 0.005) << line;
+        EXPECT_NEAR(
+            std::remainder(seen.azimuthDegrees - refAzimuth, 360.0) * std::cos(refAltitude * M_PI / 180), 0.0,
+            0.005)
             << line;
         ++compared;
     }
@@ -48,7 +51,8 @@ TEST(StarPlacesTest, ApparentAndHorizonPlacesAgreeWithTheReference) {
 }
 
 TEST(StarPlacesTest, CataloguePlaceIsTheInverseOfTheApparentPlace) {
-    const StarFrame frame = starFrame(accurateSky(dayNumber(7, 27, 2027, 0, 0, 0), 51.48, 0));
+    const StarFrame frame = starFrame(accurateSky(
+        dayNumber(7, 27, 2027, 0, 0, 0), GeoPlace{.latitudeDegrees = 51.48, .longitudeWestDegrees = 0}));
     for (const double dec : {-89.5, -40.0, 0.0, 12.0, 66.5, 89.9}) {
         for (const double ra : {0.0, 5.5, 12.25, 23.99}) {
             double apparentRa, apparentDec, backRa, backDec;
@@ -61,7 +65,8 @@ TEST(StarPlacesTest, CataloguePlaceIsTheInverseOfTheApparentPlace) {
 
 // Sirius moves 36 seconds of arc from 2000 to 2027 (Hipparcos motion).
 TEST(StarPlacesTest, ProperMotionMovesTheStar) {
-    const StarFrame frame = starFrame(accurateSky(dayNumber(1, 1, 2027, 12, 0, 0), 0, 0));
+    const StarFrame frame = starFrame(accurateSky(dayNumber(1, 1, 2027, 12, 0, 0),
+                                                  GeoPlace{.latitudeDegrees = 0, .longitudeWestDegrees = 0}));
     double ra, dec, restRa, restDec;
     apparentStarPlace(frame, 6.75247702, -16.7161159, {-546.01, -1223.07}, ra, dec);
     apparentStarPlace(frame, 6.75247702, -16.7161159, {}, restRa, restDec);
@@ -72,7 +77,8 @@ TEST(StarPlacesTest, ProperMotionMovesTheStar) {
 // of 2027: both are now of date. The reference offset is JPL DE405's through
 // skyfield (tools/ephemeris_reference/make_jpl_reference.py).
 TEST(StarPlacesTest, JupiterStandsBesideRegulusWhereTheSkyHasIt) {
-    const AccurateSky sky = accurateSky(dayNumber(7, 27, 2027, 0, 0, 0), 51.48, 0);
+    const AccurateSky sky = accurateSky(dayNumber(7, 27, 2027, 0, 0, 0),
+                                        GeoPlace{.latitudeDegrees = 51.48, .longitudeWestDegrees = 0});
     double ra, dec;
     apparentStarPlace(starFrame(sky), 10.13953083, 11.9672088, {-248.73, 5.59}, ra, dec);
     const AccuratePlace jupiter = accuratePlace(sky, 5);

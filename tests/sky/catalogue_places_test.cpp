@@ -62,8 +62,8 @@ TEST(CataloguePlacesTest, ShownObjectsTakeTheModelsPlaces) {
 
     placeShownObjectsAt(shown, EphemerisModel::Accurate, d);
     double ra, dec;
-    apparentStarPlace(starFrame(accurateSky(d, 0, 0)), sirius.raHours, sirius.decDeg, {-546.01, -1223.07}, ra,
-                      dec);
+    apparentStarPlace(starFrame(accurateSky(d, GeoPlace{.latitudeDegrees = 0, .longitudeWestDegrees = 0})),
+                      sirius.raHours, sirius.decDeg, {-546.01, -1223.07}, ra, dec);
     EXPECT_EQ(shown.objects.front().raHours, ra);
     EXPECT_EQ(shown.objects.front().decDeg, dec);
     EXPECT_NEAR(shown.objects.front().direction.sinDec, std::sin(dec * M_PI / 180), 1e-15);
@@ -94,13 +94,14 @@ TEST(CataloguePlacesTest, ThePointOfTheViewGoesBackToTheCataloguePlace) {
 // longitude positive west) at the moment d, the cap above viewAngle degrees.
 ScreenPoint accurateBodyOnZenithView(int body, DayNumber d, double latitude, double longitudeWest,
                                      double viewAngle) {
-    const AccuratePlace place = accuratePlace(accurateSky(d, latitude, longitudeWest), body);
+    const AccuratePlace place = accuratePlace(
+        accurateSky(d, GeoPlace{.latitudeDegrees = latitude, .longitudeWestDegrees = longitudeWest}), body);
     const ViewFrame f = viewFrame(ZenithView, latitude, longitudeWest, d, (d - std::floor(d)) * 24, 180,
                                   viewAngle, {}, EphemerisModel::Accurate);
     ShownObject o;
     o.raHours = place.raHours;
     o.decDeg = place.decDegrees;
-    o.direction = equatorialDirection(o.raHours, o.decDeg);
+    o.direction = equatorialDirection(SkyPoint{.raHours = o.raHours, .decDegrees = o.decDeg});
     return placeShownObject(f, o);
 }
 

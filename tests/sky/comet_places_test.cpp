@@ -104,7 +104,8 @@ const PaceCase kPaces[] = {
 ScreenPoint freshPoint(const ViewFrame& f, EphemerisModel model, DayNumber d, const ShownComet& c,
                        KeplerMemory& memory) {
     if (model == EphemerisModel::Accurate) {
-        const AccuratePlace place = accurateCometPlace(memoSky(d, 45.05, 93.21), c.orbit, &memory);
+        const AccuratePlace place = accurateCometPlace(
+            memoSky(d, GeoPlace{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21}), c.orbit, &memory);
         return placeEquatorial(f, place.raHours, place.decDegrees);
     }
     const CometGeocentric g = cometPosition(d, c.orbit, earthPlace(d), &memory);

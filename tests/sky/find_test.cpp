@@ -159,7 +159,11 @@ struct MarsSky {
         bodyEclipticPosition(Mars, d, lambda, beta, phase);
         eclipticToEquatorial(lambda, beta, ra, dec);
         for (hours = 0; hours < 24; hours += 1) {
-            equatorialToHorizontal(ra, dec, 45, 93, d, hours, alt, az);
+            const HorizonPoint seen =
+                equatorialToHorizontal(SkyPoint{.raHours = ra, .decDegrees = dec},
+                                       GeoPlace{.latitudeDegrees = 45, .longitudeWestDegrees = 93}, d, hours);
+            alt = seen.altitudeDegrees;
+            az = seen.azimuthDegrees;
             if (alt > 20) break;
         }
     }

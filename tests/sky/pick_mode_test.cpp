@@ -241,8 +241,7 @@ class PickModeRunTest : public ::testing::Test {
         for (int16_t& b : showBody) b = 0;
         request.view = HorizonView;
         request.viewDirectionDeg = 180;
-        request.latitudeDeg = 45;
-        request.longitudeDeg = 93;
+        request.place = GeoPlace{.latitudeDegrees = 45, .longitudeWestDegrees = 93};
         request.dayNumber = 5280.5;
         request.greenwichHours = 4;
         request.showBody = showBody;

@@ -83,8 +83,7 @@ class PrintingLeftOnScreenTest : public ::testing::Test {
         PickRequest r;
         r.view = view;
         r.viewDirectionDeg = 180;
-        r.latitudeDeg = 45;
-        r.longitudeDeg = 93;
+        r.place = GeoPlace{.latitudeDegrees = 45, .longitudeWestDegrees = 93};
         r.dayNumber = 5280.5;
         r.greenwichHours = 4;
         r.showBody = showBody_;

@@ -54,8 +54,10 @@ ScreenPoint projected(const ViewCase& c, double ra, double dec, bool skipNeverRi
     if (skipNeverRising && (dec < c.lat - 90 || dec > c.lat + 90)) return ScreenPoint{};
     const DayNumber d = dayNumber(c.moment);
     const double h = decimalHours(c.moment.hour, c.moment.minute, c.moment.second);
-    double alt = 0, az = 0;
-    equatorialToHorizontal(ra, dec, c.lat, c.lon, d, h, alt, az);
+    const HorizonPoint horizon =
+        equatorialToHorizontal(SkyPoint{.raHours = ra, .decDegrees = dec},
+                               GeoPlace{.latitudeDegrees = c.lat, .longitudeWestDegrees = c.lon}, d, h);
+    const double alt = horizon.altitudeDegrees, az = horizon.azimuthDegrees;
     if (c.view == HorizonView) return projectHorizon(skyStyleOf(settings), alt, az, c.vd, -1, 1, 0, 0, 0);
     return projectZenith(skyStyleOf(settings), alt, az, -1, 1, 0, 0, 0);
 }

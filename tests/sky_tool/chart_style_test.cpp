@@ -593,8 +593,10 @@ TEST(ChartProjection, TheChartsViewsAreTheProgramsProjections) {
         int compared = 0;
         for (double ra = 0.25; ra < 24; ra += 0.5)
             for (double dec = -80; dec <= 85; dec += 5) {
-                double alt = 0, az = 0;
-                equatorialToHorizontal(ra, dec, 45.05, 93.21, d, hours, alt, az);
+                const HorizonPoint horizon = equatorialToHorizontal(
+                    SkyPoint{.raHours = ra, .decDegrees = dec},
+                    GeoPlace{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21}, d, hours);
+                const double alt = horizon.altitudeDegrees, az = horizon.azimuthDegrees;
                 const ScreenPoint screen = view == HorizonView
                                                ? projectHorizon(style, alt, az, 135, -1, 1, 0, 0, 0)
                                                : projectZenith(style, alt, az, -1, 1, 0, 0, 0);
