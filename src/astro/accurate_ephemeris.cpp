@@ -17,6 +17,7 @@
 #include "astro/delta_t.h"
 #include "astro/gregorian_days.h"
 #include "astro/physical_data.h"
+#include "astro/pluto_place.h"
 #include "astro/solar_system.h"
 #include "core/body_id.h"
 
@@ -45,6 +46,22 @@ constexpr HelioFunction kHelioTheory[] = {
     ln_get_neptune_helio_coords,
     ln_get_pluto_helio_coords,
 };
+
+// Heliocentric place of planet 1..9 at TT (Julian date): libnova's theory,
+// for Pluto outside its theory's years the fitted table's (pluto_place.h).
+ln_helio_posn heliocentricPlace(int body, double ttJulian) {
+    ln_helio_posn helio{};
+    double ecliptic[3];
+    if (body == Pluto && !plutoTheoryHolds(ttJulian) && plutoTablePlace(ttJulian, ecliptic)) {
+        double longitude, latitude;
+        eraP2s(ecliptic, &longitude, &latitude, &helio.R);
+        helio.L = eraAnp(longitude) * ERFA_DR2D;
+        helio.B = latitude * ERFA_DR2D;
+        return helio;
+    }
+    kHelioTheory[body](ttJulian, &helio);
+    return helio;
+}
 
 // Geocentric position (AU, J2000 equator) of body 0..10 where it was when the
 // light seen at the sky's moment left it; heliocentric gets the body's own
@@ -99,8 +116,7 @@ double phaseOf(const AccurateSky& sky, int body, const double geocentric[3], con
 }  // namespace
 
 void planetHeliocentric(int body, double ttJulian, double position[3]) {
-    ln_helio_posn helio{};
-    kHelioTheory[body](ttJulian, &helio);
+    const ln_helio_posn helio = heliocentricPlace(body, ttJulian);
     double ecliptic[3];
     eraS2p(helio.L * ERFA_DD2R, helio.B * ERFA_DD2R, helio.R, ecliptic);
     double toEcliptic[3][3];
@@ -205,8 +221,7 @@ void accurateOrbitPlace(int body, DayNumber dUt, double& lDegrees, double& rAu, 
     lDegrees = rAu = heightAu = 0;
     if (body < Mercury || body > Pluto) return;
     const double julianUt = kDayNumberEpochJulian + gregorianDays(dUt);
-    ln_helio_posn helio{};
-    kHelioTheory[body](julianUt + deltaTSeconds(julianUt) / kSecondsPerDay, &helio);
+    const ln_helio_posn helio = heliocentricPlace(body, julianUt + deltaTSeconds(julianUt) / kSecondsPerDay);
     lDegrees = std::fmod(helio.L + 360.0, 360.0);
     rAu = helio.R;
     heightAu = helio.R * std::tan(helio.B * ERFA_DD2R);

@@ -2,8 +2,9 @@
 // planets as a naked-eye observer sees them, offered beside the classic
 // model. The Earth comes from ERFA's EPV00, the Moon from ERFA's MOON98,
 // Mercury to Neptune from libnova's VSOP87 and Pluto from libnova's Pluto
-// theory; ERFA gives precession-nutation (IAU 2000B), sidereal time and
-// aberration. Nothing here is used unless the accurate model is chosen.
+// theory (outside its years, 1885-2099, from a fitted table, pluto_place.h);
+// ERFA gives precession-nutation (IAU 2000B), sidereal time and aberration.
+// Nothing here is used unless the accurate model is chosen.
 #pragma once
 
 #include "core/date_time.h"

@@ -30,7 +30,7 @@ struct HorizonPlace {
     DayNumber d = 0;
     double greenwichHours = 0;
     double latitude = 0, longitudeWest = 0;
-    int body = 0, year = 0;
+    int body = 0;
     double altitude = 0, azimuth = 0;
 };
 
@@ -44,9 +44,10 @@ std::vector<HorizonPlace> readHorizonPlaces(const std::string& file) {
         std::string moment, bodyName;
         HorizonPlace p;
         double longitudeEast;
+        int year;
         fields >> moment >> p.latitude >> longitudeEast >> bodyName >> p.altitude >> p.azimuth;
         p.label = line;
-        p.d = reference::dayNumberOfIso(moment, p.year);
+        p.d = reference::dayNumberOfIso(moment, year);
         p.greenwichHours = (p.d - std::floor(p.d)) * 24.0;
         p.longitudeWest = -longitudeEast;
         p.body = reference::bodyFromName(bodyName);
@@ -64,11 +65,8 @@ HorizonPoint accurateHorizonPlace(int body, DayNumber d, double greenwichHours, 
 }
 
 // Largest error (degrees) allowed: the model's own, 0.003 degrees (the
-// Moon's 0.006). Pluto's theory (libnova's, Meeus's fit) holds from 1885 to
-// 2099 only: outside those years its place drifts off, 0.35 degrees by 1844
-// and by 2151.
+// Moon's 0.006).
 double toleranceDegrees(const HorizonPlace& p) {
-    if (p.body == Pluto && (p.year < 1885 || p.year > 2099)) return 0.6;
     return p.body == Moon ? 0.006 : 0.003;
 }
 
@@ -90,6 +88,8 @@ TEST(SkyFrameTest, AccurateHorizonPlacesAgreeWithDe405) {
     expectHorizonPlaces(readHorizonPlaces("de405_horizon_places.txt"));
 }
 
+// Over the model's whole span: the regression of Pluto drifting off before
+// 1885 and after 2099 (libnova's theory alone, 0.5 degrees by 1805 and 2187).
 TEST(SkyFrameTest, AccurateHorizonPlacesHoldFrom1800To2200) {
     expectHorizonPlaces(readHorizonPlaces("swiss_horizon_places.txt"));
 }
