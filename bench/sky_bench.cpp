@@ -76,9 +76,11 @@ void prepareSky() {
     }
 }
 
+Catalogue* largeCatalogue(int64_t argument);
+
 // The magnitude classes for the benchmark's argument: 0 the default
 // cut-offs, 1 every object shown (all three cut-offs at 99.9). Returns the
-// number of shown objects.
+// number of shown objects, counted in the list the argument names.
 int useCutoffs(int64_t argument) {
     const bool everyObject = argument != 0;
     const Settings defaults;
@@ -86,10 +88,10 @@ int useCutoffs(int64_t argument) {
         settings.magnitudeCutoffs[i] = everyObject ? 99.9 : defaults.magnitudeCutoffs[i];
     prepareCatalogue(testCatalogue().list, settings.magnitudeCutoffs[0], settings.magnitudeCutoffs[1],
                      settings.magnitudeCutoffs[2], settings.displayStars);
+    const Catalogue& shownFrom = argument >= 2 ? *largeCatalogue(argument) : testCatalogue();
     int shown = 0;
-    for (const CatalogueObject* o = testCatalogue().list.next; o; o = o->next)
-        shown += o->kind != kKindHidden;
-    return argument >= 2 ? 32768 : shown;
+    for (const CatalogueObject* o = shownFrom.list.next; o; o = o->next) shown += o->kind != kKindHidden;
+    return shown;
 }
 
 // A catalogue of 32,768 objects for the arguments 2 and 3: the shipped
@@ -112,6 +114,9 @@ Catalogue* largeCatalogue(int64_t argument) {
         if (which) std::shuffle(list.begin(), list.end(), std::mt19937(1994));
         CatalogueObject* last = &heads[which].catalogue.list;
         for (CatalogueObject& c : list) last = last->next = &c;
+        // The copies' links still lead into the shipped list: the last one
+        // ends the list here.
+        last->next = nullptr;
     }
     heads[which].catalogue.comets = testCatalogue().comets;
     return &heads[which].catalogue;
