@@ -14,9 +14,13 @@
 // Startup: the program started with -w up to its main menu and the exit,
 // headless and in a window (CELOVINE_BENCH_PROGRAM names another build's
 // program to compare; the window needs DISPLAY, for instance under Xvfb).
+//
+// StartupToMenu: from the process's start to its main menu waiting for a key.
+// Exit: from the quit key at the main menu to the process's end.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -246,14 +250,18 @@ bool runToMenuOnTerminal(const std::string& program, const std::string& script) 
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// A window needs a display: true, with the benchmark skipped, when none is named.
+bool noDisplayFor(benchmark::State& state, const char* display) {
+    const bool missing = std::string(display) == "sdl" && std::getenv("DISPLAY") == nullptr;
+    if (missing) state.SkipWithError("no DISPLAY for the window (run under Xvfb)");
+    return missing;
+}
+
 void startup(benchmark::State& state, const char* display) {
     const std::string script = "/tmp/celovine_startup_bench_" + std::to_string(::getpid()) + ".txt";
     writeFile(script, "key Space\nkey Esc\nkey y\n");
     const std::string program = programPath();
-    if (std::string(display) == "sdl" && std::getenv("DISPLAY") == nullptr) {
-        state.SkipWithError("no DISPLAY for the window (run under Xvfb)");
-        return;
-    }
+    if (noDisplayFor(state, display)) return;
     for (auto _ : state) {
         const bool ran = std::string(display) == "terminal" ? runToMenuOnTerminal(program, script)
                                                             : runToMenu(program, display, script);
@@ -265,11 +273,74 @@ void startup(benchmark::State& state, const char* display) {
     std::remove(script.c_str());
 }
 
+// Milliseconds from the moment the file was last written to now, both on the
+// system's clock (a file's times are read from it).
+double msSinceWritten(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return -1;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return (now.tv_sec - status.st_mtim.tv_sec) * 1e3 + (now.tv_nsec - status.st_mtim.tv_nsec) / 1e6;
+}
+
+// Start-up to the main menu: from the start of the process to the main menu
+// drawn and waiting for a key (the script writes a file there, then quits).
+void startupToMenu(benchmark::State& state, const char* display) {
+    const std::string base = "/tmp/celovine_menu_bench_" + std::to_string(::getpid());
+    const std::string script = base + ".txt", marker = base + "_marker.txt";
+    writeFile(script, ("key Space\ndump " + marker + "\nwait 300\nkey Esc\nkey y\n").c_str());
+    if (noDisplayFor(state, display)) return;
+    for (auto _ : state) {
+        std::remove(marker.c_str());
+        timespec start{};
+        clock_gettime(CLOCK_REALTIME, &start);
+        const bool ran = runToMenu(programPath(), display, script);
+        struct stat status {};
+        if (!ran || ::stat(marker.c_str(), &status) != 0) {
+            state.SkipWithError("the program did not reach its main menu and end with status 0");
+            break;
+        }
+        state.SetIterationTime(double(status.st_mtim.tv_sec - start.tv_sec) +
+                               (status.st_mtim.tv_nsec - start.tv_nsec) / 1e9);
+    }
+    std::remove(script.c_str());
+    std::remove(marker.c_str());
+}
+
+// The end: the program at its main menu for half a second (as a user would
+// be), then the quit key; the time from that key to the process's end. The
+// script writes a file just before it gives the key (a screen dump, written
+// at the exit question, after which the key follows at once).
+void exitTime(benchmark::State& state, const char* display) {
+    const std::string base = "/tmp/celovine_exit_bench_" + std::to_string(::getpid());
+    const std::string script = base + ".txt", marker = base + "_marker.txt";
+    writeFile(script, ("key Space\nwait 500\nkey Esc\ndump " + marker + "\nkey y\n").c_str());
+    if (noDisplayFor(state, display)) return;
+    for (auto _ : state) {
+        std::remove(marker.c_str());
+        const bool ran = runToMenu(programPath(), display, script);
+        const double ms = msSinceWritten(marker);
+        if (!ran || ms < 0) {
+            state.SkipWithError("the program did not reach its exit question and end with status 0");
+            break;
+        }
+        state.SetIterationTime(ms / 1e3);
+    }
+    std::remove(script.c_str());
+    std::remove(marker.c_str());
+}
+
 void BM_TerminalFrame(benchmark::State& state, bool braille, bool fromRecord) {
     terminalFrame(state, braille, fromRecord);
 }
 void BM_Startup(benchmark::State& state, const char* display) {
     startup(state, display);
+}
+void BM_StartupToMenu(benchmark::State& state, const char* display) {
+    startupToMenu(state, display);
+}
+void BM_Exit(benchmark::State& state, const char* display) {
+    exitTime(state, display);
 }
 
 BENCHMARK_CAPTURE(BM_TerminalFrame, cells_search, false, false)->Unit(benchmark::kMicrosecond);
@@ -280,5 +351,14 @@ BENCHMARK(BM_TerminalPacedFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Startup, headless, "headless")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Startup, terminal, "terminal")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Startup, window, "sdl")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartupToMenu, window, "sdl")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Exit, headless, "headless")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Exit, window, "sdl")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -52,8 +52,10 @@ struct Mixer {
     bool pcmActive = false;
 };
 
+// Never destroyed: a device left open to the process's end may still ask
+// for samples while the program's statics go.
 Mixer& mixer() {
-    static Mixer m;
+    static Mixer& m = *new Mixer;
     return m;
 }
 

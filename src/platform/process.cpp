@@ -31,6 +31,7 @@ ExitHook exitHook = nullptr;
 // Set once an end has begun with its status decided (beginExit).
 bool exitStatusFixed = false;
 int fixedExitStatus = 0;
+bool shuttingDown = false;  // exitProcess is ending the process
 
 constexpr int kStatusOnBreakWithoutHook = 130;  // the shell's convention for SIGINT
 
@@ -157,12 +158,17 @@ void setExitHookForTest(ExitHook hook) {
     exitHook = hook;
 }
 
+bool processEnding() {
+    return shuttingDown;
+}
+
 void exitProcess(int status) {
     if (exitStatusFixed) status = fixedExitStatus;
     if (exitHook != nullptr) {
         exitStatusFixed = false;  // the caught end is over: the next run decides afresh
         exitHook(status);
     }
+    shuttingDown = true;
     const backend::Backend* ending = backend::active();
     stopPlatform();
     std::fflush(nullptr);

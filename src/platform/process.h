@@ -43,6 +43,9 @@ void installBreakSignal();  // SIGINT requests a break (called by startPlatform)
 // Ends the process: shuts the platform down (window closed, terminal
 // restored) and exits with the low eight bits of status.
 [[noreturn]] void exitProcess(int status);
+// True once exitProcess shuts the platform down for the process's end: what
+// the end itself gives back (a sound device, threads) need not be waited for.
+bool processEnding();
 // Fixes the status of an end that has begun but still has work to do (the
 // failure cue of a fatal end). From then on no script input is given, a
 // break ends the process at once, and every exitProcess (a script's quit,

@@ -6,8 +6,13 @@
 #include "platform/backends/sdl/sdl_window.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "backend_test_support.h"
@@ -89,6 +94,34 @@ TEST_F(SdlWindowTest, AudioOpensWhenTheFirstSoundPlaysNotAtStart) {
     plat::audio::speakerOn(440);
     EXPECT_TRUE(plat::audio::deviceAvailable());
     plat::audio::speakerOff();
+}
+
+// Regression: the sound libraries' messages were kept off the terminal by
+// pointing standard error elsewhere for the whole process while the device
+// opened, which would also swallow what the program itself wrote meanwhile
+// once the opening runs on a thread of its own. ALSA's reports (a machine
+// without a sound card) now go to a handler of ALSA's, and standard error
+// stays the program's.
+TEST_F(SdlWindowTest, OpeningTheSoundLeavesStandardErrorToTheProgram) {
+    env_.set("SDL_AUDIODRIVER", "alsa");
+    char path[] = "/tmp/celovine_sdl_stderr_XXXXXX";
+    const int captured = ::mkstemp(path);
+    ASSERT_GE(captured, 0);
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(captured, STDERR_FILENO);
+    plat::audio::speakerOn(440);  // opens the device (none, or ALSA's)
+    std::fprintf(stderr, "the program's own line\n");
+    plat::audio::speakerOff();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ::close(captured);
+    std::ifstream in(path);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ::unlink(path);
+    EXPECT_NE(written.find("the program's own line"), std::string::npos);
+    EXPECT_EQ(written.find("ALSA lib"), std::string::npos) << written;
 }
 
 TEST(SdlFirstWindowTest, FirstWindowIsTheLargestWholeMultipleWithinTheDesktop) {

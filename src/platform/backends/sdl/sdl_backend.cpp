@@ -359,13 +359,18 @@ bool startWindow(std::string& failure) {
 
 void stopWindow() {
     audio::offerDevice(nullptr);
-    closeAudioDevice();
+    const AudioEnd sound = closeAudioDevice(process::processEnding());
+    if (sound == AudioEnd::StillOpening) {
+        win = Window{};  // the process's end closes the window too
+        return;
+    }
     if (win.texture != nullptr) sdlLibrary().DestroyTexture(win.texture);
     if (win.renderer != nullptr) sdlLibrary().DestroyRenderer(win.renderer);
     if (win.window != nullptr) sdlLibrary().DestroyWindow(win.window);
     win = Window{};
     sdlLibrary().QuitSubSystem(SDL_INIT_VIDEO);
-    sdlLibrary().Quit();
+    // SDL_Quit would close the sound system that the process's end leaves open.
+    if (sound == AudioEnd::Closed) sdlLibrary().Quit();
 }
 
 // An input poll: cheap unless events are due to be taken or a frame to be shown.

@@ -16,10 +16,12 @@ namespace plat::sdl {
     X(CloseAudioDevice) \
     X(CreateRenderer) \
     X(CreateTexture) \
+    X(CreateThread) \
     X(CreateWindow) \
     X(DestroyRenderer) \
     X(DestroyTexture) \
     X(DestroyWindow) \
+    X(DetachThread) \
     X(GetCurrentVideoDriver) \
     X(GetDisplayUsableBounds) \
     X(GetError) \
@@ -46,6 +48,7 @@ namespace plat::sdl {
     X(ShowCursor) \
     X(StartTextInput) \
     X(UpdateTexture) \
+    X(WaitThread) \
     X(WaitEventTimeout)
 // clang-format on
 
