@@ -113,6 +113,19 @@ double phaseOf(const AccurateSky& sky, int body, const double geocentric[3], con
     return std::fmod(lambda - eclipticLongitude(sky, heliocentric) + 360.0, 360.0);
 }
 
+// The sidereal time of the sky's moment and the observer on the WGS84
+// ellipsoid, turned from the Earth's frame by it (polar motion neglected).
+void turnObserver(AccurateSky& sky, double gastRadians) {
+    sky.apparentSiderealHours = gastRadians * ERFA_DR2D / 15.0;
+    double itrsMetres[3], metres[3], spin[3][3];
+    eraGd2gc(ERFA_WGS84, -sky.place.longitudeWestDegrees * ERFA_DD2R, sky.place.latitudeDegrees * ERFA_DD2R,
+             0.0, itrsMetres);
+    eraIr(spin);
+    eraRz(-gastRadians, spin);
+    eraRxp(spin, itrsMetres, metres);
+    eraSxp(1.0 / ERFA_DAU, metres, sky.observerAu);
+}
+
 }  // namespace
 
 void planetHeliocentric(int body, double ttJulian, double position[3]) {
@@ -143,18 +156,19 @@ AccurateSky accurateSkyOfGregorianDays(double daysUt, const GeoPlace& place) {
 
     eraPnm00b(sky.tt1, sky.tt2, sky.toDate);
     eraEcm06(sky.tt1, sky.tt2, sky.toEclipticOfDate);
-    const double gastRadians = eraGst00b(sky.ut1, sky.ut2);
-    sky.apparentSiderealHours = gastRadians * ERFA_DR2D / 15.0;
+    turnObserver(sky, eraGst00b(sky.ut1, sky.ut2));
+    return sky;
+}
 
-    // The observer on the WGS84 ellipsoid, turned from the Earth's frame by
-    // the apparent sidereal time (polar motion neglected).
-    double itrsMetres[3], metres[3], spin[3][3];
-    eraGd2gc(ERFA_WGS84, -place.longitudeWestDegrees * ERFA_DD2R, place.latitudeDegrees * ERFA_DD2R, 0.0,
-             itrsMetres);
-    eraIr(spin);
-    eraRz(-gastRadians, spin);
-    eraRxp(spin, itrsMetres, metres);
-    eraSxp(1.0 / ERFA_DAU, metres, sky.observerAu);
+AccurateSky shiftedSky(const AccurateSky& base, double daysUt) {
+    AccurateSky sky = base;
+    sky.ut2 = daysUt;
+    sky.tt2 = base.tt2 + (daysUt - base.ut2);
+    // The equation of the equinoxes kept from base, the mean sidereal time
+    // made afresh (both with UT for TT, as eraGst00b takes them).
+    const double equinoxRadians =
+        base.apparentSiderealHours * 15.0 * ERFA_DD2R - eraGmst00(base.ut1, base.ut2, base.ut1, base.ut2);
+    turnObserver(sky, eraAnp(eraGmst00(sky.ut1, sky.ut2, sky.ut1, sky.ut2) + equinoxRadians));
     return sky;
 }
 

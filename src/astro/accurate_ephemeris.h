@@ -48,6 +48,14 @@ AccurateSky accurateSky(DayNumber dUt, const GeoPlace& place);
 // The same for a moment given as Gregorian days since 1980 January 0.0 UT.
 AccurateSky accurateSkyOfGregorianDays(double daysUt, const GeoPlace& place);
 
+// The sky of the moment daysUt (Gregorian days, as above) made from base's,
+// a few hours away: the times, the sidereal time (base's equation of the
+// equinoxes kept) and the observer's place made for the moment, base's
+// Earth and matrices kept. Within six hours of base it places the Moon,
+// which takes nothing else of the sky, within 0.1" of a sky made afresh;
+// a body placed from the Earth's place needs a sky of its own.
+AccurateSky shiftedSky(const AccurateSky& base, double daysUt);
+
 // Topocentric apparent place of body 0..10 (BodyId; the Earth gives a zero
 // place): light time, annual aberration (not for the Moon, which shares the
 // Earth's motion), precession and nutation of date, and the observer's

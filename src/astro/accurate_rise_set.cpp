@@ -41,15 +41,25 @@ struct Track {
 
 // The skies of a stretch every two hours, kept from the last track of the same
 // stretch and observer: the rise/set table asks the same ones for every body.
-const std::vector<AccurateSky>& knotSkies(DayNumber startUt, int count, const GeoPlace& place) {
+// Those of the Sun's and the planets' knots are made afresh; those between,
+// which only the Moon's knots take, are shifted from the last one before
+// (unless shifting is false: the first way, every sky afresh).
+const std::vector<AccurateSky>& knotSkies(DayNumber startUt, int count, const GeoPlace& place,
+                                          bool shifting) {
     static DayNumber keptStart = NAN;
     static GeoPlace keptPlace{.latitudeDegrees = NAN, .longitudeWestDegrees = NAN};
+    static bool keptShifting = false;
     static std::vector<AccurateSky> kept;
-    if (!(keptStart == startUt && keptPlace == place)) kept.clear();
-    for (int k = static_cast<int>(kept.size()); k < count; ++k)
-        kept.push_back(accurateSkyOfGregorianDays(startUt + k * kSkyKnotDays, place));
+    if (!(keptStart == startUt && keptPlace == place && keptShifting == shifting)) kept.clear();
+    for (int k = static_cast<int>(kept.size()); k < count; ++k) {
+        const double daysUt = startUt + k * kSkyKnotDays;
+        const int fromFull = shifting ? k % kSunKnotSkies : 0;
+        kept.push_back(fromFull == 0 ? accurateSkyOfGregorianDays(daysUt, place)
+                                     : shiftedSky(kept[k - fromFull], daysUt));
+    }
     keptStart = startUt;
     keptPlace = place;
+    keptShifting = shifting;
     return kept;
 }
 
@@ -57,7 +67,8 @@ Track makeTrack(int body, DayNumber startUt, double spanDays, const GeoPlace& pl
     const int step = body == Moon ? kMoonKnotSkies : body == Sun ? kSunKnotSkies : kPlanetKnotSkies;
     Track track{body, startUt, step * kSkyKnotDays, place, {}, {}};
     const int knotCount = static_cast<int>(std::ceil(spanDays / track.knotDays)) + 2;
-    const std::vector<AccurateSky>& skies = knotSkies(startUt, (knotCount - 1) * step + 1, place);
+    const std::vector<AccurateSky>& skies =
+        knotSkies(startUt, (knotCount - 1) * step + 1, place, planets != planetHeliocentric);
     for (int k = 0; k < knotCount; ++k) {
         const AccurateSky& sky = skies[k * step];
         track.knots.push_back(accuratePlace(sky, body, k > 0 ? track.knots.back().lightDays : 0, planets));

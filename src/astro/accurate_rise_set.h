@@ -30,8 +30,9 @@ RiseSetEvents findAccurateRiseSet(int body, DayNumber startUt, double spanDays, 
 // local civil date of the Greenwich moment: the first rise and the first set
 // of that date (taken from the next date where the date has none of one
 // kind), whether the body is up now, and how long it stays up. Zone in hours
-// positive west. The planets' places come from
-// their interpolated paths, shared between dates; planetHeliocentric takes
-// the series at every knot instead (the first way, kept as the measure).
+// positive west. The planets' places come from their interpolated paths,
+// shared between dates, and the Moon's knots between the Sun's take skies
+// shifted from those; planetHeliocentric takes the series at every knot and
+// every sky afresh instead (the first way, kept as the measure).
 DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone, const GeoPlace& place,
                                   PlanetSource planets = planetPathHeliocentric);
