@@ -44,8 +44,17 @@ void drawShownObject(const ShownDrawing& d, ShownObjects& shown, size_t i, const
         stored = kNotDrawn;
         return;
     }
-    if (stored.x != -1) replotAt(d.style, stored, look.kind, d.trails, 0, d.enlargedStars, look.magnitude);
-    stored = plotProjected(d.style, next, look.kind, d.trails, 0, d.enlargedStars, look.magnitude);
+    if (stored.x != -1)
+        replotAt(d.style, stored,
+                 PlotSymbol{.kind = look.kind,
+                            .trails = d.trails,
+                            .enlargedStars = d.enlargedStars,
+                            .magnitude = look.magnitude});
+    stored = plotProjected(d.style, next,
+                           PlotSymbol{.kind = look.kind,
+                                      .trails = d.trails,
+                                      .enlargedStars = d.enlargedStars,
+                                      .magnitude = look.magnitude});
 }
 
 }  // namespace

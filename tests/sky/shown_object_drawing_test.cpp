@@ -71,8 +71,14 @@ void drawOneByOne(const ViewFrame& f, ShownObjects& shown, int16_t trails) {
         if (next.x == stored.x && next.y == stored.y) continue;
         if (next.x == -1 && next.y == -1 && stored.x == -1) continue;
         const ShownLook look = shown.looks[i];
-        if (stored.x != -1) replotAt(SkyStyle{}, stored, look.kind, trails, 0, 1, look.magnitude);
-        stored = plotProjected(SkyStyle{}, next, look.kind, trails, 0, 1, look.magnitude);
+        if (stored.x != -1)
+            replotAt(
+                SkyStyle{}, stored,
+                PlotSymbol{
+                    .kind = look.kind, .trails = trails, .enlargedStars = 1, .magnitude = look.magnitude});
+        stored = plotProjected(
+            SkyStyle{}, next,
+            PlotSymbol{.kind = look.kind, .trails = trails, .enlargedStars = 1, .magnitude = look.magnitude});
     }
 }
 
