@@ -229,9 +229,9 @@ void catalogueStage(benchmark::State& state, int16_t view, bool today) {
             placeShownObjects(f, objects);
             const ShownDrawing drawing{&f, 0, r.enlargedStars, skyStyleOf(settings)};
             const size_t n = objects.objects.size();
-            for (size_t block = 0; block < n; block += kShownBlockObjects) {
+            for (size_t block = 0; block < n; block += kShownObjectsPerPoll) {
                 benchmark::DoNotOptimize(pollInputEvent(input));
-                drawFlaggedObjects(drawing, objects, block, std::min(n, block + kShownBlockObjects));
+                drawFlaggedObjects(drawing, objects, block, std::min(n, block + kShownObjectsPerPoll));
             }
         }
         stepSkyClock(r.moment, r.updateMode, r.updateRate);

@@ -35,11 +35,6 @@
 
 namespace {
 
-// The input is polled before every 64th shown catalogue object (and before the
-// first). A poll goes through the platform's event handling, a clock read and
-// the mouse buttons, which costs several times more than placing an object;
-// 64 objects take well under a microsecond, so keys still act at once.
-constexpr size_t kObjectsPerPoll = kShownBlockObjects;
 constexpr int16_t kNoticeY = 12;       // under the time line
 constexpr int16_t kNoticeColour = 12;  // light red
 
@@ -371,11 +366,11 @@ void plotCatalogue(SkyLoop& s) {
     placeShownObjectsAt(shown, s.request.ephemeris, s.dayNumber);
     placeShownObjects(s.frame, shown);
     const size_t n = shown.objects.size();
-    for (size_t block = 0; block < n; block += kObjectsPerPoll) {
+    for (size_t block = 0; block < n; block += kShownObjectsPerPoll) {
         pollInput(s);
         if (s.leaving || s.redraw) return;
         const ShownDrawing drawing{&s.frame, s.request.trails, s.request.enlargedStars, s.request.style};
-        drawFlaggedObjects(drawing, shown, block, std::min(n, block + kObjectsPerPoll));
+        drawFlaggedObjects(drawing, shown, block, std::min(n, block + kShownObjectsPerPoll));
     }
 }
 

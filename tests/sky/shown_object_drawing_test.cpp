@@ -82,11 +82,13 @@ void drawOneByOne(const ViewFrame& f, ShownObjects& shown, int16_t trails) {
     }
 }
 
+// The sweep, then the drawing in uneven parts of 100 objects (blocks of 64
+// cut at both ends).
 void drawBySweep(const ViewFrame& f, ShownObjects& shown, int16_t trails) {
     placeShownObjects(f, shown);
     const ShownDrawing drawing{&f, trails, 1};
-    for (size_t block = 0; block < shown.objects.size(); block += kShownBlockObjects)
-        drawFlaggedObjects(drawing, shown, block, std::min(shown.objects.size(), block + kShownBlockObjects));
+    for (size_t part = 0; part < shown.objects.size(); part += 100)
+        drawFlaggedObjects(drawing, shown, part, std::min(shown.objects.size(), part + 100));
 }
 
 struct DrawnPass {
