@@ -164,7 +164,7 @@ void drawFrame(SkyLoop& s) {
         drawZenithFrame(r.style, r.updateMode, r.updateRate);
     } else if (r.window) {
         const SkyWindow& w = *r.window;
-        drawSkyMapFrame(r.style, 0, r.updateMode, r.updateRate, w.raLeft, w.raRight, w.decTop, w.decBottom);
+        drawSkyMapFrame(r.style, 0, r.updateMode, r.updateRate, w);
     }
     const char* notice = accurateRangeNotice(r.ephemeris, r.moment.year);
     s.rangeNoticeShown = notice != nullptr;
@@ -192,6 +192,19 @@ void computeDisplayTime(SkyLoop& s) {
 }
 
 // The pass's moment and what follows from it.
+// The view of this pass as the request and the moment give it.
+ViewSetup viewSetupOf(const SkyLoop& s) {
+    const SkyDisplayRequest& r = s.request;
+    return {.view = r.view,
+            .place = GeoPlace{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitude},
+            .dayNumber = s.dayNumber,
+            .greenwichHours = s.greenwichHours,
+            .viewDirectionDeg = r.viewDirection ? *r.viewDirection : 180.0,
+            .zenithViewAngleDeg = r.style.zenithViewAngleDeg,
+            .window = r.window ? *r.window : SkyWindow{},
+            .model = r.ephemeris};
+}
+
 void takeMoment(SkyLoop& s) {
     SkyDisplayRequest& r = s.request;
     const DateTime& m = r.moment;
@@ -203,9 +216,7 @@ void takeMoment(SkyLoop& s) {
     computeDisplayTime(s);
     // A step across the accurate model's years draws the frame again with or without its notice.
     if ((accurateRangeNotice(r.ephemeris, m.year) != nullptr) != s.rangeNoticeShown) requestRedraw(s);
-    s.frame = viewFrame(r.view, r.latitude, r.longitude, s.dayNumber, s.greenwichHours,
-                        r.viewDirection ? *r.viewDirection : 180.0, r.style.zenithViewAngleDeg,
-                        r.window ? *r.window : SkyWindow{}, r.ephemeris);
+    s.frame = viewFrame(viewSetupOf(s));
 }
 
 // The time line at its place. Between redraws a line that would come out
@@ -454,7 +465,7 @@ void startSkyLoop(SkyLoop& loop) {
     const SkyDisplayRequest& r = loop.request;
     if (r.view == SkyMapView && r.window) {
         const SkyWindow& w = *r.window;
-        drawSkyMapFrame(r.style, 1, r.updateMode, r.updateRate, w.raLeft, w.raRight, w.decTop, w.decBottom);
+        drawSkyMapFrame(r.style, 1, r.updateMode, r.updateRate, w);
     }
 }
 

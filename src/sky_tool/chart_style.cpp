@@ -158,8 +158,7 @@ bool skyRequest(const ToolOptions& o, const Catalogue& catalogue, ChartFormat fo
     const Settings& s = settings;
     r.catalogue = &catalogue;
     r.view = skyView(o.product);
-    r.latitudeDeg = s.latitude;
-    r.longitudeDeg = s.longitude;
+    r.place = GeoPlace{.latitudeDegrees = s.latitude, .longitudeWestDegrees = s.longitude};
     r.moment = s.moment;
     r.model = s.ephemeris;
     r.viewDirectionDeg = s.viewDirection;
@@ -222,7 +221,7 @@ SolarChartRequest solarRequest(const ToolOptions& o, const Catalogue& catalogue,
     r.scaleAu = scale >= 1 && scale <= kLargestReachableOrbitScale
                     ? scale
                     : (edge ? kEdgeOrbitScaleStart : kTopOrbitScaleStart);
-    r.moonTilt = moonTilt;
+    r.moonTilt = JupiterView{}.tilt;  // a chart shows the display as it starts
     r.sizeObjectA = s.sizeObjectA;
     r.sizeObjectB = s.sizeObjectB;
     r.theme = o.chart.theme.value_or(format == ChartFormat::Pdf ? ChartTheme::Print : ChartTheme::Night);
