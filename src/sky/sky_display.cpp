@@ -164,7 +164,7 @@ void drawFrame(SkyLoop& s) {
         drawZenithFrame(r.style, r.updateMode, r.updateRate);
     } else if (r.window) {
         const SkyWindow& w = *r.window;
-        drawSkyMapFrame(r.style, 0, r.updateMode, r.updateRate, w.raLeft, w.raRight, w.decTop, w.decBottom);
+        drawSkyMapFrame(r.style, 0, r.updateMode, r.updateRate, w);
     }
     const char* notice = accurateRangeNotice(r.ephemeris, r.moment.year);
     s.rangeNoticeShown = notice != nullptr;
@@ -222,9 +222,12 @@ void takeMoment(SkyLoop& s) {
 // The time line at its place. Between redraws a line that would come out
 // exactly as it stands is left alone rather than erased and drawn again.
 void showTime(SkyLoop& s, bool keepFirstLine) {
-    showPlacedTimeLine(s.timeLine, s.request.trails != 0, s.localMonth, s.localDay, s.localYear,
-                       s.displayHours, keepFirstLine,
-                       summerTimeAtMoment(s.request.moment, s.request.timeZone));
+    const ShownTime time{.month = s.localMonth,
+                         .day = s.localDay,
+                         .year = s.localYear,
+                         .hours = s.displayHours,
+                         .summer = summerTimeAtMoment(s.request.moment, s.request.timeZone)};
+    showPlacedTimeLine(s.timeLine, s.request.trails != 0, time, keepFirstLine);
 }
 
 void changeViewDirection(SkyLoop& s, double step) {
@@ -465,7 +468,7 @@ void startSkyLoop(SkyLoop& loop) {
     const SkyDisplayRequest& r = loop.request;
     if (r.view == SkyMapView && r.window) {
         const SkyWindow& w = *r.window;
-        drawSkyMapFrame(r.style, 1, r.updateMode, r.updateRate, w.raLeft, w.raRight, w.decTop, w.decBottom);
+        drawSkyMapFrame(r.style, 1, r.updateMode, r.updateRate, w);
     }
 }
 
