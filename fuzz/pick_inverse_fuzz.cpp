@@ -28,10 +28,10 @@
 #include "astro/calendar.h"
 #include "astro/sky_frame.h"
 #include "core/geo_place.h"
+#include "core/settings.h"
 #include "core/sky_point.h"
 #include "devices/graphics.h"
 #include "platform/platform.h"
-#include "shell/settings_instance.h"
 #include "shell/sky_map_window.h"
 #include "sky/picking.h"
 #include "sky/plot_symbol.h"
@@ -43,23 +43,18 @@ namespace {
 
 constexpr int kModes = sizeof kToolModes / sizeof kToolModes[0];
 
-// Each mode's screen as its start fills graphicsState.
-struct ModeScreens {
-    GraphicsState screens[kModes];
-    bool ready = false;
-};
-
-ModeScreens startEachMode() {
-    ModeScreens m;
-    if (!plat::startPlatformForDrawing()) return m;
-    for (int i = 0; i < kModes; ++i) {
-        registerGraphics({kToolModes[i].forced, static_cast<int16_t>(kToolModes[i].superVgaMode)});
-        if (startGraphics() < 0) return m;
-        m.screens[i] = graphicsState;
-        stopGraphics();
-    }
-    m.ready = true;
-    return m;
+// The mode of the table in force on the headless screen, started when it is
+// not the one started last; false when it cannot start.
+bool useMode(int index) {
+    static int started = -1;
+    if (index == started) return true;
+    if (started >= 0) stopGraphics();
+    started = -1;
+    if (!plat::startPlatformForDrawing()) return false;
+    registerGraphics({kToolModes[index].forced, static_cast<int16_t>(kToolModes[index].superVgaMode)});
+    if (startGraphics() < 0) return false;
+    started = index;
+    return true;
 }
 
 // The input's numbers in their order; 0 past the last one given.
@@ -118,22 +113,23 @@ bool readMapWindow(Numbers& n, PickScene& s) {
         !within(decMinutes, 0, 59) || !within(widthHours, 0, 24) || !within(widthMinutes, 0, 59) ||
         widthHours + widthMinutes == 0)
         return false;
-    settings.mapCentreRaHours = int16_t(raHours);
-    settings.mapCentreRaMinutes = int16_t(raMinutes);
-    settings.mapCentreDecSign = decDegrees < 0 ? '-' : '+';
-    settings.mapCentreDecDegrees = int16_t(std::fabs(decDegrees));
-    settings.mapCentreDecMinutes = int16_t(decMinutes);
-    settings.mapWidthHours = int16_t(widthHours);
-    settings.mapWidthMinutes = int16_t(widthMinutes);
-    const MapEdges e = mapEdgesFromSettings(graphicsState.pixelAspect);
+    Settings map;
+    map.mapCentreRaHours = int16_t(raHours);
+    map.mapCentreRaMinutes = int16_t(raMinutes);
+    map.mapCentreDecSign = decDegrees < 0 ? '-' : '+';
+    map.mapCentreDecDegrees = int16_t(std::fabs(decDegrees));
+    map.mapCentreDecMinutes = int16_t(decMinutes);
+    map.mapWidthHours = int16_t(widthHours);
+    map.mapWidthMinutes = int16_t(widthMinutes);
+    const MapEdges e = mapEdgesFromSettings(map, graphicsState().pixelAspect);
     s.window = SkyWindow{e.raLeft, e.raRight, e.decTop, e.decBottom};
     return true;
 }
 
-bool readScene(Numbers& n, const ModeScreens& modes, PickScene& s) {
+bool readScene(Numbers& n, PickScene& s) {
     const double mode = n.take(), view = n.take(), model = n.take();
     if (!within(mode, 0, kModes - 1) || !within(view, 0, 3) || !within(model, 0, 1)) return false;
-    graphicsState = modes.screens[int(mode)];
+    if (!useMode(int(mode))) return false;
     s.view = int(view);
     s.model = int(model) == 1 ? EphemerisModel::Accurate : EphemerisModel::Classic;
     s.viewDirectionDeg = n.take();
@@ -206,7 +202,7 @@ bool validPlace(const PickScene& s, const ViewPlace& p) {
 }
 
 bool onScreen(ScreenPoint p) {
-    return p.x >= 0 && p.y >= 0 && p.x <= graphicsState.maxX && p.y <= graphicsState.maxY;
+    return p.x >= 0 && p.y >= 0 && p.x <= graphicsState().maxX && p.y <= graphicsState().maxY;
 }
 
 bool withinAPixel(ScreenPoint a, int16_t x, int16_t y) {
@@ -253,21 +249,19 @@ bool placeRoundTrip(const PickScene& s, const ViewPlace& place) {
 
 [[noreturn]] void fail(const char* what, double x, double y) {
     std::fprintf(stderr, "pick round trip failed: %s (pixel %g %g, screen %dx%d)\n", what, x, y,
-                 graphicsState.maxX + 1, graphicsState.maxY + 1);
+                 graphicsState().maxX + 1, graphicsState().maxY + 1);
     __builtin_trap();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const ModeScreens modes = startEachMode();
-    if (!modes.ready || size > 1024) return 0;
+    if (size > 1024) return 0;
     Numbers n = readNumbers(data, size);
-    settings = Settings{};
     PickScene scene;
-    if (!readScene(n, modes, scene)) return 0;
+    if (!readScene(n, scene)) return 0;
     const double x = n.take(), y = n.take();
-    if (within(x, 0, graphicsState.maxX) && within(y, 0, graphicsState.maxY) &&
+    if (within(x, 0, graphicsState().maxX) && within(y, 0, graphicsState().maxY) &&
         !pixelRoundTrip(scene, int16_t(x), int16_t(y)))
         fail("the cursor's pixel", x, y);
     const ViewPlace place{n.take(), n.take()};

@@ -24,19 +24,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "menus/save_file.h"
 #include "platform/graphics_device.h"
 #include "platform/mouse_driver.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/script.h"
-#include "shell/command_line.h"
 #include "shell/session.h"
 #include "shell/settings_instance.h"
 #include "shell/startup.h"
@@ -160,8 +157,6 @@ void freshProcess() {
     plat::stopPlatform();
     plat::mouse::resetDriver();
     settings = Settings{};
-    optionScanner = OptionScanner{};
-    std::strcpy(saveBaseName, "celovine");
 }
 
 // The program's entry on the headless backend, with the star catalogue held
