@@ -27,8 +27,7 @@ SkyDisplayRequest skyRequestFromSettings(int16_t view, Catalogue& catalogue) {
     request.view = view;
     request.catalogue = &catalogue;
     request.showBody = s.showBody;
-    request.longitude = s.longitude;
-    request.latitude = s.latitude;
+    request.place = GeoPlace{.latitudeDegrees = s.latitude, .longitudeWestDegrees = s.longitude};
     request.viewDirection = &s.viewDirection;
     request.trails = s.trails;
     request.enlargedStars = s.enlargedStars;
@@ -67,8 +66,7 @@ ReportRequest reportRequestFromSettings() {
     ReportRequest r;
     fillCommon(r, s);
     for (int i = 0; i < kBodyCount; ++i) r.showBody[i] = s.showBody[i];
-    r.latitude = s.latitude;
-    r.longitude = s.longitude;
+    r.place = GeoPlace{.latitudeDegrees = s.latitude, .longitudeWestDegrees = s.longitude};
     r.symbolSet = s.symbolSet;
     return r;
 }
