@@ -154,14 +154,19 @@ void skyPass(benchmark::State& state, int16_t view) {
 
 // Plots a position through the view's projection, computing the point only.
 ScreenPoint projectOnly(const SkyDisplayRequest& r, double ra, double dec, DayNumber d, double h) {
-    if (r.view == SkyMapView) return projectSkyMap(skyStyleOf(settings), ra, dec, -1, 0, 0, *r.window, 0, 0);
+    if (r.view == SkyMapView)
+        return projectSkyMap(skyStyleOf(settings), SkyPoint{.raHours = ra, .decDegrees = dec}, *r.window,
+                             PlotSymbol{});
     const HorizonPoint horizon = equatorialToHorizontal(
         SkyPoint{.raHours = ra, .decDegrees = dec},
         GeoPlace{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitude}, d, h);
     const double alt = horizon.altitudeDegrees, az = horizon.azimuthDegrees;
     if (r.view == HorizonView)
-        return projectHorizon(skyStyleOf(settings), alt, az, *r.viewDirection, -1, 0, 0, 0, 0);
-    return projectZenith(skyStyleOf(settings), alt, az, -1, 0, 0, 0, 0);
+        return projectHorizon(skyStyleOf(settings),
+                              HorizonPoint{.altitudeDegrees = alt, .azimuthDegrees = az}, *r.viewDirection,
+                              PlotSymbol{});
+    return projectZenith(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = alt, .azimuthDegrees = az},
+                         PlotSymbol{});
 }
 
 void bareLoop(benchmark::State& state, int16_t view) {
@@ -224,9 +229,9 @@ void catalogueStage(benchmark::State& state, int16_t view, bool today) {
             placeShownObjects(f, objects);
             const ShownDrawing drawing{&f, 0, r.enlargedStars, skyStyleOf(settings)};
             const size_t n = objects.objects.size();
-            for (size_t block = 0; block < n; block += kShownBlockObjects) {
+            for (size_t block = 0; block < n; block += kShownObjectsPerPoll) {
                 benchmark::DoNotOptimize(pollInputEvent(input));
-                drawFlaggedObjects(drawing, objects, block, std::min(n, block + kShownBlockObjects));
+                drawFlaggedObjects(drawing, objects, block, std::min(n, block + kShownObjectsPerPoll));
             }
         }
         stepSkyClock(r.moment, r.updateMode, r.updateRate);

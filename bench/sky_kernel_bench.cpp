@@ -64,15 +64,20 @@ void countPerObject(benchmark::State& state, size_t objects) {
 
 // Today's conversion of one object, as the pass did it before.
 ScreenPoint todaysPoint(int16_t view, double ra, double dec, const Moment& m) {
-    if (view == SkyMapView) return projectSkyMap(skyStyleOf(settings), ra, dec, -1, 1, 0, kWindow, 0, 0);
+    if (view == SkyMapView)
+        return projectSkyMap(skyStyleOf(settings), SkyPoint{.raHours = ra, .decDegrees = dec}, kWindow,
+                             PlotSymbol{.trails = 1});
     if (dec < kLatitude - 90 || dec > kLatitude + 90) return ScreenPoint{};
     const HorizonPoint horizon = equatorialToHorizontal(
         SkyPoint{.raHours = ra, .decDegrees = dec},
         GeoPlace{.latitudeDegrees = kLatitude, .longitudeWestDegrees = kLongitude}, m.d, m.hours);
     const double alt = horizon.altitudeDegrees, az = horizon.azimuthDegrees;
     if (view == HorizonView)
-        return projectHorizon(skyStyleOf(settings), alt, az, kViewDirection, -1, 1, 0, 0, 0);
-    return projectZenith(skyStyleOf(settings), alt, az, -1, 1, 0, 0, 0);
+        return projectHorizon(skyStyleOf(settings),
+                              HorizonPoint{.altitudeDegrees = alt, .azimuthDegrees = az}, kViewDirection,
+                              PlotSymbol{.trails = 1});
+    return projectZenith(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = alt, .azimuthDegrees = az},
+                         PlotSymbol{.trails = 1});
 }
 
 void BM_KernelToday(benchmark::State& state) {

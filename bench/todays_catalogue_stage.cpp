@@ -214,8 +214,17 @@ ScreenPoint todaysPoint(const ViewFrame& frame, const ShownObjects& shown, const
 void todaysMove(ScreenPoint& stored, ScreenPoint next, const ShownLook& look, int16_t trails,
                 int16_t enlargedStars) {
     if (next.x != -1 && next.x == stored.x && next.y == stored.y) return;
-    if (stored.x != -1) replotAt(SkyStyle{}, stored, look.kind, trails, 0, enlargedStars, look.magnitude);
-    stored = plotProjected(SkyStyle{}, next, look.kind, trails, 0, enlargedStars, look.magnitude);
+    if (stored.x != -1)
+        replotAt(SkyStyle{}, stored,
+                 PlotSymbol{.kind = look.kind,
+                            .trails = trails,
+                            .enlargedStars = enlargedStars,
+                            .magnitude = look.magnitude});
+    stored = plotProjected(SkyStyle{}, next,
+                           PlotSymbol{.kind = look.kind,
+                                      .trails = trails,
+                                      .enlargedStars = enlargedStars,
+                                      .magnitude = look.magnitude});
 }
 
 }  // namespace

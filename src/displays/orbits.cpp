@@ -135,16 +135,17 @@ void showTime(OrbitLoop& s) {
 
 ScreenPoint project(const OrbitLoop& s, double angleDeg, double distanceAu, double heightAu, int16_t kind) {
     if (s.edge)
-        return projectOrbitEdge(s.request.style, angleDeg, distanceAu, heightAu, kind, *s.scale,
-                                s.request.trails);
-    return projectOrbitTop(s.request.style, angleDeg, distanceAu, kind, *s.scale, s.request.trails);
+        return projectOrbitEdge(s.request.style, angleDeg, distanceAu, heightAu, *s.scale,
+                                PlotSymbol{.kind = kind, .trails = s.request.trails});
+    return projectOrbitTop(s.request.style, angleDeg, distanceAu, *s.scale,
+                           PlotSymbol{.kind = kind, .trails = s.request.trails});
 }
 
 // Erases the symbol at its stored point (or leaves it as a trail) and draws
 // it at the new place.
 void moveSymbol(const OrbitLoop& s, ScreenPoint& point, bool& drawn, int16_t kind, double angleDeg,
                 double distanceAu, double heightAu) {
-    if (drawn) replotAt(s.request.style, point, kind, s.request.trails, 0, 0, 0);
+    if (drawn) replotAt(s.request.style, point, PlotSymbol{.kind = kind, .trails = s.request.trails});
     point = project(s, angleDeg, distanceAu, heightAu, kind);
     drawn = true;
 }
@@ -152,7 +153,7 @@ void moveSymbol(const OrbitLoop& s, ScreenPoint& point, bool& drawn, int16_t kin
 void plotPlanets(OrbitLoop& s) {
     const int16_t* showBody = s.request.showBody;
     if (!showBody) return;
-    if (showBody[Sun] == 1) projectOrbitTop(s.request.style, 0, 0, Sun, 1, 1);
+    if (showBody[Sun] == 1) projectOrbitTop(s.request.style, 0, 0, 1, PlotSymbol{.kind = Sun, .trails = 1});
     for (int body = Mercury; body < kPlanetCount; ++body) {
         if (showBody[body] != 1) continue;
         double l = 0, r = 0, heightAu = 0;

@@ -42,16 +42,20 @@ ScreenPoint placePoint(const OutlinePoint& point, const OutlineFrame& f) {
     double ra = point.raHours, dec = point.decDeg;
     if (f.placer.ofDate) shownPlace(f.placer, -1, point.raHours, point.decDeg, ra, dec);
     if (f.view == SkyMapView) {
-        return projectSkyMap(f.style, ra, dec, kComputeOnly, 1, 0, f.window, f.enlargedStars, 0.0);
+        return projectSkyMap(f.style, SkyPoint{.raHours = ra, .decDegrees = dec}, f.window,
+                             PlotSymbol{.kind = kComputeOnly, .trails = 1, .enlargedStars = f.enlargedStars});
     }
     const HorizonPoint h = equatorialToHorizontal(f.observer, SkyPoint{.raHours = ra, .decDegrees = dec});
     const double altitudeDeg = h.altitudeDegrees;
     const double azimuthDeg = h.azimuthDegrees;
     if (f.view == HorizonView) {
-        return projectHorizon(f.style, altitudeDeg, azimuthDeg, f.viewDirectionDeg, kComputeOnly, 1, 0,
-                              f.enlargedStars, 0.0);
+        return projectHorizon(
+            f.style, HorizonPoint{.altitudeDegrees = altitudeDeg, .azimuthDegrees = azimuthDeg},
+            f.viewDirectionDeg,
+            PlotSymbol{.kind = kComputeOnly, .trails = 1, .enlargedStars = f.enlargedStars});
     }
-    return projectZenith(f.style, altitudeDeg, azimuthDeg, kComputeOnly, 1, 0, f.enlargedStars, 0.0);
+    return projectZenith(f.style, HorizonPoint{.altitudeDegrees = altitudeDeg, .azimuthDegrees = azimuthDeg},
+                         PlotSymbol{.kind = kComputeOnly, .trails = 1, .enlargedStars = f.enlargedStars});
 }
 
 // A single pixel's device colour, kept as a one-pixel image so that it goes

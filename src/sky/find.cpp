@@ -259,7 +259,8 @@ bool placeInZenith(Placing& p, FoundInView& result, ScreenPoint& point) {
         result.zenithViewAngleDeg = p.style.zenithViewAngleDeg;
         result.shown = 2;
     }
-    point = projectZenith(p.style, p.altitude, p.azimuth, -1, 1, 0, 0, p.magnitude);
+    point = projectZenith(p.style, HorizonPoint{.altitudeDegrees = p.altitude, .azimuthDegrees = p.azimuth},
+                          PlotSymbol{.trails = 1, .magnitude = p.magnitude});
     return true;
 }
 
@@ -272,7 +273,8 @@ bool placeInSkyMap(const Placing& p, FoundInView& result, ScreenPoint& point) {
         centreSkyWindow(p.ra, p.dec, w.raLeft, w.raRight, w.decTop, w.decBottom);
         result.shown = 2;
     }
-    point = projectSkyMap(p.style, p.ra, p.dec, -1, 1, 0, w, 0, p.magnitude);
+    point = projectSkyMap(p.style, SkyPoint{.raHours = p.ra, .decDegrees = p.dec}, w,
+                          PlotSymbol{.trails = 1, .magnitude = p.magnitude});
     return true;
 }
 
@@ -292,7 +294,8 @@ bool placeInHorizon(const Placing& p, FoundInView& result, ScreenPoint& point) {
         }
         if (p.viewDirection) *p.viewDirection = direction;
     }
-    point = projectHorizon(p.style, p.altitude, p.azimuth, direction, -1, 1, 0, 0, p.magnitude);
+    point = projectHorizon(p.style, HorizonPoint{.altitudeDegrees = p.altitude, .azimuthDegrees = p.azimuth},
+                           direction, PlotSymbol{.trails = 1, .magnitude = p.magnitude});
     return true;
 }
 

@@ -107,9 +107,10 @@ void drawLegend(const SkyStyle& style) {
     const int16_t maxX = graphicsState().maxX;
     for (int row = 0; row < 5; ++row) {
         const int16_t y = static_cast<int16_t>(10 + 20 * row);
-        replotAt(style, {10, y}, kLeftLegend[row].kind, 0, 180, 0, 0);
+        replotAt(style, {10, y}, PlotSymbol{.kind = kLeftLegend[row].kind, .symbolArgument = 180});
         drawText(20, y, kLeftLegend[row].name, 0, 1, 1, 0, 2, 3, 8);
-        replotAt(style, {static_cast<int16_t>(maxX - 10), y}, kRightLegend[row].kind, 0, 180, 0, 0);
+        replotAt(style, {static_cast<int16_t>(maxX - 10), y},
+                 PlotSymbol{.kind = kRightLegend[row].kind, .symbolArgument = 180});
         drawText(static_cast<int16_t>(maxX - 20), y, kRightLegend[row].name, 2, 1, 1, 0, 2, 3, 8);
     }
 }

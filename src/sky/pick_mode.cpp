@@ -203,21 +203,38 @@ ScreenPoint drawChosen(const PickRequest& r, PickedObject& p) {
     const double magnitude = catalogue ? p.magnitude : 0.0;
     ScreenPoint point;
     if (r.view == OrbitTopView) {
-        point = projectOrbitTop(r.style, p.angleDeg, p.radiusAu, kind, r.orbitScale, 1);
+        point = projectOrbitTop(r.style, p.angleDeg, p.radiusAu, r.orbitScale,
+                                PlotSymbol{.kind = kind, .trails = 1});
     } else if (r.view == SkyMapView) {
-        point = projectSkyMap(r.style, p.raHours, p.decDeg, kind, 1, symbol, *r.window, r.enlargedStars,
-                              magnitude);
+        point = projectSkyMap(r.style, SkyPoint{.raHours = p.raHours, .decDegrees = p.decDeg}, *r.window,
+                              PlotSymbol{.kind = kind,
+                                         .trails = 1,
+                                         .symbolArgument = symbol,
+                                         .enlargedStars = r.enlargedStars,
+                                         .magnitude = magnitude});
     } else {
         const HorizonPoint h =
             equatorialToHorizontalBy(r.ephemeris, SkyPoint{.raHours = p.raHours, .decDegrees = p.decDeg},
                                      r.place, r.dayNumber, r.greenwichHours);
         p.altitudeDeg = h.altitudeDegrees;
         p.azimuthDeg = h.azimuthDegrees;
-        point = r.view == HorizonView
-                    ? projectHorizon(r.style, p.altitudeDeg, p.azimuthDeg, r.viewDirectionDeg, kind, 1,
-                                     symbol, r.enlargedStars, magnitude)
-                    : projectZenith(r.style, p.altitudeDeg, p.azimuthDeg, kind, 1, symbol, r.enlargedStars,
-                                    magnitude);
+        point =
+            r.view == HorizonView
+                ? projectHorizon(
+                      r.style, HorizonPoint{.altitudeDegrees = p.altitudeDeg, .azimuthDegrees = p.azimuthDeg},
+                      r.viewDirectionDeg,
+                      PlotSymbol{.kind = kind,
+                                 .trails = 1,
+                                 .symbolArgument = symbol,
+                                 .enlargedStars = r.enlargedStars,
+                                 .magnitude = magnitude})
+                : projectZenith(
+                      r.style, HorizonPoint{.altitudeDegrees = p.altitudeDeg, .azimuthDegrees = p.azimuthDeg},
+                      PlotSymbol{.kind = kind,
+                                 .trails = 1,
+                                 .symbolArgument = symbol,
+                                 .enlargedStars = r.enlargedStars,
+                                 .magnitude = magnitude});
     }
     if (catalogue && r.shown) keepDrawnPoint(*r.shown, p.object, point);
     return point;

@@ -25,19 +25,24 @@ int16_t kindColour(const SkyStyle& style, int16_t kind, double magnitude, bool a
     return objectColour(style.symbolSet, kind);
 }
 
-void drawAt(const SkyStyle& style, ScreenPoint p, int16_t kind, int16_t trails, int16_t colour,
-            int16_t symbolArgument, int16_t enlarged) {
-    if (!trails) setXorPlotting(true);
-    drawSymbol(kind, p, colour, symbolArgument, enlarged, style.symbolSet);
-    if (!trails) setXorPlotting(false);
+void drawAt(const SkyStyle& style, ScreenPoint p, const PlotSymbol& s, int16_t colour) {
+    if (!s.trails) setXorPlotting(true);
+    drawSymbol(s.kind, p, colour, s.symbolArgument, s.enlargedStars, style.symbolSet);
+    if (!s.trails) setXorPlotting(false);
 }
 
 // The plot step shared by the three sky projections.
-ScreenPoint plotSkyPoint(const SkyStyle& style, ScreenPoint p, int16_t kind, int16_t trails,
-                         int16_t symbolArgument, int16_t enlarged, double magnitude) {
-    if (kind < 0) return p;
-    if (!trails && isCatalogueKind(kind) && readPixel(p.x, p.y) != 0) return kNotDrawn;
-    drawAt(style, p, kind, trails, kindColour(style, kind, magnitude, true), symbolArgument, enlarged);
+ScreenPoint plotSkyPoint(const SkyStyle& style, ScreenPoint p, const PlotSymbol& s) {
+    if (s.kind < 0) return p;
+    if (!s.trails && isCatalogueKind(s.kind) && readPixel(p.x, p.y) != 0) return kNotDrawn;
+    drawAt(style, p, s, kindColour(style, s.kind, s.magnitude, true));
+    return p;
+}
+
+// The orbit views draw the symbol's kind alone, in its plain colour.
+ScreenPoint plotOrbitPoint(const SkyStyle& style, ScreenPoint p, const PlotSymbol& s) {
+    if (s.kind >= 0)
+        drawAt(style, p, PlotSymbol{.kind = s.kind, .trails = s.trails}, kindColour(style, s.kind, 0, false));
     return p;
 }
 
@@ -52,8 +57,9 @@ bool inHorizonView(double az, double vd) {
 
 }  // namespace
 
-ScreenPoint projectHorizon(const SkyStyle& style, double alt, double az, double vd, int16_t kind,
-                           int16_t trails, int16_t symbolArgument, int16_t enlargedStars, double magnitude) {
+ScreenPoint projectHorizon(const SkyStyle& style, const HorizonPoint& place, double vd,
+                           const PlotSymbol& symbol) {
+    const double alt = place.altitudeDegrees, az = place.azimuthDegrees;
     if (!(alt >= 0) || !inHorizonView(az, vd)) return kNotDrawn;
     const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const double altRad = alt * kRadiansPerDegree;
@@ -62,11 +68,11 @@ ScreenPoint projectHorizon(const SkyStyle& style, double alt, double az, double 
     const double y = maxY - ((maxY - 40) * std::sin(altRad) + 30);
     ScreenPoint p;
     if (!makePoint(x, y, p)) return kNotDrawn;
-    return plotSkyPoint(style, p, kind, trails, symbolArgument, enlargedStars, magnitude);
+    return plotSkyPoint(style, p, symbol);
 }
 
-ScreenPoint projectZenith(const SkyStyle& style, double alt, double az, int16_t kind, int16_t trails,
-                          int16_t symbolArgument, int16_t enlargedStars, double magnitude) {
+ScreenPoint projectZenith(const SkyStyle& style, const HorizonPoint& place, const PlotSymbol& symbol) {
+    const double alt = place.altitudeDegrees, az = place.azimuthDegrees;
     const double viewAngle = style.zenithViewAngleDeg;
     if (!(alt >= viewAngle)) return kNotDrawn;
     const double r = std::cos(alt * kRadiansPerDegree) / std::cos(viewAngle * kRadiansPerDegree);
@@ -79,12 +85,13 @@ ScreenPoint projectZenith(const SkyStyle& style, double alt, double az, int16_t 
     if (!makePoint((maxY * graphicsState().pixelAspect - 40) * u / 2 + maxX / 2,
                    (maxY - 40) * v / 2 + maxY / 2, p))
         return kNotDrawn;
-    return plotSkyPoint(style, p, kind, trails, symbolArgument, enlargedStars, magnitude);
+    return plotSkyPoint(style, p, symbol);
 }
 
-ScreenPoint projectSkyMap(const SkyStyle& style, double ra, double dec, int16_t kind, int16_t trails,
-                          int16_t symbolArgument, const SkyWindow& w, int16_t enlargedStars,
-                          double magnitude) {
+ScreenPoint projectSkyMap(const SkyStyle& style, const SkyPoint& place, const SkyWindow& w,
+                          const PlotSymbol& symbol) {
+    double ra = place.raHours;
+    const double dec = place.decDegrees;
     double left = w.raLeft;
     const double right = w.raRight;
     if (left < right) {
@@ -102,11 +109,11 @@ ScreenPoint projectSkyMap(const SkyStyle& style, double ra, double dec, int16_t 
         return kNotDrawn;
     p.x = static_cast<int16_t>(x + m);
     p.y = static_cast<int16_t>(y + 10);
-    return plotSkyPoint(style, p, kind, trails, symbolArgument, enlargedStars, magnitude);
+    return plotSkyPoint(style, p, symbol);
 }
 
-ScreenPoint projectOrbitTop(const SkyStyle& style, double angleDeg, double d, int16_t kind, int16_t scale,
-                            int16_t trails) {
+ScreenPoint projectOrbitTop(const SkyStyle& style, double angleDeg, double d, int16_t scale,
+                            const PlotSymbol& symbol) {
     if (scale <= 0) return kNotDrawn;
     const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const double a = angleDeg * kRadiansPerDegree;
@@ -114,32 +121,28 @@ ScreenPoint projectOrbitTop(const SkyStyle& style, double angleDeg, double d, in
     if (!makePoint(maxY / scale * d * std::cos(a) + maxX / 2,
                    maxY - (maxY / scale * d * std::sin(a) + maxY / 2), p))
         return kNotDrawn;
-    if (kind >= 0) drawAt(style, p, kind, trails, kindColour(style, kind, 0, false), 0, 0);
-    return p;
+    return plotOrbitPoint(style, p, symbol);
 }
 
-ScreenPoint projectOrbitEdge(const SkyStyle& style, double angleDeg, double d, double h, int16_t kind,
-                             int16_t scale, int16_t trails) {
+ScreenPoint projectOrbitEdge(const SkyStyle& style, double angleDeg, double d, double h, int16_t scale,
+                             const PlotSymbol& symbol) {
     if (scale <= 0) return kNotDrawn;
     const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const double a = angleDeg * kRadiansPerDegree;
     ScreenPoint p;
     if (!makePoint(maxX / scale * d * std::cos(a) + maxX / 2, maxY / 2 - maxX * h / scale, p))
         return kNotDrawn;
-    if (kind >= 0) drawAt(style, p, kind, trails, kindColour(style, kind, 0, false), 0, 0);
-    return p;
+    return plotOrbitPoint(style, p, symbol);
 }
 
-ScreenPoint plotProjected(const SkyStyle& style, ScreenPoint p, int16_t kind, int16_t trails,
-                          int16_t symbolArgument, int16_t enlargedStars, double magnitude) {
+ScreenPoint plotProjected(const SkyStyle& style, ScreenPoint p, const PlotSymbol& symbol) {
     if (p.x == -1 && p.y == -1) return p;
-    return plotSkyPoint(style, p, kind, trails, symbolArgument, enlargedStars, magnitude);
+    return plotSkyPoint(style, p, symbol);
 }
 
-void replotAt(const SkyStyle& style, ScreenPoint p, int16_t kind, int16_t trails, int16_t symbolArgument,
-              int16_t enlargedStars, double magnitude) {
-    if (kind < 0) return;
-    drawAt(style, p, kind, trails, kindColour(style, kind, magnitude, true), symbolArgument, enlargedStars);
+void replotAt(const SkyStyle& style, ScreenPoint p, const PlotSymbol& symbol) {
+    if (symbol.kind < 0) return;
+    drawAt(style, p, symbol, kindColour(style, symbol.kind, symbol.magnitude, true));
 }
 
 namespace {

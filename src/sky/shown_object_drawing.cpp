@@ -1,6 +1,7 @@
 // The flagged objects of a block, drawn in list order.
 #include "sky/shown_object_drawing.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -44,8 +45,17 @@ void drawShownObject(const ShownDrawing& d, ShownObjects& shown, size_t i, const
         stored = kNotDrawn;
         return;
     }
-    if (stored.x != -1) replotAt(d.style, stored, look.kind, d.trails, 0, d.enlargedStars, look.magnitude);
-    stored = plotProjected(d.style, next, look.kind, d.trails, 0, d.enlargedStars, look.magnitude);
+    if (stored.x != -1)
+        replotAt(d.style, stored,
+                 PlotSymbol{.kind = look.kind,
+                            .trails = d.trails,
+                            .enlargedStars = d.enlargedStars,
+                            .magnitude = look.magnitude});
+    stored = plotProjected(d.style, next,
+                           PlotSymbol{.kind = look.kind,
+                                      .trails = d.trails,
+                                      .enlargedStars = d.enlargedStars,
+                                      .magnitude = look.magnitude});
 }
 
 }  // namespace
@@ -61,6 +71,9 @@ uint64_t flaggedObjects(const ShownObjects& shown, size_t first, size_t count) {
 
 void drawFlaggedObjects(const ShownDrawing& drawing, ShownObjects& shown, size_t first, size_t end) {
     const plat::gfx::LitMask lit = plat::gfx::litMask();
-    for (uint64_t bits = flaggedObjects(shown, first, end - first); bits != 0; bits &= bits - 1)
-        drawShownObject(drawing, shown, first + size_t(std::countr_zero(bits)), lit);
+    for (size_t block = first; block < end; block += kShownBlockObjects) {
+        const size_t count = std::min(kShownBlockObjects, end - block);
+        for (uint64_t bits = flaggedObjects(shown, block, count); bits != 0; bits &= bits - 1)
+            drawShownObject(drawing, shown, block + size_t(std::countr_zero(bits)), lit);
+    }
 }

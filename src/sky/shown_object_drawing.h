@@ -12,8 +12,14 @@
 #include "sky/sky_style.h"
 #include "sky/view_frame.h"
 
-// The most objects one block holds.
+// The objects whose flags are gathered into one word.
 constexpr size_t kShownBlockObjects = 64;
+
+// The pass polls the input before every 256th shown object (and before the
+// first). A poll goes through the platform's event handling, a clock read and
+// the mouse buttons (some 30 ns), as much as placing and drawing 16 objects;
+// 256 objects take about half a microsecond, so keys still act at once.
+constexpr size_t kShownObjectsPerPoll = 4 * kShownBlockObjects;
 
 // What drawing the shown objects takes of the display.
 struct ShownDrawing {
@@ -27,7 +33,7 @@ struct ShownDrawing {
 // `first` on (count at most kShownBlockObjects).
 uint64_t flaggedObjects(const ShownObjects& shown, size_t first, size_t count);
 
-// Erases and redraws the flagged objects from `first` to before `end` (at
-// most kShownBlockObjects of them): each where it moved or was refused,
+// Erases and redraws the flagged objects from `first` to before `end`, in
+// order, kShownBlockObjects at a time: each where it moved or was refused,
 // keeping where it now stands.
 void drawFlaggedObjects(const ShownDrawing& drawing, ShownObjects& shown, size_t first, size_t end);

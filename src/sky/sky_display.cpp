@@ -35,11 +35,6 @@
 
 namespace {
 
-// The input is polled before every 64th shown catalogue object (and before the
-// first). A poll goes through the platform's event handling, a clock read and
-// the mouse buttons, which costs several times more than placing an object;
-// 64 objects take well under a microsecond, so keys still act at once.
-constexpr size_t kObjectsPerPoll = kShownBlockObjects;
 constexpr int16_t kNoticeY = 12;       // under the time line
 constexpr int16_t kNoticeColour = 12;  // light red
 
@@ -58,13 +53,15 @@ ScreenPoint pointInView(const SkyLoop& s, double first, double second) {
     const SkyDisplayRequest& r = s.request;
     switch (r.view) {
         case HorizonView:
-            return projectHorizon(r.style, first, second, r.viewDirection ? *r.viewDirection : 180.0, -1, 1,
-                                  0, 0, 0);
+            return projectHorizon(r.style, HorizonPoint{.altitudeDegrees = first, .azimuthDegrees = second},
+                                  r.viewDirection ? *r.viewDirection : 180.0, PlotSymbol{.trails = 1});
         case ZenithView:
-            return projectZenith(r.style, first, second, -1, 1, 0, 0, 0);
+            return projectZenith(r.style, HorizonPoint{.altitudeDegrees = first, .azimuthDegrees = second},
+                                 PlotSymbol{.trails = 1});
         default:
             if (!r.window) return ScreenPoint{};
-            return projectSkyMap(r.style, first, second, -1, 1, 0, *r.window, 0, 0);
+            return projectSkyMap(r.style, SkyPoint{.raHours = first, .decDegrees = second}, *r.window,
+                                 PlotSymbol{.trails = 1});
     }
 }
 
@@ -88,8 +85,19 @@ void moveSymbol(const SkyLoop& s, ScreenPoint& stored, ScreenPoint next, int16_t
                 int16_t newSymbol, double magnitude) {
     const SkyDisplayRequest& r = s.request;
     if (next.x != -1 && next.x == stored.x && next.y == stored.y && oldSymbol == newSymbol) return;
-    if (stored.x != -1) replotAt(r.style, stored, kind, r.trails, oldSymbol, r.enlargedStars, magnitude);
-    stored = plotProjected(r.style, next, kind, r.trails, newSymbol, r.enlargedStars, magnitude);
+    if (stored.x != -1)
+        replotAt(r.style, stored,
+                 PlotSymbol{.kind = kind,
+                            .trails = r.trails,
+                            .symbolArgument = oldSymbol,
+                            .enlargedStars = r.enlargedStars,
+                            .magnitude = magnitude});
+    stored = plotProjected(r.style, next,
+                           PlotSymbol{.kind = kind,
+                                      .trails = r.trails,
+                                      .symbolArgument = newSymbol,
+                                      .enlargedStars = r.enlargedStars,
+                                      .magnitude = magnitude});
 }
 
 // A fresh frame: nothing is drawn yet. The shown catalogue objects are
@@ -128,15 +136,22 @@ void eraseSymbolsAtTheMapEdge(SkyLoop& s) {
     };
     for (int index = 0; index < kBodyCount; ++index)
         if (atEdge(s.bodyPoints[index]))
-            replotAt(r.style, s.bodyPoints[index], static_cast<int16_t>(index), 0,
-                     static_cast<int16_t>(bodySymbolValues[index]), r.enlargedStars, 0);
+            replotAt(r.style, s.bodyPoints[index],
+                     PlotSymbol{.kind = static_cast<int16_t>(index),
+                                .symbolArgument = static_cast<int16_t>(bodySymbolValues[index]),
+                                .enlargedStars = r.enlargedStars});
     for (size_t i = 0; i < s.shown.objects.size(); ++i) {
         const ShownObject& o = s.shown.objects[i];
         const ScreenPoint p = s.shown.points[i];
-        if (atEdge(p)) replotAt(r.style, p, o.object->kind, 0, 0, r.enlargedStars, o.object->magnitude);
+        if (atEdge(p))
+            replotAt(r.style, p,
+                     PlotSymbol{.kind = o.object->kind,
+                                .enlargedStars = r.enlargedStars,
+                                .magnitude = o.object->magnitude});
     }
     for (const ShownComet& c : s.comets)
-        if (atEdge(c.point)) replotAt(r.style, c.point, c.kind, 0, 0, r.enlargedStars, 0);
+        if (atEdge(c.point))
+            replotAt(r.style, c.point, PlotSymbol{.kind = c.kind, .enlargedStars = r.enlargedStars});
 }
 
 void drawFrame(SkyLoop& s) {
@@ -351,11 +366,11 @@ void plotCatalogue(SkyLoop& s) {
     placeShownObjectsAt(shown, s.request.ephemeris, s.dayNumber);
     placeShownObjects(s.frame, shown);
     const size_t n = shown.objects.size();
-    for (size_t block = 0; block < n; block += kObjectsPerPoll) {
+    for (size_t block = 0; block < n; block += kShownObjectsPerPoll) {
         pollInput(s);
         if (s.leaving || s.redraw) return;
         const ShownDrawing drawing{&s.frame, s.request.trails, s.request.enlargedStars, s.request.style};
-        drawFlaggedObjects(drawing, shown, block, std::min(n, block + kObjectsPerPoll));
+        drawFlaggedObjects(drawing, shown, block, std::min(n, block + kShownObjectsPerPoll));
     }
 }
 

@@ -27,7 +27,7 @@ void drawOnMap(const char* figure, int16_t draw, const SkyWindow& w) {
 }
 
 ScreenPoint onMap(double ra, double dec, const SkyWindow& w) {
-    return projectSkyMap(SkyStyle{}, ra, dec, -1, 1, 0, w, 0, 0);
+    return projectSkyMap(SkyStyle{}, SkyPoint{.raHours = ra, .decDegrees = dec}, w, PlotSymbol{.trails = 1});
 }
 
 int pixelBetween(ScreenPoint a, ScreenPoint b) {

@@ -48,9 +48,10 @@ class OrbitTest : public ::testing::Test {
     static ScreenPoint bodyPoint(const OrbitLoop& loop, int body, DayNumber d) {
         double l = 0, r = 0, lambda = 0, beta = 0, phase = 0, height = 0;
         planetOrbitPosition(d, body, l, r);
-        if (!loop.edge) return projectOrbitTop(skyStyleOf(settings), l, r, -1, *loop.scale, 1);
+        if (!loop.edge)
+            return projectOrbitTop(skyStyleOf(settings), l, r, *loop.scale, PlotSymbol{.trails = 1});
         if (body != Earth) planetPosition(d, body, lambda, beta, phase, height);
-        return projectOrbitEdge(skyStyleOf(settings), l, r, height, -1, *loop.scale, 1);
+        return projectOrbitEdge(skyStyleOf(settings), l, r, height, *loop.scale, PlotSymbol{.trails = 1});
     }
 
     CometRecord* savedComets = nullptr;
@@ -169,7 +170,7 @@ TEST_F(OrbitTest, BodyDrawnAtXMinusOneIsErasedWhenItMoves) {
     for (int step = 0; step < 2 * 366 * 24 * 6; ++step, stepClock(m, 2, 10)) {
         double l = 0, r = 0;
         planetOrbitPosition(dayNumber(m), Mars, l, r);
-        p = projectOrbitTop(skyStyleOf(settings), l, r, -1, 2, 1);
+        p = projectOrbitTop(skyStyleOf(settings), l, r, 2, PlotSymbol{.trails = 1});
         if (p.x == -1 && p.y >= 1 && p.y < 479) break;
     }
     ASSERT_EQ(p.x, -1);

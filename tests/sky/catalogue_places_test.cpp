@@ -126,7 +126,9 @@ TEST(CataloguePlacesTest, AnAccurateBodyStandsOnTheScreenWhereTheSkyHasIt) {
         const ScreenPoint got = accurateBodyOnZenithView(
             reference::bodyFromName(bodyName), reference::dayNumberOfIso(moment, year), latitude,
             -longitudeEast, 0);  // the whole sky above the horizon
-        const ScreenPoint want = projectZenith(style, altitude, azimuth, -1, 1, 0, 0, 0);
+        const ScreenPoint want =
+            projectZenith(style, HorizonPoint{.altitudeDegrees = altitude, .azimuthDegrees = azimuth},
+                          PlotSymbol{.trails = 1});
         EXPECT_LE(std::abs(got.x - want.x), 1) << line;
         EXPECT_LE(std::abs(got.y - want.y), 1) << line;
         ++placed;
@@ -156,7 +158,9 @@ TEST(CataloguePlacesTest, BodiesAtTheZenithStandOnTheirPixelOfANarrowCap) {
             accurateBodyOnZenithView(c.body, dayNumber(c.moment), c.latitude, c.longitudeWest, c.viewAngle);
         SkyStyle style;
         style.zenithViewAngleDeg = c.viewAngle;
-        const ScreenPoint want = projectZenith(style, c.altitude, c.azimuth, -1, 1, 0, 0, 0);
+        const ScreenPoint want =
+            projectZenith(style, HorizonPoint{.altitudeDegrees = c.altitude, .azimuthDegrees = c.azimuth},
+                          PlotSymbol{.trails = 1});
         ASSERT_GE(want.x, 0) << c.label;
         EXPECT_LE(std::abs(got.x - want.x), 1) << c.label << " " << got.x << " " << want.x;
         EXPECT_LE(std::abs(got.y - want.y), 1) << c.label << " " << got.y << " " << want.y;

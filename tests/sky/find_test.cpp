@@ -197,7 +197,9 @@ TEST_F(FindTest, HorizonViewTurnsInSteps45UntilMarsIsWithin46Degrees) {
     type("x");  // any key but N adjusts
     EXPECT_EQ(findObject(findRequest(HorizonView, nullptr, &direction), mars.d, mars.hours).shown, 2);
     EXPECT_NEAR(direction, expected, 1e-9);
-    const ScreenPoint p = projectHorizon(skyStyleOf(settings), mars.alt, mars.az, direction, -1, 1, 0, 0, 0);
+    const ScreenPoint p = projectHorizon(skyStyleOf(settings),
+                                         HorizonPoint{.altitudeDegrees = mars.alt, .azimuthDegrees = mars.az},
+                                         direction, PlotSymbol{.trails = 1});
     int16_t x = 0, y = 0;
     pickCursorPosition(x, y);
     EXPECT_EQ(x, p.x);
@@ -282,7 +284,9 @@ TEST_F(FindTest, EqualNameAndConstellationInARowAreOfferedOnce) {
         "-n"
         "-y");
     EXPECT_EQ(findObject(findRequest(SkyMapView, &w, nullptr), 5280.5, 0).shown, 1);
-    const ScreenPoint fourth = projectSkyMap(skyStyleOf(settings), 5.6, 3.0, -1, 1, 0, w, 0, 2.0);
+    const ScreenPoint fourth =
+        projectSkyMap(skyStyleOf(settings), SkyPoint{.raHours = 5.6, .decDegrees = 3.0}, w,
+                      PlotSymbol{.trails = 1, .magnitude = 2.0});
     int16_t x = 0, y = 0;
     pickCursorPosition(x, y);
     EXPECT_EQ(x, fourth.x) << "the third offer is the fourth record";

@@ -35,7 +35,9 @@ TEST(SkyFrameTest, ArcRunsThroughTheEdgeOfTheProjection) {
     startTestScreen();
     drawHorizonFrame(skyStyleOf(settings), 180, 0, 1);
     for (double alt : {5.0, 20.0, 45.0, 70.0}) {
-        const ScreenPoint p = projectHorizon(skyStyleOf(settings), alt, 90, 180, -1, 1, 0, 0, 0);
+        const ScreenPoint p =
+            projectHorizon(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = alt, .azimuthDegrees = 90},
+                           180, PlotSymbol{.trails = 1});
         bool near = false;
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) near |= pixelAt(p.x + dx, p.y + dy) != 0;
@@ -97,8 +99,8 @@ TEST(SkyFrameTest, SkyMapRedrawReplacesLabelsWithoutTraces) {
     startTestScreen();
     resetSkyMapLabels();
     drawSkyMapFrame(skyStyleOf(settings), 1, 4, 2, 8, 2, 30, -30);
-    projectSkyMap(skyStyleOf(settings), 5, 0, 11, 0, 0, SkyWindow{8, 2, 30, -30}, 1,
-                  1);  // an object inside the map
+    projectSkyMap(skyStyleOf(settings), SkyPoint{.raHours = 5, .decDegrees = 0}, SkyWindow{8, 2, 30, -30},
+                  PlotSymbol{.kind = 11, .enlargedStars = 1, .magnitude = 1});  // an object inside the map
     drawSkyMapFrame(skyStyleOf(settings), 0, 4, 2, 13.5, 1, 65, 15);
     const std::vector<uint8_t> redrawn = screenPixels();
     startTestScreen();
@@ -115,7 +117,9 @@ TEST(SkyFrameTest, ZenithRimHoldsObjectsAtTheViewAngle) {
     settings.zenithViewAngle = 30;
     drawZenithFrame(skyStyleOf(settings), 0, 1);
     for (double az : {0.0, 90.0, 180.0, 270.0, 135.0}) {
-        const ScreenPoint p = projectZenith(skyStyleOf(settings), 30, az, -1, 1, 0, 0, 0);
+        const ScreenPoint p =
+            projectZenith(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = 30, .azimuthDegrees = az},
+                          PlotSymbol{.trails = 1});
         bool onCircle = false;
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) onCircle |= pixelAt(p.x + dx, p.y + dy) != 0;
@@ -159,8 +163,12 @@ TEST(SkyFrameTest, EveryModeFillsItsScreen) {
         startTestScreen(mode);
         settings.zenithViewAngle = 0;
         drawZenithFrame(skyStyleOf(settings), 0, 1);
-        const ScreenPoint north = projectZenith(skyStyleOf(settings), 0, 0, -1, 1, 0, 0, 0);
-        const ScreenPoint south = projectZenith(skyStyleOf(settings), 0, 180, -1, 1, 0, 0, 0);
+        const ScreenPoint north =
+            projectZenith(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = 0, .azimuthDegrees = 0},
+                          PlotSymbol{.trails = 1});
+        const ScreenPoint south =
+            projectZenith(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = 0, .azimuthDegrees = 180},
+                          PlotSymbol{.trails = 1});
         EXPECT_GE(north.y, 10) << label;
         EXPECT_LE(south.y, maxY - 10) << label;
         startTestScreen(mode);

@@ -290,7 +290,8 @@ TEST_F(PickModeRunTest, ChosenStarKeepsItsDrawnPointInTheShownObjects) {
     gatherShownObjects(shown, &head);
     request.shown = &shown;
     ASSERT_EQ(drawnPoint(shown, &star).x, -1);
-    const ScreenPoint at = projectSkyMap(SkyStyle{}, 5, 0, -1, 0, 0, window, 0, 0);
+    const ScreenPoint at =
+        projectSkyMap(SkyStyle{}, SkyPoint{.raHours = 5, .decDegrees = 0}, window, PlotSymbol{});
     placePickCursor(at.x, at.y);
     // The box flushes the keys, so they come from a script, one at a time.
     backendtest::ScopedEnvironment env;

@@ -14,7 +14,7 @@ namespace {
 constexpr int kOutlineColour = 10;
 
 ScreenPoint mapPoint(double ra, double dec, const SkyWindow& w) {
-    return projectSkyMap(SkyStyle{}, ra, dec, -1, 1, 0, w, 0, 0);
+    return projectSkyMap(SkyStyle{}, SkyPoint{.raHours = ra, .decDegrees = dec}, w, PlotSymbol{.trails = 1});
 }
 
 // Whether a pixel of the outline colour lies near the middle of a segment.

@@ -133,18 +133,23 @@ TEST_F(PickingTest, InversesUndoTheProjections) {
     settings.zenithViewAngle = 20;
     const double positions[][2] = {{25, 150}, {45, 200}, {50, 240}, {33, 181}};
     for (const auto& pos : positions) {
-        const ScreenPoint h = projectHorizon(skyStyleOf(settings), pos[0], pos[1], 180, -1, 1, 0, 0, 0);
+        const ScreenPoint h = projectHorizon(
+            skyStyleOf(settings), HorizonPoint{.altitudeDegrees = pos[0], .azimuthDegrees = pos[1]}, 180,
+            PlotSymbol{.trails = 1});
         double alt = 0, az = 0;
         ASSERT_EQ(unprojectHorizon(h.x, h.y, 180, alt, az), 0);
         EXPECT_NEAR(alt, pos[0], 0.5);
         EXPECT_NEAR(az, pos[1], 1.0);
-        const ScreenPoint z = projectZenith(skyStyleOf(settings), pos[0], pos[1], -1, 1, 0, 0, 0);
+        const ScreenPoint z = projectZenith(skyStyleOf(settings),
+                                            HorizonPoint{.altitudeDegrees = pos[0], .azimuthDegrees = pos[1]},
+                                            PlotSymbol{.trails = 1});
         ASSERT_EQ(unprojectZenith(z.x, z.y, settings.zenithViewAngle, alt, az), 0);
         EXPECT_NEAR(alt, pos[0], 0.6);
         EXPECT_NEAR(az, pos[1], 1.0);
     }
     const SkyWindow w{3, 21, 30, -30};
-    const ScreenPoint p = projectSkyMap(skyStyleOf(settings), 23.5, 12.0, -1, 1, 0, w, 0, 0);
+    const ScreenPoint p = projectSkyMap(skyStyleOf(settings), SkyPoint{.raHours = 23.5, .decDegrees = 12.0},
+                                        w, PlotSymbol{.trails = 1});
     double ra = 0, dec = 0;
     ASSERT_EQ(unprojectSkyMap(p.x, p.y, w, ra, dec), 0);
     EXPECT_NEAR(ra, 23.5, 0.05);

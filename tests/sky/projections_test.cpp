@@ -42,7 +42,9 @@ constexpr HorizonCase kHorizonCases[] = {
 TEST(SkyProjectionTest, HorizonView) {
     startTestScreen();
     for (const HorizonCase& c : kHorizonCases) {
-        const ScreenPoint p = projectHorizon(skyStyleOf(settings), c.alt, c.az, c.vd, -1, 1, 0, 0, 0);
+        const ScreenPoint p = projectHorizon(skyStyleOf(settings),
+                                             HorizonPoint{.altitudeDegrees = c.alt, .azimuthDegrees = c.az},
+                                             c.vd, PlotSymbol{.trails = 1});
         EXPECT_EQ(p.x, c.x) << c.label;
         EXPECT_EQ(p.y, c.y) << c.label;
     }
@@ -51,18 +53,31 @@ TEST(SkyProjectionTest, HorizonView) {
 TEST(SkyProjectionTest, ZenithView) {
     startTestScreen();
     settings.zenithViewAngle = 45;
-    const ScreenPoint zenith = projectZenith(skyStyleOf(settings), 90, 0, -1, 1, 0, 0, 0);
+    const ScreenPoint zenith =
+        projectZenith(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = 90, .azimuthDegrees = 0},
+                      PlotSymbol{.trails = 1});
     EXPECT_EQ(zenith.x, 319);
     EXPECT_EQ(zenith.y, 239);
-    const ScreenPoint east = projectZenith(skyStyleOf(settings), 60, 90, -1, 1, 0, 0, 0);
+    const ScreenPoint east =
+        projectZenith(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = 60, .azimuthDegrees = 90},
+                      PlotSymbol{.trails = 1});
     EXPECT_LT(east.x, 319) << "East is on the left";
     EXPECT_EQ(east.y, 239);
-    const ScreenPoint north = projectZenith(skyStyleOf(settings), 45, 0, -1, 1, 0, 0, 0);
+    const ScreenPoint north =
+        projectZenith(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = 45, .azimuthDegrees = 0},
+                      PlotSymbol{.trails = 1});
     EXPECT_EQ(north.x, 319);
     EXPECT_EQ(north.y, 20) << "altitude exactly A lies on the rim";
-    EXPECT_EQ(projectZenith(skyStyleOf(settings), 44.999, 0, -1, 1, 0, 0, 0).x, -1);
+    EXPECT_EQ(
+        projectZenith(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = 44.999, .azimuthDegrees = 0},
+                      PlotSymbol{.trails = 1})
+            .x,
+        -1);
     settings.zenithViewAngle = 0;
-    EXPECT_EQ(projectZenith(skyStyleOf(settings), 0, 270, -1, 1, 0, 0, 0).x, 539)
+    EXPECT_EQ(projectZenith(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = 0, .azimuthDegrees = 270},
+                            PlotSymbol{.trails = 1})
+                  .x,
+              539)
         << "West on the rim, right of the centre";
 }
 
@@ -87,7 +102,9 @@ constexpr MapCase kMapCases[] = {
 TEST(SkyProjectionTest, SkyMap) {
     startTestScreen();
     for (const MapCase& c : kMapCases) {
-        const ScreenPoint p = projectSkyMap(skyStyleOf(settings), c.ra, c.dec, -1, 1, 0, c.window, 0, 0);
+        const ScreenPoint p =
+            projectSkyMap(skyStyleOf(settings), SkyPoint{.raHours = c.ra, .decDegrees = c.dec}, c.window,
+                          PlotSymbol{.trails = 1});
         EXPECT_EQ(p.x, c.x) << c.label;
         EXPECT_EQ(p.y, c.y) << c.label;
     }
@@ -96,15 +113,21 @@ TEST(SkyProjectionTest, SkyMap) {
 TEST(SkyProjectionTest, LitPixelStopsAStarOnlyWithoutTrails) {
     startTestScreen();
     plat::gfx::putPixel(319, 449, 5);
-    const ScreenPoint blocked = projectHorizon(skyStyleOf(settings), 0, 180, 180, 12, 0, 0, 0, 3);
+    const ScreenPoint blocked =
+        projectHorizon(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = 0, .azimuthDegrees = 180}, 180,
+                       PlotSymbol{.kind = 12, .magnitude = 3});
     EXPECT_EQ(blocked.x, -1);
     EXPECT_EQ(blocked.y, -1);
     EXPECT_EQ(pixelAt(319, 449), 5) << "nothing drawn over it";
-    const ScreenPoint drawn = projectHorizon(skyStyleOf(settings), 0, 180, 180, 12, 1, 0, 0, 3);
+    const ScreenPoint drawn =
+        projectHorizon(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = 0, .azimuthDegrees = 180}, 180,
+                       PlotSymbol{.kind = 12, .trails = 1, .magnitude = 3});
     EXPECT_EQ(drawn.x, 319);
     EXPECT_EQ(pixelAt(319, 449), 7) << "trails plot plainly";
     // A body is not tested against lit pixels.
-    const ScreenPoint body = projectHorizon(skyStyleOf(settings), 0, 180, 180, 4, 0, 0, 0, 0);
+    const ScreenPoint body =
+        projectHorizon(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = 0, .azimuthDegrees = 180}, 180,
+                       PlotSymbol{.kind = 4});
     EXPECT_EQ(body.x, 319);
 }
 
@@ -112,35 +135,41 @@ TEST(SkyProjectionTest, NegativeKindNeverDraws) {
     startTestScreen();
     const SkyWindow w{8, 2, 30, -30};
     for (int16_t trails = 0; trails < 2; ++trails) {
-        projectHorizon(skyStyleOf(settings), 30, 180, 180, -1, trails, 0, 0, 0);
-        projectZenith(skyStyleOf(settings), 80, 10, -1, trails, 0, 0, 0);
-        projectSkyMap(skyStyleOf(settings), 5, 0, -1, trails, 0, w, 0, 0);
-        projectOrbitTop(skyStyleOf(settings), 30, 2, -1, 21, trails);
-        replotAt(skyStyleOf(settings), {100, 100}, -1, trails, 0, 0, 0);
+        projectHorizon(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = 30, .azimuthDegrees = 180}, 180,
+                       PlotSymbol{.trails = trails});
+        projectZenith(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = 80, .azimuthDegrees = 10},
+                      PlotSymbol{.trails = trails});
+        projectSkyMap(skyStyleOf(settings), SkyPoint{.raHours = 5, .decDegrees = 0}, w,
+                      PlotSymbol{.trails = trails});
+        projectOrbitTop(skyStyleOf(settings), 30, 2, 21, PlotSymbol{.trails = trails});
+        replotAt(skyStyleOf(settings), {100, 100}, PlotSymbol{.trails = trails});
     }
     EXPECT_EQ(litCount(), 0);
 }
 
 TEST(SkyProjectionTest, DrawnAndErasedByReplotWithoutTrails) {
     startTestScreen();
-    const ScreenPoint p = projectHorizon(skyStyleOf(settings), 20, 200, 180, 11, 0, 0, 1, 1.0);
+    const ScreenPoint p =
+        projectHorizon(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = 20, .azimuthDegrees = 200}, 180,
+                       PlotSymbol{.kind = 11, .enlargedStars = 1, .magnitude = 1.0});
     ASSERT_NE(p.x, -1);
     EXPECT_EQ(litAround(p.x, p.y).size(), 13u);
     EXPECT_FALSE(xorPlottingOn()) << "exclusive-or is switched off again";
-    replotAt(skyStyleOf(settings), p, 11, 0, 0, 1, 1.0);
+    replotAt(skyStyleOf(settings), p, PlotSymbol{.kind = 11, .enlargedStars = 1, .magnitude = 1.0});
     EXPECT_EQ(litCount(), 0);
 }
 
 TEST(SkyProjectionTest, OrbitViews) {
     startTestScreen();
-    const ScreenPoint top = projectOrbitTop(skyStyleOf(settings), 90, 10.5, -1, 21, 1);
+    const ScreenPoint top = projectOrbitTop(skyStyleOf(settings), 90, 10.5, 21, PlotSymbol{.trails = 1});
     EXPECT_EQ(top.x, 319);
     EXPECT_EQ(top.y, 0) << "half the scale reaches from the centre to the top";
-    const ScreenPoint edge = projectOrbitEdge(skyStyleOf(settings), 0, 0, 1, -1, 10, 1);
+    const ScreenPoint edge = projectOrbitEdge(skyStyleOf(settings), 0, 0, 1, 10, PlotSymbol{.trails = 1});
     EXPECT_EQ(edge.x, 319);
     EXPECT_EQ(edge.y, 175);
-    EXPECT_EQ(projectOrbitTop(skyStyleOf(settings), 0, 1, -1, 0, 1).x, -1) << "scale 0 never divides";
-    EXPECT_EQ(projectOrbitTop(skyStyleOf(settings), 0, 1e300, -1, 1, 1).x, 32767)
+    EXPECT_EQ(projectOrbitTop(skyStyleOf(settings), 0, 1, 0, PlotSymbol{.trails = 1}).x, -1)
+        << "scale 0 never divides";
+    EXPECT_EQ(projectOrbitTop(skyStyleOf(settings), 0, 1e300, 1, PlotSymbol{.trails = 1}).x, 32767)
         << "far distances stay in range";
 }
 

@@ -71,16 +71,24 @@ void drawOneByOne(const ViewFrame& f, ShownObjects& shown, int16_t trails) {
         if (next.x == stored.x && next.y == stored.y) continue;
         if (next.x == -1 && next.y == -1 && stored.x == -1) continue;
         const ShownLook look = shown.looks[i];
-        if (stored.x != -1) replotAt(SkyStyle{}, stored, look.kind, trails, 0, 1, look.magnitude);
-        stored = plotProjected(SkyStyle{}, next, look.kind, trails, 0, 1, look.magnitude);
+        if (stored.x != -1)
+            replotAt(
+                SkyStyle{}, stored,
+                PlotSymbol{
+                    .kind = look.kind, .trails = trails, .enlargedStars = 1, .magnitude = look.magnitude});
+        stored = plotProjected(
+            SkyStyle{}, next,
+            PlotSymbol{.kind = look.kind, .trails = trails, .enlargedStars = 1, .magnitude = look.magnitude});
     }
 }
 
+// The sweep, then the drawing in uneven parts of 100 objects (blocks of 64
+// cut at both ends).
 void drawBySweep(const ViewFrame& f, ShownObjects& shown, int16_t trails) {
     placeShownObjects(f, shown);
     const ShownDrawing drawing{&f, trails, 1};
-    for (size_t block = 0; block < shown.objects.size(); block += kShownBlockObjects)
-        drawFlaggedObjects(drawing, shown, block, std::min(shown.objects.size(), block + kShownBlockObjects));
+    for (size_t part = 0; part < shown.objects.size(); part += 100)
+        drawFlaggedObjects(drawing, shown, part, std::min(shown.objects.size(), part + 100));
 }
 
 struct DrawnPass {

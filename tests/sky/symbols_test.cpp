@@ -121,7 +121,7 @@ TEST(SkySymbolsTest, ColoursComeFromTheSymbolSet) {
     for (auto [set, colour] : sun) {
         startTestScreen();
         settings.symbolSet = set;
-        replotAt(skyStyleOf(settings), {kX, kY}, 0, 1, 0, 0, 0);
+        replotAt(skyStyleOf(settings), {kX, kY}, PlotSymbol{.kind = 0, .trails = 1});
         EXPECT_EQ(pixelAt(kX, kY), colour) << "set " << set;
     }
 }

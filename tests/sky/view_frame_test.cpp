@@ -50,7 +50,9 @@ const ViewCase kCases[] = {
 // that never rise left out when skipNeverRising is true, as the pass leaves
 // out catalogue objects).
 ScreenPoint projected(const ViewCase& c, double ra, double dec, bool skipNeverRising) {
-    if (c.view == SkyMapView) return projectSkyMap(skyStyleOf(settings), ra, dec, -1, 1, 0, c.window, 0, 0);
+    if (c.view == SkyMapView)
+        return projectSkyMap(skyStyleOf(settings), SkyPoint{.raHours = ra, .decDegrees = dec}, c.window,
+                             PlotSymbol{.trails = 1});
     if (skipNeverRising && (dec < c.lat - 90 || dec > c.lat + 90)) return ScreenPoint{};
     const DayNumber d = dayNumber(c.moment);
     const double h = decimalHours(c.moment.hour, c.moment.minute, c.moment.second);
@@ -58,8 +60,12 @@ ScreenPoint projected(const ViewCase& c, double ra, double dec, bool skipNeverRi
         equatorialToHorizontal(SkyPoint{.raHours = ra, .decDegrees = dec},
                                GeoPlace{.latitudeDegrees = c.lat, .longitudeWestDegrees = c.lon}, d, h);
     const double alt = horizon.altitudeDegrees, az = horizon.azimuthDegrees;
-    if (c.view == HorizonView) return projectHorizon(skyStyleOf(settings), alt, az, c.vd, -1, 1, 0, 0, 0);
-    return projectZenith(skyStyleOf(settings), alt, az, -1, 1, 0, 0, 0);
+    if (c.view == HorizonView)
+        return projectHorizon(skyStyleOf(settings),
+                              HorizonPoint{.altitudeDegrees = alt, .azimuthDegrees = az}, c.vd,
+                              PlotSymbol{.trails = 1});
+    return projectZenith(skyStyleOf(settings), HorizonPoint{.altitudeDegrees = alt, .azimuthDegrees = az},
+                         PlotSymbol{.trails = 1});
 }
 
 // The case's screen and frame.

@@ -597,9 +597,12 @@ TEST(ChartProjection, TheChartsViewsAreTheProgramsProjections) {
                     SkyPoint{.raHours = ra, .decDegrees = dec},
                     GeoPlace{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21}, d, hours);
                 const double alt = horizon.altitudeDegrees, az = horizon.azimuthDegrees;
-                const ScreenPoint screen = view == HorizonView
-                                               ? projectHorizon(style, alt, az, 135, -1, 1, 0, 0, 0)
-                                               : projectZenith(style, alt, az, -1, 1, 0, 0, 0);
+                const ScreenPoint screen =
+                    view == HorizonView
+                        ? projectHorizon(style, HorizonPoint{.altitudeDegrees = alt, .azimuthDegrees = az},
+                                         135, PlotSymbol{.trails = 1})
+                        : projectZenith(style, HorizonPoint{.altitudeDegrees = alt, .azimuthDegrees = az},
+                                        PlotSymbol{.trails = 1});
                 ChartPoint onChart;
                 if (screen.x == -1 || !placeRaDec(chart, ra, dec, onChart)) continue;
                 const UnitPlace a = screenUnits(view, screen), b = chartUnits(chart, onChart);
