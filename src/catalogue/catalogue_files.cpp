@@ -24,6 +24,7 @@ constexpr int kMissingNoteGap = 28;
 // records (about 4 MB, a few milliseconds of reading); a catalogue of
 // ordinary size is read before the first look.
 constexpr int32_t kProgressRecords = 65536;
+constexpr size_t kStarFileBufferBytes = 64 * 1024;
 // The note under the count when the read stopped at its bound.
 constexpr const char* kRecordLimitFormat = "Records past %d not read";
 constexpr int kLimitLineOffset = 25;
@@ -90,6 +91,8 @@ void freeObjects(Catalogue& c) {
 std::FILE* openStarFile(const std::string& path, float& revision, plat::OpenResult& opened) {
     std::FILE* file = plat::openRegularFile(path.c_str(), "rb", &opened);
     if (file == nullptr) return nullptr;
+    // The file is read from end to end: in large pieces, not the stream's 4 KB.
+    std::setvbuf(file, nullptr, _IOFBF, kStarFileBufferBytes);
     uint8_t header[kStarFileHeaderBytes];
     revision = std::fread(header, 1, sizeof header, file) == sizeof header ? readFloat(header) : NAN;
     return file;
