@@ -40,14 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The save file lies in the save folder: set, so that nothing is written
     // into the folder the fuzzer runs in.
     dataDirectory = directory;
-    setSaveFolder(directory);
-    std::FILE* file = std::fopen(saveFilePath().c_str(), "wb");
+    SaveFileName name{directory};
+    std::FILE* file = std::fopen(saveFilePath(name).c_str(), "wb");
     if (file == nullptr) return 0;
     std::fwrite(data, 1, size, file);
     for (int i = 0; i < 40; ++i) std::fputc('\n', file);
     std::fclose(file);
     settings = Settings{};
-    restoreMenu(settings, 1);
+    restoreMenu(settings, name, 1);
     if (!settingsFinite()) __builtin_trap();
     return 0;
 }

@@ -1,7 +1,7 @@
 // Jupiter's moons display. The model is purely periodic: each moon's angle
 // grows uniformly from its phase at the epoch; Jupiter's own place in the sky
 // plays no part. The screen's width spans the field width, so Jupiter's
-// diameter in pixels is maxX / moonZoom.
+// diameter in pixels is maxX / the view's zoom.
 #include "displays/jupiter_moons.h"
 
 #include <algorithm>
@@ -22,10 +22,6 @@
 #include "sky/sky_positions.h"
 #include "sky/status_lines.h"
 
-double moonZoom = kMoonZoomStart;
-double moonTilt = kMoonTiltStart;
-bool moonOrbitsShown = true;
-
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
@@ -36,8 +32,8 @@ constexpr int16_t kSolidFill = 1;
 constexpr double kNarrowestField = 2;
 constexpr double kWidestField = 150;
 
-double fieldWidthKm() {
-    return kJupiterKm * moonZoom;
+double fieldWidthKm(const JupiterView& view) {
+    return kJupiterKm * view.zoom;
 }
 
 // A moon's orbit radius in Jupiter diameters.
@@ -61,26 +57,26 @@ void drawLegend() {
     }
 }
 
-void drawJupiter(int16_t symbolSet) {
+void drawJupiter(const JupiterView& view, int16_t symbolSet) {
     const int16_t cx = static_cast<int16_t>(graphicsState().maxX / 2);
     const int16_t cy = static_cast<int16_t>(graphicsState().maxY / 2);
     const int16_t colour = objectColour(symbolSet, Jupiter);
     setDrawColour(colour);
-    drawCircle(cx, cy, static_cast<int16_t>(jupiterDiameterPixels() / 2));
+    drawCircle(cx, cy, static_cast<int16_t>(jupiterDiameterPixels(view) / 2));
     setFillColourStyle(kSolidFill, colour);
     floodFillTo(cx, cy, colour);
 }
 
-void drawOrbits() {
-    const double j = jupiterDiameterPixels();
+void drawOrbits(const JupiterView& view) {
+    const double j = jupiterDiameterPixels(view);
     const int16_t cx = static_cast<int16_t>(graphicsState().maxX / 2);
     const int16_t cy = static_cast<int16_t>(graphicsState().maxY / 2);
     setDrawColour(kLabelColour);
     setLineWriteMode(0);
     for (const JupiterMoon& m : jupiterMoons) {
         const double r = j * orbitDiameters(m);
-        if (moonTilt >= 0.01) {
-            drawEllipse(cx, cy, static_cast<int16_t>(r), static_cast<int16_t>(moonTilt * r));
+        if (view.tilt >= 0.01) {
+            drawEllipse(cx, cy, static_cast<int16_t>(r), static_cast<int16_t>(view.tilt * r));
         } else {
             const double half = graphicsState().maxX / 2.0;
             drawLine(static_cast<int16_t>(half + r), cy, static_cast<int16_t>(half - r), cy);
@@ -88,11 +84,11 @@ void drawOrbits() {
     }
 }
 
-void drawLabels() {
+void drawLabels(const JupiterView& view) {
     char text[32];
-    formatFieldWidth(text, sizeof text);
+    formatFieldWidth(view, text, sizeof text);
     drawText(1, 1, insertThousands(text).c_str(), 0, 2, 0, 0, 1, 2, kLabelColour);
-    formatTilt(text, sizeof text);
+    formatTilt(view, text, sizeof text);
     drawText(graphicsState().maxX, 1, text, 2, 2, 0, 0, 1, 2, kLabelColour);
 }
 
@@ -103,15 +99,15 @@ void setTrailsFlag(JupiterLoop& s) {
 // The zoom keys: a change of the field width redraws, and the pass ends.
 bool zoom(JupiterLoop& s, double factor) {
     const bool narrower = factor < 1;
-    if (narrower ? moonZoom < kNarrowestField : moonZoom >= kWidestField) return true;
-    moonZoom *= factor;
+    if (narrower ? s.view.zoom < kNarrowestField : s.view.zoom >= kWidestField) return true;
+    s.view.zoom *= factor;
     drawJupiterFrame(s);
     return false;
 }
 
 void changeTilt(JupiterLoop& s, double step) {
-    moonTilt = std::min(1.0, moonTilt + step);
-    if (moonTilt < 0.09) moonTilt = 0;  // clears the rounding residue of repeated steps
+    s.view.tilt = std::min(1.0, s.view.tilt + step);
+    if (s.view.tilt < 0.09) s.view.tilt = 0;  // clears the rounding residue of repeated steps
     drawJupiterFrame(s);
 }
 
@@ -128,18 +124,18 @@ bool showMoment(JupiterLoop& s) {
 }
 
 // Half the diamond's size: the moon's diameter at the field's scale, plus 7 pixels.
-int16_t diamondHalfSize(int moon) {
+int16_t diamondHalfSize(const JupiterView& view, int moon) {
     const double km = sizeObjects[jupiterMoons[moon].sizeObject].diameterKm;
-    return static_cast<int16_t>((graphicsState().maxX * (km / fieldWidthKm()) + 7) / 2);
+    return static_cast<int16_t>((graphicsState().maxX * (km / fieldWidthKm(view)) + 7) / 2);
 }
 
 void moveMoon(JupiterLoop& s, int moon) {
-    const int16_t half = diamondHalfSize(moon);
+    const int16_t half = diamondHalfSize(s.view, moon);
     setDrawColour(jupiterMoons[moon].colour);
     if (s.moonDrawn[moon] && !s.request.trails) {
         drawDiamond(s.moonPoints[moon].x, s.moonPoints[moon].y, half, 1);
     }
-    const MoonPlace place = moonPlace(moon, s.dayNumber, s.request.ephemeris);
+    const MoonPlace place = moonPlace(s.view, moon, s.dayNumber, s.request.ephemeris);
     s.moonDrawn[moon] = !place.hidden;
     s.moonPoints[moon] = place.hidden ? ScreenPoint{} : place.point;
     if (!place.hidden) drawDiamond(place.point.x, place.point.y, half, s.request.trails ? 0 : 1);
@@ -153,12 +149,12 @@ bool readInput(JupiterLoop& s) {
 }
 
 void resetZoom(JupiterLoop& s) {
-    moonZoom = kMoonZoomStart;
+    s.view.zoom = kMoonZoomStart;
     drawJupiterFrame(s);
 }
 
 void toggleOrbits(JupiterLoop& s) {
-    moonOrbitsShown = !moonOrbitsShown;
+    s.view.orbitsShown = !s.view.orbitsShown;
     drawJupiterFrame(s);
 }
 
@@ -169,18 +165,18 @@ void toggleTrails(JupiterLoop& s) {
 
 }  // namespace
 
-double jupiterDiameterPixels() {
-    return graphicsState().maxX * kJupiterKm / fieldWidthKm();
+double jupiterDiameterPixels(const JupiterView& view) {
+    return graphicsState().maxX * kJupiterKm / fieldWidthKm(view);
 }
 
 DayNumber jupiterMoonEpoch() {
     return dayNumber(1, 0, 1984, 0, 0, 0);
 }
 
-MoonPlace moonPlace(int moon, DayNumber d, EphemerisModel model) {
+MoonPlace moonPlace(const JupiterView& view, int moon, DayNumber d, EphemerisModel model) {
     moon = std::clamp(moon, 0, kJupiterMoonCount - 1);
     const JupiterMoon& m = jupiterMoons[moon];
-    const double j = jupiterDiameterPixels();
+    const double j = jupiterDiameterPixels(view);
     const int cx = graphicsState().maxX / 2, cy = graphicsState().maxY / 2;
     const double theta = kTwoPi / m.periodDays * (d - jupiterMoonEpoch()) + m.epochPhaseRad;
     // The periodic model shows the moons as an inverting telescope does: the
@@ -200,30 +196,30 @@ MoonPlace moonPlace(int moon, DayNumber d, EphemerisModel model) {
     }
     MoonPlace place;
     place.point.x = static_cast<int16_t>(static_cast<int>(across) + cx);
-    place.point.y = static_cast<int16_t>(static_cast<int>(static_cast<int>(down) * moonTilt) + cy);
-    place.hidden = moonTilt <= 0.09 && std::abs(place.point.x - cx) <= j / 2 && toward <= 0;
+    place.point.y = static_cast<int16_t>(static_cast<int>(static_cast<int>(down) * view.tilt) + cy);
+    place.hidden = view.tilt <= 0.09 && std::abs(place.point.x - cx) <= j / 2 && toward <= 0;
     return place;
 }
 
-void formatFieldWidth(char* out, int outSize) {
-    std::snprintf(out, static_cast<size_t>(outSize), "%1.3lfE+6 Km", fieldWidthKm() / 1000000);
+void formatFieldWidth(const JupiterView& view, char* out, int outSize) {
+    std::snprintf(out, static_cast<size_t>(outSize), "%1.3lfE+6 Km", fieldWidthKm(view) / 1000000);
 }
 
-void formatTilt(char* out, int outSize) {
-    std::snprintf(out, static_cast<size_t>(outSize), "Tilt:%1.0lf\370", moonTilt * 90);
+void formatTilt(const JupiterView& view, char* out, int outSize) {
+    std::snprintf(out, static_cast<size_t>(outSize), "Tilt:%1.0lf\370", view.tilt * 90);
 }
 
 void drawJupiterFrame(JupiterLoop& s) {
     clearGraphics();
     setLineWriteMode(0);
     drawLegend();
-    drawJupiter(s.request.symbolSet);
-    if (moonOrbitsShown) drawOrbits();
+    drawJupiter(s.view, s.request.symbolSet);
+    if (s.view.orbitsShown) drawOrbits(s.view);
     for (int moon = 0; moon < kJupiterMoonCount; ++moon) {
         s.moonPoints[moon] = ScreenPoint{};
         s.moonDrawn[moon] = false;
     }
-    drawLabels();
+    drawLabels(s.view);
     s.timeLine.shown = false;
     setTrailsFlag(s);
 }

@@ -13,13 +13,16 @@
 #include "displays/jupiter_moon_table.h"
 #include "sky/status_lines.h"
 
-// The view, kept from one use of the display to the next: the field width in
-// Jupiter diameters, the tilt of the orbits 0..1, and whether the orbits show.
-extern double moonZoom;
-extern double moonTilt;
-extern bool moonOrbitsShown;
 constexpr double kMoonZoomStart = 50;
 constexpr double kMoonTiltStart = 0.2;
+
+// The view, which the keys change: the field width in Jupiter diameters, the
+// tilt of the orbits 0..1, and whether the orbits show.
+struct JupiterView {
+    double zoom = kMoonZoomStart;
+    double tilt = kMoonTiltStart;
+    bool orbitsShown = true;
+};
 
 // What the main loop hands to the display, taken by value.
 struct JupiterMoonsRequest {
@@ -30,11 +33,19 @@ struct JupiterMoonsRequest {
     int16_t updateRate = 1;
     EphemerisModel ephemeris = EphemerisModel::Classic;
     int16_t symbolSet = 0;  // the colours of the objects
+    // The view kept from one use of the display to the next (the program's
+    // session holds it); nullptr: the loop keeps its own, from the start view.
+    JupiterView* view = nullptr;
 };
 
 struct JupiterLoop {
-    explicit JupiterLoop(const JupiterMoonsRequest& r) : request(r) {}
+    explicit JupiterLoop(const JupiterMoonsRequest& r) : request(r), view(r.view ? *r.view : ownView) {}
+    // view may refer into the loop itself: a copy would refer into the original.
+    JupiterLoop(const JupiterLoop&) = delete;
+    JupiterLoop& operator=(const JupiterLoop&) = delete;
     JupiterMoonsRequest request;
+    JupiterView ownView;
+    JupiterView& view;
     bool leaving = false;
     InputReader input;
     TimeLinePlacing timeLine;  // the time line's place and whether the status lines are on the screen
@@ -53,16 +64,17 @@ struct MoonPlace {
 // The classic model swings each moon on its circle of the moon table; the
 // accurate one places it by the published theory of the four moons, seen
 // from the Earth, its depth tilted by the display's tilt as the circles are.
-MoonPlace moonPlace(int moon, DayNumber d, EphemerisModel model = EphemerisModel::Classic);
-// Jupiter's diameter in pixels for the current zoom.
-double jupiterDiameterPixels();
+MoonPlace moonPlace(const JupiterView& view, int moon, DayNumber d,
+                    EphemerisModel model = EphemerisModel::Classic);
+// Jupiter's diameter in pixels for the view's zoom.
+double jupiterDiameterPixels(const JupiterView& view);
 // The epoch of the moons' phases: 1984 January 0.0.
 DayNumber jupiterMoonEpoch();
 
 // The labels: field width "7.190E+6 Km" and "Tilt:18\370" (the code page's
 // degree sign).
-void formatFieldWidth(char* out, int outSize);
-void formatTilt(char* out, int outSize);
+void formatFieldWidth(const JupiterView& view, char* out, int outSize);
+void formatTilt(const JupiterView& view, char* out, int outSize);
 
 // Clears the screen and draws the legend, Jupiter, the orbits and the labels;
 // forgets the moons' points.

@@ -13,9 +13,6 @@
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
 
-int16_t setupSelection = -1;
-int16_t viewDirectionIndex = 0;
-
 namespace {
 
 constexpr int kHighlightColour = 140;  // light red, blinking
@@ -33,7 +30,7 @@ void setTrailsLabel(const Settings& s) {
     labels[4].replace(kTrailsTail, kTrailsWidth, s.trails == 1 ? "On " : "Off");
 }
 
-void setViewDirLabel() {
+void setViewDirLabel(int16_t viewDirectionIndex) {
     if (viewDirectionIndex >= 0 && viewDirectionIndex <= 7)
         labels[5].replace(kViewDirTail, kViewDirWidth, kDirectionLabels[viewDirectionIndex]);
 }
@@ -94,18 +91,18 @@ const char* setupLabel(int16_t index) {
     return labels[index >= 0 && index < kSetupEntryCount ? index : 0].c_str();
 }
 
-void refreshSetupLabels(const Settings& s) {
+void refreshSetupLabels(const Settings& s, const MenuState& menu) {
     prepareLabels();
-    setViewDirLabel();
+    setViewDirLabel(menu.viewDirectionIndex);
     setTrailsLabel(s);
     setViewAngleLabel(s);
 }
 
-void drawMainMenu(const Settings& s) {
+void drawMainMenu(const Settings& s, MenuState& menu) {
     if (multitaskerPresent()) beginCritical();
     prepareLabels();
-    viewDirectionIndex = directionIndexOf(s.viewDirection);
-    refreshSetupLabels(s);
+    menu.viewDirectionIndex = directionIndexOf(s.viewDirection);
+    refreshSetupLabels(s, menu);
     plat::text::setWindow(1, 1, plat::text::kColumns, plat::text::kRows);
     plat::text::setTextBackground(s.menuBackground);
     plat::text::setTextColour(15);

@@ -6,19 +6,27 @@
 #include <cstdint>
 
 #include "catalogue/catalogue.h"
+#include "menus/save_file.h"
 
 struct Settings;
 
-extern int16_t setupSelection;      // highlighted setup entry 0..9, -1 none
-extern int16_t viewDirectionIndex;  // horizon view direction in 45-degree steps
+// What the main menu keeps: the highlighted setup entry (none each time the
+// menu opens), the horizon view direction its label shows, and the save
+// file's name, which the program's session keeps from one menu to the next.
+struct MenuState {
+    int16_t setupSelection = -1;     // 0..9, -1 none
+    int16_t viewDirectionIndex = 0;  // in 45-degree steps; -1 outside a full turn
+    SaveFileName saveFile;
+};
 
 // -1 when the user confirmed leaving, else the chosen display 0..9. The text
 // screen is left cleared with a black background.
-int16_t runMainMenu(Settings& s, const Catalogue& catalogue);
-void drawMainMenu(const Settings& s);
+int16_t runMainMenu(Settings& s, const Catalogue& catalogue, MenuState& menu);
+// Draws the menu, the view direction's label taken from the settings.
+void drawMainMenu(const Settings& s, MenuState& menu);
 // The value labels (Trails, View Dir, View Angle) rewritten from the settings
-// and viewDirectionIndex; nothing is drawn.
-void refreshSetupLabels(const Settings& s);
+// and the menu's view direction; nothing is drawn.
+void refreshSetupLabels(const Settings& s, const MenuState& menu);
 // attribute 128: the label in blinking light red; 0: in white.
 void highlightSetup(int16_t index, int attribute);
 void showSetupDescription(int16_t index);

@@ -45,14 +45,14 @@ int readMenuInput() {
     return readKeyCode();
 }
 
-void moveSelection(int key) {
-    if (setupSelection == -1)
+void moveSelection(MenuState& menu, int key) {
+    if (menu.setupSelection == -1)
         centreText(2, 79, "Setup Selections", 19);
     else
-        highlightSetup(setupSelection, 0);
-    setupSelection = nextSetupSelection(setupSelection, key);
-    highlightSetup(setupSelection, 128);
-    showSetupDescription(setupSelection);
+        highlightSetup(menu.setupSelection, 0);
+    menu.setupSelection = nextSetupSelection(menu.setupSelection, key);
+    highlightSetup(menu.setupSelection, 128);
+    showSetupDescription(menu.setupSelection);
 }
 
 // A setup form in its window; forms that centre a heading get the window's
@@ -64,27 +64,24 @@ void runInWindow(Settings& s, int left, int top, int right, int bottom, const ch
     closeMenuWindow(window);
 }
 
-void runInWindow(Settings& s, int left, int top, int right, int bottom, const char* title,
-                 void (*form)(Settings&)) {
+template <class Form>
+void runInWindow(Settings& s, int left, int top, int right, int bottom, const char* title, Form form) {
     MenuWindow window = openMenuWindow(s, left, top, right, bottom, title);
     form(s);
     closeMenuWindow(window);
 }
 
-void restoreScreen(Settings& s) {
-    restoreMenu(s, 0);
-}
-
-void toggleTrails(Settings& s) {
+void toggleTrails(Settings& s, const MenuState& menu) {
     s.trails = s.trails == 0 ? 1 : 0;
-    refreshSetupLabels(s);
+    refreshSetupLabels(s, menu);
     highlightSetup(4, 128);
 }
 
-void advanceViewDirection(Settings& s) {
-    viewDirectionIndex = static_cast<int16_t>(viewDirectionIndex + 1 > 7 ? 0 : viewDirectionIndex + 1);
-    s.viewDirection = viewDirectionIndex * 45.0;
-    refreshSetupLabels(s);
+void advanceViewDirection(Settings& s, MenuState& menu) {
+    const int16_t index = menu.viewDirectionIndex;
+    menu.viewDirectionIndex = static_cast<int16_t>(index + 1 > 7 ? 0 : index + 1);
+    s.viewDirection = menu.viewDirectionIndex * 45.0;
+    refreshSetupLabels(s, menu);
     highlightSetup(5, 128);
 }
 
@@ -96,8 +93,9 @@ void runStarsForm(Settings& s, const Catalogue& catalogue) {
     closeMenuWindow(window);
 }
 
-void actOnSetup(Settings& s, const Catalogue& catalogue, int16_t index) {
-    switch (index) {
+void actOnSetup(Settings& s, const Catalogue& catalogue, MenuState& menu) {
+    SaveFileName& name = menu.saveFile;
+    switch (menu.setupSelection) {
         case 0:
             runInWindow(s, 7, 4, 77, 23, kSubmenuHelpLine, setupTime);
             break;
@@ -111,25 +109,25 @@ void actOnSetup(Settings& s, const Catalogue& catalogue, int16_t index) {
             runInWindow(s, 9, 5, 59, 23, kSubmenuHelpLine, setupLocation);
             break;
         case 4:
-            toggleTrails(s);
+            toggleTrails(s, menu);
             break;
         case 5:
-            advanceViewDirection(s);
+            advanceViewDirection(s, menu);
             break;
         case 6:
             runInWindow(s, 9, 7, 61, 15, kSubmenuHelpLine, setupViewAngle);
-            refreshSetupLabels(s);
+            refreshSetupLabels(s, menu);
             highlightSetup(6, 128);
             break;
         case 7:
             runInWindow(s, 9, 7, 58, 16, kSubmenuHelpLine, setupMapBounds);
             break;
         case 8:
-            runInWindow(s, 5, 8, 76, 14, "", saveMenu);
+            runInWindow(s, 5, 8, 76, 14, "", [&](Settings& settings) { saveMenu(settings, name); });
             break;
         case 9:
-            runInWindow(s, 5, 7, 76, 14, "", restoreScreen);
-            drawMainMenu(s);
+            runInWindow(s, 5, 7, 76, 14, "", [&](Settings& settings) { restoreMenu(settings, name, 0); });
+            drawMainMenu(s, menu);
             highlightSetup(9, 128);
             break;
         default:
@@ -159,7 +157,7 @@ bool confirmExit(const Settings& s) {
     return answer == 'Y' || answer == 'y' || answer == kChordLeftRight;
 }
 
-void runCommandShell(const Settings& s) {
+void runCommandShell(const Settings& s, MenuState& menu) {
     plat::text::setTextBackground(0);
     clearTextScreen();
     // A SHELL that names no program is said in one line, not run.
@@ -176,7 +174,7 @@ void runCommandShell(const Settings& s) {
         }
     }
     clearTextScreen();
-    drawMainMenu(s);
+    drawMainMenu(s, menu);
 }
 
 // Leaves the menu for a display: the orbit type and size objects are asked first.
@@ -191,9 +189,9 @@ int16_t chooseDisplay(Settings& s, int digit) {
 
 }  // namespace
 
-int16_t runMainMenu(Settings& s, const Catalogue& catalogue) {
-    setupSelection = -1;
-    drawMainMenu(s);
+int16_t runMainMenu(Settings& s, const Catalogue& catalogue, MenuState& menu) {
+    menu.setupSelection = -1;
+    drawMainMenu(s, menu);
     if (mousePresent()) {
         setMouseXRange(kMouseMinX, kMouseMaxX);
         setMouseYRange(kMouseMinY, kMouseMaxY);
@@ -209,11 +207,11 @@ int16_t runMainMenu(Settings& s, const Catalogue& catalogue) {
             case plat::keys::kScanLeft:
             case plat::keys::kScanUp:
             case plat::keys::kScanDown:
-                moveSelection(key);
+                moveSelection(menu, key);
                 break;
             case plat::keys::kEnter:
                 playCue(0, SoundCue::Success);
-                actOnSetup(s, catalogue, setupSelection);
+                actOnSetup(s, catalogue, menu);
                 break;
             case 'I':
             case 'i':
@@ -227,7 +225,7 @@ int16_t runMainMenu(Settings& s, const Catalogue& catalogue) {
                 }
                 break;
             case '^':
-                runCommandShell(s);
+                runCommandShell(s, menu);
                 break;
             default:
                 break;

@@ -26,11 +26,7 @@
 #include "platform/text_screen.h"
 #include "platform/whole_file.h"
 
-char saveBaseName[kSaveBaseNameChars + 1] = "celovine";
-
 namespace {
-
-std::string saveFolderPath;
 
 constexpr int kCommentChars = 40;
 constexpr int kShownCommentChars = 41;
@@ -46,14 +42,14 @@ void waitAnyKey() {
 
 // Asks for the base name at the top of the window. False when the user left
 // with Escape; Enter with a name typed adopts it for the rest of the run.
-bool askSaveName() {
-    printAt(20, 3, "Name of Save File: <%-8s>", saveBaseName);
+bool askSaveName(SaveFileName& name) {
+    printAt(20, 3, "Name of Save File: <%-8s>", name.baseName.c_str());
     plat::text::gotoXY(40, 3);
     char typed[kSaveBaseNameChars + 1] = {};
     const int16_t key = editFileName(typed, kSaveBaseNameChars);
     plat::text::clearWindow();
     if (key == 27) return false;
-    if (key == 13 && static_cast<unsigned char>(typed[0]) > ' ') std::strcpy(saveBaseName, typed);
+    if (key == 13 && static_cast<unsigned char>(typed[0]) > ' ') name.baseName = typed;
     return true;
 }
 
@@ -280,16 +276,8 @@ std::string backgroundReport(const ReadResult& result) {
 
 }  // namespace
 
-void setSaveFolder(const std::string& folder) {
-    saveFolderPath = folder;
-}
-
-const std::string& saveFolder() {
-    return saveFolderPath;
-}
-
-std::string saveFilePath() {
-    return saveFolderPath + saveBaseName + kSaveSuffix;
+std::string saveFilePath(const SaveFileName& name) {
+    return name.folder + name.baseName + kSaveSuffix;
 }
 
 // The save: the comment is asked first, then the file is written whole
@@ -297,9 +285,9 @@ std::string saveFilePath() {
 // another instance saving to the same folder, a full disk or a link planted
 // in the folder can never leave a mixed, cut or misdirected file. A folder
 // that takes no new file is refused before the comment is asked.
-void saveMenu(Settings& s) {
-    if (!askSaveName()) return;
-    const std::string path = saveFilePath();
+void saveMenu(Settings& s, SaveFileName& name) {
+    if (!askSaveName(name)) return;
+    const std::string path = saveFilePath(name);
     if (!plat::canCreateBeside(path)) {
         showOpenError(path, "      Press any Key ... ");
         return;
@@ -324,9 +312,9 @@ void saveMenu(Settings& s) {
     waitAnyKey();
 }
 
-void restoreMenu(Settings& s, int silent) {
-    if (!silent && !askSaveName()) return;
-    const std::string path = saveFilePath();
+void restoreMenu(Settings& s, SaveFileName& name, int silent) {
+    if (!silent && !askSaveName(name)) return;
+    const std::string path = saveFilePath(name);
     std::FILE* file = openForRestore(path);
     if (file == nullptr) {
         if (!silent) showOpenError(path, "     Press any Key ... ");

@@ -11,22 +11,22 @@ struct Settings;
 constexpr int kSaveBaseNameChars = 8;
 constexpr int kSaveLineChars = 79;
 
-// Base name of the save file ("celovine" at start); changed by the save and
-// restore screens for the rest of the run.
-extern char saveBaseName[kSaveBaseNameChars + 1];
+// Where the save file is: its folder (the data directory, with its closing
+// separator, from start-up on) and its base name ("celovine" at start; the
+// save and restore screens change it for the rest of the run, at most
+// kSaveBaseNameChars characters).
+struct SaveFileName {
+    std::string folder;
+    std::string baseName = "celovine";
+};
 
-// The folder of the save file, set at start-up to the data directory (with
-// its closing separator); empty until then.
-void setSaveFolder(const std::string& folder);
-const std::string& saveFolder();
-
-// The full path of the save file: the save folder, the base name, ".mnu".
-std::string saveFilePath();
+// The full path of the save file: the folder, the base name, ".mnu".
+std::string saveFilePath(const SaveFileName& name);
 
 // The "Menu Save" screen, inside the menu window the main menu opened.
-void saveMenu(Settings& s);
+void saveMenu(Settings& s, SaveFileName& name);
 // silent 1 at start-up: no output, no prompts; 0 the "Restore" screen.
-void restoreMenu(Settings& s, int silent);
+void restoreMenu(Settings& s, SaveFileName& name, int silent);
 
 // Reads a save file at any path into the settings, as the silent restore
 // does, without a word on any screen. A file that cannot be opened leaves the

@@ -45,8 +45,9 @@ void runOrbitView(const Catalogue& catalogue) {
     stopGraphics();
 }
 
-void runJupiterMoons() {
-    const JupiterMoonsRequest request = jupiterRequestFromSettings();
+void runJupiterMoons(JupiterView& view) {
+    JupiterMoonsRequest request = jupiterRequestFromSettings();
+    request.view = &view;
     startGraphics();
     jupiterMoonsDisplay(request);
     stopGraphics();
@@ -79,8 +80,8 @@ void runOrbitDisplay(Session& session) {
     runOrbitView(session.catalogue);
 }
 
-void runJupiterDisplay(Session&) {
-    runJupiterMoons();
+void runJupiterDisplay(Session& session) {
+    runJupiterMoons(session.jupiterView);
 }
 
 void runSizesDisplay(Session&) {

@@ -10,7 +10,7 @@
 
 void runMainLoop(Session& session) {
     for (;;) {
-        const int16_t choice = runMainMenu(settings, session.catalogue);
+        const int16_t choice = runMainMenu(settings, session.catalogue, session.menu);
         if (choice == -1) {
             setTextCursor(1);
             clearTextScreen();

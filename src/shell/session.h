@@ -4,7 +4,11 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
+#include "displays/jupiter_moons.h"
+#include "menus/main_menu.h"
 
 struct Session {
-    Catalogue catalogue;  // loaded at start-up, kept to the end
+    Catalogue catalogue;      // loaded at start-up, kept to the end
+    JupiterView jupiterView;  // the Jupiter display's zoom, tilt and orbits, kept between its runs
+    MenuState menu;           // the main menu's selection and the save file's name
 };

@@ -79,8 +79,8 @@ void startProgram(Session& session, int argumentCount, char** arguments) {
     findDataDirectory(plat::process::environment(), dataDirectory);
     starCatalogueFilePath = dataDirectory + kStarFileName;
     cometCatalogueFilePath = dataDirectory + kCometFileName;
-    setSaveFolder(dataDirectory);
-    restoreMenu(settings, 1);
+    session.menu.saveFile.folder = dataDirectory;
+    restoreMenu(settings, session.menu.saveFile, 1);
     readCommandLine(argumentCount, arguments);
     setProgramDaylightRule(daylightRule(settings));
     useNamedZoneSetting();

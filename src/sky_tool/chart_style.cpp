@@ -222,7 +222,7 @@ SolarChartRequest solarRequest(const ToolOptions& o, const Catalogue& catalogue,
     r.scaleAu = scale >= 1 && scale <= kLargestReachableOrbitScale
                     ? scale
                     : (edge ? kEdgeOrbitScaleStart : kTopOrbitScaleStart);
-    r.moonTilt = moonTilt;
+    r.moonTilt = JupiterView{}.tilt;  // a chart shows the display as it starts
     r.sizeObjectA = s.sizeObjectA;
     r.sizeObjectB = s.sizeObjectB;
     r.theme = o.chart.theme.value_or(format == ChartFormat::Pdf ? ChartTheme::Print : ChartTheme::Night);

@@ -24,22 +24,21 @@ class JupiterMoonsTest : public ::testing::Test {
     void SetUp() override {
         startTestScreen();
         plat::keys::clearKeys();
-        moonZoom = kMoonZoomStart;
-        moonTilt = kMoonTiltStart;
-        moonOrbitsShown = true;
+        request.view = &view;
         request.timeZone = 6;
         request.moment = DateTime{6, 16, 1994, 3, 30, 0};
         request.updateMode = 3;  // an hour a pass: the moment never comes from the clock
         request.updateRate = 1;
     }
     void TearDown() override { plat::keys::clearKeys(); }
+    JupiterView view;
     JupiterMoonsRequest request;
 };
 
 TEST_F(JupiterMoonsTest, AtTheEpochIoStandsRightOfCentre) {
     EXPECT_DOUBLE_EQ(jupiterMoonEpoch(), 1461.0);
     const double j = 639.0 / 50;
-    const MoonPlace io = moonPlace(0, jupiterMoonEpoch());
+    const MoonPlace io = moonPlace(view, 0, jupiterMoonEpoch());
     const double orbit = 421700.0 / 143800;  // Io's orbit radius in Jupiter diameters
     EXPECT_EQ(io.point.x, 319 + static_cast<int>(std::sin(0.8533) * orbit * j));
     EXPECT_EQ(io.point.y, 239 + static_cast<int>(static_cast<int>(std::cos(0.8533) * orbit * j) * 0.2));
@@ -70,18 +69,18 @@ TEST_F(JupiterMoonsTest, PlacesAtEachTilt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        moonTilt = c.tilt;
-        const MoonPlace p = moonPlace(2, dayAtAngle(2, c.theta));
+        view.tilt = c.tilt;
+        const MoonPlace p = moonPlace(view, 2, dayAtAngle(2, c.theta));
         EXPECT_EQ(p.hidden, c.hidden);
         EXPECT_EQ(p.point.y == 239, c.onCentreRow);
     }
 }
 
 TEST_F(JupiterMoonsTest, AtTiltOneTheOrbitsAreCircles) {
-    moonTilt = 1;
+    view.tilt = 1;
     const double r = 639.0 / 50 * 1882709 / 143800;  // Callisto's orbit in pixels
     for (double theta : {0.3, 1.2, 2.5, 4.0, 5.5}) {
-        const MoonPlace p = moonPlace(3, dayAtAngle(3, theta));
+        const MoonPlace p = moonPlace(view, 3, dayAtAngle(3, theta));
         EXPECT_NEAR(std::hypot(p.point.x - 319, p.point.y - 239), r, 1.5) << theta;
     }
 }
@@ -91,13 +90,13 @@ TEST_F(JupiterMoonsTest, AtTiltOneTheOrbitsAreCircles) {
 // is about 421,700 km across a disc of 143,800 km: its greatest elongation
 // is some 5.9 disc radii, Callisto's some 26.
 TEST_F(JupiterMoonsTest, MoonsAreDrawnTwiceAsFarFromTheDiscAsTheyAre) {
-    moonZoom = 10;  // a large disc, so that pixels measure finely
-    const double discRadius = jupiterDiameterPixels() / 2;
+    view.zoom = 10;  // a large disc, so that pixels measure finely
+    const double discRadius = jupiterDiameterPixels(view) / 2;
     const double expectedRadii[kJupiterMoonCount] = {5.86, 9.33, 14.89, 26.19};
     for (int moon = 0; moon < kJupiterMoonCount; ++moon) {
         int greatest = 0;
         for (int step = 0; step < 720; ++step) {
-            const MoonPlace p = moonPlace(moon, dayAtAngle(moon, step * 3.1415926 / 360));
+            const MoonPlace p = moonPlace(view, moon, dayAtAngle(moon, step * 3.1415926 / 360));
             greatest = std::max(greatest, std::abs(p.point.x - graphicsState().maxX / 2));
         }
         EXPECT_NEAR(greatest / discRadius, expectedRadii[moon], 0.05) << jupiterMoons[moon].name;
@@ -112,9 +111,9 @@ TEST_F(JupiterMoonsTest, MoonsAreDrawnTwiceAsFarFromTheDiscAsTheyAre) {
 // 20 degrees of its place along the orbit (as seen from the Earth rather
 // than from the Sun, the phases swing by up to 18 degrees over a year).
 TEST_F(JupiterMoonsTest, MoonsStandWhereTheReferenceHasThem) {
-    moonZoom = 10;
-    moonTilt = 1;
-    const double kmPerPixel = 143800 / jupiterDiameterPixels();
+    view.zoom = 10;
+    view.tilt = 1;
+    const double kmPerPixel = 143800 / jupiterDiameterPixels(view);
     std::ifstream in(std::string(CELOVINE_SOURCE_DIR) + "/tests/displays/data/jupiter_moon_offsets.txt");
     std::string line;
     int rows = 0;
@@ -130,7 +129,7 @@ TEST_F(JupiterMoonsTest, MoonsStandWhereTheReferenceHasThem) {
             double eastKm = 0, towardKm = 0;
             fields >> eastKm >> towardKm;
             const double orbitKm = std::hypot(eastKm, towardKm);
-            const MoonPlace p = moonPlace(moon, d);
+            const MoonPlace p = moonPlace(view, moon, d);
             const double acrossKm = (p.point.x - graphicsState().maxX / 2) * kmPerPixel;
             const double downKm = (p.point.y - graphicsState().maxY / 2) * kmPerPixel;
             EXPECT_LT(std::hypot(acrossKm - eastKm, downKm + towardKm), 0.35 * orbitKm)
@@ -145,7 +144,7 @@ TEST_F(JupiterMoonsTest, MoonsStandWhereTheReferenceHasThem) {
 // dates on which a moon stood within Jupiter's half-width, behind the disc or
 // in front of it.
 TEST_F(JupiterMoonsTest, OnlyAMoonBehindTheDiscIsHidden) {
-    moonTilt = 0;
+    view.tilt = 0;
     const struct {
         const char* date;
         int16_t month, day, year;
@@ -157,8 +156,8 @@ TEST_F(JupiterMoonsTest, OnlyAMoonBehindTheDiscIsHidden) {
         {"1990-09-01", 9, 1, 1990, 0, false}, {"1994-11-01", 11, 1, 1994, 0, false},
     };
     for (const auto& c : cases) {
-        const MoonPlace p = moonPlace(c.moon, dayNumber(c.month, c.day, c.year, 0, 0, 0));
-        EXPECT_LE(std::abs(p.point.x - graphicsState().maxX / 2), jupiterDiameterPixels() / 2) << c.date;
+        const MoonPlace p = moonPlace(view, c.moon, dayNumber(c.month, c.day, c.year, 0, 0, 0));
+        EXPECT_LE(std::abs(p.point.x - graphicsState().maxX / 2), jupiterDiameterPixels(view) / 2) << c.date;
         EXPECT_EQ(p.hidden, c.behind) << jupiterMoons[c.moon].name << " on " << c.date;
     }
 }
@@ -166,24 +165,24 @@ TEST_F(JupiterMoonsTest, OnlyAMoonBehindTheDiscIsHidden) {
 TEST_F(JupiterMoonsTest, ZoomKeysStopAtTheirLimits) {
     JupiterLoop loop(request);
     int presses = 0;
-    while (moonZoom >= 2 && presses < 100) {
+    while (view.zoom >= 2 && presses < 100) {
         EXPECT_FALSE(actOnJupiterInput(loop, keyInput('+')));
         ++presses;
     }
-    EXPECT_LT(moonZoom, 2);
+    EXPECT_LT(view.zoom, 2);
     EXPECT_TRUE(actOnJupiterInput(loop, keyInput('+')));  // below twice Jupiter's diameter: nothing
-    const double narrowest = moonZoom;
+    const double narrowest = view.zoom;
     EXPECT_TRUE(actOnJupiterInput(loop, chordInput(kChordLeftCentre)));
-    EXPECT_DOUBLE_EQ(moonZoom, narrowest);
+    EXPECT_DOUBLE_EQ(view.zoom, narrowest);
     for (InputEvent input : {keyInput('-'), keyInput('*'), chordInput(kChordCentreRight)}) {
-        moonZoom = 140;
-        while (moonZoom < 150) EXPECT_FALSE(actOnJupiterInput(loop, input));
-        const double widest = moonZoom;  // the last step may pass 150
+        view.zoom = 140;
+        while (view.zoom < 150) EXPECT_FALSE(actOnJupiterInput(loop, input));
+        const double widest = view.zoom;  // the last step may pass 150
         EXPECT_TRUE(actOnJupiterInput(loop, input));
-        EXPECT_DOUBLE_EQ(moonZoom, widest);
+        EXPECT_DOUBLE_EQ(view.zoom, widest);
     }
     actOnJupiterInput(loop, keyInput('r'));
-    EXPECT_DOUBLE_EQ(moonZoom, kMoonZoomStart);
+    EXPECT_DOUBLE_EQ(view.zoom, kMoonZoomStart);
 }
 
 TEST_F(JupiterMoonsTest, TiltKeysAndTheirLabel) {
@@ -206,21 +205,21 @@ TEST_F(JupiterMoonsTest, TiltKeysAndTheirLabel) {
     JupiterLoop loop(request);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        moonTilt = c.start;
+        view.tilt = c.start;
         actOnJupiterInput(loop, c.input);
-        EXPECT_NEAR(moonTilt, c.after, 1e-9);
+        EXPECT_NEAR(view.tilt, c.after, 1e-9);
         char text[32];
-        formatTilt(text, sizeof text);
+        formatTilt(view, text, sizeof text);
         EXPECT_STREQ(text, c.text);
     }
 }
 
 TEST_F(JupiterMoonsTest, FieldWidthLabel) {
     char text[32];
-    formatFieldWidth(text, sizeof text);
+    formatFieldWidth(view, text, sizeof text);
     EXPECT_STREQ(text, "7.190E+6 Km");
-    moonZoom = 150;
-    formatFieldWidth(text, sizeof text);
+    view.zoom = 150;
+    formatFieldWidth(view, text, sizeof text);
     EXPECT_STREQ(text, "21.570E+6 Km");
 }
 
@@ -231,16 +230,16 @@ TEST_F(JupiterMoonsTest, FrameShowsTheFilledDiscAndTheOrbitsWhenAsked) {
     const int callistoRight = 319 + static_cast<int>(639.0 / 50 * 1882709 / 143800);
     EXPECT_EQ(pixelAt(callistoRight, 239), 8);
     actOnJupiterInput(loop, keyInput('o'));
-    EXPECT_FALSE(moonOrbitsShown);
+    EXPECT_FALSE(view.orbitsShown);
     EXPECT_EQ(pixelAt(callistoRight, 239), 0);
-    moonTilt = 0;
+    view.tilt = 0;
     actOnJupiterInput(loop, keyInput('O'));
     for (int x = 319 + 10; x < callistoRight; x += 17)
         EXPECT_EQ(pixelAt(x, 239), 8) << x;  // orbits as a line
 }
 
 TEST_F(JupiterMoonsTest, MoonsMoveWithoutASmearUnlessTrailsAreOn) {
-    moonOrbitsShown = false;
+    view.orbitsShown = false;
     for (int16_t trails : {0, 1}) {
         SCOPED_TRACE(::testing::Message() << "trails " << trails);
         request.trails = trails;
@@ -281,8 +280,8 @@ TEST_F(JupiterMoonsTest, AccurateMoonsStandWhereThePeriodicOnesDo) {
     double apart = 0, out = 0;
     for (DayNumber d = 1500.25; d < 5500; d += 97.3) {
         for (int moon = 0; moon < kJupiterMoonCount; ++moon) {
-            const MoonPlace periodic = moonPlace(moon, d);
-            const MoonPlace accurate = moonPlace(moon, d, EphemerisModel::Accurate);
+            const MoonPlace periodic = moonPlace(view, moon, d);
+            const MoonPlace accurate = moonPlace(view, moon, d, EphemerisModel::Accurate);
             apart += std::abs(accurate.point.x - periodic.point.x);
             out += std::abs(periodic.point.x - 319);
         }

@@ -59,20 +59,15 @@ class SaveFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         savedSettings_ = settings;
-        savedDirectory_ = saveFolder();
-        std::strcpy(savedName_, saveBaseName);
         settings = Settings{};
         char pattern[] = "/tmp/celovine_save_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         directory_ = pattern;
-        setSaveFolder(directory_.string() + "/");
-        std::strcpy(saveBaseName, "celovine");
+        name.folder = directory_.string() + "/";
         freshScreen();
     }
     void TearDown() override {
         settings = savedSettings_;
-        setSaveFolder(savedDirectory_);
-        std::strcpy(saveBaseName, savedName_);
         fs::remove_all(directory_);
     }
     fs::path file(const char* name) const { return directory_ / name; }
@@ -93,17 +88,16 @@ class SaveFileTest : public ::testing::Test {
     }
 
     fs::path directory_;
+    SaveFileName name;  // the save file in the test's folder
 
   private:
     Settings savedSettings_;
-    std::string savedDirectory_;
-    char savedName_[kSaveBaseNameChars + 1] = {};
 };
 
 TEST_F(SaveFileTest, SaveOfTheDefaultsWritesTheFortyLines) {
     // Name left empty, the comment "hi", then a key after the message.
     typeKeys({Enter, 'h', 'i', Enter, ' '});
-    saveMenu(settings);
+    saveMenu(settings, name);
     EXPECT_FALSE(plat::keys::keyWaiting());
     EXPECT_EQ(readFile(file("celovine.mnu")), joinLines(defaultLines()));
     EXPECT_EQ(folderNames(), "celovine.mnu ");
@@ -117,23 +111,26 @@ TEST_F(SaveFileTest, LongPathMessagesWrappedAndWereOverwritten) {
     const std::string longFolder =
         directory_.string() + "/home/someone-with-a-long-name/.local/share/celovine";
     fs::create_directories(longFolder);
-    setSaveFolder(longFolder + "/");
+    name.folder = longFolder + "/";
     const std::string path = longFolder + "/celovine.mnu";
     const struct {
         const char* label;
-        void (*screen)(Settings&);
+        void (*screen)(Settings&, SaveFileName&);
         std::vector<int> keys;
         const char* before;
     } cases[] = {
         {"save", saveMenu, {Enter, 'h', 'i', Enter, ' '}, "Menu Setup Saved to file '"},
-        {"restore", [](Settings& s) { restoreMenu(s, 0); }, {Enter, ' '}, "Menu Setup Restored from file '"},
+        {"restore",
+         [](Settings& s, SaveFileName& n) { restoreMenu(s, n, 0); },
+         {Enter, ' '},
+         "Menu Setup Restored from file '"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         freshScreen();
         MenuWindow window = openMenuWindow(settings, 5, 8, 76, 14, "");
         for (int key : c.keys) plat::keys::pushKey(key);
-        c.screen(settings);
+        c.screen(settings, name);
         // The window's inside starts at column 6, row 9: its row 2 is screen row 10.
         const std::string row = screenRow(10);
         const size_t start = row.find(c.before);
@@ -152,47 +149,47 @@ TEST_F(SaveFileTest, LongPathMessagesWrappedAndWereOverwritten) {
 
 TEST_F(SaveFileTest, CommentIsAskedUntilEnter) {
     typeKeys({Enter, 'a', Esc, 9, 'o', 'k', Enter, ' '});
-    saveMenu(settings);
+    saveMenu(settings, name);
     EXPECT_FALSE(plat::keys::keyWaiting());
     EXPECT_EQ(readFile(file("celovine.mnu")).substr(0, 3), "ok\n");
 }
 
 TEST_F(SaveFileTest, TypedNameStaysForTheRun) {
     typeKeys({'S', 'K', 'Y', Enter, Enter, ' '});
-    saveMenu(settings);
+    saveMenu(settings, name);
     EXPECT_TRUE(fs::exists(file("SKY.mnu")));
-    EXPECT_STREQ(saveBaseName, "SKY");
+    EXPECT_EQ(name.baseName, "SKY");
 
     settings.timeZone = 3;
     typeKeys({Enter, ' '});  // restore with the name left empty: SKY again
-    restoreMenu(settings, 0);
+    restoreMenu(settings, name, 0);
     EXPECT_EQ(settings.timeZone, 6);
     EXPECT_TRUE(screenShows("Menu Setup Restored from file '" + file("SKY.mnu").string() + "'"));
 }
 
 TEST_F(SaveFileTest, EscapeAtTheNameDoesNothing) {
     typeKeys({'X', Esc});
-    saveMenu(settings);
+    saveMenu(settings, name);
     EXPECT_FALSE(plat::keys::keyWaiting());
     EXPECT_TRUE(fs::is_empty(directory_));
-    EXPECT_STREQ(saveBaseName, "celovine");
+    EXPECT_EQ(name.baseName, "celovine");
 }
 
 TEST_F(SaveFileTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     // A directory that cannot be written into.
-    setSaveFolder(directory_.string() + "/missing/");
+    name.folder = directory_.string() + "/missing/";
     typeKeys({Enter, ' '});
-    saveMenu(settings);
+    saveMenu(settings, name);
     EXPECT_FALSE(plat::keys::keyWaiting());
     EXPECT_TRUE(screenShows("Error opening '" + directory_.string() + "/missing/celovine.mnu' file"));
 
     // The new file is written but cannot replace what stands at the name.
-    setSaveFolder(directory_.string() + "/");
+    name.folder = directory_.string() + "/";
     fs::create_directory(file("celovine.mnu"));
     writeFile(file("celovine.mnu") / "keep", "old");
     freshScreen();
     typeKeys({Enter, 'x', Enter, ' '});
-    saveMenu(settings);
+    saveMenu(settings, name);
     EXPECT_TRUE(screenShows("Error opening '" + file("celovine.mnu").string() + "' file"));
     EXPECT_EQ(readFile(file("celovine.mnu") / "keep"), "old");
     EXPECT_EQ(folderNames(), "celovine.mnu ");
@@ -208,7 +205,7 @@ TEST_F(SaveFileTest, FullDiskKeepsTheOldFileWhole) {
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &limit);
         typeKeys({Enter, 'x', Enter, ' '});
-        saveMenu(settings);
+        saveMenu(settings, name);
         const bool said = screenShows("Error opening '" + file("celovine.mnu").string() + "' file");
         const bool kept = readFile(file("celovine.mnu")) == joinLines(defaultLines());
         std::exit(said && kept && folderNames() == "celovine.mnu " ? 0 : 1);
@@ -244,7 +241,7 @@ TEST_F(SaveFileTest, RestoreSetsTheMomentFromTheLocalTime) {
     lines[38] = "40";    // second
     lines[39] = "33";    // orbitScale
     writeFile(file("celovine.mnu"), joinLines(lines));
-    restoreMenu(settings, 1);
+    restoreMenu(settings, name, 1);
     EXPECT_EQ(settings.updateMode, 3);
     EXPECT_EQ(settings.moment, (DateTime{6, 15, 1990, 17, 20, 40}));
     EXPECT_EQ(settings.orbitScale, 33);
@@ -268,7 +265,7 @@ TEST_F(SaveFileTest, SouthernMapCentreLostItsSignThroughASave) {
         settings.mapCentreDecMinutes = c.minutes;
         freshScreen();
         typeKeys({Enter, Enter, ' '});
-        saveMenu(settings);
+        saveMenu(settings, name);
         std::vector<std::string> expected = defaultLines();
         expected[0] = "";
         expected[27] = c.line;
@@ -276,7 +273,7 @@ TEST_F(SaveFileTest, SouthernMapCentreLostItsSignThroughASave) {
         EXPECT_EQ(readFile(file("celovine.mnu")), joinLines(expected));
         settings = Settings{};
         settings.mapCentreDecSign = c.sign == '-' ? '+' : '-';
-        restoreMenu(settings, 1);
+        restoreMenu(settings, name, 1);
         EXPECT_EQ(settings.mapCentreDecSign, c.sign);
         EXPECT_EQ(settings.mapCentreDecDegrees, c.degrees);
         EXPECT_EQ(settings.mapCentreDecMinutes, c.minutes);
@@ -300,7 +297,7 @@ TEST_F(SaveFileTest, RestoreOfBadValues) {
     writeFile(file("celovine.mnu"), text);
 
     typeKeys({Enter, ' '});
-    restoreMenu(settings, 0);
+    restoreMenu(settings, name, 0);
     EXPECT_FALSE(plat::keys::keyWaiting());
     EXPECT_EQ(settings.menuBackground, 3);
     EXPECT_EQ(settings.longitude, 0.0);
@@ -335,7 +332,7 @@ TEST_F(SaveFileTest, RestoredMenuBackgroundOutOfRangeIsUsedAsItIs) {
             settings.menuBackground = 5;
             freshScreen();
             if (!silent) typeKeys({Enter, ' '});
-            restoreMenu(settings, silent);
+            restoreMenu(settings, name, silent);
             EXPECT_EQ(settings.menuBackground, c.background) << c.line;
             const std::string report =
                 std::string("Menu Background value ") + c.line + " is out of range ( 0 to 6 ), 1 is used";
@@ -346,12 +343,12 @@ TEST_F(SaveFileTest, RestoredMenuBackgroundOutOfRangeIsUsedAsItIs) {
 
 TEST_F(SaveFileTest, RestoreOfAMissingFile) {
     settings.timeZone = 2;
-    restoreMenu(settings, 1);  // silent: nothing shown, nothing changed
+    restoreMenu(settings, name, 1);  // silent: nothing shown, nothing changed
     EXPECT_EQ(settings.timeZone, 2);
     EXPECT_FALSE(screenShows("Error"));
 
     typeKeys({Enter, ' '});
-    restoreMenu(settings, 0);
+    restoreMenu(settings, name, 0);
     EXPECT_FALSE(plat::keys::keyWaiting());
     EXPECT_TRUE(screenShows("Error opening '" + file("celovine.mnu").string() + "' file"));
     EXPECT_EQ(settings.timeZone, 2);
@@ -362,7 +359,7 @@ TEST_F(SaveFileTest, ShortFileEndsTheProgramEvenWhenSilent) {
     lines.pop_back();
     writeFile(file("celovine.mnu"), joinLines(lines));
     EXPECT_EXIT(
-        restoreMenu(settings, 1), ::testing::ExitedWithCode(255),
+        restoreMenu(settings, name, 1), ::testing::ExitedWithCode(255),
         "The MENU SAVE file has changed format sinced the last\nrelease of CELOVINE.  You will need to "
         "delete the file\nfile  \\( del .*celovine.mnu \\)  and set \nup your defaults again.\n");
 }

@@ -72,13 +72,14 @@ TEST(MainMenuDrawTest, LabelsFollowTheSettings) {
     settings.viewDirection = 200;  // from a save file: shown as South
     settings.trails = 1;
     settings.zenithViewAngle = 5.25;
-    drawMainMenu(settings);
-    EXPECT_EQ(viewDirectionIndex, 4);
+    MenuState menu;
+    drawMainMenu(settings, menu);
+    EXPECT_EQ(menu.viewDirectionIndex, 4);
     EXPECT_STREQ(setupLabel(4), "Trails On ");
     EXPECT_STREQ(setupLabel(5), "View Dir - S");
     EXPECT_STREQ(setupLabel(6), "View Angle  5.2");
     settings.viewDirection = -50;  // outside a turn: the label keeps its text
-    drawMainMenu(settings);
+    drawMainMenu(settings, menu);
     EXPECT_STREQ(setupLabel(5), "View Dir - S");
 }
 
@@ -99,8 +100,9 @@ TEST(MainMenuDrawTest, ViewAngleTooWideForTheLabelKeepsTheGrid) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         resetShellState();
+        MenuState menu;
         settings.zenithViewAngle = c.angle;
-        drawMainMenu(settings);
+        drawMainMenu(settings, menu);
         EXPECT_STREQ(setupLabel(6), c.text);
         EXPECT_EQ(screenCell(18, 24).character, 179);  // the cell's separators stay
         EXPECT_EQ(screenCell(34, 24).character, 179);
@@ -110,8 +112,9 @@ TEST(MainMenuDrawTest, ViewAngleTooWideForTheLabelKeepsTheGrid) {
 
 TEST(MainMenuDrawTest, FrameAndLinesStandInPlace) {
     resetShellState();
+    MenuState menu;
     settings.menuBackground = 1;
-    drawMainMenu(settings);
+    drawMainMenu(settings, menu);
     EXPECT_EQ(screenCell(2, 1).character, 201);
     EXPECT_EQ(screenCell(79, 1).character, 187);
     EXPECT_EQ(screenCell(18, 25).character, 207);
@@ -125,8 +128,9 @@ TEST(MainMenuDrawTest, FrameAndLinesStandInPlace) {
 
 TEST(MainMenuDrawTest, HighlightBlinksInLightRed) {
     resetShellState();
+    MenuState menu;
     settings.menuBackground = 1;
-    drawMainMenu(settings);
+    drawMainMenu(settings, menu);
     highlightSetup(7, 128);  // "Map Bounds", row 24, cell 3
     EXPECT_EQ(screenCell(37, 24).character, 'M');
     EXPECT_EQ(screenCell(37, 24).attribute, 0x80 | 0x10 | 12);
