@@ -74,7 +74,12 @@ constexpr DayNumber kStartDay = 5279.0;  // 1994 June 15
 ViewFrame passFrame(int64_t n, DayNumber& d) {
     const double hours = passHours(n);
     d = kStartDay + hours / 24;
-    return viewFrame(HorizonView, kLatitude, kLongitude, d, hours, 180, 0, SkyWindow{});
+    return viewFrame(
+        ViewSetup{.view = HorizonView,
+                  .place = GeoPlace{.latitudeDegrees = kLatitude, .longitudeWestDegrees = kLongitude},
+                  .dayNumber = d,
+                  .greenwichHours = hours,
+                  .viewDirectionDeg = 180});
 }
 
 // Runs passes of the comets' placement: place(frame, d, comet, earth) for

@@ -219,10 +219,14 @@ void catalogueStage(benchmark::State& state, int16_t view, bool today) {
     InputReader input;
     auto pass = [&] {
         const DateTime& m = r.moment;
-        const ViewFrame f =
-            viewFrame(view, r.latitude, r.longitude, dayNumber(m), decimalHours(m.hour, m.minute, m.second),
-                      r.viewDirection ? *r.viewDirection : 180, settings.zenithViewAngle,
-                      r.window ? *r.window : SkyWindow{});
+        const ViewFrame f = viewFrame(
+            ViewSetup{.view = view,
+                      .place = GeoPlace{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitude},
+                      .dayNumber = dayNumber(m),
+                      .greenwichHours = decimalHours(m.hour, m.minute, m.second),
+                      .viewDirectionDeg = r.viewDirection ? *r.viewDirection : 180,
+                      .zenithViewAngleDeg = settings.zenithViewAngle,
+                      .window = r.window ? *r.window : SkyWindow{}});
         if (today) {
             runTodaysCatalogueStage({&f, 0, r.enlargedStars, bestInstructionSet(), &input}, objects, columns);
         } else {

@@ -43,6 +43,17 @@ Moment benchMoment() {
     return {dayNumber(DateTime{6, 15, 1994, 3, 30, 0}), decimalHours(3, 30, 0)};
 }
 
+// The bench's observer and view at the moment.
+ViewSetup benchSetup(int16_t view, const Moment& m) {
+    return {.view = view,
+            .place = GeoPlace{.latitudeDegrees = kLatitude, .longitudeWestDegrees = kLongitude},
+            .dayNumber = m.d,
+            .greenwichHours = m.hours,
+            .viewDirectionDeg = kViewDirection,
+            .zenithViewAngleDeg = settings.zenithViewAngle,
+            .window = kWindow};
+}
+
 // Every object of the shipped catalogue, shown (the loader draws its
 // progress on the default screen geometry, which the projections use).
 const ShownObjects& catalogue() {
@@ -97,8 +108,7 @@ void BM_KernelPass(benchmark::State& state) {
     const ShownObjects& c = catalogue();
     const Moment m = benchMoment();
     for (auto _ : state) {
-        const ViewFrame f = viewFrame(view, kLatitude, kLongitude, m.d, m.hours, kViewDirection,
-                                      settings.zenithViewAngle, kWindow);
+        const ViewFrame f = viewFrame(benchSetup(view, m));
         int sum = 0;
         for (const ShownObject& o : c.objects) sum += placeShownObject(f, o).x;
         benchmark::DoNotOptimize(sum);
@@ -117,8 +127,7 @@ void BM_KernelSweep(benchmark::State& state) {
     if (shown.objects.empty()) shown = catalogue();
     const Moment m = benchMoment();
     for (auto _ : state) {
-        const ViewFrame f = viewFrame(view, kLatitude, kLongitude, m.d, m.hours, kViewDirection,
-                                      settings.zenithViewAngle, kWindow);
+        const ViewFrame f = viewFrame(benchSetup(view, m));
         placeShownObjects(f, shown, set);
         int sum = 0;
         for (size_t i = 0; i < shown.objects.size(); ++i)
@@ -217,8 +226,7 @@ void BM_KernelFastest(benchmark::State& state) {
     FloatColumns& k = const_cast<FloatColumns&>(columns());
     const Moment m = benchMoment();
     for (auto _ : state) {
-        const ViewFrame f = viewFrame(view, kLatitude, kLongitude, m.d, m.hours, kViewDirection,
-                                      settings.zenithViewAngle, kWindow);
+        const ViewFrame f = viewFrame(benchSetup(view, m));
         runFast(f, k);
         benchmark::DoNotOptimize(k.x.data());
         benchmark::ClobberMemory();

@@ -112,15 +112,12 @@ void drawFigure(const ConstellationOutline& row, int16_t draw, const OutlineFram
 }
 
 // The frame of one drawing of the figures: the model's observer and places.
-OutlineFrame outlineFrame(const SkyStyle& style, int16_t view, double longitudeDeg, double latitudeDeg,
-                          double viewDirectionDeg, DayNumber dayNumber, double timeOfDayHours,
-                          const SkyWindow& window, int16_t enlargedStars, EphemerisModel model) {
-    return {view,
-            skyFrame(model, GeoPlace{.latitudeDegrees = latitudeDeg, .longitudeWestDegrees = longitudeDeg},
-                     dayNumber, timeOfDayHours),
-            cataloguePlacer(model, dayNumber),
-            viewDirectionDeg,
-            window,
+OutlineFrame outlineFrame(const SkyStyle& style, const ViewSetup& setup, int16_t enlargedStars) {
+    return {setup.view,
+            skyFrame(setup.model, setup.place, setup.dayNumber, setup.greenwichHours),
+            cataloguePlacer(setup.model, setup.dayNumber),
+            setup.viewDirectionDeg,
+            setup.window,
             enlargedStars,
             style};
 }
@@ -132,24 +129,14 @@ OutlineFrame outlineFrame(const SkyStyle& style, int16_t view, double longitudeD
 // azimuth for the observer and moment; the sky map uses the window's edges.
 // No line crosses a break, joins a point the view cannot show, or (on the
 // sky map) spans half the screen width, which would cross the 0h seam.
-void drawOutline(const SkyStyle& style, int16_t view, const char* figureName, int16_t draw,
-                 double longitudeDeg, double latitudeDeg, double viewDirectionDeg, DayNumber dayNumber,
-                 double timeOfDayHours, double raLeftHours, double raRightHours, double decTopDeg,
-                 double decBottomDeg, int16_t enlargedStars, EphemerisModel model) {
+void drawOutline(const SkyStyle& style, const ViewSetup& setup, const char* figureName, int16_t draw,
+                 int16_t enlargedStars) {
     const ConstellationOutline* row = findOutline(figureName);
     if (row == nullptr) return;
-    const OutlineFrame frame =
-        outlineFrame(style, view, longitudeDeg, latitudeDeg, viewDirectionDeg, dayNumber, timeOfDayHours,
-                     {raLeftHours, raRightHours, decTopDeg, decBottomDeg}, enlargedStars, model);
-    drawFigure(*row, draw, frame);
+    drawFigure(*row, draw, outlineFrame(style, setup, enlargedStars));
 }
 
-void drawAllOutlines(const SkyStyle& style, int16_t view, int16_t draw, double longitudeDeg,
-                     double latitudeDeg, double viewDirectionDeg, DayNumber dayNumber, double timeOfDayHours,
-                     double raLeftHours, double raRightHours, double decTopDeg, double decBottomDeg,
-                     int16_t enlargedStars, EphemerisModel model) {
-    const OutlineFrame frame =
-        outlineFrame(style, view, longitudeDeg, latitudeDeg, viewDirectionDeg, dayNumber, timeOfDayHours,
-                     {raLeftHours, raRightHours, decTopDeg, decBottomDeg}, enlargedStars, model);
+void drawAllOutlines(const SkyStyle& style, const ViewSetup& setup, int16_t draw, int16_t enlargedStars) {
+    const OutlineFrame frame = outlineFrame(style, setup, enlargedStars);
     for (const ConstellationOutline& row : kConstellationOutlines) drawFigure(row, draw, frame);
 }

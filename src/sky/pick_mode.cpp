@@ -304,10 +304,15 @@ void toggleOutlines(const PickRequest& r, bool& drawn, OutlineUnderlay& under) {
     if (drawn && under.image) {
         putSavedImage(0, 0, under.image, 0);
     } else {
-        const SkyWindow w = r.window ? *r.window : SkyWindow{};
-        drawAllOutlines(r.style, r.view, drawn ? 0 : 1, r.place.longitudeWestDegrees, r.place.latitudeDegrees,
-                        r.viewDirectionDeg, r.dayNumber, r.greenwichHours, w.raLeft, w.raRight, w.decTop,
-                        w.decBottom, r.enlargedStars, r.ephemeris);
+        const ViewSetup setup{.view = r.view,
+                              .place = r.place,
+                              .dayNumber = r.dayNumber,
+                              .greenwichHours = r.greenwichHours,
+                              .viewDirectionDeg = r.viewDirectionDeg,
+                              .zenithViewAngleDeg = r.style.zenithViewAngleDeg,
+                              .window = r.window ? *r.window : SkyWindow{},
+                              .model = r.ephemeris};
+        drawAllOutlines(r.style, setup, drawn ? 0 : 1, r.enlargedStars);
     }
     if (drawn) {
         delete[] under.image;

@@ -196,7 +196,9 @@ struct SweepVersion {
 
 CELOVINE_SWEEP_VERSION(kSse2, "sse2")
 CELOVINE_SWEEP_VERSION(kAvx2, "avx2")
-CELOVINE_SWEEP_VERSION(kAvx512, "avx512f")
+// The AVX-512 sweeps on 512-bit vectors with the byte and word instructions
+// (BW), which pack the flags a byte an object.
+CELOVINE_SWEEP_VERSION(kAvx512, "avx512f,avx512bw,avx512vl,avx512dq,prefer-vector-width=512")
 
 const SweepVersion& versionFor(InstructionSet set) {
     switch (set) {
@@ -216,7 +218,8 @@ bool instructionSetAvailable(InstructionSet set) {
 #if CELOVINE_X86
     switch (set) {
         case InstructionSet::Avx512:
-            return __builtin_cpu_supports("avx512f");
+            return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                   __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq");
         case InstructionSet::Avx2:
             return __builtin_cpu_supports("avx2");
         default:

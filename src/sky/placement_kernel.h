@@ -13,6 +13,7 @@
 #include "sky/shown_objects.h"
 #include "sky/view_frame.h"
 
+// Avx512: the foundation with the BW, VL and DQ extensions.
 enum class InstructionSet { Sse2, Avx2, Avx512 };
 bool instructionSetAvailable(InstructionSet set);
 // The best this processor has.

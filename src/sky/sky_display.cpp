@@ -192,6 +192,19 @@ void computeDisplayTime(SkyLoop& s) {
 }
 
 // The pass's moment and what follows from it.
+// The view of this pass as the request and the moment give it.
+ViewSetup viewSetupOf(const SkyLoop& s) {
+    const SkyDisplayRequest& r = s.request;
+    return {.view = r.view,
+            .place = GeoPlace{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitude},
+            .dayNumber = s.dayNumber,
+            .greenwichHours = s.greenwichHours,
+            .viewDirectionDeg = r.viewDirection ? *r.viewDirection : 180.0,
+            .zenithViewAngleDeg = r.style.zenithViewAngleDeg,
+            .window = r.window ? *r.window : SkyWindow{},
+            .model = r.ephemeris};
+}
+
 void takeMoment(SkyLoop& s) {
     SkyDisplayRequest& r = s.request;
     const DateTime& m = r.moment;
@@ -203,9 +216,7 @@ void takeMoment(SkyLoop& s) {
     computeDisplayTime(s);
     // A step across the accurate model's years draws the frame again with or without its notice.
     if ((accurateRangeNotice(r.ephemeris, m.year) != nullptr) != s.rangeNoticeShown) requestRedraw(s);
-    s.frame = viewFrame(r.view, r.latitude, r.longitude, s.dayNumber, s.greenwichHours,
-                        r.viewDirection ? *r.viewDirection : 180.0, r.style.zenithViewAngleDeg,
-                        r.window ? *r.window : SkyWindow{}, r.ephemeris);
+    s.frame = viewFrame(viewSetupOf(s));
 }
 
 // The time line at its place. Between redraws a line that would come out

@@ -126,16 +126,14 @@ bool mapWithin(const ViewFrame& f, double ra, double dec, double slackRad, Scree
 
 }  // namespace
 
-ViewFrame viewFrame(int16_t view, double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours,
-                    double viewDirectionDeg, double zenithViewAngleDeg, const SkyWindow& window,
-                    EphemerisModel model) {
+ViewFrame viewFrame(const ViewSetup& setup) {
+    const double viewDirectionDeg = setup.viewDirectionDeg, zenithViewAngleDeg = setup.zenithViewAngleDeg;
+    const SkyWindow& window = setup.window;
     ViewFrame f;
-    f.view = view;
-    f.observer =
-        skyFrame(model, GeoPlace{.latitudeDegrees = latitudeDeg, .longitudeWestDegrees = longitudeDeg}, d,
-                 greenwichHours);
-    f.lowestDecDeg = latitudeDeg - 90;
-    f.highestDecDeg = latitudeDeg + 90;
+    f.view = setup.view;
+    f.observer = skyFrame(setup.model, setup.place, setup.dayNumber, setup.greenwichHours);
+    f.lowestDecDeg = setup.place.latitudeDegrees - 90;
+    f.highestDecDeg = setup.place.latitudeDegrees + 90;
     const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     f.sinViewDirection = sinDegrees(viewDirectionDeg);
     f.cosViewDirection = cosDegrees(viewDirectionDeg);

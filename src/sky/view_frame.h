@@ -13,6 +13,7 @@
 #include "core/ephemeris_model.h"
 #include "core/screen_point.h"
 #include "core/sky_window.h"
+#include "sky/view_setup.h"
 
 struct ShownObject;
 
@@ -33,14 +34,10 @@ struct ViewFrame {
     int16_t mapMargin = 0;
 };
 
-// The frame for a pass: latitude and longitude in degrees, the moment as the
-// day number and the Greenwich decimal hours, the horizon's view direction
-// (degrees of azimuth), the zenith view angle (degrees), and the sky map's
-// window (ignored by the other views). The observer's frame is the model's
-// (skyFrame).
-ViewFrame viewFrame(int16_t view, double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours,
-                    double viewDirectionDeg, double zenithViewAngleDeg, const SkyWindow& window,
-                    EphemerisModel model = EphemerisModel::Classic);
+// The frame for a pass of the view the setup describes (each view reads its
+// own of the direction, angle and window). The observer's frame is the
+// setup's model's (skyFrame).
+ViewFrame viewFrame(const ViewSetup& setup);
 
 // Where the object falls in the view; (-1, -1) outside it (below the horizon,
 // beyond 90 degrees of the view direction, below the zenith view angle,

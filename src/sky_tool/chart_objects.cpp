@@ -104,7 +104,7 @@ void gatherCatalogue(const ChartObjectRequest& r, std::vector<ChartObject>& out)
 }
 
 void gatherBodies(const ChartObjectRequest& r, std::vector<ChartObject>& out) {
-    const GeoPlace observer{.latitudeDegrees = r.latitudeDeg, .longitudeWestDegrees = r.longitudeDeg};
+    const GeoPlace& observer = r.place;
     const BodySkyPlace sun = bodySkyPlace(r.model, Sun, r.dayNumber, observer);
     for (int body = 0; body < kBodyCount; ++body) {
         if (body == Earth || (r.showBody && r.showBody[body] != 1)) continue;
@@ -127,7 +127,7 @@ void gatherBodies(const ChartObjectRequest& r, std::vector<ChartObject>& out) {
 
 void gatherComets(const ChartObjectRequest& r, std::vector<ChartObject>& out) {
     if (!r.showComets) return;
-    const GeoPlace observer{.latitudeDegrees = r.latitudeDeg, .longitudeWestDegrees = r.longitudeDeg};
+    const GeoPlace& observer = r.place;
     const BodySkyPlace sun = bodySkyPlace(r.model, Sun, r.dayNumber, observer);
     for (const CometRecord* comet = r.catalogue ? r.catalogue->comets : nullptr; comet; comet = comet->next) {
         const CometSkyPlace place = cometSkyPlace(r.model, r.dayNumber, *comet, observer);

@@ -11,6 +11,7 @@
 #include "catalogue/catalogue.h"
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
+#include "core/geo_place.h"
 
 enum class ChartObjectKind { Star, DeepSky, Body, Comet };
 enum class DeepSkyKind { Galaxy, OpenCluster, GlobularCluster, Nebula, PlanetaryNebula, Other };
@@ -32,11 +33,11 @@ struct ChartObject {
     double sunDecDeg = 0;
 };
 
-// What to gather: the observer (degrees, longitude positive west), the
-// moment, the model, the body and comet switches, and the faintest star.
+// What to gather: the observer, the moment, the model, the body and comet
+// switches, and the faintest star.
 struct ChartObjectRequest {
     const Catalogue* catalogue = nullptr;  // its objects and comets (none for nullptr)
-    double latitudeDeg = 0, longitudeDeg = 0;
+    GeoPlace place;
     DayNumber dayNumber = 0;
     EphemerisModel model = EphemerisModel::Classic;
     const int16_t* showBody = nullptr;  // 11 switches

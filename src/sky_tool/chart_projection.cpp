@@ -28,13 +28,13 @@ void fitMap(ChartView& v, const ChartBox& plot, double roomPt) {
 
 }  // namespace
 
-ChartView chartView(int16_t view, double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours,
-                    double viewDirectionDeg, double zenithViewAngleDeg, const SkyWindow& window,
-                    const ChartBox& plot, double roomPt) {
+ChartView chartView(const ViewSetup& setup, const ChartBox& plot, double roomPt) {
+    const int16_t view = setup.view;
+    const double viewDirectionDeg = setup.viewDirectionDeg, zenithViewAngleDeg = setup.zenithViewAngleDeg;
+    const SkyWindow& window = setup.window;
     ChartView v;
     v.view = view;
-    v.observer = horizontalFrame(
-        GeoPlace{.latitudeDegrees = latitudeDeg, .longitudeWestDegrees = longitudeDeg}, d, greenwichHours);
+    v.observer = horizontalFrame(setup.place, setup.dayNumber, setup.greenwichHours);
     v.sinViewDirection = sinDegrees(viewDirectionDeg);
     v.cosViewDirection = cosDegrees(viewDirectionDeg);
     v.sinViewAngle = sinDegrees(zenithViewAngleDeg);

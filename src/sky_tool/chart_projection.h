@@ -10,6 +10,7 @@
 
 #include "astro/horizontal_frame.h"
 #include "core/sky_window.h"
+#include "sky/view_setup.h"
 #include "sky_tool/chart_drawing.h"
 
 struct ChartView {
@@ -28,13 +29,10 @@ struct ChartView {
     bool mirror = false, flip = false;
 };
 
-// The view for a plot area: latitude and longitude in degrees (longitude
-// positive west), the moment as day number and Greenwich hours, the view
-// direction and the zenith view angle (degrees) and the sky map's window.
-// roomPt is kept free around the view's shape for its compass labels.
-ChartView chartView(int16_t view, double latitudeDeg, double longitudeDeg, DayNumber d, double greenwichHours,
-                    double viewDirectionDeg, double zenithViewAngleDeg, const SkyWindow& window,
-                    const ChartBox& plot, double roomPt);
+// The view the setup describes for a plot area, turned to the horizon by the
+// classic frame (the setup's model is not read). roomPt is kept free around
+// the view's shape for its compass labels.
+ChartView chartView(const ViewSetup& setup, const ChartBox& plot, double roomPt);
 
 // A direction on the page; false when the view does not show it.
 bool placeHorizontal(const ChartView& v, const HorizontalDirection& h, ChartPoint& p);

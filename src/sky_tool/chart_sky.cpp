@@ -115,8 +115,7 @@ void placeObjects(SkyChart& c, const SkyChartRequest& r, ChartDrawing& symbols) 
 ChartObjectRequest objectRequest(const SkyChartRequest& r) {
     ChartObjectRequest o;
     o.catalogue = r.catalogue;
-    o.latitudeDeg = r.latitudeDeg;
-    o.longitudeDeg = r.longitudeDeg;
+    o.place = r.place;
     o.dayNumber = dayNumber(r.moment);
     o.model = r.model;
     o.showBody = r.showBody;
@@ -159,9 +158,15 @@ SkyChart buildSkyChart(const SkyChartRequest& r) {
     const LineStyle lines{&palette, r.page.scale};
     const ChartPage page = fittedPage(r);
     const DateTime& m = r.moment;
-    c.view = chartView(r.view, r.latitudeDeg, r.longitudeDeg, dayNumber(m),
-                       decimalHours(m.hour, m.minute, m.second), r.viewDirectionDeg, r.zenithAngleDeg,
-                       r.window, page.plot, edgeRoomPt(page.scale));
+    const ViewSetup setup{.view = r.view,
+                          .place = r.place,
+                          .dayNumber = dayNumber(m),
+                          .greenwichHours = decimalHours(m.hour, m.minute, m.second),
+                          .viewDirectionDeg = r.viewDirectionDeg,
+                          .zenithViewAngleDeg = r.zenithAngleDeg,
+                          .window = r.window,
+                          .model = r.model};
+    c.view = chartView(setup, page.plot, edgeRoomPt(page.scale));
     c.view.mirror = r.mirror;
     c.view.flip = r.flip;
     c.drawing.widthPt = r.page.widthPt;

@@ -8,6 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
+#include "core/geo_place.h"
 #include "core/sky_window.h"
 #include "sky_tool/chart_labels.h"
 #include "sky_tool/chart_objects.h"
@@ -19,8 +20,8 @@
 struct SkyChartRequest {
     const Catalogue* catalogue = nullptr;  // its objects and comets are drawn
     int16_t view = HorizonView;
-    double latitudeDeg = 0, longitudeDeg = 0;  // longitude positive west
-    DateTime moment{};                         // Greenwich
+    GeoPlace place;
+    DateTime moment{};  // Greenwich
     EphemerisModel model = EphemerisModel::Classic;
     double viewDirectionDeg = 180, zenithAngleDeg = 0;
     SkyWindow window{};  // the sky map's

@@ -158,8 +158,7 @@ bool skyRequest(const ToolOptions& o, const Catalogue& catalogue, ChartFormat fo
     const Settings& s = settings;
     r.catalogue = &catalogue;
     r.view = skyView(o.product);
-    r.latitudeDeg = s.latitude;
-    r.longitudeDeg = s.longitude;
+    r.place = GeoPlace{.latitudeDegrees = s.latitude, .longitudeWestDegrees = s.longitude};
     r.moment = s.moment;
     r.model = s.ephemeris;
     r.viewDirectionDeg = s.viewDirection;

@@ -112,9 +112,17 @@ void drawSkyChart(const ToolOptions& o, Catalogue& catalogue, int16_t view) {
     startSkyLoop(loop);
     runSkyPass(loop);
     if (o.outlines.value_or(false))
-        drawAllOutlines(request.style, view, 1, s.longitude, s.latitude, s.viewDirection, loop.dayNumber,
-                        loop.greenwichHours, window.raLeft, window.raRight, window.decTop, window.decBottom,
-                        s.enlargedStars, request.ephemeris);
+        drawAllOutlines(
+            request.style,
+            ViewSetup{.view = view,
+                      .place = GeoPlace{.latitudeDegrees = s.latitude, .longitudeWestDegrees = s.longitude},
+                      .dayNumber = loop.dayNumber,
+                      .greenwichHours = loop.greenwichHours,
+                      .viewDirectionDeg = s.viewDirection,
+                      .zenithViewAngleDeg = request.style.zenithViewAngleDeg,
+                      .window = window,
+                      .model = request.ephemeris},
+            1, s.enlargedStars);
 }
 
 void drawOrbitChart(const Catalogue& catalogue, bool edge) {

@@ -22,8 +22,7 @@ namespace {
 constexpr int16_t kGreen = 10;
 
 void drawOnMap(const char* figure, int16_t draw, const SkyWindow& w) {
-    drawOutline(SkyStyle{}, SkyMapView, figure, draw, 0, 0, 180, 0, 0, w.raLeft, w.raRight, w.decTop,
-                w.decBottom, 0);
+    drawOutline(SkyStyle{}, ViewSetup{.view = SkyMapView, .place = GeoPlace{}, .window = w}, figure, draw, 0);
 }
 
 ScreenPoint onMap(double ra, double dec, const SkyWindow& w) {
@@ -84,9 +83,14 @@ TEST(ConstellationOutlineTest, AllFiguresDrawAndEraseInEveryView) {
     for (int16_t view : {HorizonView, ZenithView, SkyMapView}) {
         SCOPED_TRACE(view);
         // Evening of 1990 January 1 at 45 degrees north: some figures are up.
-        drawAllOutlines(SkyStyle{}, view, 1, 93.0, 45.0, 180.0, 3654.1, 2.4, 8, 2, 40, -40, 0);
+        const ViewSetup evening{.view = view,
+                                .place = GeoPlace{.latitudeDegrees = 45.0, .longitudeWestDegrees = 93.0},
+                                .dayNumber = 3654.1,
+                                .greenwichHours = 2.4,
+                                .window = SkyWindow{8, 2, 40, -40}};
+        drawAllOutlines(SkyStyle{}, evening, 1, 0);
         EXPECT_GT(litCount(), 100);
-        drawAllOutlines(SkyStyle{}, view, 0, 93.0, 45.0, 180.0, 3654.1, 2.4, 8, 2, 40, -40, 0);
+        drawAllOutlines(SkyStyle{}, evening, 0, 0);
         EXPECT_EQ(litCount(), 0);
     }
     stopGraphics();

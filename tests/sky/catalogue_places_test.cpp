@@ -96,8 +96,14 @@ ScreenPoint accurateBodyOnZenithView(int body, DayNumber d, double latitude, dou
                                      double viewAngle) {
     const AccuratePlace place = accuratePlace(
         accurateSky(d, GeoPlace{.latitudeDegrees = latitude, .longitudeWestDegrees = longitudeWest}), body);
-    const ViewFrame f = viewFrame(ZenithView, latitude, longitudeWest, d, (d - std::floor(d)) * 24, 180,
-                                  viewAngle, {}, EphemerisModel::Accurate);
+    const ViewFrame f = viewFrame(
+        ViewSetup{.view = ZenithView,
+                  .place = GeoPlace{.latitudeDegrees = latitude, .longitudeWestDegrees = longitudeWest},
+                  .dayNumber = d,
+                  .greenwichHours = (d - std::floor(d)) * 24,
+                  .viewDirectionDeg = 180,
+                  .zenithViewAngleDeg = viewAngle,
+                  .model = EphemerisModel::Accurate});
     ShownObject o;
     o.raHours = place.raHours;
     o.decDeg = place.decDegrees;

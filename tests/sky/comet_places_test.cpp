@@ -124,7 +124,15 @@ void expectRememberedPlacesOnTheFreshPixel(EphemerisModel model) {
         int placed = 0;
         for (int pass = 0; pass < pace.passes; ++pass, d += pace.stepDays) {
             const double hours = (d - std::floor(d)) * 24;
-            const ViewFrame f = viewFrame(pace.view, 45.05, 93.21, d, hours, 135, 30, pace.window, model);
+            const ViewFrame f = viewFrame(
+                ViewSetup{.view = pace.view,
+                          .place = GeoPlace{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21},
+                          .dayNumber = d,
+                          .greenwichHours = hours,
+                          .viewDirectionDeg = 135,
+                          .zenithViewAngleDeg = 30,
+                          .window = pace.window,
+                          .model = model});
             CometPassEarth earth;
             earth.model = model;
             earth.observer = {45.05, 93.21};

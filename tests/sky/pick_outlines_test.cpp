@@ -27,8 +27,7 @@ bool lineNearMiddle(ScreenPoint a, ScreenPoint b) {
 }
 
 void drawOnMap(const char* figure, int16_t draw, const SkyWindow& w) {
-    drawOutline(SkyStyle{}, SkyMapView, figure, draw, 0, 0, 180, 0, 0, w.raLeft, w.raRight, w.decTop,
-                w.decBottom, 0);
+    drawOutline(SkyStyle{}, ViewSetup{.view = SkyMapView, .place = GeoPlace{}, .window = w}, figure, draw, 0);
 }
 
 TEST(PickOutlineTest, CruxBreakLiftsThePen) {
@@ -71,12 +70,18 @@ TEST(PickOutlineTest, FiguresBelowTheHorizonDrawOnlyBetweenVisiblePoints) {
     startTestScreen();
     const std::vector<uint8_t> empty = screenPixels();
     // Latitude 80 north: the southern figures never rise.
-    drawOutline(SkyStyle{}, HorizonView, "Crux", 1, 0, 80, 180, 5280.5, 0, 0, 0, 0, 0, 0);
-    drawOutline(SkyStyle{}, HorizonView, "Triangulum Austr", 1, 0, 80, 180, 5280.5, 0, 0, 0, 0, 0, 0);
+    const ViewSetup north{.view = HorizonView,
+                          .place = GeoPlace{.latitudeDegrees = 80, .longitudeWestDegrees = 0},
+                          .dayNumber = 5280.5};
+    drawOutline(SkyStyle{}, north, "Crux", 1, 0);
+    drawOutline(SkyStyle{}, north, "Triangulum Austr", 1, 0);
     EXPECT_TRUE(screenPixels() == empty);
-    drawAllOutlines(SkyStyle{}, ZenithView, 1, 0, 45, 180, 5280.5, 0, 0, 0, 0, 0, 0);
+    const ViewSetup zenith{.view = ZenithView,
+                           .place = GeoPlace{.latitudeDegrees = 45, .longitudeWestDegrees = 0},
+                           .dayNumber = 5280.5};
+    drawAllOutlines(SkyStyle{}, zenith, 1, 0);
     EXPECT_GT(litCount(), 0);
-    drawAllOutlines(SkyStyle{}, ZenithView, 0, 0, 45, 180, 5280.5, 0, 0, 0, 0, 0, 0);
+    drawAllOutlines(SkyStyle{}, zenith, 0, 0);
     EXPECT_TRUE(screenPixels() == empty);
 }
 

@@ -113,8 +113,13 @@ std::vector<DrawnPass> runPasses(int16_t view, int16_t trails, ShownObjects& sho
     std::vector<DrawnPass> passes;
     for (int minute = 0; minute < 4; ++minute) {
         const DateTime moment{6, 15, 1994, 3, int16_t(30 + minute), 0};
-        const ViewFrame f = viewFrame(view, 45.05, 93.21, dayNumber(moment), decimalHours(3, 30 + minute, 0),
-                                      180, 0, SkyWindow{11, 5, 40, -20});
+        const ViewFrame f =
+            viewFrame(ViewSetup{.view = view,
+                                .place = GeoPlace{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21},
+                                .dayNumber = dayNumber(moment),
+                                .greenwichHours = decimalHours(3, 30 + minute, 0),
+                                .viewDirectionDeg = 180,
+                                .window = SkyWindow{11, 5, 40, -20}});
         draw(f, shown, trails);
         passes.push_back({screenPixels(), shown.points, refusedObjects(f, shown)});
     }

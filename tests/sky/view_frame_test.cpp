@@ -74,7 +74,13 @@ ViewFrame startCase(const ViewCase& c) {
     settings.zenithViewAngle = c.zenithAngle;
     const DayNumber d = dayNumber(c.moment);
     const double h = decimalHours(c.moment.hour, c.moment.minute, c.moment.second);
-    return viewFrame(c.view, c.lat, c.lon, d, h, c.vd, c.zenithAngle, c.window);
+    return viewFrame(ViewSetup{.view = c.view,
+                               .place = GeoPlace{.latitudeDegrees = c.lat, .longitudeWestDegrees = c.lon},
+                               .dayNumber = d,
+                               .greenwichHours = h,
+                               .viewDirectionDeg = c.vd,
+                               .zenithViewAngleDeg = c.zenithAngle,
+                               .window = c.window});
 }
 
 // Counts the places whose points differ, reporting the first few.

@@ -142,8 +142,7 @@ SkyChartRequest horizonRequest(ChartTheme theme, LabelAmount labels) {
     SkyChartRequest r;
     r.catalogue = &testCatalogue();
     r.view = HorizonView;
-    r.latitudeDeg = 51.48;
-    r.longitudeDeg = 0;
+    r.place = GeoPlace{.latitudeDegrees = 51.48, .longitudeWestDegrees = 0};
     r.moment = DateTime{8, 12, 2026, 21, 0, 0};
     r.theme = theme;
     r.labels = labels;
@@ -589,7 +588,14 @@ TEST(ChartProjection, TheChartsViewsAreTheProgramsProjections) {
     SkyStyle style = SkyStyle{};
     style.zenithViewAngleDeg = 20;
     for (int16_t view : {HorizonView, ZenithView}) {
-        const ChartView chart = chartView(view, 45.05, 93.21, d, hours, 135, 20, SkyWindow{}, plot, 20);
+        const ChartView chart =
+            chartView(ViewSetup{.view = view,
+                                .place = GeoPlace{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21},
+                                .dayNumber = d,
+                                .greenwichHours = hours,
+                                .viewDirectionDeg = 135,
+                                .zenithViewAngleDeg = 20},
+                      plot, 20);
         int compared = 0;
         for (double ra = 0.25; ra < 24; ra += 0.5)
             for (double dec = -80; dec <= 85; dec += 5) {
