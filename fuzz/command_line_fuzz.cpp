@@ -30,10 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readArgumentLines(data, size, "celovine", lines);
 
     settings = Settings{};
-    optionScanner = OptionScanner{};
-    optionScanner.report = false;
+    OptionScanner scanner;
+    scanner.report = false;
     std::vector<const char*> refusal;
-    switch (scanCommandLine(lines.count(), lines.argv.data(), settings, refusal)) {
+    switch (scanCommandLine(scanner, lines.count(), lines.argv.data(), settings, refusal)) {
         case CommandLineVerdict::Accepted:
             if (!settingsInRange()) __builtin_trap();
             break;

@@ -1,7 +1,9 @@
 // Every test starts on the platform as the program finds it, as it would in
 // a process of its own: the text screen (no graphics device left open by an
-// earlier test), no mouse driver state (no button still held, no counts) and
-// the default action of the ending signals (no handler of an earlier test).
+// earlier test, no mode remembered), no mouse driver state (no button still
+// held, no counts, no mouse found), no voice output, the real clock (neither
+// simulated nor frozen), no break pending or hooked, and the default action of
+// the ending signals (no handler of an earlier test).
 // Every suite starts with no catalogue loaded and the settings' defaults (a
 // suite may load the catalogue once for its tests in SetUpTestSuite). The
 // tests also run shuffled in one process, so what one test leaves must never
@@ -14,8 +16,10 @@
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
+#include "platform/clock.h"
 #include "platform/graphics_device.h"
 #include "platform/mouse_driver.h"
+#include "platform/process.h"
 #include "shell/settings_instance.h"
 #include "test_catalogue.h"
 
@@ -30,6 +34,10 @@ class FreshStart : public ::testing::EmptyTestEventListener {
         plat::mouse::resetDriver();
         forgetMouse();
         forgetSound();
+        plat::clock::useSimulatedTime(false);
+        plat::clock::thawLocalTime();
+        plat::process::forgetBreaks();
+        plat::process::setBreakHook(nullptr);
         for (int signal : kEndingSignals) std::signal(signal, SIG_DFL);
     }
     void OnTestSuiteStart(const ::testing::TestSuite&) override {

@@ -140,6 +140,10 @@ void pollBreak() {
     breakHook();
 }
 
+void forgetBreaks() {
+    pendingBreaks.store(0, std::memory_order_relaxed);
+}
+
 void installBreakSignal() {
     backend::installInterruptHandler(requestBreak);
 }

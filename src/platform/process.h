@@ -38,6 +38,7 @@ void setBreakHook(BreakHook hook);
 void requestBreak();  // for backends and signal handlers
 bool breakPending();
 void pollBreak();           // runs the hook when a break is pending (called by input polls)
+void forgetBreaks();        // drops the pending breaks unrun (a fresh run of the program)
 void installBreakSignal();  // SIGINT requests a break (called by startPlatform)
 
 // Ends the process: shuts the platform down (window closed, terminal

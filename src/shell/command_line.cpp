@@ -17,62 +17,58 @@
 #include "shell/settings_instance.h"
 #include "shell/usage_text.h"
 
-OptionScanner optionScanner;
-
 namespace {
 
-void reportBadOption(int letter) {
-    if (optionScanner.report)
-        printStandardError("Command line option (%c): %s\n", letter, std::strerror(EINVAL));
+void reportBadOption(const OptionScanner& s, int letter) {
+    if (s.report) printStandardError("Command line option (%c): %s\n", letter, std::strerror(EINVAL));
 }
 
 // Ends the scan of the current argument and moves to the next.
-void nextArgument() {
-    ++optionScanner.index;
-    optionScanner.position = nullptr;
+void nextArgument(OptionScanner& s) {
+    ++s.index;
+    s.position = nullptr;
 }
 
 }  // namespace
 
-int nextOption(int argumentCount, char** arguments, const char* optionString) {
-    OptionScanner& s = optionScanner;
+int nextOption(OptionScanner& s, int argumentCount, char** arguments, const char* optionString) {
     if (s.index >= argumentCount) return kOptionEnd;
     if (s.position == nullptr) {
         const char* argument = arguments[s.index];
         if (argument[0] != '-') return kOptionEnd;
         s.position = argument + 1;
         if (*s.position == '-') {
-            nextArgument();
+            nextArgument(s);
             return kOptionEnd;
         }
     }
     const char letter = *s.position++;
     if (letter == '\0') {
-        nextArgument();
+        nextArgument(s);
         return kOptionEnd;
     }
     const char* entry = std::strchr(optionString, letter);
     if (letter == ':' || entry == nullptr) {
-        reportBadOption(letter);
-        if (*s.position == '\0') nextArgument();
+        reportBadOption(s, letter);
+        if (*s.position == '\0') nextArgument(s);
         return '?';
     }
     if (entry[1] == ':') {
         if (*s.position != '\0') {
             s.value = s.position;
-            nextArgument();
+            nextArgument(s);
         } else if (s.index + 1 < argumentCount) {
             s.value = arguments[s.index + 1];
             s.index += 2;
             s.position = nullptr;
         } else {
-            reportBadOption(letter);
-            nextArgument();
+            reportBadOption(s, letter);
+            nextArgument(s);
             return '?';
         }
         return letter;
     }
-    if (*s.position == '\0') nextArgument();
+    if (*s.position == '\0') nextArgument(s);
     return letter;
 }
 
@@ -299,14 +295,14 @@ OptionResult applyOption(LineState& line, int letter, const char* value) {
 
 }  // namespace
 
-CommandLineVerdict scanCommandLine(int argumentCount, char** arguments, Settings& target,
-                                   std::vector<const char*>& refusal) {
+CommandLineVerdict scanCommandLine(OptionScanner& scanner, int argumentCount, char** arguments,
+                                   Settings& target, std::vector<const char*>& refusal) {
     LineState line{target, 0, false, false, false, {}};
     for (;;) {
-        const int letter = nextOption(argumentCount, arguments, kOptionLetters);
+        const int letter = nextOption(scanner, argumentCount, arguments, kOptionLetters);
         if (letter == kOptionEnd) break;
         const OptionResult result =
-            letter == '?' ? OptionResult::Unknown : applyOption(line, letter, optionScanner.value);
+            letter == '?' ? OptionResult::Unknown : applyOption(line, letter, scanner.value);
         if (result == OptionResult::Refused) {
             refusal = line.refusal;
             return CommandLineVerdict::Refused;
@@ -324,20 +320,17 @@ namespace {
 
 // Reads the line afresh into a copy of the settings that is thrown away.
 CommandLineVerdict scanWithoutApplying(int argumentCount, char** arguments, bool report) {
-    optionScanner = OptionScanner{};
-    optionScanner.report = report;
+    OptionScanner scanner;
+    scanner.report = report;
     Settings scratch = settings;
     std::vector<const char*> refusal;
-    return scanCommandLine(argumentCount, arguments, scratch, refusal);
+    return scanCommandLine(scanner, argumentCount, arguments, scratch, refusal);
 }
 
 }  // namespace
 
 bool commandLineShowsUsage(int argumentCount, char** arguments) {
-    const OptionScanner kept = optionScanner;
-    const CommandLineVerdict verdict = scanWithoutApplying(argumentCount, arguments, false);
-    optionScanner = kept;
-    return verdict == CommandLineVerdict::Usage;
+    return scanWithoutApplying(argumentCount, arguments, false) == CommandLineVerdict::Usage;
 }
 
 bool writeUsageWithoutDisplay(int argumentCount, char** arguments) {
@@ -349,8 +342,9 @@ bool writeUsageWithoutDisplay(int argumentCount, char** arguments) {
 }
 
 void readCommandLine(int argumentCount, char** arguments) {
+    OptionScanner scanner;
     std::vector<const char*> refusal;
-    switch (scanCommandLine(argumentCount, arguments, settings, refusal)) {
+    switch (scanCommandLine(scanner, argumentCount, arguments, settings, refusal)) {
         case CommandLineVerdict::Accepted:
             return;
         case CommandLineVerdict::Refused:

@@ -10,7 +10,7 @@ struct Settings;
 constexpr const char* kOptionLetters = "X:sndveEcmhl:x:iIC:MAP:V:S:w";
 constexpr int kOptionEnd = -1;
 
-// The option scanner's state, kept for the run.
+// The option scanner's state, kept for the scan of one command line.
 struct OptionScanner {
     int index = 1;                   // the argument being read
     const char* position = nullptr;  // inside that argument; null between arguments
@@ -18,21 +18,20 @@ struct OptionScanner {
     bool report = true;              // errors are written on standard error
 };
 
-extern OptionScanner optionScanner;
-
-// The next option letter, '?' for an error (reported), or kOptionEnd.
-int nextOption(int argumentCount, char** arguments, const char* optionString);
+// The next option letter, '?' for an error (reported when the scanner says
+// so), or kOptionEnd; the scanner moves on.
+int nextOption(OptionScanner& scanner, int argumentCount, char** arguments, const char* optionString);
 
 // What a command line comes to: every argument one recognised option, the
 // first refusal of a value or a combination (its message lines are handed
 // out), or the usage text for anything not understood.
 enum class CommandLineVerdict { Accepted, Refused, Usage };
 // Applies the options to target, in order, until the first refusal. Reads
-// the arguments through the option scanner as it stands.
-CommandLineVerdict scanCommandLine(int argumentCount, char** arguments, Settings& target,
-                                   std::vector<const char*>& refusal);
-// Whether the command line would show the usage text; settings and the
-// scanner are left as they were, and nothing is reported.
+// the arguments through the scanner as it stands.
+CommandLineVerdict scanCommandLine(OptionScanner& scanner, int argumentCount, char** arguments,
+                                   Settings& target, std::vector<const char*>& refusal);
+// Whether the command line would show the usage text; the settings are left
+// as they were, and nothing is reported.
 bool commandLineShowsUsage(int argumentCount, char** arguments);
 
 // With standard output not a terminal (a pipe, a file), a command line that
@@ -40,7 +39,8 @@ bool commandLineShowsUsage(int argumentCount, char** arguments);
 // opened: true when it was written and the program should end with status 0.
 bool writeUsageWithoutDisplay(int argumentCount, char** arguments);
 
-// Applies the options to the settings; returns when the line was good, else
+// Applies the options to the settings, read from the first argument after
+// the program's name; returns when the line was good, else
 // ends the program (status -1 after a refusal, 0 after the usage text).
 void readCommandLine(int argumentCount, char** arguments);
 

@@ -9,9 +9,9 @@
 #include "platform/process.h"
 #include "platform/text_screen.h"
 
-int16_t breakCount = 0;
-
 namespace {
+
+int16_t breakCount = 0;  // the breaks seen, a nested one included
 
 constexpr const char* kBreakMessage = "Ctrl-Break Terminated Program at Your Request.";
 constexpr double kFirstBreakWaitMs = 3000.0;

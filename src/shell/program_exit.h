@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-extern int16_t breakCount;
-
 // Runs from the next input poll after Ctrl-Break: the screen back to text,
 // the message, a wait on the first break, and the end of the program.
 int onCtrlBreak();

@@ -18,7 +18,6 @@ namespace {
 // a fresh scanner and fresh settings.
 void readLine(std::vector<std::string> words) {
     settings = Settings{};
-    optionScanner = OptionScanner{};
     words.insert(words.begin(), "celovine");
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
@@ -95,8 +94,8 @@ TEST(CommandLineTest, ScannerSplitsArgumentsAsTheOptionStringSays) {
     };
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.label);
-        optionScanner = OptionScanner{};
-        optionScanner.report = false;
+        OptionScanner scanner;
+        scanner.report = false;
         std::vector<std::string> words = c.words;
         words.insert(words.begin(), "celovine");
         std::vector<char*> arguments;
@@ -104,7 +103,7 @@ TEST(CommandLineTest, ScannerSplitsArgumentsAsTheOptionStringSays) {
         std::string got;
         for (int guard = 0; guard < 10; ++guard) {
             const int letter =
-                nextOption(static_cast<int>(arguments.size()), arguments.data(), kOptionLetters);
+                nextOption(scanner, static_cast<int>(arguments.size()), arguments.data(), kOptionLetters);
             got += letter == kOptionEnd ? '.' : static_cast<char>(letter);
             if (letter == kOptionEnd) break;
         }
