@@ -51,7 +51,7 @@ void measurePlaces(Errors& classic, Errors& accurate) {
         accurate[p.body].push_back(
             reference::separationDegrees(place.raHours, place.decDegrees, p.raHours, p.decDegrees));
     }
-    for (const reference::Place& p : reference::readPlaces(reference::kWideSpanPlaces)) {
+    for (const reference::Place& p : reference::readPlaces(reference::kAstronomyEnginePlaces)) {
         double lambda, beta, phase, ra, dec;
         bodyEclipticPosition(p.body, p.dUt, lambda, beta, phase);
         eclipticToEquatorial(lambda, beta, ra, dec);
@@ -73,7 +73,7 @@ void measureRiseSets(Errors& classic, Errors& accurate) {
         addMinutes(accurate[r.body], e.hasRise, e.riseUt, r.hasRise, r.riseUt);
         addMinutes(accurate[r.body], e.hasSet, e.setUt, r.hasSet, r.setUt);
     }
-    for (const reference::RiseSet& r : reference::readRiseSets(reference::kWideSpanRiseSets)) {
+    for (const reference::RiseSet& r : reference::readRiseSets(reference::kAstronomyEngineRiseSets)) {
         if (r.year < 1950 || r.year >= 2050) continue;
         // The classic model's geometric rise and set for the position at the date's 0h.
         const DayNumber day0 = std::floor(r.startUt - r.zone / 24.0 + 1e-9) + 0.0;

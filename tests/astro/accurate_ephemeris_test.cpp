@@ -1,6 +1,7 @@
 // The accurate ephemeris and the classic model against reference places and
 // rise/set times (tests/astro/data, made by tools/ephemeris_reference): JPL
-// DE405 through skyfield for 1960-2059, astronomy-engine for 1900-2100.
+// DE405 through skyfield for 1960-2059, the Swiss Ephemeris through skyfield
+// for 1800-2199, and astronomy-engine for the classic model.
 #include "astro/accurate_ephemeris.h"
 
 #include <gtest/gtest.h>
@@ -27,20 +28,18 @@ using reference::separationDegrees;
 struct BodyTolerance {
     int body;
     double de405Degrees;    // largest error of the accurate model against DE405, 1960..2059
-    double wideDegrees;     // against astronomy-engine, 1900..2100
-    double classicDegrees;  // largest error of the classic model, 1950..2050
+    double swissDegrees;    // against the Swiss Ephemeris, 1800..2199
+    double classicDegrees;  // largest error of the classic model against astronomy-engine, 1950..2050
 };
 
-// Against DE405 the model's own errors: the Moon's series (MOON98) up to
-// about 9 seconds of arc, Neptune's VSOP87 in libnova up to 3. Against
-// astronomy-engine the reference's truncated series add theirs: Saturn to
-// Neptune differ from libnova's VSOP87 by up to about 20 seconds of arc at
-// every epoch alike.
+// The model's own errors: the Moon's series (MOON98) up to about 9 seconds
+// of arc, libnova's VSOP87 for Uranus and Neptune and its Pluto theory (near
+// 2099) up to about 3.
 constexpr BodyTolerance kTolerances[] = {
-    {Sun, 0.0005, 0.005, 0.055},   {Moon, 0.004, 0.005, 0.24},    {Mercury, 0.0005, 0.005, 3.3},
-    {Venus, 0.0005, 0.005, 1.1},   {Mars, 0.0005, 0.005, 2.7},    {Jupiter, 0.0005, 0.005, 1.1},
-    {Saturn, 0.001, 0.0065, 1.35}, {Uranus, 0.001, 0.0065, 1.45}, {Neptune, 0.0015, 0.0065, 1.6},
-    {Pluto, 0.0005, 0.01, 6.0},
+    {Sun, 0.0005, 0.0005, 0.055}, {Moon, 0.004, 0.004, 0.24},   {Mercury, 0.0005, 0.0005, 3.3},
+    {Venus, 0.0005, 0.0005, 1.1}, {Mars, 0.0005, 0.0005, 2.7},  {Jupiter, 0.0005, 0.0005, 1.1},
+    {Saturn, 0.001, 0.001, 1.35}, {Uranus, 0.001, 0.001, 1.45}, {Neptune, 0.0015, 0.0015, 1.6},
+    {Pluto, 0.0005, 0.0015, 6.0},
 };
 
 // Largest angle (degrees) per body between the accurate model's topocentric
@@ -65,16 +64,16 @@ TEST(AccurateEphemerisTest, PlacesAgreeWithDe405) {
         EXPECT_LT(largest[t.body], t.de405Degrees) << fullBodyName(t.body);
 }
 
-TEST(AccurateEphemerisTest, PlacesHoldFrom1900To2100) {
-    std::map<int, double> largest = largestAccurateErrors(reference::kWideSpanPlaces, 1500);
+TEST(AccurateEphemerisTest, PlacesHoldFrom1800To2200) {
+    std::map<int, double> largest = largestAccurateErrors(reference::kSwissPlaces, 1500);
     for (const BodyTolerance& t : kTolerances)
-        EXPECT_LT(largest[t.body], t.wideDegrees) << fullBodyName(t.body);
+        EXPECT_LT(largest[t.body], t.swissDegrees) << fullBodyName(t.body);
 }
 
 // The classic model is kept as it is: this catches a change that makes it worse.
 TEST(AccurateEphemerisTest, ClassicModelStaysWithinItsKnownErrors) {
     std::map<int, double> largest;
-    for (const reference::Place& p : reference::readPlaces(reference::kWideSpanPlaces)) {
+    for (const reference::Place& p : reference::readPlaces(reference::kAstronomyEnginePlaces)) {
         if (p.year < 1950 || p.year >= 2050) continue;
         double lambda, beta, phase, ra, dec;
         bodyEclipticPosition(p.body, p.dUt, lambda, beta, phase);
@@ -120,7 +119,7 @@ TEST(AccurateEphemerisTest, DeltaTKnownValues) {
 }
 
 TEST(AccurateRiseSetTest, TimesAgreeWithTheReferencesWithinAMinute) {
-    for (const std::string& file : {reference::kDe405RiseSets, reference::kWideSpanRiseSets}) {
+    for (const std::string& file : {reference::kDe405RiseSets, reference::kSwissRiseSets}) {
         int compared = 0;
         for (const reference::RiseSet& r : reference::readRiseSets(file)) {
             const RiseSetEvents found = findAccurateRiseSet(

@@ -16,6 +16,8 @@ measure the ephemeris and the frame, not the two Delta T's.
     /usr/bin/python3 make_jpl_reference.py polar   > ../../tests/astro/data/polar_riseset.txt
     /usr/bin/python3 make_jpl_reference.py positions > ../../tests/astro/data/de405_positions.txt
     /usr/bin/python3 make_jpl_reference.py riseset > ../../tests/astro/data/de405_riseset.txt
+    /usr/bin/python3 make_jpl_reference.py positions swiss > ../../tests/astro/data/swiss_positions.txt
+    /usr/bin/python3 make_jpl_reference.py riseset swiss > ../../tests/astro/data/swiss_riseset.txt
     /usr/bin/python3 make_jpl_reference.py zenith    # the cases of the zenith view's pixel test
 """
 

@@ -1,10 +1,10 @@
-// Writes the reference tables that the accurate ephemeris is tested against:
-// apparent places and rise/set times from astronomy-engine, an independent
-// modern ephemeris (VSOP87 planets, a truncated ELP Moon, TOP2013 Pluto),
-// for a fixed spread of moments from 1900 to 2100 and places on every
-// continent. The horizon places, the bright stars and the high-latitude
-// rise/set come from JPL DE405 and the Swiss Ephemeris instead
-// (make_jpl_reference.py).
+// Writes reference tables from astronomy-engine, an independent modern
+// ephemeris (VSOP87 planets, a truncated ELP Moon, TOP2013 Pluto), for a
+// fixed spread of moments from 1900 to 2100 and places on every continent:
+// the apparent places and rise/set times that the classic model is measured
+// against, Jupiter's moons and the physical data. The accurate model's places,
+// horizon places, stars and rise/set come from JPL DE405 and the Swiss
+// Ephemeris (make_jpl_reference.py).
 //
 //   cd tools/ephemeris_reference && npm install astronomy-engine@2
 //   node make_reference.mjs positions > ../../tests/astro/data/ephemeris_positions.txt

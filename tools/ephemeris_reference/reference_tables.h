@@ -20,11 +20,14 @@ namespace reference {
 inline const std::string kDataDir = std::string(CELOVINE_SOURCE_DIR) + "/tests/astro/data/";
 
 // The tables of places and of rise/set times: JPL DE405 through skyfield,
-// 1960-2059, and astronomy-engine, 1900-2100.
+// 1960-2059; the Swiss Ephemeris through skyfield, 1800-2199; and
+// astronomy-engine, 1900-2100, for the classic model.
 inline const std::string kDe405Places = "de405_positions.txt";
 inline const std::string kDe405RiseSets = "de405_riseset.txt";
-inline const std::string kWideSpanPlaces = "ephemeris_positions.txt";
-inline const std::string kWideSpanRiseSets = "ephemeris_riseset.txt";
+inline const std::string kSwissPlaces = "swiss_positions.txt";
+inline const std::string kSwissRiseSets = "swiss_riseset.txt";
+inline const std::string kAstronomyEnginePlaces = "ephemeris_positions.txt";
+inline const std::string kAstronomyEngineRiseSets = "ephemeris_riseset.txt";
 
 struct Place {
     int year = 0;
