@@ -39,7 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!made) return 0;
     // The save file lies in the save folder: set, so that nothing is written
     // into the folder the fuzzer runs in.
-    dataDirectory = directory;
     SaveFileName name{directory};
     std::FILE* file = std::fopen(saveFilePath(name).c_str(), "wb");
     if (file == nullptr) return 0;

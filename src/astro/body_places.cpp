@@ -67,18 +67,17 @@ DailyRiseSet dailyRiseSetBy(EphemerisModel model, int body, const DateTime& gree
     return dailyRiseSet(body, greenwich, zone, observer);
 }
 
-void bodyOrbitPlaceBy(EphemerisModel model, int body, DayNumber d, bool withHeight, double& lDegrees,
-                      double& rAu, double& heightAu) {
+OrbitPlace bodyOrbitPlaceBy(EphemerisModel model, int body, DayNumber d, bool withHeight) {
+    OrbitPlace p;
     if (model == EphemerisModel::Accurate) {
-        accurateOrbitPlace(body, d, lDegrees, rAu, heightAu);
-        if (!withHeight || body == Earth) heightAu = 0;
-        return;
+        accurateOrbitPlace(body, d, p.longitudeDegrees, p.radiusAu, p.heightAu);
+        if (!withHeight || body == Earth) p.heightAu = 0;
+        return p;
     }
-    heightAu = 0;
     if (withHeight && body != Earth) {
         double lambda = 0, beta = 0, phase = 0;
-        planetPosition(d, body, lambda, beta, phase, heightAu);
+        planetPosition(d, body, lambda, beta, phase, p.heightAu);
     }
-    lDegrees = rAu = 0;
-    planetOrbitPosition(d, body, lDegrees, rAu);
+    planetOrbitPosition(d, body, p.longitudeDegrees, p.radiusAu);
+    return p;
 }

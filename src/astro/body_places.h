@@ -41,11 +41,17 @@ bool bodyPhysicalDataBy(EphemerisModel model, int body, DayNumber d, const GeoPl
 void bodyDistancesBy(EphemerisModel model, int body, DayNumber d, const GeoPlace& observer, double& fromSunAu,
                      double& fromEarthAu);
 
-// Heliocentric place of body 1..9 for the orbit views: longitude (degrees,
-// 0..360) and radius vector (AU) in the orbit plane, and, when withHeight,
-// the height above the ecliptic (AU; 0 for the Earth).
-void bodyOrbitPlaceBy(EphemerisModel model, int body, DayNumber d, bool withHeight, double& lDegrees,
-                      double& rAu, double& heightAu);
+// A heliocentric place as the orbit views show it: longitude (degrees,
+// 0..360) and radius vector (AU) in the orbit plane, and the height above
+// the ecliptic (AU).
+struct OrbitPlace {
+    double longitudeDegrees = 0;
+    double radiusAu = 0;
+    double heightAu = 0;
+};
+
+// The place of body 1..9; the height only when withHeight (0 for the Earth).
+OrbitPlace bodyOrbitPlaceBy(EphemerisModel model, int body, DayNumber d, bool withHeight);
 
 // The rise/set report's values for body 0..10 (the Earth excepted) on the
 // observer's local date of the Greenwich moment. Zone in hours positive west.

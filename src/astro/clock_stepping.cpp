@@ -91,9 +91,8 @@ void holdInsideCalendar(Fields& f) {
 
 }  // namespace
 
-bool stepClock(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute, int16_t& second,
-               int mode, int rate) {
-    Fields f{month, day, fullYear(year), hour, minute, second};
+bool stepClock(DateTime& moment, int mode, int rate) {
+    Fields f{moment.month, moment.day, fullYear(moment.year), moment.hour, moment.minute, moment.second};
     const bool legal = addIncrement(f, mode, rate);
     f.minute += carryFloor(f.second, 60);
     f.hour += carryFloor(f.minute, 60);
@@ -103,16 +102,11 @@ bool stepClock(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16
     f.month += 1;
     carryDays(f);
     holdInsideCalendar(f);
-    month = int16_t(f.month);
-    day = int16_t(f.day);
-    year = int16_t(f.year);
-    hour = int16_t(f.hour);
-    minute = int16_t(f.minute);
-    second = int16_t(f.second);
+    moment.month = int16_t(f.month);
+    moment.day = int16_t(f.day);
+    moment.year = int16_t(f.year);
+    moment.hour = int16_t(f.hour);
+    moment.minute = int16_t(f.minute);
+    moment.second = int16_t(f.second);
     return legal;
-}
-
-bool stepClock(DateTime& moment, int mode, int rate) {
-    return stepClock(moment.month, moment.day, moment.year, moment.hour, moment.minute, moment.second, mode,
-                     rate);
 }

@@ -13,6 +13,4 @@
 // whose local date, in any zone, is inside the calendar too.
 // An illegal mode adds nothing, normalises, and returns false (the caller
 // reports it); a legal one returns true.
-bool stepClock(int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute, int16_t& second,
-               int mode, int rate);
 bool stepClock(DateTime& moment, int mode, int rate);

@@ -133,20 +133,19 @@ void showTime(OrbitLoop& s) {
         showUpdatingLine(s.request.updateMode, s.request.updateRate);
 }
 
-ScreenPoint project(const OrbitLoop& s, double angleDeg, double distanceAu, double heightAu, int16_t kind) {
+ScreenPoint project(const OrbitLoop& s, const OrbitPlace& place, int16_t kind) {
     if (s.edge)
-        return projectOrbitEdge(s.request.style, angleDeg, distanceAu, heightAu, *s.scale,
-                                PlotSymbol{.kind = kind, .trails = s.request.trails});
-    return projectOrbitTop(s.request.style, angleDeg, distanceAu, *s.scale,
+        return projectOrbitEdge(s.request.style, place.longitudeDegrees, place.radiusAu, place.heightAu,
+                                *s.scale, PlotSymbol{.kind = kind, .trails = s.request.trails});
+    return projectOrbitTop(s.request.style, place.longitudeDegrees, place.radiusAu, *s.scale,
                            PlotSymbol{.kind = kind, .trails = s.request.trails});
 }
 
 // Erases the symbol at its stored point (or leaves it as a trail) and draws
 // it at the new place.
-void moveSymbol(const OrbitLoop& s, ScreenPoint& point, bool& drawn, int16_t kind, double angleDeg,
-                double distanceAu, double heightAu) {
+void moveSymbol(const OrbitLoop& s, ScreenPoint& point, bool& drawn, int16_t kind, const OrbitPlace& place) {
     if (drawn) replotAt(s.request.style, point, PlotSymbol{.kind = kind, .trails = s.request.trails});
-    point = project(s, angleDeg, distanceAu, heightAu, kind);
+    point = project(s, place, kind);
     drawn = true;
 }
 
@@ -156,9 +155,8 @@ void plotPlanets(OrbitLoop& s) {
     if (showBody[Sun] == 1) projectOrbitTop(s.request.style, 0, 0, 1, PlotSymbol{.kind = Sun, .trails = 1});
     for (int body = Mercury; body < kPlanetCount; ++body) {
         if (showBody[body] != 1) continue;
-        double l = 0, r = 0, heightAu = 0;
-        bodyOrbitPlaceBy(s.request.ephemeris, body, s.dayNumber, s.edge, l, r, heightAu);
-        moveSymbol(s, s.bodyPoints[body], s.bodyDrawn[body], static_cast<int16_t>(body), l, r, heightAu);
+        moveSymbol(s, s.bodyPoints[body], s.bodyDrawn[body], static_cast<int16_t>(body),
+                   bodyOrbitPlaceBy(s.request.ephemeris, body, s.dayNumber, s.edge));
     }
 }
 
@@ -169,7 +167,8 @@ void plotComets(OrbitLoop& s) {
          c = c->next, ++index) {
         const CometHeliocentric h = cometHeliocentric(s.dayNumber, *c);
         bool drawn = s.cometDrawn[index];
-        moveSymbol(s, s.cometPoints[index], drawn, c->kind, h.longitudeDeg, h.radiusAu, h.heightAu);
+        moveSymbol(s, s.cometPoints[index], drawn, c->kind,
+                   OrbitPlace{h.longitudeDeg, h.radiusAu, h.heightAu});
         s.cometDrawn[index] = drawn;
     }
 }

@@ -9,10 +9,6 @@
 #include "platform/process.h"
 #include "shell/user_data_directory.h"
 
-std::string dataDirectory;
-std::string starCatalogueFilePath;
-std::string cometCatalogueFilePath;
-
 namespace {
 
 constexpr const char* kVariable = "CELOVINE";
@@ -62,4 +58,8 @@ void findDataDirectory(char** environment, std::string& path) {
     if (userPath.empty()) return;
     path = userPath;
     enterDirectory(path);
+}
+
+DataPaths dataPathsIn(const std::string& directory) {
+    return DataPaths{directory, directory + "starfile", directory + "cometfil"};
 }

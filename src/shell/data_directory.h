@@ -5,9 +5,16 @@
 
 #include <string>
 
-extern std::string dataDirectory;
-extern std::string starCatalogueFilePath;   // dataDirectory + "starfile"
-extern std::string cometCatalogueFilePath;  // dataDirectory + "cometfil"
+// Where a program's data files are: the data directory and the star and
+// comet catalogues in it.
+struct DataPaths {
+    std::string directory;  // ends in the path separator
+    std::string starFile;   // directory + "starfile"; empty: no stars are read
+    std::string cometFile;  // directory + "cometfil"
+};
+
+// The paths of the catalogues in a data directory.
+DataPaths dataPathsIn(const std::string& directory);
 
 // Fills path from the environment list ("NAME=value" entries, null-ended).
 // A named directory becomes the current directory; when it cannot be entered

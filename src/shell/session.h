@@ -6,8 +6,10 @@
 #include "catalogue/catalogue.h"
 #include "displays/jupiter_moons.h"
 #include "menus/main_menu.h"
+#include "shell/data_directory.h"
 
 struct Session {
+    DataPaths data;           // the data directory and the catalogues in it, found at start-up
     Catalogue catalogue;      // loaded at start-up, kept to the end
     JupiterView jupiterView;  // the Jupiter display's zoom, tilt and orbits, kept between its runs
     MenuState menu;           // the main menu's selection and the save file's name

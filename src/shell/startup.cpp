@@ -27,13 +27,9 @@
 
 namespace {
 
-constexpr const char* kStarFileName = "starfile";
-constexpr const char* kCometFileName = "cometfil";
-
-void loadObjects(Catalogue& catalogue) {
-    endOnLoadFailure(loadCatalogue(catalogue, cometCatalogueFilePath, starCatalogueFilePath,
-                                   settings.skipPauses != 0, settings.magnitudeLimit,
-                                   settings.starCountLimit));
+void loadObjects(Catalogue& catalogue, const DataPaths& data) {
+    endOnLoadFailure(loadCatalogue(catalogue, data.cometFile, data.starFile, settings.skipPauses != 0,
+                                   settings.magnitudeLimit, settings.starCountLimit));
 }
 
 void startGraphicsAndTitle() {
@@ -76,10 +72,10 @@ void startProgram(Session& session, int argumentCount, char** arguments) {
     detectMultitasker();
     plat::process::setBreakHook(ctrlBreakHook);
     plat::process::setEnv("TZ", "");
-    findDataDirectory(plat::process::environment(), dataDirectory);
-    starCatalogueFilePath = dataDirectory + kStarFileName;
-    cometCatalogueFilePath = dataDirectory + kCometFileName;
-    session.menu.saveFile.folder = dataDirectory;
+    std::string directory;
+    findDataDirectory(plat::process::environment(), directory);
+    session.data = dataPathsIn(directory);
+    session.menu.saveFile.folder = directory;
     restoreMenu(settings, session.menu.saveFile, 1);
     readCommandLine(argumentCount, arguments);
     setProgramDaylightRule(daylightRule(settings));
@@ -88,7 +84,7 @@ void startProgram(Session& session, int argumentCount, char** arguments) {
     initSound(settings.soundEnabled == 1);
     configurePrinter({settings.printerPasses, showMessage});
     startGraphicsAndTitle();
-    loadObjects(session.catalogue);
+    loadObjects(session.catalogue, session.data);
     stopGraphics();
     if (!multitaskerPresent()) plat::text::setTextMode(plat::text::kColour80);
     readMoment();

@@ -28,19 +28,11 @@ DateTime heldInRange(const plat::clock::CivilTime& t) {
 // instant itself, whatever zone the computer's clock is set to show; a frozen clock (CELOVINE_CLOCK) is the
 // wall clock at the observer's place, so its summer time is decided from its own reading, as for a time typed
 // in the Time form.
-double readClock(int zone, int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute,
-                 int16_t& second) {
+double readClock(int zone, DateTime& greenwich) {
     plat::clock::CivilTime frozen;
     const bool held = plat::clock::frozenGreenwichTime(frozen);
     const bool local = !held && plat::clock::frozenLocalTime(frozen);
     const DateTime now = heldInRange(held || local ? frozen : plat::clock::greenwichTime());
-    const DateTime g = local ? greenwichDateTime(now, zone) : now;
-    month = g.month, day = g.day, year = g.year, hour = g.hour;
-    minute = g.minute, second = g.second;
-    return decimalHours(hour, minute, second);
-}
-
-double readClock(int zone, DateTime& greenwich) {
-    return readClock(zone, greenwich.month, greenwich.day, greenwich.year, greenwich.hour, greenwich.minute,
-                     greenwich.second);
+    greenwich = local ? greenwichDateTime(now, zone) : now;
+    return decimalHours(greenwich.hour, greenwich.minute, greenwich.second);
 }

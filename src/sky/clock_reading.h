@@ -10,6 +10,4 @@
 // frozen clock (CELOVINE_CLOCK) read as the local civil time of the zone
 // (hours, positive west) and the program's summer-time rule. Returns the
 // Greenwich decimal hours.
-double readClock(int zone, int16_t& month, int16_t& day, int16_t& year, int16_t& hour, int16_t& minute,
-                 int16_t& second);
 double readClock(int zone, DateTime& greenwich);

@@ -144,7 +144,9 @@ void drawZenithFrame(const SkyStyle& style, int16_t updateMode, int16_t updateRa
 }
 
 void drawSkyMapFrame(const SkyStyle& style, int16_t first, int16_t updateMode, int16_t updateRate,
-                     double raLeft, double raRight, double decTop, double decBottom) {
+                     const SkyWindow& window) {
+    const double raLeft = window.raLeft, raRight = window.raRight;
+    const double decTop = window.decTop, decBottom = window.decBottom;
     const int16_t maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const int16_t m = static_cast<int16_t>(maxX * 0.12);
     setDeviceColour(8);

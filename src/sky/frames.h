@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/sky_window.h"
 #include "sky/sky_style.h"
 
 // The legend's symbols are the style's.
@@ -15,7 +16,7 @@ void drawZenithFrame(const SkyStyle& style, int16_t updateMode, int16_t updateRa
 // first 1: the whole frame; 0: clears the map and the strip above it and
 // redraws the labels, leaving the rectangle and the legend.
 void drawSkyMapFrame(const SkyStyle& style, int16_t first, int16_t updateMode, int16_t updateRate,
-                     double raLeft, double raRight, double decTop, double decBottom);
+                     const SkyWindow& window);
 
 // The compass labels (left, centre, right) for a horizon view direction; a
 // direction between the eight compass points takes the nearest one.

@@ -168,14 +168,14 @@ OrbitBodyPick nearestOrbitBody(const int16_t* showBody, int16_t orbitScale, DayN
     OrbitBodyPick best;
     for (int16_t body = 0; body <= Pluto; ++body) {
         if (!showBody || showBody[body] == 0) continue;
-        double l = 0, r = 0, height = 0;
-        if (body != Sun) bodyOrbitPlaceBy(model, body, d, false, l, r, height);
-        const double dist = orbitPickDistance(l, r, angleDeg, radiusAu, orbitScale);
+        const OrbitPlace place = body != Sun ? bodyOrbitPlaceBy(model, body, d, false) : OrbitPlace{};
+        const double dist =
+            orbitPickDistance(place.longitudeDegrees, place.radiusAu, angleDeg, radiusAu, orbitScale);
         if (!nearer(dist, best.distance)) continue;
         best.body = body;
         best.distance = dist;
-        best.angleDeg = l;
-        best.radiusAu = r;
+        best.angleDeg = place.longitudeDegrees;
+        best.radiusAu = place.radiusAu;
     }
     if (best.body < 0 || best.body == Earth) return best;
     if (model == EphemerisModel::Accurate) {

@@ -164,7 +164,7 @@ void drawFrame(SkyLoop& s) {
         drawZenithFrame(r.style, r.updateMode, r.updateRate);
     } else if (r.window) {
         const SkyWindow& w = *r.window;
-        drawSkyMapFrame(r.style, 0, r.updateMode, r.updateRate, w.raLeft, w.raRight, w.decTop, w.decBottom);
+        drawSkyMapFrame(r.style, 0, r.updateMode, r.updateRate, w);
     }
     const char* notice = accurateRangeNotice(r.ephemeris, r.moment.year);
     s.rangeNoticeShown = notice != nullptr;
@@ -465,7 +465,7 @@ void startSkyLoop(SkyLoop& loop) {
     const SkyDisplayRequest& r = loop.request;
     if (r.view == SkyMapView && r.window) {
         const SkyWindow& w = *r.window;
-        drawSkyMapFrame(r.style, 1, r.updateMode, r.updateRate, w.raLeft, w.raRight, w.decTop, w.decBottom);
+        drawSkyMapFrame(r.style, 1, r.updateMode, r.updateRate, w);
     }
 }
 

@@ -31,13 +31,13 @@ DayNumber localMidnightUt(const CivilMoment& date, int zoneHoursWest) {
     return greenwichOfLocal(CivilMoment{date.year, date.month, date.day, 0, 0, 0}, zoneHoursWest);
 }
 
-bool catalogue(std::vector<CatalogueTarget>& all, std::string& error) {
-    return readCatalogueTargets(dataDirectory + "starfile", all, error);
+bool catalogue(const ToolOptions& o, std::vector<CatalogueTarget>& all, std::string& error) {
+    return readCatalogueTargets(o.data.starFile, all, error);
 }
 
 bool tonightOutput(const ToolOptions& o, std::string& bytes, std::string& error) {
     std::vector<CatalogueTarget> all;
-    if (!catalogue(all, error)) return false;
+    if (!catalogue(o, all, error)) return false;
     TonightRequest request{placeOfSettings(),
                            dayOfDateTime(settings.moment),
                            o.almanac.minAltitudeDegrees,
@@ -65,7 +65,7 @@ bool tonightOutput(const ToolOptions& o, std::string& bytes, std::string& error)
 
 bool eventsOutput(const ToolOptions& o, std::string& bytes, std::string& error) {
     std::vector<CatalogueTarget> all;
-    if (!catalogue(all, error)) return false;
+    if (!catalogue(o, all, error)) return false;
     const int zone = settings.timeZone;
     const DateTime& now = settings.moment;
     CivilMoment today = localCivil(dayOfDateTime(now), zone);

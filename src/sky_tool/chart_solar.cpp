@@ -84,10 +84,9 @@ void note(ChartDrawing& d, ChartPoint baseline, const std::string& text, double 
 // A body's place about the Sun: x toward the vernal equinox, y a quarter
 // turn on in the ecliptic (top view) or the height above it (edge on), AU.
 void orbitPlace(const SolarChartRequest& r, int body, DayNumber d, bool edge, double& x, double& y) {
-    double l = 0, radius = 0, height = 0;
-    bodyOrbitPlaceBy(r.model, body, d, edge, l, radius, height);
-    x = radius * std::cos(l * std::numbers::pi / 180);
-    y = edge ? height : radius * std::sin(l * std::numbers::pi / 180);
+    const OrbitPlace p = bodyOrbitPlaceBy(r.model, body, d, edge);
+    x = p.radiusAu * std::cos(p.longitudeDegrees * std::numbers::pi / 180);
+    y = edge ? p.heightAu : p.radiusAu * std::sin(p.longitudeDegrees * std::numbers::pi / 180);
 }
 
 bool inside(const ChartBox& box, ChartPoint p) {

@@ -105,7 +105,7 @@ bool tableObjects(const ToolOptions& options, std::vector<CatalogueMatch>& objec
         error = "--object: catalogue objects have rows in the positions table (and in tonight's) only";
         return false;
     }
-    useStarFile(dataDirectory + "starfile");
+    useStarFile(options.data.starFile);
     return matchCatalogue(names, objects, error);
 }
 

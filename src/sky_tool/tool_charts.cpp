@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr const char* kStarFileName = "starfile";
-constexpr const char* kCometFileName = "cometfil";
-
 // The comet file's own messages go to standard output in the program; the
 // tool's standard output may be the chart itself, so they go to standard
 // error while the lists load.
@@ -64,8 +61,10 @@ struct LoadedFiles {
 LoadedFiles loadedFiles;
 
 bool loadObjects(const ToolOptions& o, Catalogue& catalogue, std::string& error) {
-    starCatalogueFilePath = drawsStars(o.product) ? dataDirectory + kStarFileName : "";
-    cometCatalogueFilePath = dataDirectory + kCometFileName;
+    DataPaths files = o.data;
+    if (!drawsStars(o.product)) files.starFile.clear();
+    const std::string& starCatalogueFilePath = files.starFile;
+    const std::string& cometCatalogueFilePath = files.cometFile;
     const LoadedFiles wanted{&catalogue, starCatalogueFilePath, cometCatalogueFilePath,
                              settings.magnitudeLimit, settings.starCountLimit};
     if (wanted == loadedFiles) return true;

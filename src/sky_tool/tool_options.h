@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/data_directory.h"
 #include "sky_tool/chart_options.h"
 #include "sky_tool/chart_series.h"
 #include "sky_tool/tool_values.h"
@@ -62,6 +63,8 @@ struct ToolOptions {
     std::optional<int> symbolSet;
     const ToolMode* mode = nullptr;  // nullptr: the mode the graphics layer detects
     std::string dataFolder;
+    DataPaths
+        data;  // the data folder found from dataFolder, CELOVINE or the installed data (applyToolSettings)
     std::optional<bool> accurateEphemeris;  // --ephemeris; unset: CELOVINE_EPHEMERIS as the program reads it
     ChartOptions chart;                 // the chart style's options (--style screen: the program's screen)
     AlmanacOptions almanac;             // tonight and events

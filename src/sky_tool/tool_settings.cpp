@@ -277,15 +277,15 @@ std::string withSeparator(std::string path) {
 // The folder --data or CELOVINE names: it must be a folder, and for a sky
 // view hold the catalogue, so that a mistyped folder is not drawn as an
 // empty sky.
-bool useNamedDataFolder(const ToolOptions& o, const std::string& folder, std::string& error) {
+bool useNamedDataFolder(ToolOptions& o, const std::string& folder, std::string& error) {
     const std::string named =
         o.dataFolder.empty() ? "CELOVINE=" + quoted(folder) : "--data " + quoted(folder);
     if (!isFolder(folder)) {
         error = named + ": not a folder; name the folder of starfile";
         return false;
     }
-    dataDirectory = withSeparator(folder);
-    if (drawsStars(o.product) && !hasCatalogue(dataDirectory)) {
+    o.data = dataPathsIn(withSeparator(folder));
+    if (drawsStars(o.product) && !hasCatalogue(o.data.directory)) {
         error = named + ": no starfile there; name the folder of starfile";
         return false;
     }
@@ -297,20 +297,19 @@ bool useNamedDataFolder(const ToolOptions& o, const std::string& folder, std::st
 // beside it, or the repository's for the programs of a build tree). The
 // tool only reads there, so no per-user copy is made and the current folder
 // stays.
-bool chooseDataFolder(const ToolOptions& o, std::string& error) {
+bool chooseDataFolder(ToolOptions& o, std::string& error) {
     const char* variable = std::getenv("CELOVINE");
     if (!o.dataFolder.empty()) return useNamedDataFolder(o, o.dataFolder, error);
     if (variable != nullptr && *variable != '\0') return useNamedDataFolder(o, variable, error);
-    dataDirectory = "./";
     const std::string installed = userDataPlaces().installedData;
-    if (!hasCatalogue(dataDirectory) && !installed.empty()) dataDirectory = withSeparator(installed);
+    o.data = dataPathsIn(!hasCatalogue("./") && !installed.empty() ? withSeparator(installed) : "./");
     return true;
 }
 
 }  // namespace
 
 bool chartDataFound(const ToolOptions& options, std::string& error) {
-    if (!drawsStars(options.product) || hasCatalogue(dataDirectory)) return true;
+    if (!drawsStars(options.product) || hasCatalogue(options.data.directory)) return true;
     error =
         "no star catalogue: the current folder holds no starfile and no data was installed with "
         "celovine-sky; name the folder of starfile with --data DIR or CELOVINE=DIR";
@@ -331,7 +330,7 @@ void leaveTrailsOut(const ToolOptions& options) {
 
 }  // namespace
 
-bool applyToolSettings(const ToolOptions& options, std::string& error) {
+bool applyToolSettings(ToolOptions& options, std::string& error) {
     settings = Settings{};
     // A chart tool's user wants the sky as it is: the accurate model unless
     // CELOVINE_EPHEMERIS names a model; --ephemeris overrides the variable,

@@ -7,9 +7,9 @@
 
 #include "sky_tool/tool_options.h"
 
-// Fills the settings record; false with a one-line message in error when a
-// file or value cannot be used.
-bool applyToolSettings(const ToolOptions& options, std::string& error);
+// Fills the settings record and the options' data paths; false with a
+// one-line message in error when a file or value cannot be used.
+bool applyToolSettings(ToolOptions& options, std::string& error);
 
 // After applyToolSettings: true unless the chart draws the catalogue's stars
 // and the data folder found holds none (error then says how to name one).

@@ -27,7 +27,7 @@ void drawView(View view) {
     const SkyStyle style = skyStyleOf(settings);
     if (view == View::Horizon) drawHorizonFrame(style, 180, 0, 1);  // facing South: East on the left
     if (view == View::Zenith) drawZenithFrame(style, 0, 1);
-    if (view == View::SkyMap) drawSkyMapFrame(style, 1, 0, 1, 8.25, 1.75, 20, -20);
+    if (view == View::SkyMap) drawSkyMapFrame(style, 1, 0, 1, SkyWindow{8.25, 1.75, 20, -20});
 }
 
 plat::term::Picture devicePicture() {

@@ -98,14 +98,14 @@ TEST(SkyFrameTest, SkyMapRedrawReplacesLabelsWithoutTraces) {
     // the second window drawn afresh.
     startTestScreen();
     resetSkyMapLabels();
-    drawSkyMapFrame(skyStyleOf(settings), 1, 4, 2, 8, 2, 30, -30);
+    drawSkyMapFrame(skyStyleOf(settings), 1, 4, 2, SkyWindow{8, 2, 30, -30});
     projectSkyMap(skyStyleOf(settings), SkyPoint{.raHours = 5, .decDegrees = 0}, SkyWindow{8, 2, 30, -30},
                   PlotSymbol{.kind = 11, .enlargedStars = 1, .magnitude = 1});  // an object inside the map
-    drawSkyMapFrame(skyStyleOf(settings), 0, 4, 2, 13.5, 1, 65, 15);
+    drawSkyMapFrame(skyStyleOf(settings), 0, 4, 2, SkyWindow{13.5, 1, 65, 15});
     const std::vector<uint8_t> redrawn = screenPixels();
     startTestScreen();
     resetSkyMapLabels();
-    drawSkyMapFrame(skyStyleOf(settings), 1, 4, 2, 13.5, 1, 65, 15);
+    drawSkyMapFrame(skyStyleOf(settings), 1, 4, 2, SkyWindow{13.5, 1, 65, 15});
     EXPECT_TRUE(screenPixels() == redrawn);
     // The rectangle lies just outside the projected area.
     EXPECT_NE(pixelAt(76, 10), 0);
@@ -172,7 +172,7 @@ TEST(SkyFrameTest, EveryModeFillsItsScreen) {
         EXPECT_GE(north.y, 10) << label;
         EXPECT_LE(south.y, maxY - 10) << label;
         startTestScreen(mode);
-        drawSkyMapFrame(skyStyleOf(settings), 1, 0, 1, 8, 2, 30, -30);
+        drawSkyMapFrame(skyStyleOf(settings), 1, 0, 1, SkyWindow{8, 2, 30, -30});
         const int m = static_cast<int>(maxX * 0.12);
         EXPECT_NE(pixelAt(m, 10), 0) << label << ": map corner";
         EXPECT_NE(pixelAt(maxX - 1 - m, maxY - 31), 0) << label << ": map corner";
