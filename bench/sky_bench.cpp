@@ -206,8 +206,11 @@ void bareLoop(benchmark::State& state, int16_t view) {
 // and with a first pass drawn before the timing: today's routine kept as it
 // was (todays_catalogue_stage.cpp, the baseline), or the pass's (the sweep,
 // then drawFlaggedObjects a block at a time after an input poll, as
-// plotCatalogue runs them). A second a pass, trails off.
+// plotCatalogue runs them, the sweep with the instruction set of the second
+// argument: 0 SSE2, 1 AVX2, 2 AVX-512). A second a pass, trails off.
 void catalogueStage(benchmark::State& state, int16_t view, bool today) {
+    const InstructionSet set = today ? bestInstructionSet() : InstructionSet(state.range(1));
+    if (!instructionSetAvailable(set)) return state.SkipWithError("the processor lacks the instruction set");
     prepareSky();
     const int shown = useCutoffs(state.range(0));
     SkyDisplayRequest r = benchRequest(view, state.range(0));
@@ -230,7 +233,7 @@ void catalogueStage(benchmark::State& state, int16_t view, bool today) {
         if (today) {
             runTodaysCatalogueStage({&f, 0, r.enlargedStars, bestInstructionSet(), &input}, objects, columns);
         } else {
-            placeShownObjects(f, objects);
+            placeShownObjects(f, objects, set);
             const ShownDrawing drawing{&f, 0, r.enlargedStars, skyStyleOf(settings)};
             const size_t n = objects.objects.size();
             for (size_t block = 0; block < n; block += kShownObjectsPerPoll) {
@@ -243,6 +246,7 @@ void catalogueStage(benchmark::State& state, int16_t view, bool today) {
     pass();
     for (auto _ : state) pass();
     countPerObject(state, shown);
+    state.SetLabel(instructionSetName(set));
 }
 
 void BM_HorizonCatalogueToday(benchmark::State& s) {
@@ -292,12 +296,12 @@ BENCHMARK(BM_ZenithBareLoop)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkyMapPass)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkyMapBareLoop)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 // Every object shown: 1 the shipped catalogue, 2 and 3 the 32,768 objects
-// in order and shuffled.
+// in order and shuffled; the pass's stage for each instruction set.
 BENCHMARK(BM_HorizonCatalogueToday)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HorizonCatalogue)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HorizonCatalogue)->ArgsProduct({{1, 2, 3}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZenithCatalogueToday)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ZenithCatalogue)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZenithCatalogue)->ArgsProduct({{1, 2, 3}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkyMapCatalogueToday)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SkyMapCatalogue)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkyMapCatalogue)->ArgsProduct({{1, 2, 3}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,9 +1,12 @@
 // celovine-sky as whole processes: one screen-style PNG chart, one table, and
 // a year of daily charts in one command beside the same year as 365 commands
-// (the baseline, as the year had to be made before). CELOVINE_BENCH_SKY_PROGRAM
-// names another build's program to compare with.
+// (the baseline, as the year had to be made before), each into an empty
+// folder; the counter cpu_ms is the processes' CPU time beside the elapsed
+// time. CELOVINE_BENCH_SKY_PROGRAM names another build's program to compare
+// with.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,35 +63,65 @@ std::vector<std::string> withPlace(std::vector<std::string> arguments) {
     return arguments;
 }
 
-void runEach(benchmark::State& state, const std::vector<std::string>& arguments) {
-    for (auto _ : state)
+// The CPU time (user and system) of the ended children so far, in ms.
+double childrenCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The counter cpu_ms: the children's CPU time an iteration, beside the
+// elapsed time the benchmark measures (which holds the waits for the disk).
+void countCpu(benchmark::State& state, double startCpuMs) {
+    if (state.iterations() > 0)
+        state.counters["cpu_ms"] = (childrenCpuMs() - startCpuMs) / double(state.iterations());
+}
+
+// Each run writes into an empty folder (emptied outside the timing).
+void runEach(benchmark::State& state, const std::string& folder, const std::vector<std::string>& arguments) {
+    const double startCpuMs = childrenCpuMs();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        state.ResumeTiming();
         if (!runSky(arguments)) return state.SkipWithError("celovine-sky did not end with status 0");
+    }
+    countCpu(state, startCpuMs);
 }
 
 void BM_SkyToolPng(benchmark::State& state) {
     const std::string folder = outputFolder();
-    runEach(state, withPlace({"horizon", "--style", "screen", "--at", "2026-06-15 21:00", "-o",
-                              folder + "/chart.png"}));
+    runEach(
+        state, folder,
+        withPlace({"horizon", "--style", "screen", "--at", "2026-06-15 21:00", "-o", folder + "/chart.png"}));
     std::filesystem::remove_all(folder);
 }
 
 void BM_SkyToolTable(benchmark::State& state) {
     const std::string folder = outputFolder();
-    runEach(state, withPlace({"positions", "--at", "2026-06-15 21:00", "-o", folder + "/table.txt"}));
+    runEach(state, folder, withPlace({"positions", "--at", "2026-06-15 21:00", "-o", folder + "/table.txt"}));
     std::filesystem::remove_all(folder);
 }
 
 void BM_SkyToolYearOneCommand(benchmark::State& state) {
     const std::string folder = outputFolder();
-    runEach(state, withPlace({"horizon", "--style", "screen", "--at", "2026-01-01 21:00", "--every", "1d",
-                              "--until", "2026-12-31", "-o", folder + "/chart-%Y%m%d.png"}));
+    runEach(state, folder,
+            withPlace({"horizon", "--style", "screen", "--at", "2026-01-01 21:00", "--every", "1d", "--until",
+                       "2026-12-31", "-o", folder + "/chart-%Y%m%d.png"}));
     std::filesystem::remove_all(folder);
 }
 
 // The baseline: the same 365 charts as 365 commands.
 void BM_SkyToolYearOneCommandEachDay(benchmark::State& state) {
     const std::string folder = outputFolder();
+    const double startCpuMs = childrenCpuMs();
     for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        state.ResumeTiming();
         for (int day = 0; day < 365; ++day) {
             char moment[32], file[64];
             const int month = 1 + day / 31 % 12, dayOfMonth = 1 + day % 28;  // 365 distinct days
@@ -98,6 +131,7 @@ void BM_SkyToolYearOneCommandEachDay(benchmark::State& state) {
                 return state.SkipWithError("celovine-sky did not end with status 0");
         }
     }
+    countCpu(state, startCpuMs);
     std::filesystem::remove_all(folder);
 }
 

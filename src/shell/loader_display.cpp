@@ -35,10 +35,10 @@ LoaderLayout graphicsLayout() {
 }
 
 // Stroked font, direction 0, size 9/16, centred horizontally. The terminal
-// shows text of the 8x8 bitmap font as characters but the stroked font only
-// as a picture, which its cells leave unreadable ("STARFILE. not found" is
-// the one word on what went wrong); there the lines are drawn in the bitmap
-// font at its own size.
+// writes the texts of both fonts as characters; there the lines are drawn in
+// the bitmap font at its own size, the bottom-aligned one lifted, so that
+// each keeps a row of its own ("STARFILE. not found" is the one word on what
+// went wrong).
 void drawLoaderText(const char* text, int x, int y, bool bottomAligned, int colour) {
     const int16_t vertical = bottomAligned ? 0 : 2;
     if (plat::backendKind() == plat::BackendKind::Terminal) {
