@@ -44,7 +44,7 @@ BENCHMARK(BM_AllBodyPositions);
 void BM_ReportRefresh(benchmark::State& state) {
     const ReportKind kind = static_cast<ReportKind>(state.range(0));
     plat::text::setTextMode(plat::text::kColour80);
-    ReportRequest request = reportRequestFromSettings();
+    ReportRequest request = reportRequestFromSettings(Settings{});
     request.moment = {1, 1, 1990, 12, 0, 0};
     request.updateMode = 2;  // a minute per refresh: no clock read, no wrap of the year
     for (auto _ : state) refreshReport(kind, request);

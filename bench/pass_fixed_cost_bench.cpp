@@ -50,7 +50,8 @@ struct TodaysTimeLine {
 void showTodaysTimeLine(TodaysTimeLine& line, double hours) {
     const int16_t x = static_cast<int16_t>(graphicsState().maxX / 2);
     if (line.text[0] != '\0') drawText(x, 0, line.text, 1, 2, 0, 0, 1, 2, 0);
-    formatTimeLine(line.text, sizeof line.text, 6, 15, 1994, hours);
+    formatTimeLine(line.text, sizeof line.text,
+                   ShownTime{.month = 6, .day = 15, .year = 1994, .hours = hours});
     drawText(x, 0, line.text, 1, 2, 0, 0, 1, 2, 8);
 }
 
@@ -65,7 +66,8 @@ void BM_TimeLine(benchmark::State& state) {
     startScreen();
     resetTimeLine();
     int64_t n = 0;
-    for (auto _ : state) showTimeLine(6, 15, 1994, passHours(n++), 2);
+    for (auto _ : state)
+        showTimeLine(ShownTime{.month = 6, .day = 15, .year = 1994, .hours = passHours(n++)}, 2);
 }
 
 constexpr double kLatitude = 45.05, kLongitude = 93.21;

@@ -132,7 +132,7 @@ void countPerObject(benchmark::State& state, int shown) {
 SkyWindow benchWindow{11, 23, 90, -90};
 
 SkyDisplayRequest benchRequest(int16_t view, int64_t argument) {
-    SkyDisplayRequest r = skyRequestFromSettings(view, testCatalogue());
+    SkyDisplayRequest r = skyRequestFromSettings(settings, view, testCatalogue());
     if (argument >= 2) r.catalogue = largeCatalogue(argument);
     r.moment = DateTime{6, 15, 1994, 3, 30, 0};
     r.updateMode = 1;  // a second a pass

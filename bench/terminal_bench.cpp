@@ -74,7 +74,7 @@ void prepareScreen() {
 
 // The horizon view, a minute a pass.
 struct HorizonRun {
-    SkyDisplayRequest request = skyRequestFromSettings(HorizonView, testCatalogue());
+    SkyDisplayRequest request = skyRequestFromSettings(settings, HorizonView, testCatalogue());
     SkyLoop loop{request};
     HorizonRun() {
         request.moment = DateTime{6, 15, 1994, 3, 30, 0};

@@ -119,8 +119,12 @@ bool showMoment(JupiterLoop& s) {
     int16_t month = 1, day = 1, year = 1980, hour = 0;
     const double hours = greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second,
                                           s.request.timeZone, month, day, year, hour);
-    return showPlacedTimeLine(s.timeLine, s.request.trails != 0, month, day, year, hours, false,
-                              summerTimeAtMoment(m, s.request.timeZone));
+    return showPlacedTimeLine(s.timeLine, s.request.trails != 0,
+                              ShownTime{.month = month,
+                                        .day = day,
+                                        .year = year,
+                                        .hours = hours,
+                                        .summer = summerTimeAtMoment(m, s.request.timeZone)});
 }
 
 // Half the diamond's size: the moon's diameter at the field's scale, plus 7 pixels.

@@ -128,8 +128,12 @@ void showTime(OrbitLoop& s) {
     takeMoment(s, month, day, year, hours);
     // The update mode does not change while the display runs: its line is
     // drawn once on each cleared screen.
-    if (showPlacedTimeLine(s.timeLine, s.request.trails != 0, month, day, year, hours, false,
-                           summerTimeAtMoment(s.request.moment, s.request.timeZone)))
+    const ShownTime time{.month = month,
+                         .day = day,
+                         .year = year,
+                         .hours = hours,
+                         .summer = summerTimeAtMoment(s.request.moment, s.request.timeZone)};
+    if (showPlacedTimeLine(s.timeLine, s.request.trails != 0, time))
         showUpdatingLine(s.request.updateMode, s.request.updateRate);
 }
 

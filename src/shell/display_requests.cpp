@@ -1,7 +1,5 @@
 #include "shell/display_requests.h"
 
-#include "shell/settings_instance.h"
-
 namespace {
 
 // The edge-on orbit view's scale, kept from one use of the view to the next.
@@ -20,8 +18,7 @@ void fillCommon(Request& request, const Settings& s) {
 
 }  // namespace
 
-SkyDisplayRequest skyRequestFromSettings(int16_t view, Catalogue& catalogue) {
-    Settings& s = settings;
+SkyDisplayRequest skyRequestFromSettings(Settings& s, int16_t view, Catalogue& catalogue) {
     SkyDisplayRequest request;
     fillCommon(request, s);
     request.view = view;
@@ -39,8 +36,7 @@ SkyDisplayRequest skyRequestFromSettings(int16_t view, Catalogue& catalogue) {
     return request;
 }
 
-OrbitDisplayRequest orbitRequestFromSettings(const Catalogue& catalogue) {
-    Settings& s = settings;
+OrbitDisplayRequest orbitRequestFromSettings(Settings& s, const Catalogue& catalogue) {
     OrbitDisplayRequest request;
     fillCommon(request, s);
     request.showBody = s.showBody;
@@ -53,8 +49,7 @@ OrbitDisplayRequest orbitRequestFromSettings(const Catalogue& catalogue) {
     return request;
 }
 
-JupiterMoonsRequest jupiterRequestFromSettings() {
-    const Settings& s = settings;
+JupiterMoonsRequest jupiterRequestFromSettings(const Settings& s) {
     JupiterMoonsRequest request;
     fillCommon(request, s);
     request.trails = s.trails;
@@ -62,8 +57,7 @@ JupiterMoonsRequest jupiterRequestFromSettings() {
     return request;
 }
 
-ReportRequest reportRequestFromSettings() {
-    const Settings& s = settings;
+ReportRequest reportRequestFromSettings(const Settings& s) {
     ReportRequest r;
     fillCommon(r, s);
     for (int i = 0; i < kBodyCount; ++i) r.showBody[i] = s.showBody[i];

@@ -18,44 +18,44 @@
 namespace {
 // The sky display with the settings' own members; the sky map's window is
 // made from the settings and turned back into them afterwards.
-void runSkyView(Catalogue& catalogue, int16_t view) {
-    SkyDisplayRequest request = skyRequestFromSettings(view, catalogue);
+void runSkyView(Settings& s, Catalogue& catalogue, int16_t view) {
+    SkyDisplayRequest request = skyRequestFromSettings(s, view, catalogue);
     startGraphics();
     // The map's height follows the pixel aspect of the mode just started.
     SkyWindow window;
     if (view == SkyMapView) {
-        const MapEdges edges = mapEdgesFromSettings(graphicsState().pixelAspect);
+        const MapEdges edges = mapEdgesFromSettings(s, graphicsState().pixelAspect);
         window = SkyWindow{edges.raLeft, edges.raRight, edges.decTop, edges.decBottom};
         request.window = &window;
     }
     runSkyDisplay(request);
     stopGraphics();
     if (view == SkyMapView)
-        storeMapEdges(MapEdges{window.raLeft, window.raRight, window.decTop, window.decBottom});
+        storeMapEdges(s, MapEdges{window.raLeft, window.raRight, window.decTop, window.decBottom});
 }
 
 // The solar orbits seen from above (orbitView 1) or edge on.
-void runOrbitView(const Catalogue& catalogue) {
-    const OrbitDisplayRequest request = orbitRequestFromSettings(catalogue);
+void runOrbitView(Settings& s, const Catalogue& catalogue) {
+    const OrbitDisplayRequest request = orbitRequestFromSettings(s, catalogue);
     startGraphics();
-    if (settings.orbitView == 1)
+    if (s.orbitView == 1)
         orbitTopDisplay(request);
     else
         orbitEdgeDisplay(request);
     stopGraphics();
 }
 
-void runJupiterMoons(JupiterView& view) {
-    JupiterMoonsRequest request = jupiterRequestFromSettings();
+void runJupiterMoons(const Settings& s, JupiterView& view) {
+    JupiterMoonsRequest request = jupiterRequestFromSettings(s);
     request.view = &view;
     startGraphics();
     jupiterMoonsDisplay(request);
     stopGraphics();
 }
 
-void runReportOnTextScreen(ReportKind kind) {
+void runReportOnTextScreen(const Settings& s, ReportKind kind) {
     clearTextScreen();
-    runReport(kind, reportRequestFromSettings());
+    runReport(kind, reportRequestFromSettings(s));
 }
 
 }  // namespace
@@ -65,23 +65,23 @@ void runHelpPages(Session&) {
 }
 
 void runHorizonView(Session& session) {
-    runSkyView(session.catalogue, HorizonView);
+    runSkyView(settings, session.catalogue, HorizonView);
 }
 
 void runZenithView(Session& session) {
-    runSkyView(session.catalogue, ZenithView);
+    runSkyView(settings, session.catalogue, ZenithView);
 }
 
 void runSkyMapView(Session& session) {
-    runSkyView(session.catalogue, SkyMapView);
+    runSkyView(settings, session.catalogue, SkyMapView);
 }
 
 void runOrbitDisplay(Session& session) {
-    runOrbitView(session.catalogue);
+    runOrbitView(settings, session.catalogue);
 }
 
 void runJupiterDisplay(Session& session) {
-    runJupiterMoons(session.jupiterView);
+    runJupiterMoons(settings, session.jupiterView);
 }
 
 void runSizesDisplay(Session&) {
@@ -91,13 +91,13 @@ void runSizesDisplay(Session&) {
 }
 
 void runDistanceReport(Session&) {
-    runReportOnTextScreen(ReportKind::Distances);
+    runReportOnTextScreen(settings, ReportKind::Distances);
 }
 
 void runRiseSetReport(Session&) {
-    runReportOnTextScreen(ReportKind::RiseSet);
+    runReportOnTextScreen(settings, ReportKind::RiseSet);
 }
 
 void runPositionReport(Session&) {
-    runReportOnTextScreen(ReportKind::Positions);
+    runReportOnTextScreen(settings, ReportKind::Positions);
 }

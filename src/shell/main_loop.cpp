@@ -16,7 +16,7 @@ void runMainLoop(Session& session) {
             clearTextScreen();
             exitProgram(0);
         }
-        if (validateSettings() != 0) continue;
+        if (validateSettings(settings) != 0) continue;
         const DisplayEntry* display = findDisplay('0' + choice);
         if (!display) continue;
         if (display->preparesCatalogue)

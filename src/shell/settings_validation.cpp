@@ -3,11 +3,11 @@
 #include "shell/settings_validation.h"
 
 #include "astro/calendar.h"
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/sound.h"
 #include "devices/text_output.h"
 #include "platform/text_screen.h"
-#include "shell/settings_instance.h"
 
 namespace {
 
@@ -90,8 +90,7 @@ void checkMap(Report& report, Settings& s) {
 
 }  // namespace
 
-int16_t validateSettings() {
-    Settings& s = settings;
+int16_t validateSettings(Settings& s) {
     Report report;
     checkTime(report, s);
     checkObserver(report, s);

@@ -5,5 +5,7 @@
 
 #include <cstdint>
 
+#include "core/settings.h"
+
 // 0 when every setting is in range; -1 after the report and its key wait.
-int16_t validateSettings();
+int16_t validateSettings(Settings& s);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "shell/settings_instance.h"
+#include "core/settings.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ void splitMinutes(long totalMinutes, int16_t& whole, int16_t& minutes) {
 
 }  // namespace
 
-MapEdges mapEdgesFromSettings(double pixelAspect) {
-    const Settings& s = settings;
+MapEdges mapEdgesFromSettings(const Settings& s, double pixelAspect) {
     const double centre = s.mapCentreRaHours + s.mapCentreRaMinutes / 60.0;
     double declination = s.mapCentreDecDegrees + s.mapCentreDecMinutes / 60.0;
     if (s.mapCentreDecSign == '-') declination = -declination;
@@ -43,8 +42,7 @@ MapEdges mapEdgesFromSettings(double pixelAspect) {
     return edges;
 }
 
-void storeMapEdges(const MapEdges& edges) {
-    Settings& s = settings;
+void storeMapEdges(Settings& s, const MapEdges& edges) {
     const bool plain = edges.raLeft > edges.raRight;
     double centre = reduceRange(
         plain ? (edges.raLeft + edges.raRight) / 2.0 : (edges.raLeft + 24.0 + edges.raRight) / 2.0, 24.0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "astro/coordinates.h"  // reduceRange
+#include "core/settings.h"
 
 struct MapEdges {
     double raLeft = 0, raRight = 0;    // hours, 0..24
@@ -11,5 +12,5 @@ struct MapEdges {
 };
 
 // pixelAspect: a pixel's height over its width on the graphics screen.
-MapEdges mapEdgesFromSettings(double pixelAspect);
-void storeMapEdges(const MapEdges& edges);
+MapEdges mapEdgesFromSettings(const Settings& s, double pixelAspect);
+void storeMapEdges(Settings& s, const MapEdges& edges);

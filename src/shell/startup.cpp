@@ -37,7 +37,7 @@ void startGraphicsAndTitle() {
     startGraphics();
     createPickCursor();
     if (multitaskerPresent()) beginCritical();
-    showTitle(settings.skipPauses);
+    showTitle(settings);
     if (multitaskerPresent()) endCritical();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "astro/civil_zone.h"
+#include "core/settings.h"
 #include "devices/graphics.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
@@ -16,7 +17,6 @@
 #include "platform/clock.h"
 #include "platform/graphics_device.h"
 #include "shell/ephemeris_choice.h"
-#include "shell/settings_instance.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void drawRampedName(int16_t skipPauses) {
     drawText(static_cast<int16_t>(x - 1), static_cast<int16_t>(y - 1), "Celovine", 1, 1, 1, 0, 7, 2, 15);
 }
 
-void drawShadowedName() {
+void drawShadowedName(const Settings& settings) {
     const int16_t d = graphicsState().driverKind;
     const bool manyColours = d == plat::gfx::kEga || d == plat::gfx::kVga || d == plat::gfx::kIbm8514 ||
                              settings.forcedGraphicsMode == ForcedGraphicsMode::SuperVga16;
@@ -122,7 +122,7 @@ void flyDisc(int16_t skipPauses) {
     putSavedImage(static_cast<int16_t>(x), static_cast<int16_t>(y), background.data(), plat::gfx::kPutCopy);
 }
 
-std::string daylightRuleText() {
+std::string daylightRuleText(const Settings& settings) {
     const std::optional<ZoneSpec>& zone = programZone();
     if (zone && zone->history) return zone->history->name + " Time from the System's Zone Database";
     switch (daylightRule(settings)) {
@@ -138,10 +138,10 @@ std::string daylightRuleText() {
     return "U.S. Daylight Savings Time Correction";
 }
 
-void drawStatusLines() {
+void drawStatusLines(const Settings& settings) {
     const int16_t x = static_cast<int16_t>(graphicsState().maxX / 2);
     const int16_t maxY = graphicsState().maxY;
-    drawText(x, static_cast<int16_t>(maxY - 15), daylightRuleText().c_str(), 1, 0, 0, 0, 1, 1, 12);
+    drawText(x, static_cast<int16_t>(maxY - 15), daylightRuleText(settings).c_str(), 1, 0, 0, 0, 1, 1, 12);
     // The floating-point unit is always present on the machines this runs on.
     drawText(x, static_cast<int16_t>(maxY - 30), "Math Coprocessor Active", 1, 0, 0, 0, 1, 1, 12);
     char modeLine[80];
@@ -169,17 +169,18 @@ void drawStarField(int count) {
     }
 }
 
-void showTitle(int16_t skipPauses) {
+void showTitle(const Settings& settings) {
+    const int16_t skipPauses = settings.skipPauses;
     drawStarField(500);
     playVoice("celovine.voc");
     if (superVgaShading())
         drawRampedName(skipPauses);
     else
-        drawShadowedName();
+        drawShadowedName(settings);
     pauseMs(500, skipPauses);
     flyDisc(skipPauses);
     pauseMs(500, skipPauses);
-    drawStatusLines();
+    drawStatusLines(settings);
     char version[32];
     std::snprintf(version, sizeof version, "Version %s", kVersionText);
     drawText(static_cast<int16_t>(graphicsState().maxX / 2), 5, version, 1, 2, 1, 0, 7, 8, 3);

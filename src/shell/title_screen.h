@@ -2,9 +2,10 @@
 // the name, a flying disc, four status lines and the version.
 #pragma once
 
-#include <cstdint>
+#include "core/settings.h"
 
-// skipPauses (option w) leaves out the timed waits.
-void showTitle(int16_t skipPauses);
+// The settings' skipPauses (option w) leaves out the timed waits; their
+// summer-time rule, forced mode and model are on the status lines.
+void showTitle(const Settings& settings);
 // count random points in white and greys (the grey ramp in 256 colours).
 void drawStarField(int count);

@@ -70,8 +70,10 @@ void printShortName(int body) {
     plat::text::printFormatted("%-4s", shortBodyName(body));
 }
 
-const char* formatDateTimeLine(int month, int day, int year, double hours, char* buffer, std::size_t size,
-                               int summer) {
+const char* formatDateTimeLine(const ShownTime& time, char* buffer, std::size_t size) {
+    const int month = time.month;
+    int day = time.day, year = time.year, summer = time.summer;
+    const double hours = time.hours;
     const bool sidereal = hours < 0;
     double magnitude = std::fabs(hours);
     // A time of exactly 24 h (a reduced sidereal time can end there) shows as 24:00:00.

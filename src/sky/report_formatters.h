@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string>
 
+#include "sky/shown_time.h"
+
 constexpr double kHalfMinute = 0.008333333333333333;  // hours or degrees
 
 // "%02dh " and "%02dm ".
@@ -28,10 +30,8 @@ void printShortName(int body);
 // " Sidereal" when hours is negative (sidereal time, formatted by its
 // magnitude), " DST" when summer time is in effect on the date, else four
 // blanks. A second rounded up to 60 carries into the minute, hour and day.
-// summer: 1 or 0 marks the time as summer time or not (the caller knows the
-// instant); -1 asks the summer-time rule about the local date.
-const char* formatDateTimeLine(int month, int day, int year, double hours, char* buffer, std::size_t size,
-                               int summer = -1);
+// The time's summer says which (shown_time.h).
+const char* formatDateTimeLine(const ShownTime& time, char* buffer, std::size_t size);
 
 // "Real Time" for mode 0, else "Updating: <rate> <unit>[s]".
 std::string updateModeText(int mode, int rate);

@@ -222,9 +222,12 @@ void takeMoment(SkyLoop& s) {
 // The time line at its place. Between redraws a line that would come out
 // exactly as it stands is left alone rather than erased and drawn again.
 void showTime(SkyLoop& s, bool keepFirstLine) {
-    showPlacedTimeLine(s.timeLine, s.request.trails != 0, s.localMonth, s.localDay, s.localYear,
-                       s.displayHours, keepFirstLine,
-                       summerTimeAtMoment(s.request.moment, s.request.timeZone));
+    const ShownTime time{.month = s.localMonth,
+                         .day = s.localDay,
+                         .year = s.localYear,
+                         .hours = s.displayHours,
+                         .summer = summerTimeAtMoment(s.request.moment, s.request.timeZone)};
+    showPlacedTimeLine(s.timeLine, s.request.trails != 0, time, keepFirstLine);
 }
 
 void changeViewDirection(SkyLoop& s, double step) {

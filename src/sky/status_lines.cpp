@@ -35,10 +35,10 @@ int16_t placeX(int16_t place) {
 
 }  // namespace
 
-void formatTimeLine(char* out, int outSize, int16_t month, int16_t day, int16_t year, double displayHours,
-                    int summer) {
-    if (!std::isfinite(displayHours) || std::fabs(displayHours) >= 48) displayHours = 0;
-    formatDateTimeLine(month, day, year, displayHours, out, static_cast<size_t>(outSize), summer);
+void formatTimeLine(char* out, int outSize, const ShownTime& time) {
+    ShownTime shown = time;
+    if (!std::isfinite(shown.hours) || std::fabs(shown.hours) >= 48) shown.hours = 0;
+    formatDateTimeLine(shown, out, static_cast<size_t>(outSize));
 }
 
 void formatUpdatingLine(char* out, int outSize, int16_t updateMode, int16_t updateRate) {
@@ -47,31 +47,27 @@ void formatUpdatingLine(char* out, int outSize, int16_t updateMode, int16_t upda
                   text.c_str());
 }
 
-bool timeLineDiffers(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
-                     int16_t place, int summer) {
+bool timeLineDiffers(const ShownTime& time, int16_t place) {
     char text[64];
-    formatTimeLine(text, sizeof text, localMonth, localDay, localYear, displayHours, summer);
+    formatTimeLine(text, sizeof text, time);
     return std::strcmp(text, timeLine.text) != 0 || placeX(place) != timeLine.x || place != timeLine.place;
 }
 
-bool showPlacedTimeLine(TimeLinePlacing& placing, bool trails, int16_t localMonth, int16_t localDay,
-                        int16_t localYear, double displayHours, bool keepFirstLine, int summer) {
+bool showPlacedTimeLine(TimeLinePlacing& placing, bool trails, const ShownTime& time, bool keepFirstLine) {
     int16_t place = 2;
     if (trails) {
         place = placing.firstLine ? 1 : 3;
         if (!keepFirstLine) placing.firstLine = false;
     }
     const bool fresh = !placing.shown;
-    if (fresh || timeLineDiffers(localMonth, localDay, localYear, displayHours, place, summer))
-        showTimeLine(localMonth, localDay, localYear, displayHours, place, summer);
+    if (fresh || timeLineDiffers(time, place)) showTimeLine(time, place);
     placing.shown = true;
     return fresh;
 }
 
-void showTimeLine(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours, int16_t place,
-                  int summer) {
+void showTimeLine(const ShownTime& time, int16_t place) {
     char text[sizeof timeLine.text];
-    formatTimeLine(text, sizeof text, localMonth, localDay, localYear, displayHours, summer);
+    formatTimeLine(text, sizeof text, time);
     const int16_t x = placeX(place);
     const bool erase = timeLine.text[0] != '\0' && timeLine.place != 1;
     if (erase && x == timeLine.x) {

@@ -5,17 +5,15 @@
 
 #include <cstdint>
 
+#include "sky/shown_time.h"
+
 // The time line at place 1, 2 or 3 (x at 5/16, 1/2 or 11/16 of the width;
-// another place keeps the last x). displayHours is the local time of day, or
-// minus the local sidereal time for the sidereal form. The previous line is
-// erased first unless it was drawn at place 1.
-// summer: as for formatTimeLine.
-void showTimeLine(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours, int16_t place,
-                  int summer = -1);
+// another place keeps the last x). The previous line is erased first unless
+// it was drawn at place 1.
+void showTimeLine(const ShownTime& time, int16_t place);
 // True when showTimeLine with these arguments would draw anything other than
 // what the stored line already shows at the same x.
-bool timeLineDiffers(int16_t localMonth, int16_t localDay, int16_t localYear, double displayHours,
-                     int16_t place, int summer = -1);
+bool timeLineDiffers(const ShownTime& time, int16_t place);
 // Where the next time line of a display goes and whether one is on the
 // screen: place 2, or with trails place 1 for the first line after the
 // screen was drawn afresh and place 3 after it.
@@ -27,8 +25,8 @@ struct TimeLinePlacing {
 // line there would come out exactly as it stands. keepFirstLine leaves
 // firstLine set (a redraw of the same line). Returns true when no time line
 // was on the screen before, that is, on the first line after a clear.
-bool showPlacedTimeLine(TimeLinePlacing& placing, bool trails, int16_t localMonth, int16_t localDay,
-                        int16_t localYear, double displayHours, bool keepFirstLine = false, int summer = -1);
+bool showPlacedTimeLine(TimeLinePlacing& placing, bool trails, const ShownTime& time,
+                        bool keepFirstLine = false);
 // "Updating: Real Time" or "Updating: N Unit[s]".
 void showUpdatingLine(int16_t updateMode, int16_t updateRate);
 // A message on line 1 (left of centre) or 2 (right of centre); colour 0
@@ -36,11 +34,10 @@ void showUpdatingLine(int16_t updateMode, int16_t updateRate);
 void showMessage(int16_t line, const char* text, int16_t colour);
 
 // The texts themselves, for the displays and the tests.
-// " DST" follows the time when summer is 1, or with summer -1 when summer
+// " DST" follows the time when its summer is 1, or with summer -1 when summer
 // time is in force on the local date (the displays pass the instant's own
 // state, which alone tells the two passes of a repeated hour apart).
-void formatTimeLine(char* out, int outSize, int16_t month, int16_t day, int16_t year, double displayHours,
-                    int summer = -1);
+void formatTimeLine(char* out, int outSize, const ShownTime& time);
 void formatUpdatingLine(char* out, int outSize, int16_t updateMode, int16_t updateRate);
 // Forgets the stored time line (a fresh run of the program).
 void resetTimeLine();

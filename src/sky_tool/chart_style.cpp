@@ -214,7 +214,7 @@ SolarChartRequest solarRequest(const ToolOptions& o, const Catalogue& catalogue,
     r.model = s.ephemeris;
     r.showBody = s.showBody;
     r.showComets = s.showComets != 0;
-    const OrbitDisplayRequest orbits = orbitRequestFromSettings(catalogue);
+    const OrbitDisplayRequest orbits = orbitRequestFromSettings(settings, catalogue);
     const int16_t scale =
         o.product == ToolProduct::OrbitsEdge ? *orbits.edgeOrbitScale : *orbits.topOrbitScale;
     const bool edge = o.product == ToolProduct::OrbitsEdge;

@@ -103,7 +103,7 @@ void drawSkyChart(const ToolOptions& o, Catalogue& catalogue, int16_t view) {
     Settings& s = settings;
     prepareCatalogue(catalogue.list, s.magnitudeCutoffs[0], s.magnitudeCutoffs[1], s.magnitudeCutoffs[2],
                      s.displayStars);
-    SkyDisplayRequest request = skyRequestFromSettings(view, catalogue);
+    SkyDisplayRequest request = skyRequestFromSettings(settings, view, catalogue);
     const MapWindowEdges e = chartMapWindow(o, graphicsState().pixelAspect);
     SkyWindow window{e.raLeftHours, e.raRightHours, e.decTopDeg, e.decBottomDeg};
     if (view == SkyMapView) request.window = &window;
@@ -125,14 +125,14 @@ void drawSkyChart(const ToolOptions& o, Catalogue& catalogue, int16_t view) {
 }
 
 void drawOrbitChart(const Catalogue& catalogue, bool edge) {
-    OrbitLoop loop(orbitRequestFromSettings(catalogue), edge);
+    OrbitLoop loop(orbitRequestFromSettings(settings, catalogue), edge);
     keepScaleInRange(loop);
     redrawOrbitScreen(loop);
     runOrbitPass(loop);
 }
 
 void drawJupiterChart() {
-    JupiterLoop loop(jupiterRequestFromSettings());
+    JupiterLoop loop(jupiterRequestFromSettings(settings));
     drawJupiterFrame(loop);
     runJupiterPass(loop);
 }

@@ -253,8 +253,8 @@ void applyDisplayOptions(const ToolOptions& o) {
         s.superVgaMode = static_cast<int16_t>(o.mode->superVgaMode);
     }
     if (o.window)
-        storeMapEdges(MapEdges{o.window->raLeftHours, o.window->raRightHours, o.window->decTopDeg,
-                               o.window->decBottomDeg});
+        storeMapEdges(settings, MapEdges{o.window->raLeftHours, o.window->raRightHours, o.window->decTopDeg,
+                                         o.window->decBottomDeg});
     // A chart is made at once: the catalogue loads without its pauses.
     s.skipPauses = 1;
 }
@@ -346,6 +346,6 @@ bool applyToolSettings(ToolOptions& options, std::string& error) {
 
 MapWindowEdges chartMapWindow(const ToolOptions& options, double pixelAspect) {
     if (options.window) return *options.window;
-    const MapEdges e = mapEdgesFromSettings(pixelAspect);
+    const MapEdges e = mapEdgesFromSettings(settings, pixelAspect);
     return MapWindowEdges{e.raLeft, e.raRight, e.decTop, e.decBottom};
 }

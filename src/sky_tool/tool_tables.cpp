@@ -179,7 +179,7 @@ ReportTable buildReportTable(ToolProduct product, const std::vector<DateTime>& m
                              const std::vector<CatalogueMatch>& objects) {
     ReportTable t;
     t.name = productName(product);
-    ReportRequest r = reportRequestFromSettings();
+    ReportRequest r = reportRequestFromSettings(settings);
     t.notice = accurateRangeNotice(r.ephemeris, r.moment.year);
     for (const DateTime& moment : moments) {
         r.moment = moment;
@@ -194,7 +194,7 @@ ReportTable buildReportTable(ToolProduct product, const std::vector<DateTime>& m
 std::string reportText(ToolProduct product, const std::vector<DateTime>& moments,
                        const std::vector<CatalogueMatch>& objects) {
     std::string text;
-    ReportRequest request = reportRequestFromSettings();
+    ReportRequest request = reportRequestFromSettings(settings);
     for (const DateTime& moment : moments) {
         clearTextScreen();
         request.moment = moment;

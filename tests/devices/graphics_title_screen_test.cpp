@@ -44,7 +44,9 @@ TEST(TitleScreenTest, StarFieldUsesTheGreyRampIn256Colours) {
 
 TEST(TitleScreenTest, NameVersionAndLinesWithoutPauses) {
     startTestScreen();
-    showTitle(1);
+    Settings title;
+    title.skipPauses = 1;
+    showTitle(title);
     const std::set<int> colours = coloursOnScreen();
     for (int c : {1, 9, 3, 11, 12}) EXPECT_EQ(colours.count(c), 1u) << "colour " << c;
 }

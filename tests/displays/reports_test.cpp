@@ -39,7 +39,7 @@ class ReportsTest : public ::testing::Test {
 
     // The default observer at 1990 January 1, 12h Greenwich, stepping by days.
     ReportRequest request() {
-        ReportRequest r = reportRequestFromSettings();
+        ReportRequest r = reportRequestFromSettings(settings);
         r.moment = {1, 1, 1990, 12, 0, 0};
         r.updateMode = 4;
         r.updateRate = 1;

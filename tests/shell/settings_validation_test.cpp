@@ -38,7 +38,7 @@ TEST_P(SettingsValidationTest, ReportsExactlyTheProblems) {
     c.change(settings);
     plat::text::writeText("menu left-overs");
     plat::keys::pushKey(' ');
-    EXPECT_EQ(validateSettings(), c.result);
+    EXPECT_EQ(validateSettings(settings), c.result);
     if (c.screen.empty())
         EXPECT_EQ(screenText(), "menu left-overs\n");
     else
@@ -136,7 +136,7 @@ void expectLocalTimeReport(const char* label, int16_t zone, int16_t month, int16
     settings.localHour = hour;
     applyLocalTimeToMoment(settings);  // as the Time form does on leaving
     plat::keys::pushKey(' ');
-    EXPECT_EQ(validateSettings(), lines.empty() ? 0 : -1) << label;
+    EXPECT_EQ(validateSettings(settings), lines.empty() ? 0 : -1) << label;
     EXPECT_EQ(screenText(), lines.empty() ? "" : lines + kPressKey) << label;
     plat::keys::clearKeys();  // the key an accepted moment left unread
 }
@@ -217,7 +217,7 @@ TEST(SettingsCorrectionTest, SilentCorrectionsShowNothing) {
         settings.mapCentreDecDegrees = c.decIn;
         settings.mapWidthHours = c.widthHoursIn;
         settings.mapWidthMinutes = c.widthMinutesIn;
-        EXPECT_EQ(validateSettings(), 0);
+        EXPECT_EQ(validateSettings(settings), 0);
         EXPECT_EQ(screenText(), "");
         EXPECT_EQ(settings.zenithViewAngle, c.zenithOut);
         EXPECT_EQ(settings.mapCentreDecDegrees, c.decOut);
@@ -231,7 +231,7 @@ TEST(SettingsCorrectionTest, CorrectionsHappenEvenWhenOtherChecksFail) {
     settings.timeZone = 99;
     settings.zenithViewAngle = 120;
     plat::keys::pushKey(' ');
-    EXPECT_EQ(validateSettings(), -1);
+    EXPECT_EQ(validateSettings(settings), -1);
     EXPECT_EQ(settings.zenithViewAngle, 89);
     EXPECT_EQ(settings.timeZone, 99);  // a failing member keeps its value
 }

@@ -128,7 +128,7 @@ TEST(SkyMapWindowTest, EdgesTurnBackIntoSettings) {
     };
     for (const auto& c : cases) {
         settings = Settings{};
-        storeMapEdges(c.edges);
+        storeMapEdges(settings, c.edges);
         EXPECT_EQ(mapWindowText(settings), c.window) << c.label;
     }
 }
@@ -159,7 +159,8 @@ TEST(SkyMapWindowTest, MapBoundsDriftAMinuteOnEachVisit) {
             settings.mapWidthHours = c.widthHours;
             settings.mapWidthMinutes = c.widthHours == 0 && minute == 0 ? 1 : minute;
             const std::string before = mapWindowText(settings);
-            for (int visit = 0; visit < 3; ++visit) storeMapEdges(mapEdgesFromSettings(c.pixelAspect));
+            for (int visit = 0; visit < 3; ++visit)
+                storeMapEdges(settings, mapEdgesFromSettings(settings, c.pixelAspect));
             EXPECT_EQ(mapWindowText(settings), before) << c.label << ", minute " << minute;
         }
     }
@@ -169,7 +170,7 @@ TEST(SkyMapWindowTest, SettingsMakeTheEdges) {
     settings = Settings{};  // centre 5 h 0 m, +0 deg, width 6 h 30 m
     settings.mapCentreDecSign = '-';
     settings.mapCentreDecDegrees = 10;
-    const MapEdges edges = mapEdgesFromSettings(1.0);
+    const MapEdges edges = mapEdgesFromSettings(settings, 1.0);
     EXPECT_DOUBLE_EQ(edges.raLeft, 8.25);
     EXPECT_DOUBLE_EQ(edges.raRight, 1.75);
     EXPECT_DOUBLE_EQ(edges.decTop, -10.0 + 48.75);

@@ -69,7 +69,10 @@ TEST(ReportFormattersTest, DateTimeLine) {
     };
     char buffer[64];
     for (const auto& c : cases)
-        EXPECT_STREQ(formatDateTimeLine(c.month, c.day, c.year, c.hours, buffer, sizeof buffer), c.expected)
+        EXPECT_STREQ(
+            formatDateTimeLine(ShownTime{.month = c.month, .day = c.day, .year = c.year, .hours = c.hours},
+                               buffer, sizeof buffer),
+            c.expected)
             << c.label;
     setProgramDaylightRule(saved);
 }

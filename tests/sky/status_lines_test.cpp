@@ -28,7 +28,8 @@ TEST(StatusLinesTest, TimeLineTexts) {
     };
     for (const Case& c : cases) {
         char text[48];
-        formatTimeLine(text, sizeof text, c.month, c.day, c.year, c.hours);
+        formatTimeLine(text, sizeof text,
+                       ShownTime{.month = c.month, .day = c.day, .year = c.year, .hours = c.hours});
         EXPECT_STREQ(text, c.text) << c.label;
     }
 }
@@ -62,20 +63,20 @@ bool textNear(int x) {
 TEST(StatusLinesTest, TimeLinePlacesAndErasing) {
     startTestScreen();
     resetTimeLine();
-    showTimeLine(6, 15, 1994, 21.5, 1);
-    showTimeLine(6, 15, 1994, 22.5, 3);
+    showTimeLine(ShownTime{.month = 6, .day = 15, .year = 1994, .hours = 21.5}, 1);
+    showTimeLine(ShownTime{.month = 6, .day = 15, .year = 1994, .hours = 22.5}, 3);
     // Each text is about 190 pixels wide: only place 1 reaches x = 120, only place 3 x = 520.
     EXPECT_TRUE(textNear(120)) << "a line at place 1 is never erased";
     EXPECT_TRUE(textNear(520));
 
     startTestScreen();
     resetTimeLine();
-    showTimeLine(6, 15, 1994, 21.5, 2);
-    showTimeLine(6, 15, 1994, 22.75, 2);
+    showTimeLine(ShownTime{.month = 6, .day = 15, .year = 1994, .hours = 21.5}, 2);
+    showTimeLine(ShownTime{.month = 6, .day = 15, .year = 1994, .hours = 22.75}, 2);
     const std::vector<uint8_t> twice = screenPixels();
     startTestScreen();
     resetTimeLine();
-    showTimeLine(6, 15, 1994, 22.75, 2);
+    showTimeLine(ShownTime{.month = 6, .day = 15, .year = 1994, .hours = 22.75}, 2);
     EXPECT_TRUE(screenPixels() == twice) << "only the second line stays";
 }
 
