@@ -157,9 +157,8 @@ ScreenPoint projectOnly(const SkyDisplayRequest& r, double ra, double dec, DayNu
     if (r.view == SkyMapView)
         return projectSkyMap(skyStyleOf(settings), SkyPoint{.raHours = ra, .decDegrees = dec}, *r.window,
                              PlotSymbol{});
-    const HorizonPoint horizon = equatorialToHorizontal(
-        SkyPoint{.raHours = ra, .decDegrees = dec},
-        GeoPlace{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitude}, d, h);
+    const HorizonPoint horizon =
+        equatorialToHorizontal(SkyPoint{.raHours = ra, .decDegrees = dec}, r.place, d, h);
     const double alt = horizon.altitudeDegrees, az = horizon.azimuthDegrees;
     if (r.view == HorizonView)
         return projectHorizon(skyStyleOf(settings),
@@ -173,7 +172,7 @@ void bareLoop(benchmark::State& state, int16_t view) {
     prepareSky();
     const int shown = useCutoffs(state.range(0));
     SkyDisplayRequest r = benchRequest(view, state.range(0));
-    const double lowest = r.latitude - 90, highest = r.latitude + 90;
+    const double lowest = r.place.latitudeDegrees - 90, highest = r.place.latitudeDegrees + 90;
     for (auto _ : state) {
         const DateTime& m = r.moment;
         const double h = decimalHours(m.hour, m.minute, m.second);
@@ -222,14 +221,13 @@ void catalogueStage(benchmark::State& state, int16_t view, bool today) {
     InputReader input;
     auto pass = [&] {
         const DateTime& m = r.moment;
-        const ViewFrame f = viewFrame(
-            ViewSetup{.view = view,
-                      .place = GeoPlace{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitude},
-                      .dayNumber = dayNumber(m),
-                      .greenwichHours = decimalHours(m.hour, m.minute, m.second),
-                      .viewDirectionDeg = r.viewDirection ? *r.viewDirection : 180,
-                      .zenithViewAngleDeg = settings.zenithViewAngle,
-                      .window = r.window ? *r.window : SkyWindow{}});
+        const ViewFrame f = viewFrame(ViewSetup{.view = view,
+                                                .place = r.place,
+                                                .dayNumber = dayNumber(m),
+                                                .greenwichHours = decimalHours(m.hour, m.minute, m.second),
+                                                .viewDirectionDeg = r.viewDirection ? *r.viewDirection : 180,
+                                                .zenithViewAngleDeg = settings.zenithViewAngle,
+                                                .window = r.window ? *r.window : SkyWindow{}});
         if (today) {
             runTodaysCatalogueStage({&f, 0, r.enlargedStars, bestInstructionSet(), &input}, objects, columns);
         } else {

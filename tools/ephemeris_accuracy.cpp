@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -97,10 +96,7 @@ void measureRiseSets(Errors& classic, Errors& accurate) {
 // The accurate model's altitude and azimuth errors (degrees; the azimuth's
 // as a distance on the sky) against a horizon table of tests/astro/data.
 void measureHorizon(const std::string& file, Errors& errors) {
-    std::ifstream in(reference::kDataDir + file);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+    for (const std::string& line : reference::dataLines(file)) {
         std::istringstream fields(line);
         std::string moment, name;
         double latitude, longitudeEast, altitude, azimuth;
@@ -133,11 +129,8 @@ void measureSiderealTime() {
 // The classic report's rise and set (zone 0, so Greenwich hours) against the
 // high-latitude table, where both have the event on the date.
 void measurePolarClassic() {
-    std::ifstream in(reference::kDataDir + "polar_riseset.txt");
-    std::string line;
     std::vector<double> minutes;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+    for (const std::string& line : reference::dataLines("polar_riseset.txt")) {
         std::istringstream fields(line);
         std::string start, name, rise, set;
         double latitude, longitudeEast;

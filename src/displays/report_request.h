@@ -6,6 +6,7 @@
 #include "core/body_id.h"
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
+#include "core/geo_place.h"
 
 // The moment is the report's own copy, read from the clock or stepped on
 // every refresh.
@@ -15,8 +16,7 @@ struct ReportRequest {
     int16_t updateMode = 0;
     int16_t updateRate = 1;
     int16_t showBody[kBodyCount] = {};
-    double latitude = 0;   // degrees, positive north
-    double longitude = 0;  // degrees, positive west
+    GeoPlace place;  // the observer
     int16_t symbolSet = 0;
     EphemerisModel ephemeris = EphemerisModel::Classic;
 };

@@ -9,7 +9,7 @@ namespace {
 constexpr double kSunPhaseDegrees = 180.0;  // the Sun is shown as full
 
 GeoPlace observerOf(const ReportRequest& r) {
-    return {.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitude};
+    return r.place;
 }
 
 bool listed(const ReportRequest& r, int body) {

@@ -24,8 +24,7 @@ SkyDisplayRequest skyRequestFromSettings(Settings& s, int16_t view, Catalogue& c
     request.view = view;
     request.catalogue = &catalogue;
     request.showBody = s.showBody;
-    request.longitude = s.longitude;
-    request.latitude = s.latitude;
+    request.place = GeoPlace{.latitudeDegrees = s.latitude, .longitudeWestDegrees = s.longitude};
     request.viewDirection = &s.viewDirection;
     request.trails = s.trails;
     request.enlargedStars = s.enlargedStars;
@@ -61,8 +60,7 @@ ReportRequest reportRequestFromSettings(const Settings& s) {
     ReportRequest r;
     fillCommon(r, s);
     for (int i = 0; i < kBodyCount; ++i) r.showBody[i] = s.showBody[i];
-    r.latitude = s.latitude;
-    r.longitude = s.longitude;
+    r.place = GeoPlace{.latitudeDegrees = s.latitude, .longitudeWestDegrees = s.longitude};
     r.symbolSet = s.symbolSet;
     return r;
 }

@@ -420,7 +420,7 @@ FoundInView findObject(const SkyDisplayRequest& r, DayNumber d, double greenwich
               0,        found.kind == kCatalogueKind ? found.record.magnitude : 0.0,
               r.window, r.viewDirection,
               r.style};
-    const GeoPlace place{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitude};
+    const GeoPlace& place = r.place;
     positionOf(found, d, model, place, p.ra, p.dec);
     if (view != SkyMapView) {
         const HorizonPoint h = equatorialToHorizontalBy(model, SkyPoint{.raHours = p.ra, .decDegrees = p.dec},

@@ -186,8 +186,8 @@ void redrawIfRequested(SkyLoop& s) {
 }
 
 void computeDisplayTime(SkyLoop& s) {
-    const double lst =
-        localSiderealHoursBy(s.request.ephemeris, s.request.longitude, s.dayNumber, s.greenwichHours);
+    const double lst = localSiderealHoursBy(s.request.ephemeris, s.request.place.longitudeWestDegrees,
+                                            s.dayNumber, s.greenwichHours);
     s.displayHours = siderealTime ? -lst : s.localHours;
 }
 
@@ -196,7 +196,7 @@ void computeDisplayTime(SkyLoop& s) {
 ViewSetup viewSetupOf(const SkyLoop& s) {
     const SkyDisplayRequest& r = s.request;
     return {.view = r.view,
-            .place = GeoPlace{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitude},
+            .place = r.place,
             .dayNumber = s.dayNumber,
             .greenwichHours = s.greenwichHours,
             .viewDirectionDeg = r.viewDirection ? *r.viewDirection : 180.0,
@@ -358,8 +358,7 @@ void plotBodies(SkyLoop& s) {
     const SkyDisplayRequest& r = s.request;
     for (int index = 0; index < kBodyCount; ++index) {
         if (index == Earth || !r.showBody || r.showBody[index] != 1) continue;
-        const BodySkyPlace place =
-            passBodySkyPlace(r.ephemeris, index, s.dayNumber, {r.latitude, r.longitude});
+        const BodySkyPlace place = passBodySkyPlace(r.ephemeris, index, s.dayNumber, r.place);
         const double symbol = place.phaseDegrees;
         double first = 0, second = 0;
         viewCoordinates(s, place.raHours, place.decDegrees, first, second);
@@ -394,7 +393,7 @@ void plotComets(SkyLoop& s) {
     if (s.redraw || !s.request.showComets) return;
     CometPassEarth earth;
     earth.model = s.request.ephemeris;
-    earth.observer = {s.request.latitude, s.request.longitude};
+    earth.observer = s.request.place;
     for (ShownComet& c : s.comets)
         moveSymbol(s, c.point, placeShownComet(s.frame, s.dayNumber, c, earth), c.kind, 0, 0, 0);
 }
@@ -405,7 +404,7 @@ void runPick(SkyLoop& s) {
     PickRequest pick;
     pick.view = r.view;
     pick.viewDirectionDeg = r.viewDirection ? *r.viewDirection : 180.0;
-    pick.place = GeoPlace{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitude};
+    pick.place = r.place;
     pick.dayNumber = s.dayNumber;
     pick.greenwichHours = s.greenwichHours;
     pick.showBody = r.showBody;

@@ -8,6 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "core/date_time.h"
 #include "core/ephemeris_model.h"
+#include "core/geo_place.h"
 #include "core/sky_window.h"
 #include "sky/sky_style.h"
 
@@ -20,8 +21,7 @@ struct SkyDisplayRequest {
     int16_t view = HorizonView;         // SkyView 0, 1 or 2
     Catalogue* catalogue = nullptr;     // its objects and comets are drawn
     const int16_t* showBody = nullptr;  // 11 switches; a body is drawn only when its entry is 1
-    double longitude = 0;               // degrees, positive west
-    double latitude = 0;                // degrees, positive north
+    GeoPlace place;                     // the observer
     double* viewDirection = nullptr;    // horizon view direction, degrees of azimuth
     int16_t trails = 0;                 // a copy: 't' changes it for this run only
     int16_t timeZone = 0;               // hours, positive west

@@ -58,8 +58,8 @@ std::vector<ObjectPositionRow> objectPositionRows(const std::vector<CatalogueMat
         shownPlace(placer, m.index, m.record.rightAscension, m.record.declination, row.place.raHours,
                    row.place.decDegrees);
         const HorizonPoint h = equatorialToHorizontalBy(
-            r.ephemeris, SkyPoint{.raHours = row.place.raHours, .decDegrees = row.place.decDegrees},
-            GeoPlace{.latitudeDegrees = r.latitude, .longitudeWestDegrees = r.longitude}, d, greenwichHours);
+            r.ephemeris, SkyPoint{.raHours = row.place.raHours, .decDegrees = row.place.decDegrees}, r.place,
+            d, greenwichHours);
         row.place.altitudeDegrees = h.altitudeDegrees;
         row.place.azimuthDegrees = h.azimuthDegrees;
         rows.push_back(row);

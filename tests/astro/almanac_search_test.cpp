@@ -5,7 +5,6 @@
 #include <libnova/earth.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,15 +25,6 @@ namespace {
 
 constexpr double kMinute = 1.0 / 1440.0;
 
-// The lines of a reference table, comments left out.
-std::vector<std::string> referenceLines(const std::string& file) {
-    std::ifstream in(reference::kDataDir + file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') lines.push_back(line);
-    return lines;
-}
-
 DayNumber isoDay(const std::string& iso) {
     int year = 0;
     return reference::dayNumberOfIso(iso, year);
@@ -49,7 +39,7 @@ struct ReferenceEvent {
 // Lines "moment kind" (or "body moment kind ...", picked by body).
 std::vector<ReferenceEvent> referenceEvents(const std::string& file, const std::string& body = "") {
     std::vector<ReferenceEvent> events;
-    for (const std::string& line : referenceLines(file)) {
+    for (const std::string& line : reference::dataLines(file)) {
         std::istringstream fields(line);
         std::string first, moment;
         int kind = 0;
@@ -155,7 +145,7 @@ struct TwilightCase {
 
 std::vector<TwilightCase> twilightCases() {
     std::vector<TwilightCase> cases;
-    for (const std::string& line : referenceLines("almanac_twilight.txt")) {
+    for (const std::string& line : reference::dataLines("almanac_twilight.txt")) {
         std::istringstream fields(line);
         TwilightCase c;
         std::string date, place;
@@ -247,7 +237,7 @@ struct PlanetReference {
 
 std::vector<PlanetReference> planetReferences() {
     std::vector<PlanetReference> all;
-    for (const std::string& line : referenceLines("almanac_planet_events.txt")) {
+    for (const std::string& line : reference::dataLines("almanac_planet_events.txt")) {
         std::istringstream fields(line);
         std::string name, moment, kind;
         fields >> name >> moment >> kind;

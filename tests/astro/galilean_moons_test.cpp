@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -17,14 +16,11 @@ namespace {
 // The theory of lower accuracy keeps each moon within a fraction of a
 // Jupiter radius (71,492 km) over 1900..2100: a pixel or two on the screen.
 TEST(GalileanMoonsTest, OffsetsAgreeWithTheReference) {
-    std::ifstream in(reference::kDataDir + "galilean_offsets.txt");
     const char* names[kGalileanMoonCount] = {"Io", "Europa", "Ganymede", "Callisto"};
     const double toleranceRadii[kGalileanMoonCount] = {0.05, 0.1, 0.15, 0.25};
     double largest[kGalileanMoonCount] = {};
-    std::string line;
     int rows = 0;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+    for (const std::string& line : reference::dataLines("galilean_offsets.txt")) {
         std::istringstream fields(line);
         std::string moment;
         fields >> moment;

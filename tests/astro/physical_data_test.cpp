@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -27,11 +26,8 @@ double magnitudeTolerance(int body) {
 }
 
 TEST(PhysicalDataTest, AgreesWithTheReference) {
-    std::ifstream in(reference::kDataDir + "physical_data.txt");
-    std::string line;
     int compared = 0;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+    for (const std::string& line : reference::dataLines("physical_data.txt")) {
         std::istringstream fields(line);
         std::string moment, name;
         double phaseAngle, fraction, magnitude, diameter;

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -35,11 +34,8 @@ struct HorizonPlace {
 };
 
 std::vector<HorizonPlace> readHorizonPlaces(const std::string& file) {
-    std::ifstream in(reference::kDataDir + file);
     std::vector<HorizonPlace> places;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+    for (const std::string& line : reference::dataLines(file)) {
         std::istringstream fields(line);
         std::string moment, bodyName;
         HorizonPlace p;
@@ -179,11 +175,8 @@ TEST(GregorianDaysTest, TheAccurateModelHoldsInItsStatedYears) {
 // later, or graze the horizon; every such pair is found (the last line of
 // the table is Jupiter's four-minute dip at Tromso in July 2026).
 TEST(AccurateRiseSetTest, HighLatitudesMissNoRiseOrSet) {
-    std::ifstream in(reference::kDataDir + "polar_riseset.txt");
-    std::string line;
     int compared = 0;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+    for (const std::string& line : reference::dataLines("polar_riseset.txt")) {
         std::istringstream fields(line);
         std::string start, bodyName, rise, set;
         double latitude, longitudeEast;

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -19,11 +18,8 @@ namespace {
 using reference::separationDegrees;
 
 TEST(StarPlacesTest, ApparentAndHorizonPlacesAgreeWithTheReference) {
-    std::ifstream in(reference::kDataDir + "star_places.txt");
-    std::string line;
     int compared = 0;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+    for (const std::string& line : reference::dataLines("star_places.txt")) {
         std::istringstream fields(line);
         std::string moment, name;
         double latitude, longitudeEast, ra0, dec0, refRa, refDec, refAltitude, refAzimuth;

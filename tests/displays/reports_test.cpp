@@ -101,12 +101,12 @@ TEST_F(ReportsTest, RiseSetReportRows) {
     // Far north at midsummer the Sun never sets; far south it never rises.
     r = request();
     r.moment = {6, 21, 1990, 12, 0, 0};
-    r.latitude = 80;
+    r.place.latitudeDegrees = 80;
     for (int16_t& show : r.showBody) show = 0;
     r.showBody[Sun] = 1;
     refreshReport(ReportKind::RiseSet, r);
     EXPECT_EQ(screenRows()[10], "Sun         180.0\370  -26.7       Never Sets      \030       24:00");
-    r.latitude = -80;
+    r.place.latitudeDegrees = -80;
     r.moment = {6, 21, 1990, 12, 0, 0};
     refreshReport(ReportKind::RiseSet, r);
     EXPECT_EQ(screenRows()[10], "Sun         180.0\370  -26.7      Never Rises               0:00");

@@ -41,8 +41,7 @@ class SkyLongRunTest : public testing::TestWithParam<SkyRun> {
         request.view = GetParam().view;
         request.catalogue = &testCatalogue();
         request.showBody = showBody;
-        request.longitude = 93.21;
-        request.latitude = 45.05;
+        request.place = GeoPlace{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21};
         request.viewDirection = &viewDirection;
         request.timeZone = 6;
         request.moment = kStart;

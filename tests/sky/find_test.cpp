@@ -176,8 +176,7 @@ SkyDisplayRequest findRequest(int16_t view, SkyWindow* window, double* viewDirec
     r.view = view;
     r.catalogue = &testCatalogue();
     r.showBody = settings.showBody;
-    r.longitude = 93;
-    r.latitude = 45;
+    r.place = GeoPlace{.latitudeDegrees = 45, .longitudeWestDegrees = 93};
     r.viewDirection = viewDirection;
     r.window = window;
     r.showComets = settings.showComets;

@@ -108,8 +108,7 @@ TEST_F(PrintingLeftOnScreenTest, SkyDisplayPrintErasesItsMessageInEveryView) {
         request.view = view;
         request.catalogue = &held_.catalogue;
         request.showBody = showBody_;
-        request.latitude = 45;
-        request.longitude = 93;
+        request.place = GeoPlace{.latitudeDegrees = 45, .longitudeWestDegrees = 93};
         request.viewDirection = &viewDirection;
         request.moment = DateTime{6, 16, 1994, 3, 30, 0};
         request.updateMode = 1;  // a still clock: nothing moves between passes

@@ -41,8 +41,7 @@ class SkyLoopTest : public ::testing::Test {
         request.view = HorizonView;
         request.catalogue = &held.catalogue;
         request.showBody = showBody;
-        request.longitude = 93.21;
-        request.latitude = 45.05;
+        request.place = GeoPlace{.latitudeDegrees = 45.05, .longitudeWestDegrees = 93.21};
         request.viewDirection = &viewDirection;
         request.timeZone = 6;
         request.moment = DateTime{6, 16, 1994, 3, 30, 0};

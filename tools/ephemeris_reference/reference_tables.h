@@ -49,6 +49,17 @@ struct RiseSet {
     DayNumber riseUt = 0, setUt = 0;
 };
 
+// The data lines of a reference table of tests/astro/data, its blank lines
+// and "#" comments left out; none when the file cannot be read (the tests
+// count what they compared, so a missing table fails there).
+inline std::vector<std::string> dataLines(const std::string& file) {
+    std::ifstream in(kDataDir + file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') lines.push_back(line);
+    return lines;
+}
+
 inline int bodyFromName(const std::string& name) {
     for (int body = Sun; body <= Moon; ++body)
         if (name == fullBodyName(body)) return body;
@@ -64,11 +75,8 @@ inline DayNumber dayNumberOfIso(const std::string& iso, int& year) {
 }
 
 inline std::vector<Place> readPlaces(const std::string& file) {
-    std::ifstream in(kDataDir + file);
     std::vector<Place> places;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+    for (const std::string& line : dataLines(file)) {
         std::istringstream fields(line);
         std::string moment, placeName, bodyName;
         Place p;
@@ -84,11 +92,8 @@ inline std::vector<Place> readPlaces(const std::string& file) {
 }
 
 inline std::vector<RiseSet> readRiseSets(const std::string& file) {
-    std::ifstream in(kDataDir + file);
     std::vector<RiseSet> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+    for (const std::string& line : dataLines(file)) {
         std::istringstream fields(line);
         std::string date, placeName, bodyName, riseIso, setIso;
         RiseSet r;
