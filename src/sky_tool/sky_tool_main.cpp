@@ -11,7 +11,6 @@
 #include "platform/screen_capture.h"
 #include "platform/whole_file.h"
 #include "shell/data_directory.h"
-#include "shell/settings_instance.h"
 #include "sky_tool/almanac_run.h"
 #include "sky_tool/cairo_library.h"
 #include "sky_tool/chart_series.h"
@@ -23,6 +22,7 @@
 #include "sky_tool/tool_output.h"
 #include "sky_tool/tool_place_note.h"
 #include "sky_tool/tool_settings.h"
+#include "sky_tool/tool_settings_instance.h"
 #include "sky_tool/tool_tables.h"
 #include "sky_tool/vector_chart.h"
 
