@@ -19,10 +19,10 @@
 #include "astro/calendar.h"
 #include "catalogue/catalogue_files.h"
 #include "devices/graphics.h"
-#include "shell/settings_instance.h"
 #include "sky/comet_places.h"
 #include "sky/status_lines.h"
 #include "sky/view_frame.h"
+#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
 
 namespace {

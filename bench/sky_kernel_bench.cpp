@@ -20,12 +20,12 @@
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_preparation.h"
 #include "devices/graphics.h"
-#include "shell/settings_instance.h"
 #include "sky/placement_kernel.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
 #include "sky/sky_style.h"
 #include "sky/view_frame.h"
+#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
 #include "todays_catalogue_stage.h"
 

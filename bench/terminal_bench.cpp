@@ -37,8 +37,8 @@
 #include "platform/graphics_device.h"
 #include "platform/platform.h"
 #include "shell/display_requests.h"
-#include "shell/settings_instance.h"
 #include "sky/sky_loop.h"
+#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
 
 namespace {

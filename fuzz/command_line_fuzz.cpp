@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "argument_lines.h"
+#include "core/settings.h"
 #include "shell/command_line.h"
-#include "shell/settings_instance.h"
 
 namespace {
+
+Settings settings;  // the record each input is read onto
 
 bool settingsInRange() {
     const Settings& s = settings;

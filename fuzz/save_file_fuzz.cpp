@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <string>
 
+#include "core/settings.h"
 #include "menus/save_file.h"
 #include "shell/data_directory.h"
-#include "shell/settings_instance.h"
 
 namespace {
+
+Settings settings;  // the record each input is read onto
 
 bool settingsFinite() {
     const Settings& s = settings;

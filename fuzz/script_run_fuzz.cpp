@@ -35,7 +35,6 @@
 #include "platform/process.h"
 #include "platform/script.h"
 #include "shell/session.h"
-#include "shell/settings_instance.h"
 #include "shell/startup.h"
 
 namespace {
@@ -156,7 +155,6 @@ void freshProcess() {
     if (plat::gfx::isOpen()) plat::gfx::close();
     plat::stopPlatform();
     plat::mouse::resetDriver();
-    settings = Settings{};
 }
 
 // The program's entry on the headless backend, with the star catalogue held

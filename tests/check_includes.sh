@@ -4,8 +4,8 @@
 #   emscripten's only inside src/platform/backends/web;
 # - each module under src/ includes only itself and the modules below it, as the
 #   table `allowed` says (the layers of docs/ARCHITECTURE.md);
-# - the one Settings instance (shell/settings_instance.h) only in the shell and
-#   celovine-sky, and no other declaration of it; the Settings record itself
+# - celovine-sky's Settings instance (sky_tool/tool_settings_instance.h) only
+#   in celovine-sky, and no other declaration of it; the Settings record itself
 #   only in the modules that take it as an argument;
 # - the back-edges listed in tests/include_exceptions.txt are the known ones
 #   still to be taken out; a new one fails, and so does a listed one that is
@@ -55,12 +55,13 @@ declare -A allowed=(
 # installs; the others get what they need as arguments or options set at
 # start-up.
 settings_readers=" core shell menus sky sky_tool "
-# The modules that may name the one instance (shell/settings_instance.h).
-instance_owners=" shell sky_tool "
+# The modules that may name celovine-sky's instance (the program's is its
+# session's).
+instance_owners=" sky_tool "
 
-stray=$(grep -rnE '^\s*extern\s+Settings\b' src tests bench fuzz tools | grep -v '^src/shell/settings_instance\.h:' || true)
+stray=$(grep -rnE '^\s*extern\s+Settings\b' src tests bench fuzz tools | grep -v '^src/sky_tool/tool_settings_instance\.h:' || true)
 if [[ -n "$stray" ]]; then
-    echo "Settings declared extern outside src/shell/settings_instance.h (pass the record by reference):"
+    echo "Settings declared extern outside src/sky_tool/tool_settings_instance.h (pass the record by reference):"
     echo "$stray"
     status=1
 fi
@@ -109,8 +110,8 @@ check_include() {  # check_include FILE LINE HEADER-UNDER-SRC
         echo "$file:$line includes core/settings.h: $module gets its settings as arguments, not from the global"
         status=1
     fi
-    if [[ "$header" == "shell/settings_instance.h" && "$instance_owners" != *" $module "* ]]; then
-        echo "$file:$line includes shell/settings_instance.h: only the shell names the one Settings; take it by reference"
+    if [[ "$header" == "sky_tool/tool_settings_instance.h" && "$instance_owners" != *" $module "* ]]; then
+        echo "$file:$line includes sky_tool/tool_settings_instance.h: only celovine-sky names its Settings; take it by reference"
         status=1
         return
     fi

@@ -20,7 +20,7 @@
 #include "platform/graphics_device.h"
 #include "platform/mouse_driver.h"
 #include "platform/process.h"
-#include "shell/settings_instance.h"
+#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
 
 namespace {

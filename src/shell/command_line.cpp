@@ -9,12 +9,12 @@
 #include <iterator>
 #include <vector>
 
+#include "core/settings.h"
 #include "devices/console.h"
 #include "devices/program_end.h"
 #include "devices/sound.h"
 #include "devices/text_output.h"
 #include "platform/process.h"
-#include "shell/settings_instance.h"
 #include "shell/usage_text.h"
 
 namespace {
@@ -318,11 +318,11 @@ CommandLineVerdict scanCommandLine(OptionScanner& scanner, int argumentCount, ch
 
 namespace {
 
-// Reads the line afresh into a copy of the settings that is thrown away.
+// Reads the line afresh into a record of defaults that is thrown away.
 CommandLineVerdict scanWithoutApplying(int argumentCount, char** arguments, bool report) {
     OptionScanner scanner;
     scanner.report = report;
-    Settings scratch = settings;
+    Settings scratch;
     std::vector<const char*> refusal;
     return scanCommandLine(scanner, argumentCount, arguments, scratch, refusal);
 }
@@ -341,7 +341,7 @@ bool writeUsageWithoutDisplay(int argumentCount, char** arguments) {
     return true;
 }
 
-void readCommandLine(int argumentCount, char** arguments) {
+void readCommandLine(Settings& settings, int argumentCount, char** arguments) {
     OptionScanner scanner;
     std::vector<const char*> refusal;
     switch (scanCommandLine(scanner, argumentCount, arguments, settings, refusal)) {

@@ -30,8 +30,8 @@ enum class CommandLineVerdict { Accepted, Refused, Usage };
 // the arguments through the scanner as it stands.
 CommandLineVerdict scanCommandLine(OptionScanner& scanner, int argumentCount, char** arguments,
                                    Settings& target, std::vector<const char*>& refusal);
-// Whether the command line would show the usage text; the settings are left
-// as they were, and nothing is reported.
+// Whether the command line would show the usage text, read onto the
+// defaults; nothing is reported.
 bool commandLineShowsUsage(int argumentCount, char** arguments);
 
 // With standard output not a terminal (a pipe, a file), a command line that
@@ -42,7 +42,7 @@ bool writeUsageWithoutDisplay(int argumentCount, char** arguments);
 // Applies the options to the settings, read from the first argument after
 // the program's name; returns when the line was good, else
 // ends the program (status -1 after a refusal, 0 after the usage text).
-void readCommandLine(int argumentCount, char** arguments);
+void readCommandLine(Settings& settings, int argumentCount, char** arguments);
 
 // How an option's value text reads as a number: wholly a number (set in
 // value), not a number at all or with anything after it, or a number beyond

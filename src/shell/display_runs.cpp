@@ -11,7 +11,6 @@
 #include "displays/orbits.h"
 #include "displays/reports.h"
 #include "shell/display_requests.h"
-#include "shell/settings_instance.h"
 #include "shell/sky_map_window.h"
 #include "sky/sky_display.h"
 
@@ -65,39 +64,39 @@ void runHelpPages(Session&) {
 }
 
 void runHorizonView(Session& session) {
-    runSkyView(settings, session.catalogue, HorizonView);
+    runSkyView(session.settings, session.catalogue, HorizonView);
 }
 
 void runZenithView(Session& session) {
-    runSkyView(settings, session.catalogue, ZenithView);
+    runSkyView(session.settings, session.catalogue, ZenithView);
 }
 
 void runSkyMapView(Session& session) {
-    runSkyView(settings, session.catalogue, SkyMapView);
+    runSkyView(session.settings, session.catalogue, SkyMapView);
 }
 
 void runOrbitDisplay(Session& session) {
-    runOrbitView(settings, session.catalogue);
+    runOrbitView(session.settings, session.catalogue);
 }
 
 void runJupiterDisplay(Session& session) {
-    runJupiterMoons(settings, session.jupiterView);
+    runJupiterMoons(session.settings, session.jupiterView);
 }
 
-void runSizesDisplay(Session&) {
+void runSizesDisplay(Session& session) {
     startGraphics();
-    showSizes(settings.sizeObjectA, settings.sizeObjectB, settings.symbolSet);
+    showSizes(session.settings.sizeObjectA, session.settings.sizeObjectB, session.settings.symbolSet);
     stopGraphics();
 }
 
-void runDistanceReport(Session&) {
-    runReportOnTextScreen(settings, ReportKind::Distances);
+void runDistanceReport(Session& session) {
+    runReportOnTextScreen(session.settings, ReportKind::Distances);
 }
 
-void runRiseSetReport(Session&) {
-    runReportOnTextScreen(settings, ReportKind::RiseSet);
+void runRiseSetReport(Session& session) {
+    runReportOnTextScreen(session.settings, ReportKind::RiseSet);
 }
 
-void runPositionReport(Session&) {
-    runReportOnTextScreen(settings, ReportKind::Positions);
+void runPositionReport(Session& session) {
+    runReportOnTextScreen(session.settings, ReportKind::Positions);
 }

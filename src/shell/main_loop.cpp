@@ -4,11 +4,11 @@
 #include "devices/program_end.h"
 #include "menus/main_menu.h"
 #include "shell/display_table.h"
-#include "shell/settings_instance.h"
 #include "shell/settings_validation.h"
 #include "shell/startup.h"
 
 void runMainLoop(Session& session) {
+    Settings& settings = session.settings;
     for (;;) {
         const int16_t choice = runMainMenu(settings, session.catalogue, session.menu);
         if (choice == -1) {

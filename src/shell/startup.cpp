@@ -18,7 +18,6 @@
 #include "shell/loader_display.h"
 #include "shell/math_errors.h"
 #include "shell/program_exit.h"
-#include "shell/settings_instance.h"
 #include "shell/title_screen.h"
 #include "sky/clock_reading.h"
 #include "sky/named_zone.h"
@@ -27,12 +26,12 @@
 
 namespace {
 
-void loadObjects(Catalogue& catalogue, const DataPaths& data) {
+void loadObjects(Catalogue& catalogue, const DataPaths& data, const Settings& settings) {
     endOnLoadFailure(loadCatalogue(catalogue, data.cometFile, data.starFile, settings.skipPauses != 0,
                                    settings.magnitudeLimit, settings.starCountLimit));
 }
 
-void startGraphicsAndTitle() {
+void startGraphicsAndTitle(const Settings& settings) {
     if (registerGraphics({settings.forcedGraphicsMode, settings.superVgaMode}) < 0) exitProgram(-1);
     startGraphics();
     createPickCursor();
@@ -43,7 +42,7 @@ void startGraphicsAndTitle() {
 
 // The clock read as the observer's local time gives the Greenwich moment and
 // its local date and hour.
-void readMoment() {
+void readMoment(Settings& settings) {
     DateTime& m = settings.moment;
     readClock(settings.timeZone, m);
     greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, settings.timeZone,
@@ -53,7 +52,7 @@ void readMoment() {
 // CELOVINE_TZ names a zone of the system's database that stands in for the
 // settings' whole-hour zone and summer-time rule (the value was checked
 // with the other settings); the settings' zone shows the nearest whole hour.
-void useNamedZoneSetting() {
+void useNamedZoneSetting(Settings& settings) {
     const char* name = plat::process::getEnv("CELOVINE_TZ");
     if (name == nullptr || *name == '\0') return;
     ZoneSpec zone;
@@ -68,6 +67,7 @@ void useNamedZoneSetting() {
 void startProgram(Session& session, int argumentCount, char** arguments) {
     installMathErrorHandler();
     installLoaderScreen();
+    Settings& settings = session.settings;
     settings.ephemeris = chooseEphemeris();
     detectMultitasker();
     plat::process::setBreakHook(ctrlBreakHook);
@@ -77,17 +77,17 @@ void startProgram(Session& session, int argumentCount, char** arguments) {
     session.data = dataPathsIn(directory);
     session.menu.saveFile.folder = directory;
     restoreMenu(settings, session.menu.saveFile, 1);
-    readCommandLine(argumentCount, arguments);
+    readCommandLine(settings, argumentCount, arguments);
     setProgramDaylightRule(daylightRule(settings));
-    useNamedZoneSetting();
+    useNamedZoneSetting(settings);
     detectMouse();
     initSound(settings.soundEnabled == 1);
     configurePrinter({settings.printerPasses, showMessage});
-    startGraphicsAndTitle();
-    loadObjects(session.catalogue, session.data);
+    startGraphicsAndTitle(settings);
+    loadObjects(session.catalogue, session.data, settings);
     stopGraphics();
     if (!multitaskerPresent()) plat::text::setTextMode(plat::text::kColour80);
-    readMoment();
+    readMoment(settings);
     if (settings.magnitudeLimit > 0.0)
         for (double& cutoff : settings.magnitudeCutoffs) cutoff += settings.magnitudeLimit;
 }

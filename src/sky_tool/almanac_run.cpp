@@ -4,10 +4,10 @@
 
 #include "astro/calendar.h"
 #include "shell/data_directory.h"
-#include "shell/settings_instance.h"
 #include "sky_tool/almanac_clock.h"
 #include "sky_tool/almanac_events.h"
 #include "sky_tool/tonight_plan.h"
+#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "displays/orbits.h"
 #include "displays/size_objects.h"
 #include "shell/display_requests.h"
-#include "shell/settings_instance.h"
 #include "sky/frames.h"
 #include "sky_tool/chart_cairo.h"
 #include "sky_tool/chart_centre.h"
@@ -22,6 +21,7 @@
 #include "sky_tool/chart_solar.h"
 #include "sky_tool/chart_svg.h"
 #include "sky_tool/tool_settings.h"
+#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 

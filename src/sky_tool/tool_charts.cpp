@@ -21,10 +21,10 @@
 #include "shell/data_directory.h"
 #include "shell/display_requests.h"
 #include "shell/loader_display.h"
-#include "shell/settings_instance.h"
 #include "sky/constellation_outlines.h"
 #include "sky/sky_loop.h"
 #include "sky_tool/tool_settings.h"
+#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "shell/settings_instance.h"
+#include "sky_tool/tool_settings_instance.h"
 
 void tellPlaceAndMoment() {
     const Settings& s = settings;

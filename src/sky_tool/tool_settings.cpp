@@ -16,11 +16,11 @@
 #include "platform/clock.h"
 #include "shell/data_directory.h"
 #include "shell/ephemeris_choice.h"
-#include "shell/settings_instance.h"
 #include "shell/sky_map_window.h"
 #include "shell/user_data_directory.h"
 #include "sky/clock_reading.h"
 #include "sky/named_zone.h"
+#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 

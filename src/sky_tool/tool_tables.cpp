@@ -14,9 +14,9 @@
 #include "displays/reports.h"
 #include "platform/screen_capture.h"
 #include "shell/display_requests.h"
-#include "shell/settings_instance.h"
 #include "sky/report_formatters.h"
 #include "sky/zone_label.h"
+#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "devices/object_colours.h"
 #include "displays/orbits.h"
 #include "platform/keyboard.h"
-#include "shell/settings_instance.h"
 #include "sky/projections.h"
 #include "sky/sky_style.h"
+#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
 
 namespace {

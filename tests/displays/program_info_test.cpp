@@ -13,7 +13,7 @@
 #include "devices/mouse.h"
 #include "menus/menu_windows.h"
 #include "platform/mouse_driver.h"
-#include "shell/settings_instance.h"
+#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
 
 namespace {

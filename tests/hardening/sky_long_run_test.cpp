@@ -14,8 +14,8 @@
 #include "astro/clock_stepping.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_preparation.h"
-#include "shell/settings_instance.h"
 #include "sky/sky_loop.h"
+#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "catalogue/catalogue_files.h"
 #include "menu_test_screen.h"
-#include "shell/settings_instance.h"
+#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
-#include "shell/settings_instance.h"
+#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void readLine(std::vector<std::string> words) {
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
-    readCommandLine(static_cast<int>(words.size()), arguments.data());
+    readCommandLine(settings, static_cast<int>(words.size()), arguments.data());
 }
 
 struct AcceptedCase {

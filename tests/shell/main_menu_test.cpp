@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/settings_instance.h"
 #include "shell_test_support.h"
+#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 

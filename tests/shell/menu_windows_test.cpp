@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "shell/settings_instance.h"
 #include "shell_test_support.h"
+#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 

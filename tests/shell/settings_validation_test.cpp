@@ -10,8 +10,8 @@
 #include <string>
 
 #include "menus/local_moment.h"
-#include "shell/settings_instance.h"
 #include "shell_test_support.h"
+#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "platform/process.h"
 #include "shell/data_directory.h"
 #include "shell/math_errors.h"
-#include "shell/settings_instance.h"
 #include "shell/sky_map_window.h"
 #include "shell_test_support.h"
+#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "core/body_id.h"
 #include "pick_test_catalogue.h"
 #include "platform/keyboard.h"
-#include "shell/settings_instance.h"
 #include "sky/pick_cursor.h"
 #include "sky/projections.h"
 #include "sky_test_screen.h"
+#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "astro/solar_system.h"
 #include "catalogue/catalogue_files.h"
 #include "devices/graphics.h"
-#include "shell/settings_instance.h"
 #include "sky/projections.h"
 #include "sky/sky_style.h"
 #include "sky_test_screen.h"
+#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "catalogue/catalogue_files.h"
-#include "shell/settings_instance.h"
 #include "sky/sky_style.h"
 #include "sky_test_screen.h"
+#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
 
 namespace {

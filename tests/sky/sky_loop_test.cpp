@@ -10,8 +10,8 @@
 #include "../devices/test_chord.h"
 #include "catalogue/catalogue_files.h"
 #include "platform/keyboard.h"
-#include "shell/settings_instance.h"
 #include "sky_test_screen.h"
+#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "shell/settings_instance.h"
 #include "sky_test_screen.h"
+#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 

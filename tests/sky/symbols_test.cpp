@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics_recording.h"
-#include "shell/settings_instance.h"
 #include "sky/projections.h"
 #include "sky/sky_style.h"
 #include "sky_test_screen.h"
+#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_preparation.h"
-#include "shell/settings_instance.h"
 #include "sky/placement_kernel.h"
 #include "sky/projections.h"
 #include "sky/shown_objects.h"
 #include "sky/sky_style.h"
 #include "sky_test_screen.h"
+#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
 
 namespace {

@@ -29,7 +29,7 @@ import numpy as np
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'ephemeris_reference'))
 
-from make_de405_reference import De405Ephemeris, timescale  # noqa: E402
+from make_jpl_reference import Ephemeris, timescale  # noqa: E402
 from skyfield.api import wgs84  # noqa: E402
 from skyfield.constants import AU_KM, DAY_S  # noqa: E402
 from skyfield.data.spice import inertial_frames  # noqa: E402
@@ -87,7 +87,7 @@ def orbit(ts, c):
 def main():
     import skyfield
     ts = timescale()
-    ephemeris = De405Ephemeris()
+    ephemeris = Ephemeris('de405')
     sun, earth = ephemeris['sun'], ephemeris['earth']
     comets = read_comets()
     print('# Places of comets from the elements of data/cometfil (taken as of the mean ecliptic and')

@@ -1,3 +1,0 @@
-#include "shell/settings_instance.h"
-
-Settings settings;

@@ -1,0 +1,3 @@
+#include "sky_tool/tool_settings_instance.h"
+
+Settings settings;
