@@ -165,8 +165,8 @@ void drawFrame(SkyLoop& s) {
     const char* notice = accurateRangeNotice(r.ephemeris, r.moment.year);
     s.rangeNoticeShown = notice != nullptr;
     if (notice)
-        drawText(static_cast<int16_t>(graphicsState().maxX / 2), kNoticeY, notice, 1, 2, 0, 0, 1, 2,
-                 kNoticeColour);
+        drawText(static_cast<int16_t>(graphicsState().maxX / 2), kNoticeY, notice,
+                 TextStyle{1, 2, 0, 0, 1, 2}, kNoticeColour);
 }
 
 void redrawIfRequested(SkyLoop& s) {
