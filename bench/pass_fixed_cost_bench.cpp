@@ -49,10 +49,10 @@ struct TodaysTimeLine {
 };
 void showTodaysTimeLine(TodaysTimeLine& line, double hours) {
     const int16_t x = static_cast<int16_t>(graphicsState().maxX / 2);
-    if (line.text[0] != '\0') drawText(x, 0, line.text, 1, 2, 0, 0, 1, 2, 0);
+    if (line.text[0] != '\0') drawText(x, 0, line.text, TextStyle{1, 2, 0, 0, 1, 2}, 0);
     formatTimeLine(line.text, sizeof line.text,
                    ShownTime{.month = 6, .day = 15, .year = 1994, .hours = hours});
-    drawText(x, 0, line.text, 1, 2, 0, 0, 1, 2, 8);
+    drawText(x, 0, line.text, TextStyle{1, 2, 0, 0, 1, 2}, 8);
 }
 
 void BM_TimeLineToday(benchmark::State& state) {

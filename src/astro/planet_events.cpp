@@ -29,12 +29,14 @@ void byTime(std::vector<AlmanacEvent>& events) {
               [](const AlmanacEvent& a, const AlmanacEvent& b) { return a.ut < b.ut; });
 }
 
-// The minima of a separation below a limit, found on samples and refined.
-void addClosest(const TimeFunction& separation, const SearchSpan& span, double limitDegrees, AlmanacKind kind,
-                int body, int other, std::vector<AlmanacEvent>& events) {
+// The minima of a separation below a limit, found on samples and refined:
+// each an event like the given one (its kind, body and other) at the moment
+// of the minimum with the separation as its value.
+void addClosest(const TimeFunction& separation, const SearchSpan& span, double limitDegrees,
+                const AlmanacEvent& like, std::vector<AlmanacEvent>& events) {
     const TimeFunction closeness = [&](DayNumber t) { return -separation(t); };
     for (const Extremum& e : findMaxima(closeness, span))
-        if (-e.value <= limitDegrees) events.push_back({e.ut, kind, body, other, -e.value});
+        if (-e.value <= limitDegrees) events.push_back({e.ut, like.kind, like.body, like.other, -e.value});
 }
 
 double longitudeRate(const DirectionSource& source, int body, DayNumber t) {
@@ -110,7 +112,7 @@ std::vector<AlmanacEvent> findPlanetConjunctions(DayNumber fromUt, DayNumber toU
                 return separationDegrees(source(first, t), source(second, t));
             };
             addClosest(separation, {fromUt, toUt, kPairStepDays, kToleranceDays}, withinDegrees,
-                       AlmanacKind::Conjunction, first, second, events);
+                       {.kind = AlmanacKind::Conjunction, .body = first, .other = second}, events);
         }
     byTime(events);
     return events;
@@ -125,7 +127,8 @@ std::vector<AlmanacEvent> findMoonPasses(DayNumber fromUt, DayNumber toUt,
         const TimeFunction separation = [&source, body](DayNumber t) {
             return separationDegrees(source(Moon, t), source(body, t));
         };
-        addClosest(separation, span, kMoonPassDegrees, AlmanacKind::MoonNearPlanet, Moon, body, events);
+        addClosest(separation, span, kMoonPassDegrees,
+                   {.kind = AlmanacKind::MoonNearPlanet, .body = Moon, .other = body}, events);
     }
     // The stars' places of date (precession, aberration) change by seconds
     // of arc in a month: each month's search takes them at its middle.
@@ -139,7 +142,8 @@ std::vector<AlmanacEvent> findMoonPasses(DayNumber fromUt, DayNumber toUt,
                 return separationDegrees(source(Moon, t), star);
             };
             addClosest(separation, {chunk, chunkEnd, kMoonStepDays, kToleranceDays}, kMoonPassDegrees,
-                       AlmanacKind::MoonNearStar, Moon, static_cast<int>(k), events);
+                       {.kind = AlmanacKind::MoonNearStar, .body = Moon, .other = static_cast<int>(k)},
+                       events);
         }
     }
     byTime(events);

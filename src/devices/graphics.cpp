@@ -110,7 +110,7 @@ void chooseReduction() {
 
 void frameLetter(int16_t x, int16_t y, char letter, int16_t horizontal, int16_t vertical, int16_t colour) {
     const char text[2] = {letter, '\0'};
-    drawText(x, y, text, horizontal, vertical, 0, 0, 1, 2, colour);
+    drawText(x, y, text, TextStyle{horizontal, vertical, 0, 0, 1, 2}, colour);
 }
 
 // The double-line frame of code page 437 round a box of w x h pixels.
@@ -234,30 +234,31 @@ void forgetGraphicsMode() {
     xorPlotting = false;
 }
 
-void drawText(int16_t x, int16_t y, const char* text, int16_t horizontal, int16_t vertical, int16_t font,
-              int16_t direction, int16_t multiplier, int16_t divisor, int16_t colour) {
+void drawText(int16_t x, int16_t y, const char* text, const TextStyle& style, int16_t colour) {
+    const int16_t multiplier = style.multiplier;
+    int16_t divisor = style.divisor;
     if (current.driverKind == gfx::kCga) divisor = static_cast<int16_t>(divisor * 2);
     gfx::setColour(mapColour(colour));
     gfx::setUserCharSize(multiplier, divisor, multiplier, divisor);
-    gfx::setTextJustify(horizontal, vertical);
-    gfx::setTextStyle(font, direction, gfx::kUserCharSize);
+    gfx::setTextJustify(style.horizontal, style.vertical);
+    gfx::setTextStyle(style.font, style.direction, gfx::kUserCharSize);
     gfx::outTextXY(x, y, text);
 }
 
-void redrawText(int16_t x, int16_t y, const char* oldText, const char* newText, int16_t horizontal,
-                int16_t vertical, int16_t font, int16_t multiplier, int16_t divisor, int16_t eraseColour,
-                int16_t colour) {
+void redrawText(ScreenPoint at, const char* oldText, const char* newText, const TextStyle& style,
+                int16_t eraseColour, int16_t colour) {
+    const int16_t multiplier = style.multiplier;
+    int16_t divisor = style.divisor;
     if (current.driverKind == gfx::kCga) divisor = static_cast<int16_t>(divisor * 2);
     gfx::setUserCharSize(multiplier, divisor, multiplier, divisor);
-    gfx::setTextJustify(horizontal, vertical);
-    gfx::setTextStyle(font, 0, gfx::kUserCharSize);
-    gfx::redrawTextXY(x, y, oldText, mapColour(eraseColour), newText, mapColour(colour));
+    gfx::setTextJustify(style.horizontal, style.vertical);
+    gfx::setTextStyle(style.font, 0, gfx::kUserCharSize);
+    gfx::redrawTextXY(at.x, at.y, oldText, mapColour(eraseColour), newText, mapColour(colour));
 }
 
-void measureText(const char* text, int16_t font, int16_t direction, int16_t multiplier, int16_t divisor,
-                 int16_t& height, int16_t& width) {
-    gfx::setUserCharSize(multiplier, divisor, multiplier, divisor);
-    gfx::setTextStyle(font, direction, gfx::kUserCharSize);
+void measureText(const char* text, const TextStyle& style, int16_t& height, int16_t& width) {
+    gfx::setUserCharSize(style.multiplier, style.divisor, style.multiplier, style.divisor);
+    gfx::setTextStyle(style.font, style.direction, gfx::kUserCharSize);
     height = gfx::textHeight(text);
     width = gfx::textWidth(text);
 }
@@ -287,7 +288,7 @@ void drawDiamond(int16_t x, int16_t y, int16_t r, int16_t writeMode) {
 int16_t openTextBox(int16_t x, int16_t y, int16_t w, int16_t h, int16_t ch, int16_t cw, int16_t colour) {
     // A second box would lose the first one's saved screen, so it is refused.
     if (textBox.savedImage || w < 0 || h < 0) return -1;
-    if (cw == 0) measureText("A", 0, 0, 1, 2, ch, cw);
+    if (cw == 0) measureText("A", TextStyle{0, 0, 0, 0, 1, 2}, ch, cw);
     const uint32_t bytes = gfx::imageSize(0, 0, w, h);
     uint8_t* buffer = bytes > 0 ? new (std::nothrow) uint8_t[bytes] : nullptr;
     if (!buffer) return -1;

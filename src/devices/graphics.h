@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/forced_graphics_mode.h"
+#include "core/screen_point.h"
 #include "devices/object_colours.h"
 
 // The mode started last: filled by startGraphics, kept while graphics are off.
@@ -61,17 +62,24 @@ void plotPixel(int16_t x, int16_t y, int16_t colour);
 void setXorPlotting(bool on);
 bool xorPlottingOn();
 
-// Horizontal 0 left, 1 centre, 2 right; vertical 0 bottom, 1 centre, 2 top;
-// font 0 the 8x8 bitmap font, 1 the stroked font; size multiplier/divisor.
-void drawText(int16_t x, int16_t y, const char* text, int16_t horizontal, int16_t vertical, int16_t font,
-              int16_t direction, int16_t multiplier, int16_t divisor, int16_t colour);
+// How a text is set: horizontal 0 left, 1 centre, 2 right; vertical 0
+// bottom, 1 centre, 2 top; font 0 the 8x8 bitmap font, 1 the stroked font;
+// direction 0 across, 1 upward; size multiplier/divisor.
+struct TextStyle {
+    int16_t horizontal = 0, vertical = 0;
+    int16_t font = 0, direction = 0;
+    int16_t multiplier = 1, divisor = 1;
+};
+
+void drawText(int16_t x, int16_t y, const char* text, const TextStyle& style, int16_t colour);
 // drawText of oldText in eraseColour and then of newText in colour at the
-// same place, drawing only the letters that change where it can.
-void redrawText(int16_t x, int16_t y, const char* oldText, const char* newText, int16_t horizontal,
-                int16_t vertical, int16_t font, int16_t multiplier, int16_t divisor, int16_t eraseColour,
-                int16_t colour);
-void measureText(const char* text, int16_t font, int16_t direction, int16_t multiplier, int16_t divisor,
-                 int16_t& height, int16_t& width);
+// same place, drawing only the letters that change where it can (always
+// across: the style's direction is not read).
+void redrawText(ScreenPoint at, const char* oldText, const char* newText, const TextStyle& style,
+                int16_t eraseColour, int16_t colour);
+// The text's size in the style's font, direction and size (its placing is
+// not read).
+void measureText(const char* text, const TextStyle& style, int16_t& height, int16_t& width);
 
 void setDrawColour(int16_t colour);
 void setFillColourStyle(int16_t pattern, int16_t colour);

@@ -44,14 +44,15 @@ double orbitDiameters(const JupiterMoon& m) {
 void drawLegend() {
     const int16_t maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     int16_t th = 0, tw = 0;
-    measureText("X", 0, 0, 1, 1, th, tw);
+    measureText("X", TextStyle{0, 0, 0, 0, 1, 1}, th, tw);
     const int16_t top = static_cast<int16_t>(4 * th), bottom = static_cast<int16_t>(maxY - 3 * th);
     const int16_t left = 20, right = static_cast<int16_t>(maxX - 20);
     const int16_t ys[kJupiterMoonCount] = {top, top, bottom, bottom};
     for (int moon = 0; moon < kJupiterMoonCount; ++moon) {
         const bool onLeft = moon % 2 == 0;
         const JupiterMoon& m = jupiterMoons[moon];
-        drawText(onLeft ? left : right, ys[moon], m.name, onLeft ? 0 : 2, 2, 0, 0, 1, 1, m.colour);
+        drawText(onLeft ? left : right, ys[moon], m.name,
+                 TextStyle{static_cast<int16_t>(onLeft ? 0 : 2), 2, 0, 0, 1, 1}, m.colour);
         setDrawColour(m.colour);
         drawCircle(onLeft ? 5 : static_cast<int16_t>(maxX - 5), static_cast<int16_t>(ys[moon] + th / 2), 4);
     }
@@ -87,9 +88,9 @@ void drawOrbits(const JupiterView& view) {
 void drawLabels(const JupiterView& view) {
     char text[32];
     formatFieldWidth(view, text, sizeof text);
-    drawText(1, 1, insertThousands(text).c_str(), 0, 2, 0, 0, 1, 2, kLabelColour);
+    drawText(1, 1, insertThousands(text).c_str(), TextStyle{0, 2, 0, 0, 1, 2}, kLabelColour);
     formatTilt(view, text, sizeof text);
-    drawText(graphicsState().maxX, 1, text, 2, 2, 0, 0, 1, 2, kLabelColour);
+    drawText(graphicsState().maxX, 1, text, TextStyle{2, 2, 0, 0, 1, 2}, kLabelColour);
 }
 
 void setTrailsFlag(JupiterLoop& s) {

@@ -85,14 +85,14 @@ void drawSizes(int16_t a, int16_t b, int16_t symbolSet) {
     fillDisc(xA, y, colourA);
     fillDisc(xB, y, colourB);
 
-    drawText(static_cast<int16_t>(maxX / 2), 5, "Diameter", 1, 2, 0, 0, 1, 1, kRatioColour);
-    drawText(xA, 5, sizeMilesText(a).c_str(), 1, 2, 0, 0, 1, 1, kRatioColour);
-    drawText(xB, 5, sizeMilesText(b).c_str(), 1, 2, 0, 0, 1, 1, kRatioColour);
+    drawText(static_cast<int16_t>(maxX / 2), 5, "Diameter", TextStyle{1, 2, 0, 0, 1, 1}, kRatioColour);
+    drawText(xA, 5, sizeMilesText(a).c_str(), TextStyle{1, 2, 0, 0, 1, 1}, kRatioColour);
+    drawText(xB, 5, sizeMilesText(b).c_str(), TextStyle{1, 2, 0, 0, 1, 1}, kRatioColour);
     drawText(static_cast<int16_t>(maxX / 2), static_cast<int16_t>(7 * maxY / 8), sizeRatioText(a, b).c_str(),
-             1, 2, 0, 0, 1, 1, toScaleA && toScaleB ? kRatioColour : kNotToScaleColour);
+             TextStyle{1, 2, 0, 0, 1, 1}, toScaleA && toScaleB ? kRatioColour : kNotToScaleColour);
     const int16_t nameY = static_cast<int16_t>(maxY - 10);
-    drawText(xA, nameY, sizeObjects[a].name, 1, 0, 1, 0, 1, 1, colourA);
-    drawText(xB, nameY, sizeObjects[b].name, 1, 0, 1, 0, 1, 1, colourB);
+    drawText(xA, nameY, sizeObjects[a].name, TextStyle{1, 0, 1, 0, 1, 1}, colourA);
+    drawText(xB, nameY, sizeObjects[b].name, TextStyle{1, 0, 1, 0, 1, 1}, colourB);
 }
 
 int16_t showSizes(int16_t a, int16_t b, int16_t symbolSet) {

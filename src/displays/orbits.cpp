@@ -28,7 +28,7 @@ constexpr int kPlanetCount = 10;  // bodies 0..9: the Sun and the planets
 void drawScaleLabel(int16_t scale) {
     char label[16];
     formatOrbitScale(label, sizeof label, scale);
-    drawText(1, 1, label, 0, 2, 0, 0, 1, 2, 8);
+    drawText(1, 1, label, TextStyle{0, 2, 0, 0, 1, 2}, 8);
 }
 
 const CometRecord* firstComet(const OrbitDisplayRequest& r) {

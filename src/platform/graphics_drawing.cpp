@@ -29,9 +29,15 @@ RecordedShape shapeAt(ShapeKind kind, int x1, int y1, int x2, int y2) {
     return shape;
 }
 
-RecordedShape ellipseShape(ShapeKind kind, int cx, int cy, int startDeg, int endDeg, int rx, int ry) {
+// The angles an arc runs between, degrees.
+struct ArcSpan {
+    int startDeg = 0, endDeg = 360;
+};
+
+// An ellipse of radii rx, ry about (cx, cy) over the span.
+RecordedShape ellipseShape(ShapeKind kind, int cx, int cy, int rx, int ry, const ArcSpan& span) {
     RecordedShape shape = shapeAt(kind, cx, cy, cx, cy);
-    shape.rx = rx, shape.ry = ry, shape.startDeg = startDeg, shape.endDeg = endDeg;
+    shape.rx = rx, shape.ry = ry, shape.startDeg = span.startDeg, shape.endDeg = span.endDeg;
     return shape;
 }
 
@@ -125,7 +131,7 @@ void drawEllipseOutline(int cx, int cy, int startDeg, int endDeg, int rx, int ry
     rx = std::abs(rx), ry = std::abs(ry);
     std::optional<detail::ShapeScope> recorded;
     if (detail::recordingShapes())
-        recorded.emplace(ellipseShape(ShapeKind::Arc, cx, cy, startDeg, endDeg, rx, ry));
+        recorded.emplace(ellipseShape(ShapeKind::Arc, cx, cy, rx, ry, ArcSpan{startDeg, endDeg}));
     double start = normalisedDegrees(startDeg);
     double end = start + (endDeg - startDeg);
     bool full = endDeg - startDeg >= 360 || (startDeg == 0 && endDeg == 360);
@@ -228,7 +234,7 @@ void fillEllipse(int16_t x, int16_t y, int16_t xRadius, int16_t yRadius) {
     int rx = std::abs(int(xRadius)), ry = std::abs(int(yRadius));
     std::optional<detail::ShapeScope> recorded;
     if (detail::recordingShapes())
-        recorded.emplace(ellipseShape(ShapeKind::FilledEllipse, x, y, 0, 360, rx, ry));
+        recorded.emplace(ellipseShape(ShapeKind::FilledEllipse, x, y, rx, ry, ArcSpan{}));
     std::vector<int> halfWidth(size_t(ry) + 1, -1);
     quadrantPoints(rx, ry,
                    [&](int px, int py) { halfWidth[size_t(py)] = std::max(halfWidth[size_t(py)], px); });

@@ -43,9 +43,11 @@ void drawLoaderText(const char* text, int x, int y, bool bottomAligned, int colo
     const int16_t vertical = bottomAligned ? 0 : 2;
     if (plat::backendKind() == plat::BackendKind::Terminal) {
         const int lifted = bottomAligned ? y - kTerminalLineLift : y;
-        drawText(int16_t(x), int16_t(lifted), text, 1, vertical, kBitmapFont, 0, 1, 1, int16_t(colour));
+        drawText(int16_t(x), int16_t(lifted), text, TextStyle{1, vertical, kBitmapFont, 0, 1, 1},
+                 int16_t(colour));
     } else {
-        drawText(int16_t(x), int16_t(y), text, 1, vertical, kStrokedFont, 0, 9, 16, int16_t(colour));
+        drawText(int16_t(x), int16_t(y), text, TextStyle{1, vertical, kStrokedFont, 0, 9, 16},
+                 int16_t(colour));
     }
 }
 

@@ -66,13 +66,14 @@ void drawRampedName(int16_t skipPauses) {
     startFineTimer();
     for (int16_t colour = 143; colour >= 81; --colour) {
         const FineTime begun = readFineTimer();
-        drawText(x, y, "Celovine", 1, 1, 1, 0, 7, 2, colour);
+        drawText(x, y, "Celovine", TextStyle{1, 1, 1, 0, 7, 2}, colour);
         ++x;
         ++y;
         if (!skipPauses) waitUntilElapsed(begun, kRampStepMs);
     }
     stopFineTimer();
-    drawText(static_cast<int16_t>(x - 1), static_cast<int16_t>(y - 1), "Celovine", 1, 1, 1, 0, 7, 2, 15);
+    drawText(static_cast<int16_t>(x - 1), static_cast<int16_t>(y - 1), "Celovine",
+             TextStyle{1, 1, 1, 0, 7, 2}, 15);
 }
 
 void drawShadowedName(const Settings& settings) {
@@ -84,9 +85,9 @@ void drawShadowedName(const Settings& settings) {
     int16_t x = static_cast<int16_t>(graphicsState().maxX / 2);
     int16_t y = static_cast<int16_t>(graphicsState().maxY / 4);
     for (int i = 0; i < passes; ++i) {
-        drawText(x, y, "Celovine", 1, 1, 1, 0, 7, 2, kColours[i]);
-        drawText(static_cast<int16_t>(x + 1), static_cast<int16_t>(y + 1), "Celovine", 1, 1, 1, 0, 7, 2,
-                 kColours[i]);
+        drawText(x, y, "Celovine", TextStyle{1, 1, 1, 0, 7, 2}, kColours[i]);
+        drawText(static_cast<int16_t>(x + 1), static_cast<int16_t>(y + 1), "Celovine",
+                 TextStyle{1, 1, 1, 0, 7, 2}, kColours[i]);
         x = static_cast<int16_t>(x + 8);
         y = static_cast<int16_t>(y + 8);
     }
@@ -141,17 +142,18 @@ std::string daylightRuleText(const Settings& settings) {
 void drawStatusLines(const Settings& settings) {
     const int16_t x = static_cast<int16_t>(graphicsState().maxX / 2);
     const int16_t maxY = graphicsState().maxY;
-    drawText(x, static_cast<int16_t>(maxY - 15), daylightRuleText(settings).c_str(), 1, 0, 0, 0, 1, 1, 12);
+    drawText(x, static_cast<int16_t>(maxY - 15), daylightRuleText(settings).c_str(),
+             TextStyle{1, 0, 0, 0, 1, 1}, 12);
     // The floating-point unit is always present on the machines this runs on.
-    drawText(x, static_cast<int16_t>(maxY - 30), "Math Coprocessor Active", 1, 0, 0, 0, 1, 1, 12);
+    drawText(x, static_cast<int16_t>(maxY - 30), "Math Coprocessor Active", TextStyle{1, 0, 0, 0, 1, 1}, 12);
     char modeLine[80];
     std::snprintf(modeLine, sizeof modeLine, "%s - %d colors", graphicsState().modeName,
                   graphicsState().colourCount);
-    drawText(x, static_cast<int16_t>(maxY - 45), modeLine, 1, 0, 0, 0, 1, 1, 12);
+    drawText(x, static_cast<int16_t>(maxY - 45), modeLine, TextStyle{1, 0, 0, 0, 1, 1}, 12);
     drawText(x, static_cast<int16_t>(maxY - 60), mousePresent() ? "Mouse Installed" : "Mouse NOT Installed",
-             1, 0, 0, 0, 1, 1, 12);
+             TextStyle{1, 0, 0, 0, 1, 1}, 12);
     if (const char* model = ephemerisStatusLine(settings.ephemeris))
-        drawText(x, static_cast<int16_t>(maxY - 75), model, 1, 0, 0, 0, 1, 1, 12);
+        drawText(x, static_cast<int16_t>(maxY - 75), model, TextStyle{1, 0, 0, 0, 1, 1}, 12);
 }
 
 }  // namespace
@@ -183,7 +185,7 @@ void showTitle(const Settings& settings) {
     drawStatusLines(settings);
     char version[32];
     std::snprintf(version, sizeof version, "Version %s", kVersionText);
-    drawText(static_cast<int16_t>(graphicsState().maxX / 2), 5, version, 1, 2, 1, 0, 7, 8, 3);
+    drawText(static_cast<int16_t>(graphicsState().maxX / 2), 5, version, TextStyle{1, 2, 1, 0, 7, 8}, 3);
     pauseMs(2000, skipPauses);
     finishVoice();
 }

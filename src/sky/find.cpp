@@ -59,7 +59,7 @@ int readLoweredKey() {
 }
 
 void drawBoxText(int16_t x, int16_t y, const char* text, int16_t colour) {
-    drawText(x, y, text, 0, 2, 0, 0, 1, 1, colour);
+    drawText(x, y, text, TextStyle{0, 2, 0, 0, 1, 1}, colour);
 }
 
 // Typing the pattern into buffer (maxLen characters at most).
@@ -311,7 +311,7 @@ void messageBox(const char* l1, const char* l2, const char* l3, int16_t maxLen, 
         longest = std::max(longest, std::strlen(line));
     }
     int16_t ch = 0, cw = 0;
-    measureText("W", 0, 0, 1, 2, ch, cw);
+    measureText("W", TextStyle{0, 0, 0, 0, 1, 2}, ch, cw);
     const bool open = openTextBox(5, 5, static_cast<int16_t>((longest + 4) * cw),
                                   static_cast<int16_t>(n * 2 * ch + 4), ch, 0, kFrameColour) == 0;
     if (open) {

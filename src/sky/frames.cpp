@@ -36,8 +36,8 @@ void setLabelsBlank() {
 
 void replaceLabel(int slot, int16_t x, int16_t y, int16_t horizontal, int16_t vertical, const char* text) {
     if (!skyMapLabelsSet) setLabelsBlank();
-    drawText(x, y, skyMapLabels[slot], horizontal, vertical, 0, 0, 1, 2, 0);
-    drawText(x, y, text, horizontal, vertical, 0, 0, 1, 2, 8);
+    drawText(x, y, skyMapLabels[slot], TextStyle{horizontal, vertical, 0, 0, 1, 2}, 0);
+    drawText(x, y, text, TextStyle{horizontal, vertical, 0, 0, 1, 2}, 8);
     std::snprintf(skyMapLabels[slot], kLabelChars, "%s", text);
 }
 
@@ -108,10 +108,10 @@ void drawLegend(const SkyStyle& style) {
     for (int row = 0; row < 5; ++row) {
         const int16_t y = static_cast<int16_t>(10 + 20 * row);
         replotAt(style, {10, y}, PlotSymbol{.kind = kLeftLegend[row].kind, .symbolArgument = 180});
-        drawText(20, y, kLeftLegend[row].name, 0, 1, 1, 0, 2, 3, 8);
+        drawText(20, y, kLeftLegend[row].name, TextStyle{0, 1, 1, 0, 2, 3}, 8);
         replotAt(style, {static_cast<int16_t>(maxX - 10), y},
                  PlotSymbol{.kind = kRightLegend[row].kind, .symbolArgument = 180});
-        drawText(static_cast<int16_t>(maxX - 20), y, kRightLegend[row].name, 2, 1, 1, 0, 2, 3, 8);
+        drawText(static_cast<int16_t>(maxX - 20), y, kRightLegend[row].name, TextStyle{2, 1, 1, 0, 2, 3}, 8);
     }
 }
 
@@ -124,10 +124,10 @@ void drawHorizonFrame(const SkyStyle& style, double viewDirectionDeg, int16_t up
     drawLine(static_cast<int16_t>(maxX - 10), static_cast<int16_t>(maxY - 30), 10,
              static_cast<int16_t>(maxY - 30));
     const CompassLabels labels = compassLabels(viewDirectionDeg);
-    drawText(0, maxY, labels.left, 0, 0, 1, 0, 1, 1, 8);
-    drawText(static_cast<int16_t>(maxX / 2), static_cast<int16_t>(maxY - 25), labels.centre, 1, 2, 1, 0, 1, 2,
-             8);
-    drawText(maxX, maxY, labels.right, 2, 0, 1, 0, 1, 1, 8);
+    drawText(0, maxY, labels.left, TextStyle{0, 0, 1, 0, 1, 1}, 8);
+    drawText(static_cast<int16_t>(maxX / 2), static_cast<int16_t>(maxY - 25), labels.centre,
+             TextStyle{1, 2, 1, 0, 1, 2}, 8);
+    drawText(maxX, maxY, labels.right, TextStyle{2, 0, 1, 0, 1, 1}, 8);
     showUpdatingLine(updateMode, updateRate);
 }
 
@@ -138,8 +138,8 @@ void drawZenithFrame(const SkyStyle& style, int16_t updateMode, int16_t updateRa
     setLineWriteMode(0);
     const int16_t cx = static_cast<int16_t>(maxX / 2), cy = static_cast<int16_t>(maxY / 2);
     drawCircle(cx, cy, static_cast<int16_t>(radius > 0 ? radius : 0));
-    drawText(static_cast<int16_t>(cx - radius - 10), cy, "E", 2, 1, 1, 0, 3, 3, 8);
-    drawText(static_cast<int16_t>(10 + cx + radius), cy, "W", 0, 1, 1, 0, 3, 3, 8);
+    drawText(static_cast<int16_t>(cx - radius - 10), cy, "E", TextStyle{2, 1, 1, 0, 3, 3}, 8);
+    drawText(static_cast<int16_t>(10 + cx + radius), cy, "W", TextStyle{0, 1, 1, 0, 3, 3}, 8);
     showUpdatingLine(updateMode, updateRate);
 }
 

@@ -125,7 +125,7 @@ int16_t infoBoxX(int16_t cursorX) {
 int16_t openInfoBox(const PickedObject& picked, int16_t cursorX) {
     if (openTextBox(infoBoxX(cursorX), 0, kBoxWidth, kBoxHeight, 0, 0, kBoxFrameColour) != 0) return -1;
     int16_t h = 0, w = 0;
-    measureText("A", 0, 0, 1, 2, h, w);
+    measureText("A", TextStyle{0, 0, 0, 0, 1, 2}, h, w);
     const int16_t x = static_cast<int16_t>(2 * w);
     int y = 2 * h;
     bool first = true;
@@ -133,9 +133,9 @@ int16_t openInfoBox(const PickedObject& picked, int16_t cursorX) {
         if (!first) y += h + h / 4 + (line.blankBefore ? h : 0);
         first = false;
         const int16_t yy = static_cast<int16_t>(y);
-        drawText(x, yy, line.text.c_str(), 0, 2, 0, 0, 1, 2, kBoxTextColour);
+        drawText(x, yy, line.text.c_str(), TextStyle{0, 2, 0, 0, 1, 2}, kBoxTextColour);
         if (!line.column.empty())
-            drawText(static_cast<int16_t>(x + 8 * w), yy, line.column.c_str(), 0, 2, 0, 0, 1, 2,
+            drawText(static_cast<int16_t>(x + 8 * w), yy, line.column.c_str(), TextStyle{0, 2, 0, 0, 1, 2},
                      kBoxTextColour);
     }
     return 0;

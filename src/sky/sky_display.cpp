@@ -81,23 +81,19 @@ void viewCoordinates(const SkyLoop& s, double ra, double dec, double& first, dou
 // Erases an object's symbol at its stored point and draws it at the next,
 // storing where it went. When neither the point nor the symbol changed the
 // erase and the redraw would cancel out, so both are left out.
-void moveSymbol(const SkyLoop& s, ScreenPoint& stored, ScreenPoint next, int16_t kind, int16_t oldSymbol,
-                int16_t newSymbol, double magnitude) {
+// The symbol's kind, argument and magnitude are the caller's, its trails and
+// size the request's; oldSymbol is the argument it was drawn with.
+void moveSymbol(const SkyLoop& s, ScreenPoint& stored, ScreenPoint next, PlotSymbol symbol,
+                int16_t oldSymbol) {
     const SkyDisplayRequest& r = s.request;
-    if (next.x != -1 && next.x == stored.x && next.y == stored.y && oldSymbol == newSymbol) return;
-    if (stored.x != -1)
-        replotAt(r.style, stored,
-                 PlotSymbol{.kind = kind,
-                            .trails = r.trails,
-                            .symbolArgument = oldSymbol,
-                            .enlargedStars = r.enlargedStars,
-                            .magnitude = magnitude});
-    stored = plotProjected(r.style, next,
-                           PlotSymbol{.kind = kind,
-                                      .trails = r.trails,
-                                      .symbolArgument = newSymbol,
-                                      .enlargedStars = r.enlargedStars,
-                                      .magnitude = magnitude});
+    if (next.x != -1 && next.x == stored.x && next.y == stored.y && oldSymbol == symbol.symbolArgument)
+        return;
+    symbol.trails = r.trails;
+    symbol.enlargedStars = r.enlargedStars;
+    PlotSymbol old = symbol;
+    old.symbolArgument = oldSymbol;
+    if (stored.x != -1) replotAt(r.style, stored, old);
+    stored = plotProjected(r.style, next, symbol);
 }
 
 // A fresh frame: nothing is drawn yet. The shown catalogue objects are
@@ -169,8 +165,8 @@ void drawFrame(SkyLoop& s) {
     const char* notice = accurateRangeNotice(r.ephemeris, r.moment.year);
     s.rangeNoticeShown = notice != nullptr;
     if (notice)
-        drawText(static_cast<int16_t>(graphicsState().maxX / 2), kNoticeY, notice, 1, 2, 0, 0, 1, 2,
-                 kNoticeColour);
+        drawText(static_cast<int16_t>(graphicsState().maxX / 2), kNoticeY, notice,
+                 TextStyle{1, 2, 0, 0, 1, 2}, kNoticeColour);
 }
 
 void redrawIfRequested(SkyLoop& s) {
@@ -365,8 +361,10 @@ void plotBodies(SkyLoop& s) {
         const int16_t oldSymbol = static_cast<int16_t>(bodySymbolValues[index]);
         bodySymbolValues[index] = symbol;
         const ScreenPoint next = pointInView(s, first, second);
-        moveSymbol(s, s.bodyPoints[index], next, static_cast<int16_t>(index), oldSymbol,
-                   static_cast<int16_t>(symbol), 0);
+        moveSymbol(
+            s, s.bodyPoints[index], next,
+            PlotSymbol{.kind = static_cast<int16_t>(index), .symbolArgument = static_cast<int16_t>(symbol)},
+            oldSymbol);
     }
 }
 
@@ -395,7 +393,8 @@ void plotComets(SkyLoop& s) {
     earth.model = s.request.ephemeris;
     earth.observer = s.request.place;
     for (ShownComet& c : s.comets)
-        moveSymbol(s, c.point, placeShownComet(s.frame, s.dayNumber, c, earth), c.kind, 0, 0, 0);
+        moveSymbol(s, c.point, placeShownComet(s.frame, s.dayNumber, c, earth), PlotSymbol{.kind = c.kind},
+                   0);
 }
 
 // Pick mode over the frozen display, with the pass's moment.

@@ -72,10 +72,10 @@ void showTimeLine(const ShownTime& time, int16_t place) {
     const bool erase = timeLine.text[0] != '\0' && timeLine.place != 1;
     if (erase && x == timeLine.x) {
         // At the same place only the letters that change are drawn again.
-        redrawText(x, 0, timeLine.text, text, 1, 2, 0, 1, 2, 0, 8);
+        redrawText(ScreenPoint{x, 0}, timeLine.text, text, TextStyle{1, 2, 0, 0, 1, 2}, 0, 8);
     } else {
-        if (erase) drawText(timeLine.x, 0, timeLine.text, 1, 2, 0, 0, 1, 2, 0);
-        drawText(x, 0, text, 1, 2, 0, 0, 1, 2, 8);
+        if (erase) drawText(timeLine.x, 0, timeLine.text, TextStyle{1, 2, 0, 0, 1, 2}, 0);
+        drawText(x, 0, text, TextStyle{1, 2, 0, 0, 1, 2}, 8);
     }
     std::memcpy(timeLine.text, text, sizeof text);
     timeLine.x = x;
@@ -85,16 +85,17 @@ void showTimeLine(const ShownTime& time, int16_t place) {
 void showUpdatingLine(int16_t updateMode, int16_t updateRate) {
     char text[48];
     formatUpdatingLine(text, sizeof text, updateMode, updateRate);
-    drawText(static_cast<int16_t>(graphicsState().maxX / 2), graphicsState().maxY, text, 1, 0, 0, 0, 1, 2, 8);
+    drawText(static_cast<int16_t>(graphicsState().maxX / 2), graphicsState().maxY, text,
+             TextStyle{1, 0, 0, 0, 1, 2}, 8);
 }
 
 void showMessage(int16_t line, const char* text, int16_t colour) {
     const int16_t centre = static_cast<int16_t>(graphicsState().maxX / 2);
     const int16_t y = static_cast<int16_t>(graphicsState().maxY - 13);
     if (line == 1)
-        drawText(static_cast<int16_t>(centre - 40), y, text, 2, 1, 0, 0, 1, 2, colour);
+        drawText(static_cast<int16_t>(centre - 40), y, text, TextStyle{2, 1, 0, 0, 1, 2}, colour);
     else
-        drawText(static_cast<int16_t>(centre + 40), y, text, 0, 1, 0, 0, 1, 2, colour);
+        drawText(static_cast<int16_t>(centre + 40), y, text, TextStyle{0, 1, 0, 0, 1, 2}, colour);
 }
 
 void resetTimeLine() {

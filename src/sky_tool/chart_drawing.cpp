@@ -28,14 +28,14 @@ void addFilledPath(ChartDrawing& d, std::vector<ChartPoint> points, ChartColour 
     d.items.push_back(std::move(item));
 }
 
-void addEllipse(ChartDrawing& d, ChartPoint centre, double rx, double ry, double angleDeg,
-                const ChartStroke& s, const ChartColour* fill, const std::string& title) {
+void addEllipse(ChartDrawing& d, const ChartEllipse& e, const ChartStroke& s, const ChartColour* fill,
+                const std::string& title) {
     ChartItem item;
     item.kind = ItemKind::Ellipse;
-    item.centre = centre;
-    item.rx = rx;
-    item.ry = ry;
-    item.angleDeg = angleDeg;
+    item.centre = e.centre;
+    item.rx = e.rxPt;
+    item.ry = e.ryPt;
+    item.angleDeg = e.angleDeg;
     item.stroke = s;
     item.filled = fill != nullptr;
     if (fill) item.fill = *fill;
@@ -45,7 +45,7 @@ void addEllipse(ChartDrawing& d, ChartPoint centre, double rx, double ry, double
 
 void addCircle(ChartDrawing& d, ChartPoint centre, double r, const ChartStroke& s, const ChartColour* fill,
                const std::string& title) {
-    addEllipse(d, centre, r, r, 0, s, fill, title);
+    addEllipse(d, ChartEllipse{centre, r, r, 0}, s, fill, title);
 }
 
 void addText(ChartDrawing& d, ChartPoint baselineStart, const std::string& text, double fontSize,

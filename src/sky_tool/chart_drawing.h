@@ -61,8 +61,15 @@ struct ChartDrawing {
 void addPath(ChartDrawing& d, std::vector<ChartPoint> points, const ChartStroke& stroke, bool closed = false);
 void addFilledPath(ChartDrawing& d, std::vector<ChartPoint> points, ChartColour fill,
                    const ChartStroke& stroke = {});
-void addEllipse(ChartDrawing& d, ChartPoint centre, double rx, double ry, double angleDeg,
-                const ChartStroke& s, const ChartColour* fill = nullptr, const std::string& title = {});
+// An ellipse's centre, its two radii (points) and the turn of the first from
+// the page's x axis (degrees).
+struct ChartEllipse {
+    ChartPoint centre;
+    double rxPt = 0, ryPt = 0;
+    double angleDeg = 0;
+};
+void addEllipse(ChartDrawing& d, const ChartEllipse& e, const ChartStroke& s,
+                const ChartColour* fill = nullptr, const std::string& title = {});
 void addCircle(ChartDrawing& d, ChartPoint centre, double r, const ChartStroke& s,
                const ChartColour* fill = nullptr, const std::string& title = {});
 void addText(ChartDrawing& d, ChartPoint baselineStart, const std::string& text, double fontSize,

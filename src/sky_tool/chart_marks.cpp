@@ -105,7 +105,7 @@ void drawDeepSkySymbol(ChartDrawing& d, DeepSkyKind kind, ChartPoint p, double s
     const ChartStroke line{palette.deepSky, 0.8 * size / kDeepSkySizePt};
     switch (kind) {
         case DeepSkyKind::Galaxy:
-            return addEllipse(d, p, size * 1.25, size * 0.55, -30, line, nullptr, title);
+            return addEllipse(d, ChartEllipse{p, size * 1.25, size * 0.55, -30}, line, nullptr, title);
         case DeepSkyKind::OpenCluster: {
             ChartStroke dashed = line;
             dashed.dashOn = size * 0.45;

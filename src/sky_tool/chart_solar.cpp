@@ -61,17 +61,18 @@ void finishDrawing(SolarChart& c, const SolarChartRequest& r, const ChartBox& bo
     drawTitle(c.drawing, r.page, r.title, p);
 }
 
-void label(SolarChart& c, const std::string& text, ChartPoint at, double radius, ChartColour colour,
-           double priority, double scale) {
+// A label beside the mark, which it must not cover.
+void label(SolarChart& c, const std::string& text, const ChartMark& mark, ChartColour colour, double priority,
+           double scale) {
     LabelRequest q;
     q.text = text;
-    q.anchor = at;
-    q.clearancePt = radius;
+    q.anchor = mark.centre;
+    q.clearancePt = mark.radius;
     q.fontSize = kLabelFontPt * scale;
     q.colour = colour;
     q.priority = priority;
     q.ownMark = static_cast<int>(c.marks.size());
-    c.marks.push_back(ChartMark{at, radius});
+    c.marks.push_back(mark);
     c.labelRequests.push_back(q);
 }
 
@@ -249,8 +250,8 @@ void orbitBodies(SolarChart& c, const SolarChartRequest& r, const FlatFrame& f, 
         const ChartColour colour = body == Earth ? p.comet : p.planet;
         addCircle(c.drawing, at, kBodyRadiusPt * s, ChartStroke{p.background, 0.6 * s}, &colour,
                   fullBodyName(body));
-        label(c, std::string(kBodySymbols[body]) + " " + fullBodyName(body), at, kBodyRadiusPt * s, colour,
-              body, s);
+        label(c, std::string(kBodySymbols[body]) + " " + fullBodyName(body), ChartMark{at, kBodyRadiusPt * s},
+              colour, body, s);
     }
 }
 
@@ -268,7 +269,7 @@ void orbitComets(SolarChart& c, const SolarChartRequest& r, const FlatFrame& f, 
         if (!inside(plot, at)) continue;
         key.comets = true;
         addCircle(c.drawing, at, 1.6 * s, ChartStroke{}, &p.comet, comet->name);
-        if (r.labels == LabelAmount::All) label(c, comet->name, at, 1.6 * s, p.comet, 20, s);
+        if (r.labels == LabelAmount::All) label(c, comet->name, ChartMark{at, 1.6 * s}, p.comet, 20, s);
     }
 }
 
@@ -296,7 +297,7 @@ SolarChart buildOrbitChart(const SolarChartRequest& r, bool edge) {
     if (!r.showBody || r.showBody[Sun] == 1) {
         key.sun = true;
         addCircle(c.drawing, f.middle, 5 * s, ChartStroke{p.ink, 0.6 * s}, &p.sun, "Sun");
-        label(c, "☉ Sun", f.middle, 5 * s, p.sun, -1, s);
+        label(c, "☉ Sun", ChartMark{f.middle, 5 * s}, p.sun, -1, s);
     }
     orbitLegend(c.drawing, r, key);
     finishDrawing(c, r, plot);
@@ -353,8 +354,9 @@ SolarChart buildJupiterChart(const SolarChartRequest& r) {
     const DayNumber d = dayNumber(r.moment);
     for (int moon = 0; moon < kJupiterMoonCount; ++moon) {
         const double orbit = jupiterMoons[moon].orbitRadiusKm / sizeObjects[kJupiterSizeObject].diameterKm;
-        addEllipse(c.drawing, f.middle, orbit * f.pointsPerUnit,
-                   std::max(0.01, orbit * r.moonTilt * f.pointsPerUnit), 0, ChartStroke{p.grid, 0.6 * s});
+        const ChartEllipse path{f.middle, orbit * f.pointsPerUnit,
+                                std::max(0.01, orbit * r.moonTilt * f.pointsPerUnit), 0};
+        addEllipse(c.drawing, path, ChartStroke{p.grid, 0.6 * s});
     }
     const double jupiterRadius = f.pointsPerUnit / 2;
     addCircle(c.drawing, f.middle, jupiterRadius, ChartStroke{p.ink, 0.6 * s}, &p.planet, "Jupiter");
@@ -370,7 +372,7 @@ SolarChart buildJupiterChart(const SolarChartRequest& r) {
                                   sizeObjects[kJupiterSizeObject].diameterKm * f.pointsPerUnit / 2);
         addCircle(c.drawing, at, radius, ChartStroke{p.background, 0.5 * s}, &p.moonLit,
                   jupiterMoons[moon].name);
-        label(c, jupiterMoons[moon].name, at, radius, p.ink, moon, s);
+        label(c, jupiterMoons[moon].name, ChartMark{at, radius}, p.ink, moon, s);
     }
     char field[96];
     std::snprintf(field, sizeof field, "Orbits seen at a tilt of %.0f°; Jupiter's diameter %.0f km",

@@ -16,17 +16,21 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-CometRecord periodic(double t, double perihelionLon, double node, double period, double axis, double e,
-                     double inclination) {
+// A periodic comet's elements in the order of a table row.
+struct PeriodicElements {
+    double t, perihelionLon, node, period, axis, e, inclination;
+};
+
+CometRecord periodic(const PeriodicElements& elements) {
     CometRecord c;
     c.kind = kKindPeriodicComet;
-    c.perihelionDate = t;
-    c.perihelionLongitude = perihelionLon;
-    c.nodeLongitude = node;
-    c.period = period;
-    c.semiMajorAxis = axis;
-    c.eccentricity = e;
-    c.inclination = inclination;
+    c.perihelionDate = elements.t;
+    c.perihelionLongitude = elements.perihelionLon;
+    c.nodeLongitude = elements.node;
+    c.period = elements.period;
+    c.semiMajorAxis = elements.axis;
+    c.eccentricity = elements.e;
+    c.inclination = elements.inclination;
     return c;
 }
 
@@ -101,7 +105,7 @@ TEST(CometSolverTest, BarkerReturnsWhereTheResidualCannotReachTheLimit) {
 TEST(CometPositionTest, AtPerihelion) {
     // T = 1990.0 is 1 January 1990 0h, day number 3654.
     const DayNumber d = 3654.0;
-    const CometRecord p = periodic(1990.0, 80.0, 30.0, 5.0, 2.9, 0.5, 0.0);
+    const CometRecord p = periodic({1990.0, 80.0, 30.0, 5.0, 2.9, 0.5, 0.0});
     EXPECT_DOUBLE_EQ(daysSincePerihelion(d, p), 0.0);
     const CometHeliocentric hp = cometHeliocentric(d, p);
     EXPECT_NEAR(hp.radiusAu, 2.9 * 0.5, 1e-12);
@@ -167,11 +171,11 @@ TEST(CometPositionTest, ShippedCometsGiveFiniteResultsOverTheCenturies) {
 
 TEST(CometPositionTest, ExtremeElementsStayFinite) {
     const CometRecord cases[] = {
-        periodic(2000.0, 10, 20, 1e-9, 1e-9, 0.999999, 90),
-        periodic(-9999.0, 3599, -3599, 1e6, 1e4, 0.0, 180),
+        periodic({2000.0, 10, 20, 1e-9, 1e-9, 0.999999, 90}),
+        periodic({-9999.0, 3599, -3599, 1e6, 1e4, 0.0, 180}),
         parabolic(9999.0, 1e-9, 0, 0, 90),
-        parabolic(1990.0, 1.0, 90.0, 0.0, 90.0),              // over the Sun's pole: r' is 0
-        periodic(1990.0, 98.0, 0.0, 1.00004, 1.0, 0.0, 0.0),  // close to the Earth's own orbit
+        parabolic(1990.0, 1.0, 90.0, 0.0, 90.0),                // over the Sun's pole: r' is 0
+        periodic({1990.0, 98.0, 0.0, 1.00004, 1.0, 0.0, 0.0}),  // close to the Earth's own orbit
     };
     for (const CometRecord& c : cases) {
         for (DayNumber d : {-1e7, 0.0, 3654.0, 4000.0, 1e7}) {
@@ -242,8 +246,8 @@ TEST(CometSolverTest, BarkerClosedFormAgreesWithTheIteration) {
 // cold start, to well under a pixel of any view.
 TEST(CometPositionTest, PlacesFromThePreviousPassAgreeWithAColdStart) {
     const CometRecord comets[] = {
-        periodic(1986.1, 170.0, 58.1, 76.0, 17.9, 0.967, 162.2),  // Halley's elements
-        periodic(1990.0, 80.0, 30.0, 5.0, 2.9, 0.5, 10.0),
+        periodic({1986.1, 170.0, 58.1, 76.0, 17.9, 0.967, 162.2}),  // Halley's elements
+        periodic({1990.0, 80.0, 30.0, 5.0, 2.9, 0.5, 10.0}),
         parabolic(1990.0, 0.7, 300.0, 200.0, 10.0),
     };
     const double steps[] = {1.0 / 1440, 1.0 / 1440, 1.0, 1.0, 30.0, 365.25, 3650.0, -1.0, -7000.0, 0.5};

@@ -140,13 +140,13 @@ int litWidth() {
 
 TEST(GraphicsLayerTest, CgaDrawsTextAtHalfSize) {
     startTestScreen(ForcedGraphicsMode::Cga);
-    drawText(10, 100, "Wide", 0, 0, 1, 0, 3, 2, 15);
+    drawText(10, 100, "Wide", TextStyle{0, 0, 1, 0, 3, 2}, 15);
     const int cga = litWidth();
     startTestScreen(ForcedGraphicsMode::Vga);
-    drawText(10, 100, "Wide", 0, 0, 1, 0, 3, 4, 15);
+    drawText(10, 100, "Wide", TextStyle{0, 0, 1, 0, 3, 4}, 15);
     EXPECT_EQ(cga, litWidth());
     int16_t h = 0, w = 0;
-    measureText("Wide", 1, 0, 3, 4, h, w);
+    measureText("Wide", TextStyle{0, 0, 1, 0, 3, 4}, h, w);
     EXPECT_GT(w, 0);
     EXPECT_GT(h, 0);
 }
@@ -154,7 +154,7 @@ TEST(GraphicsLayerTest, CgaDrawsTextAtHalfSize) {
 TEST(GraphicsLayerTest, NarrowTextBoxHasOnlyCornersAndSides) {
     startTestScreen();
     int16_t ch = 0, cw = 0;
-    measureText("A", 0, 0, 1, 2, ch, cw);
+    measureText("A", TextStyle{0, 0, 0, 0, 1, 2}, ch, cw);
     ASSERT_GT(cw, 0);
     const int16_t w = static_cast<int16_t>(3 * cw - 1), h = static_cast<int16_t>(10 * ch);
     ASSERT_EQ(openTextBox(100, 100, w, h, 0, 0, 15), 0);
@@ -183,7 +183,7 @@ TEST(GraphicsLayerTest, TextBoxRestoresTheScreenUnderIt) {
     ASSERT_EQ(openTextBox(40, 30, 200, 80, 0, 0, 14), 0);
     EXPECT_TRUE(textBoxOpen());
     EXPECT_EQ(openTextBox(10, 10, 50, 50, 0, 0, 14), -1) << "a second box would lose the first one's screen";
-    drawText(20, 20, "inside", 0, 2, 0, 0, 1, 2, 15);
+    drawText(20, 20, "inside", TextStyle{0, 2, 0, 0, 1, 2}, 15);
     EXPECT_NE(screenPixels(), before);
     useScreenViewport();
     useBoxViewport();

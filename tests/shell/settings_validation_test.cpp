@@ -125,15 +125,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsValidationTest, ::testing::ValuesIn(kVal
 
 // The local date and hour in the zone as the Time form leaves them, then
 // the check: accepted when `lines` is empty, else exactly those lines.
-void expectLocalTimeReport(const char* label, int16_t zone, int16_t month, int16_t day, int16_t year,
-                           int16_t hour, const std::string& lines) {
+void expectLocalTimeReport(const char* label, int16_t zone, const DateTime& local, const std::string& lines) {
     resetShellState();
     settings.updateMode = 1;
     settings.timeZone = zone;
-    settings.localMonth = month;
-    settings.localDay = day;
-    settings.localYear = year;
-    settings.localHour = hour;
+    settings.localMonth = local.month;
+    settings.localDay = local.day;
+    settings.localYear = local.year;
+    settings.localHour = local.hour;
     applyLocalTimeToMoment(settings);  // as the Time form does on leaving
     plat::keys::pushKey(' ');
     EXPECT_EQ(validateSettings(settings), lines.empty() ? 0 : -1) << label;
@@ -172,7 +171,8 @@ TEST(LocalTimeValidationTest, OutOfRangeLocalDatesAndTimesBecomeAnotherMomentSil
         {"day and hour", 6, 31, 1994, 25, day + hour},
     };
     for (const auto& c : cases)
-        expectLocalTimeReport(c.label, Settings{}.timeZone, c.month, c.day, c.year, c.hour, c.lines);
+        expectLocalTimeReport(c.label, Settings{}.timeZone, DateTime{c.month, c.day, c.year, c.hour, 0, 0},
+                              c.lines);
 }
 
 // Regression: a local date at either end of the calendar was checked only
@@ -193,7 +193,7 @@ TEST(LocalTimeValidationTest, YearsAtTheRangeEndsCrossTheCalendarAsAnInstant) {
         {"9999 late evening at Greenwich", 0, 12, 31, 9999, 23, ""},
     };
     for (const auto& c : cases)
-        expectLocalTimeReport(c.label, c.zone, c.month, c.day, c.year, c.hour, c.lines);
+        expectLocalTimeReport(c.label, c.zone, DateTime{c.month, c.day, c.year, c.hour, 0, 0}, c.lines);
 }
 
 struct CorrectionCase {

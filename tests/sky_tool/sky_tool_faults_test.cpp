@@ -314,7 +314,8 @@ TEST(SkyToolDefaults, TablesSayWhenTheAccurateModelDoesNotHold) {
 TEST(SkyToolObjects, PositionsTableTakesCatalogueObjects) {
     SkyToolFolder folder;
     const std::string at = " --utc '2027-07-27 00:00' --lat 51.48N --lon 0 --zone 0 --rule none";
-    // Regulus of date (astronomy-engine, from its J2000 place and motion): 10.163890 h, 11.832641 deg.
+    // Regulus of date from its J2000 place and motion, by JPL DE405 through
+    // skyfield: 10.163888 h, 11.832661 deg.
     const ToolRun accurate = folder.runTool("positions --format csv --object Regulus --object 'm3?'" + at);
     EXPECT_EQ(accurate.status, 0) << accurate.err;
     EXPECT_TRUE(has(accurate.out, "\nRegulus,10.16389,11.8326")) << accurate.out;
