@@ -122,7 +122,7 @@ int main(int argumentCount, char** arguments) {
         std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
         return kRefused;
     }
-    if (options.verbose) tellPlaceAndMoment();
+    if (options.verbose) tellPlaceAndMoment(options.settings);
     plat::removeTemporaryFileOnSignals();
     Catalogue catalogue;  // the run's: a series of charts reads the files once
     if (options.series) return makeSeries(options, catalogue, file);

@@ -15,7 +15,6 @@
 #include "sky_tool/table_moments.h"
 #include "sky_tool/tool_charts.h"
 #include "sky_tool/tool_settings.h"
-#include "sky_tool/tool_settings_instance.h"
 #include "sky_tool/tool_tables.h"
 #include "sky_tool/vector_chart.h"
 
@@ -65,11 +64,11 @@ ProductStatus makeReport(const ToolOptions& options, TableFormat format, const s
             error = "the headless screen cannot start";
             return ProductStatus::Failed;
         }
-        bytes = reportText(options.product, moments, objects);
+        bytes = reportText(options.settings, options.product, moments, objects);
         plat::stopPlatform();
         return ProductStatus::Made;
     }
-    const ReportTable table = buildReportTable(options.product, moments, objects);
+    const ReportTable table = buildReportTable(options.settings, options.product, moments, objects);
     bytes = format == TableFormat::Csv ? tableCsv(table) : tableJson(table);
     // A CSV file has no room for a word about the rows: it goes to the terminal.
     if (table.notice && format == TableFormat::Csv) std::fprintf(stderr, "celovine-sky: %s\n", table.notice);
@@ -110,7 +109,7 @@ ProductStatus makeTableBytes(const ToolOptions& options, TableFormat format, std
     }
     std::vector<DateTime> moments;
     std::vector<CatalogueMatch> objects;
-    if (!tableMoments(options, settings.moment, settings.timeZone, moments, error))
+    if (!tableMoments(options, options.settings.moment, options.settings.timeZone, moments, error))
         return ProductStatus::Refused;
     if (!tableObjects(options, objects, error))
         return options.product != ToolProduct::Positions ? ProductStatus::Refused : ProductStatus::Failed;
