@@ -22,8 +22,8 @@
 #include "sky/comet_places.h"
 #include "sky/status_lines.h"
 #include "sky/view_frame.h"
-#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
+#include "test_settings.h"
 
 namespace {
 

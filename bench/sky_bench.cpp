@@ -29,8 +29,8 @@
 #include "sky/sky_loop.h"
 #include "sky/sky_positions.h"
 #include "sky/sky_style.h"
-#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
+#include "test_settings.h"
 #include "todays_catalogue_stage.h"
 
 namespace {

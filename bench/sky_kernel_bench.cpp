@@ -25,8 +25,8 @@
 #include "sky/shown_objects.h"
 #include "sky/sky_style.h"
 #include "sky/view_frame.h"
-#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
+#include "test_settings.h"
 #include "todays_catalogue_stage.h"
 
 namespace {

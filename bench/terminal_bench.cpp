@@ -38,8 +38,8 @@
 #include "platform/platform.h"
 #include "shell/display_requests.h"
 #include "sky/sky_loop.h"
-#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
+#include "test_settings.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #   emscripten's only inside src/platform/backends/web;
 # - each module under src/ includes only itself and the modules below it, as the
 #   table `allowed` says (the layers of docs/ARCHITECTURE.md);
-# - celovine-sky's Settings instance (sky_tool/tool_settings_instance.h) only
-#   in celovine-sky, and no other declaration of it; the Settings record itself
+# - no Settings instance declared outside the unit tests' own
+#   (tests/test_settings.h): a program's record is its session's, passed by
+#   reference; the Settings record itself
 #   only in the modules that take it as an argument;
 # - the back-edges listed in tests/include_exceptions.txt are the known ones
 #   still to be taken out; a new one fails, and so does a listed one that is
@@ -55,13 +56,10 @@ declare -A allowed=(
 # installs; the others get what they need as arguments or options set at
 # start-up.
 settings_readers=" core shell menus sky sky_tool "
-# The modules that may name celovine-sky's instance (the program's is its
-# session's).
-instance_owners=" sky_tool "
 
-stray=$(grep -rnE '^\s*extern\s+Settings\b' src tests bench fuzz tools | grep -v '^src/sky_tool/tool_settings_instance\.h:' || true)
+stray=$(grep -rnE '^\s*extern\s+Settings\b' src tests bench fuzz tools | grep -v '^tests/test_settings\.h:' || true)
 if [[ -n "$stray" ]]; then
-    echo "Settings declared extern outside src/sky_tool/tool_settings_instance.h (pass the record by reference):"
+    echo "Settings declared extern outside tests/test_settings.h (pass the record by reference):"
     echo "$stray"
     status=1
 fi
@@ -109,11 +107,6 @@ check_include() {  # check_include FILE LINE HEADER-UNDER-SRC
     if [[ "$header" == "core/settings.h" && "$settings_readers" != *" $module "* ]]; then
         echo "$file:$line includes core/settings.h: $module gets its settings as arguments, not from the global"
         status=1
-    fi
-    if [[ "$header" == "sky_tool/tool_settings_instance.h" && "$instance_owners" != *" $module "* ]]; then
-        echo "$file:$line includes sky_tool/tool_settings_instance.h: only celovine-sky names its Settings; take it by reference"
-        status=1
-        return
     fi
     [[ "$target" == "$module" ]] && return
     if [[ -z ${allowed[$module]+set} ]]; then

@@ -20,8 +20,8 @@
 #include "platform/graphics_device.h"
 #include "platform/mouse_driver.h"
 #include "platform/process.h"
-#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
+#include "test_settings.h"
 
 namespace {
 

@@ -7,13 +7,12 @@
 #include "sky_tool/almanac_clock.h"
 #include "sky_tool/almanac_events.h"
 #include "sky_tool/tonight_plan.h"
-#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 
 constexpr int kDefaultEventDays = 31;
 
-AlmanacPlace placeOfSettings() {
+AlmanacPlace placeOfSettings(const Settings& settings) {
     return {{.latitudeDegrees = settings.latitude, .longitudeWestDegrees = settings.longitude},
             settings.timeZone};
 }
@@ -36,9 +35,10 @@ bool catalogue(const ToolOptions& o, std::vector<CatalogueTarget>& all, std::str
 }
 
 bool tonightOutput(const ToolOptions& o, std::string& bytes, std::string& error) {
+    const Settings& settings = o.settings;
     std::vector<CatalogueTarget> all;
     if (!catalogue(o, all, error)) return false;
-    TonightRequest request{placeOfSettings(),
+    TonightRequest request{placeOfSettings(settings),
                            dayOfDateTime(settings.moment),
                            o.almanac.minAltitudeDegrees,
                            brightMessierObjects(all),
@@ -64,6 +64,7 @@ bool tonightOutput(const ToolOptions& o, std::string& bytes, std::string& error)
 }
 
 bool eventsOutput(const ToolOptions& o, std::string& bytes, std::string& error) {
+    const Settings& settings = o.settings;
     std::vector<CatalogueTarget> all;
     if (!catalogue(o, all, error)) return false;
     const int zone = settings.timeZone;
@@ -94,8 +95,8 @@ bool eventsOutput(const ToolOptions& o, std::string& bytes, std::string& error) 
     else if (o.format == TableFormat::Csv)
         bytes = almanacCsv({eventsTable(events, request, false)});
     else
-        bytes =
-            almanacJson(placeJson(placeOfSettings(), request.fromUt), {eventsTable(events, request, false)});
+        bytes = almanacJson(placeJson(placeOfSettings(settings), request.fromUt),
+                            {eventsTable(events, request, false)});
     return true;
 }
 

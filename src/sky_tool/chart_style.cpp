@@ -21,7 +21,6 @@
 #include "sky_tool/chart_solar.h"
 #include "sky_tool/chart_svg.h"
 #include "sky_tool/tool_settings.h"
-#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ bool localTimeUnknown(const ToolOptions& o) {
 // The moment's line: local time in the program's zone with its offset
 // (and the zone's name and abbreviation), then UTC.
 std::string momentLine(const ToolOptions& o) {
-    const Settings& s = settings;
+    const Settings& s = o.settings;
     const DateTime& m = s.moment;
     const std::string utc = dateTimeText(m.year, m.month, m.day, m.hour, m.minute) + " UTC";
     if (localTimeUnknown(o)) return utc + " (no time zone given: --tz or --zone adds the local time)";
@@ -88,7 +87,7 @@ std::string windowHeading(const SkyWindow& w) {
 
 TitleText titleText(const ToolOptions& o, const SkyChartRequest& r, const std::string& centreName) {
     TitleText t;
-    const Settings& s = settings;
+    const Settings& s = o.settings;
     if (r.view == HorizonView)
         t.heading = std::string("The sky facing ") + compassLabels(r.viewDirectionDeg).centre;
     else if (r.view == ZenithView)
@@ -132,7 +131,7 @@ SkyWindow finderWindow(const ChartCentre& c, double fieldDeg, const ChartBox& pl
 }
 
 bool mapWindow(const ToolOptions& o, SkyChartRequest& r, std::string& centreName, std::string& error) {
-    const Settings& s = settings;
+    const Settings& s = o.settings;
     if (o.chart.centre.empty()) {
         const MapWindowEdges e = chartMapWindow(o, 1.0);
         r.window = SkyWindow{e.raLeftHours, e.raRightHours, e.decTopDeg, e.decBottomDeg};
@@ -155,7 +154,7 @@ double defaultLimit(const SkyChartRequest& r) {
 
 bool skyRequest(const ToolOptions& o, const Catalogue& catalogue, ChartFormat format, SkyChartRequest& r,
                 std::string& error) {
-    const Settings& s = settings;
+    const Settings& s = o.settings;
     r.catalogue = &catalogue;
     r.view = skyView(o.product);
     r.place = GeoPlace{.latitudeDegrees = s.latitude, .longitudeWestDegrees = s.longitude};
@@ -207,14 +206,15 @@ std::string solarHeading(const ToolOptions& o, const SolarChartRequest& r) {
 }
 
 SolarChartRequest solarRequest(const ToolOptions& o, const Catalogue& catalogue, ChartFormat format) {
-    const Settings& s = settings;
+    const Settings& s = o.settings;
     SolarChartRequest r;
     r.catalogue = &catalogue;
     r.moment = s.moment;
     r.model = s.ephemeris;
     r.showBody = s.showBody;
     r.showComets = s.showComets != 0;
-    const OrbitDisplayRequest orbits = orbitRequestFromSettings(settings, catalogue);
+    Settings copy = s;  // the request points at the copy's scale
+    const OrbitDisplayRequest orbits = orbitRequestFromSettings(copy, catalogue);
     const int16_t scale =
         o.product == ToolProduct::OrbitsEdge ? *orbits.edgeOrbitScale : *orbits.topOrbitScale;
     const bool edge = o.product == ToolProduct::OrbitsEdge;

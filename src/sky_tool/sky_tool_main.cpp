@@ -22,7 +22,6 @@
 #include "sky_tool/tool_output.h"
 #include "sky_tool/tool_place_note.h"
 #include "sky_tool/tool_settings.h"
-#include "sky_tool/tool_settings_instance.h"
 #include "sky_tool/tool_tables.h"
 #include "sky_tool/vector_chart.h"
 
@@ -155,16 +154,16 @@ int makeTable(const ToolOptions& options, TableFormat format) {
         ToolOptions almanac = options;
         almanac.format = format;
         if (!almanacOutput(almanac, text, error)) return failed(error);
-    } else if (!tableMoments(options, settings.moment, settings.timeZone, moments, error)) {
+    } else if (!tableMoments(options, options.settings.moment, options.settings.timeZone, moments, error)) {
         return refused(error);
     } else if (!tableObjects(options, objects, error)) {
         return options.product != ToolProduct::Positions ? refused(error) : failed(error);
     } else if (format == TableFormat::Text) {
         if (!startQuietHeadless()) return failed("the headless screen cannot start");
-        text = reportText(options.product, moments, objects);
+        text = reportText(options.settings, options.product, moments, objects);
         plat::stopPlatform();
     } else {
-        const ReportTable table = buildReportTable(options.product, moments, objects);
+        const ReportTable table = buildReportTable(options.settings, options.product, moments, objects);
         text = format == TableFormat::Csv ? tableCsv(table) : tableJson(table);
         // A CSV file has no room for a word about the rows: it goes to the terminal.
         if (table.notice && format == TableFormat::Csv)
@@ -195,7 +194,7 @@ int main(int argumentCount, char** arguments) {
         std::fprintf(stderr, "celovine-sky: %s\n", error.c_str());
         return kRefused;
     }
-    if (options.verbose) tellPlaceAndMoment();
+    if (options.verbose) tellPlaceAndMoment(options.settings);
     plat::removeTemporaryFileOnSignals();
     Catalogue catalogue;  // the run's: a series of charts reads the files once
     if (options.series) return makeSeries(options, catalogue, file);

@@ -24,7 +24,6 @@
 #include "sky/constellation_outlines.h"
 #include "sky/sky_loop.h"
 #include "sky_tool/tool_settings.h"
-#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 
@@ -61,6 +60,7 @@ struct LoadedFiles {
 LoadedFiles loadedFiles;
 
 bool loadObjects(const ToolOptions& o, Catalogue& catalogue, std::string& error) {
+    const Settings& settings = o.settings;
     DataPaths files = o.data;
     if (!drawsStars(o.product)) files.starFile.clear();
     const std::string& starCatalogueFilePath = files.starFile;
@@ -100,10 +100,12 @@ bool loadObjects(const ToolOptions& o, Catalogue& catalogue, std::string& error)
 }
 
 void drawSkyChart(const ToolOptions& o, Catalogue& catalogue, int16_t view) {
-    Settings& s = settings;
+    // The chart's pass reads and may move the request's members; they are
+    // this copy's, as a chart shows one moment.
+    Settings s = o.settings;
     prepareCatalogue(catalogue.list, s.magnitudeCutoffs[0], s.magnitudeCutoffs[1], s.magnitudeCutoffs[2],
                      s.displayStars);
-    SkyDisplayRequest request = skyRequestFromSettings(settings, view, catalogue);
+    SkyDisplayRequest request = skyRequestFromSettings(s, view, catalogue);
     const MapWindowEdges e = chartMapWindow(o, graphicsState().pixelAspect);
     SkyWindow window{e.raLeftHours, e.raRightHours, e.decTopDeg, e.decBottomDeg};
     if (view == SkyMapView) request.window = &window;
@@ -124,14 +126,15 @@ void drawSkyChart(const ToolOptions& o, Catalogue& catalogue, int16_t view) {
             1, s.enlargedStars);
 }
 
-void drawOrbitChart(const Catalogue& catalogue, bool edge) {
-    OrbitLoop loop(orbitRequestFromSettings(settings, catalogue), edge);
+void drawOrbitChart(const Settings& settings, const Catalogue& catalogue, bool edge) {
+    Settings s = settings;  // the loop's top scale is this copy's
+    OrbitLoop loop(orbitRequestFromSettings(s, catalogue), edge);
     keepScaleInRange(loop);
     redrawOrbitScreen(loop);
     runOrbitPass(loop);
 }
 
-void drawJupiterChart() {
+void drawJupiterChart(const Settings& settings) {
     JupiterLoop loop(jupiterRequestFromSettings(settings));
     drawJupiterFrame(loop);
     runJupiterPass(loop);
@@ -146,6 +149,7 @@ bool startQuietHeadless() {
 }
 
 bool startChartScreen(const ToolOptions& options, Catalogue& catalogue, std::string& error) {
+    const Settings& settings = options.settings;
     if (!startQuietHeadless()) {
         error = "the headless screen cannot start";
         return false;
@@ -169,6 +173,7 @@ bool startChartScreen(const ToolOptions& options, Catalogue& catalogue, std::str
 }
 
 void drawChart(const ToolOptions& o, Catalogue& catalogue) {
+    const Settings& settings = o.settings;
     switch (o.product) {
         case ToolProduct::Horizon:
             drawSkyChart(o, catalogue, HorizonView);
@@ -181,10 +186,10 @@ void drawChart(const ToolOptions& o, Catalogue& catalogue) {
             break;
         case ToolProduct::Orbits:
         case ToolProduct::OrbitsEdge:
-            drawOrbitChart(catalogue, o.product == ToolProduct::OrbitsEdge);
+            drawOrbitChart(settings, catalogue, o.product == ToolProduct::OrbitsEdge);
             break;
         case ToolProduct::Jupiter:
-            drawJupiterChart();
+            drawJupiterChart(settings);
             break;
         case ToolProduct::Sizes:
             drawSizes(settings.sizeObjectA, settings.sizeObjectB, settings.symbolSet);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "shell/data_directory.h"
 #include "sky_tool/chart_options.h"
 #include "sky_tool/chart_series.h"
@@ -63,8 +64,11 @@ struct ToolOptions {
     std::optional<int> symbolSet;
     const ToolMode* mode = nullptr;  // nullptr: the mode the graphics layer detects
     std::string dataFolder;
-    DataPaths
-        data;  // the data folder found from dataFolder, CELOVINE or the installed data (applyToolSettings)
+    // What applyToolSettings makes of the options: the settings record (the
+    // defaults, a save file, then the options) and the data folder found
+    // from dataFolder, CELOVINE or the installed data.
+    Settings settings;
+    DataPaths data;
     std::optional<bool> accurateEphemeris;  // --ephemeris; unset: CELOVINE_EPHEMERIS as the program reads it
     ChartOptions chart;                 // the chart style's options (--style screen: the program's screen)
     AlmanacOptions almanac;             // tonight and events

@@ -4,10 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "sky_tool/tool_settings_instance.h"
-
-void tellPlaceAndMoment() {
-    const Settings& s = settings;
+void tellPlaceAndMoment(const Settings& s) {
     const DateTime& m = s.moment;
     const int zoneEast = -s.timeZone;
     std::fprintf(stderr,

@@ -2,4 +2,6 @@
 // sign mistake (--lon 93.2 is east) shows before the chart is looked at.
 #pragma once
 
-void tellPlaceAndMoment();
+#include "core/settings.h"
+
+void tellPlaceAndMoment(const Settings& settings);

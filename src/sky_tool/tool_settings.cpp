@@ -20,14 +20,13 @@
 #include "shell/user_data_directory.h"
 #include "sky/clock_reading.h"
 #include "sky/named_zone.h"
-#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 
 constexpr int kWestmostZone = 11;  // the program's zones, hours positive west
 constexpr int kEastmostZone = -12;
 
-void applyRule(const std::string& name) {
+void applyRule(Settings& settings, const std::string& name) {
     int correction = 1, european = 0, australian = 0;
     readRuleName(name, correction, european, australian);
     settings.daylightCorrection = static_cast<int16_t>(correction);
@@ -36,7 +35,7 @@ void applyRule(const std::string& name) {
     setProgramDaylightRule(daylightRule(settings));
 }
 
-bool readSettingsFile(const std::string& path, std::string& error) {
+bool readSettingsFile(Settings& settings, const std::string& path, std::string& error) {
     switch (readSaveFile(settings, path)) {
         case SaveFileRead::Read:
             return true;
@@ -73,7 +72,7 @@ std::string settingsSource(const ToolOptions& o) {
 // The sky map's centre and width as the program's check takes them before a
 // display: its silent corrections, and its refusals (a centre of 32767
 // hours, a width of 0h 0m) instead of a map of them.
-bool mapSettingsUsable(const ToolOptions& o, std::string& error) {
+bool mapSettingsUsable(Settings& settings, const ToolOptions& o, std::string& error) {
     Settings& s = settings;
     auto within = [](int value, int low, int high) { return value >= low && value <= high; };
     s.mapCentreDecDegrees = static_cast<int16_t>(std::clamp<int>(s.mapCentreDecDegrees, -90, 90));
@@ -90,7 +89,7 @@ bool mapSettingsUsable(const ToolOptions& o, std::string& error) {
 }
 
 // The values a save file may bring that the displays cannot use.
-bool settingsUsable(const ToolOptions& o, std::string& error) {
+bool settingsUsable(Settings& settings, const ToolOptions& o, std::string& error) {
     const Settings& s = settings;
     const std::string from = settingsSource(o);
     if (s.timeZone < kEastmostZone || s.timeZone > kWestmostZone)
@@ -122,7 +121,7 @@ std::string momentSource(const ToolOptions& o) {
 // --tz from the database, a --zone that is not whole hours or lies beyond
 // the program's zones as that offset with the rule. A whole-hour --zone of
 // the program's zones is the settings' zone itself.
-bool applyZone(const ToolOptions& o, std::string& error) {
+bool applyZone(Settings& settings, const ToolOptions& o, std::string& error) {
     setProgramZone(std::nullopt);
     if (o.zoneName) {
         ZoneSpec zone;
@@ -173,7 +172,7 @@ std::string skippedHours(const ZoneSpec& zone, int64_t utcSeconds) {
 // The Greenwich instant of the --at reading. A reading the spring change
 // skips does not exist: refused, naming the change. One the autumn change
 // repeats is taken as its first pass, with a notice naming the second.
-bool utcOfLocal(const CivilMoment& local, CivilMoment& utc, std::string& error) {
+bool utcOfLocal(const Settings& settings, const CivilMoment& local, CivilMoment& utc, std::string& error) {
     const ZoneSpec zone = programZoneSpec(settings.timeZone);
     const LocalInstant at = resolveLocal(zone, civilSeconds(dateTime(local)));
     const std::string given = "--at '" + momentText(local) + "'";
@@ -204,7 +203,7 @@ CivilMoment utcNow() {
 // and the Greenwich date must fall in the calendar's years: a moment near
 // either end of the range may cross it in one of them, and would otherwise
 // be drawn as another year.
-bool readMomentAt(const ToolOptions& o, const CivilMoment& utc, std::string& error) {
+bool readMomentAt(Settings& settings, const ToolOptions& o, const CivilMoment& utc, std::string& error) {
     const std::string outside = momentSource(o) + ": the moment is outside the years " +
                                 std::to_string(kFirstCalendarYear) + " to " +
                                 std::to_string(kLastCalendarYear) + " ";
@@ -227,19 +226,19 @@ bool readMomentAt(const ToolOptions& o, const CivilMoment& utc, std::string& err
     return true;
 }
 
-bool applyPlaceAndMoment(const ToolOptions& o, std::string& error) {
+bool applyPlaceAndMoment(Settings& settings, const ToolOptions& o, std::string& error) {
     Settings& s = settings;
     if (o.latitudeDeg) s.latitude = *o.latitudeDeg;
     if (o.longitudeWestDeg) s.longitude = *o.longitudeWestDeg;
-    if (o.rule) applyRule(*o.rule);
-    if (!applyZone(o, error) || !settingsUsable(o, error)) return false;
-    if (o.product == ToolProduct::Map && !o.window && !mapSettingsUsable(o, error)) return false;
+    if (o.rule) applyRule(settings, *o.rule);
+    if (!applyZone(settings, o, error) || !settingsUsable(settings, o, error)) return false;
+    if (o.product == ToolProduct::Map && !o.window && !mapSettingsUsable(settings, o, error)) return false;
     CivilMoment utc = o.utcMoment ? *o.utcMoment : utcNow();
-    if (o.localMoment && !utcOfLocal(*o.localMoment, utc, error)) return false;
-    return readMomentAt(o, utc, error);
+    if (o.localMoment && !utcOfLocal(settings, *o.localMoment, utc, error)) return false;
+    return readMomentAt(settings, o, utc, error);
 }
 
-void applyDisplayOptions(const ToolOptions& o) {
+void applyDisplayOptions(Settings& settings, const ToolOptions& o) {
     Settings& s = settings;
     if (o.directionDeg) s.viewDirection = *o.directionDeg;
     if (o.zenithAngleDeg) s.zenithViewAngle = *o.zenithAngleDeg;
@@ -321,7 +320,7 @@ namespace {
 // A chart shows one moment. Trails are what a running display leaves of
 // the passes before; a chart has only its first pass, so trails from a save
 // file are left out (and said so) rather than drawn as half of a trail.
-void leaveTrailsOut(const ToolOptions& options) {
+void leaveTrailsOut(Settings& settings, const ToolOptions& options) {
     if (settings.trails == 0) return;
     settings.trails = 0;
     if (isChart(options.product))
@@ -331,20 +330,23 @@ void leaveTrailsOut(const ToolOptions& options) {
 }  // namespace
 
 bool applyToolSettings(ToolOptions& options, std::string& error) {
+    Settings& settings = options.settings;
     settings = Settings{};
     // A chart tool's user wants the sky as it is: the accurate model unless
     // CELOVINE_EPHEMERIS names a model; --ephemeris overrides the variable,
     // whatever it holds.
     if (!options.accurateEphemeris) settings.ephemeris = chooseEphemeris(EphemerisModel::Accurate);
     if (!chooseDataFolder(options, error)) return false;
-    if (!options.settingsPath.empty() && !readSettingsFile(settingsFilePath(options), error)) return false;
-    leaveTrailsOut(options);
-    if (!applyPlaceAndMoment(options, error)) return false;
-    applyDisplayOptions(options);
+    if (!options.settingsPath.empty() && !readSettingsFile(settings, settingsFilePath(options), error))
+        return false;
+    leaveTrailsOut(settings, options);
+    if (!applyPlaceAndMoment(settings, options, error)) return false;
+    applyDisplayOptions(settings, options);
     return true;
 }
 
 MapWindowEdges chartMapWindow(const ToolOptions& options, double pixelAspect) {
+    const Settings& settings = options.settings;
     if (options.window) return *options.window;
     const MapEdges e = mapEdgesFromSettings(settings, pixelAspect);
     return MapWindowEdges{e.raLeft, e.raRight, e.decTop, e.decBottom};

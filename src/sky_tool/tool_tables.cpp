@@ -16,7 +16,6 @@
 #include "shell/display_requests.h"
 #include "sky/report_formatters.h"
 #include "sky/zone_label.h"
-#include "sky_tool/tool_settings_instance.h"
 
 namespace {
 
@@ -151,8 +150,7 @@ nlohmann::json jsonCell(const TableCell& cell) {
 }
 
 // Where and when the table holds, in the conventions the options use.
-nlohmann::json tableMoment() {
-    const Settings& s = settings;
+nlohmann::json tableMoment(const Settings& s) {
     const DateTime& m = s.moment;
     const ZoneLabel zone = zoneLabelAt(s.timeZone, m);
     return {{"utc", isoUtc(m)},
@@ -175,10 +173,12 @@ double tableNumber(double value) {
     return r == 0.0 ? 0.0 : r;  // no "-0"
 }
 
-ReportTable buildReportTable(ToolProduct product, const std::vector<DateTime>& moments,
+ReportTable buildReportTable(const Settings& settings, ToolProduct product,
+                             const std::vector<DateTime>& moments,
                              const std::vector<CatalogueMatch>& objects) {
     ReportTable t;
     t.name = productName(product);
+    t.settings = settings;
     ReportRequest r = reportRequestFromSettings(settings);
     t.notice = accurateRangeNotice(r.ephemeris, r.moment.year);
     for (const DateTime& moment : moments) {
@@ -191,7 +191,7 @@ ReportTable buildReportTable(ToolProduct product, const std::vector<DateTime>& m
     return t;
 }
 
-std::string reportText(ToolProduct product, const std::vector<DateTime>& moments,
+std::string reportText(const Settings& settings, ToolProduct product, const std::vector<DateTime>& moments,
                        const std::vector<CatalogueMatch>& objects) {
     std::string text;
     ReportRequest request = reportRequestFromSettings(settings);
@@ -213,7 +213,7 @@ std::string reportText(ToolProduct product, const std::vector<DateTime>& moments
 // The comment lines that open a CSV table: what, when, where, in which zone
 // and by which model.
 std::string csvHeading(const ReportTable& table) {
-    const Settings& s = settings;
+    const Settings& s = table.settings;
     const ZoneLabel zone = zoneLabelAt(s.timeZone, s.moment);
     char place[96];
     std::snprintf(place, sizeof place,
@@ -239,7 +239,7 @@ std::string tableCsv(const ReportTable& table) {
 }
 
 std::string tableJson(const ReportTable& table) {
-    nlohmann::json doc = tableMoment();
+    nlohmann::json doc = tableMoment(table.settings);
     doc["table"] = table.name;
     if (table.notice) doc["notice"] = table.notice;
     nlohmann::json rows = nlohmann::json::array();

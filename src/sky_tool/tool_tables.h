@@ -15,18 +15,20 @@ struct ReportTable {
     const char* notice = nullptr;  // the model's word on the moment (accurateRangeNotice), or none
     std::vector<std::string> columns;
     std::vector<std::vector<TableCell>> rows;
+    Settings settings;  // the place, zone, moment and model the table was made for
 };
 
 // The rows for each of the moments (Greenwich), at the settings' place, for
 // the switched-on bodies; the last column is the row's moment.
 // The positions table takes a row for each catalogue object of objects too,
 // after the bodies' rows of each moment.
-ReportTable buildReportTable(ToolProduct product, const std::vector<DateTime>& moments,
+ReportTable buildReportTable(const Settings& settings, ToolProduct product,
+                             const std::vector<DateTime>& moments,
                              const std::vector<CatalogueMatch>& objects = {});
 // The report as the program shows it for each moment: its screen lines from
 // the first to the last that is not blank, a blank line between moments.
 // Needs the headless platform started.
-std::string reportText(ToolProduct product, const std::vector<DateTime>& moments,
+std::string reportText(const Settings& settings, ToolProduct product, const std::vector<DateTime>& moments,
                        const std::vector<CatalogueMatch>& objects = {});
 std::string tableCsv(const ReportTable& table);
 std::string tableJson(const ReportTable& table);

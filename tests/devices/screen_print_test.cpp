@@ -18,7 +18,7 @@
 #include "devices/graphics.h"
 #include "devices/printer.h"
 #include "platform/keyboard.h"
-#include "sky_tool/tool_settings_instance.h"
+#include "test_settings.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
-#include "sky_tool/tool_settings_instance.h"
+#include "test_settings.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "platform/keyboard.h"
 #include "sky/projections.h"
 #include "sky/sky_style.h"
-#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
+#include "test_settings.h"
 
 namespace {
 

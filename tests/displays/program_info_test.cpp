@@ -13,8 +13,8 @@
 #include "devices/mouse.h"
 #include "menus/menu_windows.h"
 #include "platform/mouse_driver.h"
-#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
+#include "test_settings.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
 #include "shell/display_requests.h"
-#include "sky_tool/tool_settings_instance.h"
+#include "test_settings.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_preparation.h"
 #include "sky/sky_loop.h"
-#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
+#include "test_settings.h"
 
 namespace {
 

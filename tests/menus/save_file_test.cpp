@@ -18,7 +18,7 @@
 #include "menu_test_screen.h"
 #include "menus/menu_windows.h"
 #include "platform/whole_file.h"
-#include "sky_tool/tool_settings_instance.h"
+#include "test_settings.h"
 
 namespace {
 

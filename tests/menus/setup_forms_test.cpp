@@ -7,8 +7,8 @@
 
 #include "catalogue/catalogue_files.h"
 #include "menu_test_screen.h"
-#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
+#include "test_settings.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
-#include "sky_tool/tool_settings_instance.h"
+#include "test_settings.h"
 
 namespace {
 

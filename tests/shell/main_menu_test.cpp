@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "shell_test_support.h"
-#include "sky_tool/tool_settings_instance.h"
+#include "test_settings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shell_test_support.h"
-#include "sky_tool/tool_settings_instance.h"
+#include "test_settings.h"
 
 namespace {
 

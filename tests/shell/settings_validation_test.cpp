@@ -11,7 +11,7 @@
 
 #include "menus/local_moment.h"
 #include "shell_test_support.h"
-#include "sky_tool/tool_settings_instance.h"
+#include "test_settings.h"
 
 namespace {
 

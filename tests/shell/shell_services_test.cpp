@@ -16,7 +16,7 @@
 #include "shell/math_errors.h"
 #include "shell/sky_map_window.h"
 #include "shell_test_support.h"
-#include "sky_tool/tool_settings_instance.h"
+#include "test_settings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
 #include "shell/math_errors.h"
-#include "sky_tool/tool_settings_instance.h"
+#include "test_settings.h"
 
 namespace shell_test {
 

@@ -15,7 +15,7 @@
 #include "sky/pick_cursor.h"
 #include "sky/projections.h"
 #include "sky_test_screen.h"
-#include "sky_tool/tool_settings_instance.h"
+#include "test_settings.h"
 
 namespace {
 

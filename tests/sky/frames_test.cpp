@@ -8,7 +8,7 @@
 #include "sky/projections.h"
 #include "sky/sky_style.h"
 #include "sky_test_screen.h"
-#include "sky_tool/tool_settings_instance.h"
+#include "test_settings.h"
 
 namespace {
 

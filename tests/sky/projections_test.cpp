@@ -9,8 +9,8 @@
 #include "catalogue/catalogue_files.h"
 #include "sky/sky_style.h"
 #include "sky_test_screen.h"
-#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
+#include "test_settings.h"
 
 namespace {
 

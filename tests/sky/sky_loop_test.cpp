@@ -11,8 +11,8 @@
 #include "catalogue/catalogue_files.h"
 #include "platform/keyboard.h"
 #include "sky_test_screen.h"
-#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
+#include "test_settings.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "devices/graphics.h"
 #include "platform/graphics_device.h"
-#include "sky_tool/tool_settings_instance.h"
+#include "test_settings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "sky_test_screen.h"
-#include "sky_tool/tool_settings_instance.h"
+#include "test_settings.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "sky/shown_objects.h"
 #include "sky/sky_style.h"
 #include "sky_test_screen.h"
-#include "sky_tool/tool_settings_instance.h"
 #include "test_catalogue.h"
+#include "test_settings.h"
 
 namespace {
 

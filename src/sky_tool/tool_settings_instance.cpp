@@ -1,3 +1,0 @@
-#include "sky_tool/tool_settings_instance.h"
-
-Settings settings;

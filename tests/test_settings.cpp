@@ -1,0 +1,3 @@
+#include "test_settings.h"
+
+Settings settings;
