@@ -285,7 +285,8 @@ void drawDiamond(int16_t x, int16_t y, int16_t r, int16_t writeMode) {
     gfx::line(x, bottom, left, y);
 }
 
-int16_t openTextBox(int16_t x, int16_t y, int16_t w, int16_t h, int16_t ch, int16_t cw, int16_t colour) {
+int16_t openTextBox(ScreenPoint corner, int16_t w, int16_t h, int16_t ch, int16_t cw, int16_t colour) {
+    const int16_t x = corner.x, y = corner.y;
     // A second box would lose the first one's saved screen, so it is refused.
     if (textBox.savedImage || w < 0 || h < 0) return -1;
     if (cw == 0) measureText("A", TextStyle{0, 0, 0, 0, 1, 2}, ch, cw);

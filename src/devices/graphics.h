@@ -91,8 +91,8 @@ void drawDiamond(int16_t x, int16_t y, int16_t r, int16_t writeMode);
 // The one framed text box. openTextBox returns 0 with the box's viewport in
 // force (coordinates relative to its corner), or -1 when the area under it
 // cannot be saved. A character width of 0 means: measure the frame letters.
-int16_t openTextBox(int16_t x, int16_t y, int16_t width, int16_t height, int16_t charHeight,
-                    int16_t charWidth, int16_t colour);
+int16_t openTextBox(ScreenPoint corner, int16_t width, int16_t height, int16_t charHeight, int16_t charWidth,
+                    int16_t colour);
 // Puts the saved area back; the box's viewport must be in force. Nothing
 // happens when no box is open.
 void closeTextBox();

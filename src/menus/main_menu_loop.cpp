@@ -55,18 +55,22 @@ void moveSelection(MenuState& menu, int key) {
     showSetupDescription(menu.setupSelection);
 }
 
+// A form window's edges on the text screen.
+struct WindowEdges {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // A setup form in its window; forms that centre a heading get the window's
 // left and right columns.
-void runInWindow(Settings& s, int left, int top, int right, int bottom, const char* title,
-                 void (*form)(Settings&, int, int)) {
-    MenuWindow window = openMenuWindow(s, left, top, right, bottom, title);
-    form(s, left, right);
+void runInWindow(Settings& s, const WindowEdges& e, const char* title, void (*form)(Settings&, int, int)) {
+    MenuWindow window = openMenuWindow(s, e.left, e.top, e.right, e.bottom, title);
+    form(s, e.left, e.right);
     closeMenuWindow(window);
 }
 
 template <class Form>
-void runInWindow(Settings& s, int left, int top, int right, int bottom, const char* title, Form form) {
-    MenuWindow window = openMenuWindow(s, left, top, right, bottom, title);
+void runInWindow(Settings& s, const WindowEdges& e, const char* title, Form form) {
+    MenuWindow window = openMenuWindow(s, e.left, e.top, e.right, e.bottom, title);
     form(s);
     closeMenuWindow(window);
 }
@@ -97,16 +101,16 @@ void actOnSetup(Settings& s, const Catalogue& catalogue, MenuState& menu) {
     SaveFileName& name = menu.saveFile;
     switch (menu.setupSelection) {
         case 0:
-            runInWindow(s, 7, 4, 77, 23, kSubmenuHelpLine, setupTime);
+            runInWindow(s, {7, 4, 77, 23}, kSubmenuHelpLine, setupTime);
             break;
         case 1:
             runStarsForm(s, catalogue);
             break;
         case 2:
-            runInWindow(s, 9, 5, 59, 22, kSubmenuHelpLine, setupPlanets);
+            runInWindow(s, {9, 5, 59, 22}, kSubmenuHelpLine, setupPlanets);
             break;
         case 3:
-            runInWindow(s, 9, 5, 59, 23, kSubmenuHelpLine, setupLocation);
+            runInWindow(s, {9, 5, 59, 23}, kSubmenuHelpLine, setupLocation);
             break;
         case 4:
             toggleTrails(s, menu);
@@ -115,18 +119,18 @@ void actOnSetup(Settings& s, const Catalogue& catalogue, MenuState& menu) {
             advanceViewDirection(s, menu);
             break;
         case 6:
-            runInWindow(s, 9, 7, 61, 15, kSubmenuHelpLine, setupViewAngle);
+            runInWindow(s, {9, 7, 61, 15}, kSubmenuHelpLine, setupViewAngle);
             refreshSetupLabels(s, menu);
             highlightSetup(6, 128);
             break;
         case 7:
-            runInWindow(s, 9, 7, 58, 16, kSubmenuHelpLine, setupMapBounds);
+            runInWindow(s, {9, 7, 58, 16}, kSubmenuHelpLine, setupMapBounds);
             break;
         case 8:
-            runInWindow(s, 5, 8, 76, 14, "", [&](Settings& settings) { saveMenu(settings, name); });
+            runInWindow(s, {5, 8, 76, 14}, "", [&](Settings& settings) { saveMenu(settings, name); });
             break;
         case 9:
-            runInWindow(s, 5, 7, 76, 14, "", [&](Settings& settings) { restoreMenu(settings, name, 0); });
+            runInWindow(s, {5, 7, 76, 14}, "", [&](Settings& settings) { restoreMenu(settings, name, 0); });
             drawMainMenu(s, menu);
             highlightSetup(9, 128);
             break;
@@ -180,8 +184,8 @@ void runCommandShell(const Settings& s, MenuState& menu) {
 // Leaves the menu for a display: the orbit type and size objects are asked first.
 int16_t chooseDisplay(Settings& s, int digit) {
     playCue(0, SoundCue::Success);
-    if (digit == '4') runInWindow(s, 9, 5, 63, 16, kSubmenuHelpLine, setupOrbitType);
-    if (digit == '6') runInWindow(s, 9, 5, 63, 23, kSubmenuHelpLine, setupSizeObjects);
+    if (digit == '4') runInWindow(s, {9, 5, 63, 16}, kSubmenuHelpLine, setupOrbitType);
+    if (digit == '6') runInWindow(s, {9, 5, 63, 23}, kSubmenuHelpLine, setupSizeObjects);
     plat::text::setTextBackground(0);
     clearTextScreen();
     return static_cast<int16_t>(digit - '0');

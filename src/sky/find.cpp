@@ -312,7 +312,7 @@ void messageBox(const char* l1, const char* l2, const char* l3, int16_t maxLen, 
     }
     int16_t ch = 0, cw = 0;
     measureText("W", TextStyle{0, 0, 0, 0, 1, 2}, ch, cw);
-    const bool open = openTextBox(5, 5, static_cast<int16_t>((longest + 4) * cw),
+    const bool open = openTextBox(ScreenPoint{5, 5}, static_cast<int16_t>((longest + 4) * cw),
                                   static_cast<int16_t>(n * 2 * ch + 4), ch, 0, kFrameColour) == 0;
     if (open) {
         for (int i = 0; i < 3; ++i)

@@ -123,7 +123,8 @@ int16_t infoBoxX(int16_t cursorX) {
 }
 
 int16_t openInfoBox(const PickedObject& picked, int16_t cursorX) {
-    if (openTextBox(infoBoxX(cursorX), 0, kBoxWidth, kBoxHeight, 0, 0, kBoxFrameColour) != 0) return -1;
+    if (openTextBox(ScreenPoint{infoBoxX(cursorX), 0}, kBoxWidth, kBoxHeight, 0, 0, kBoxFrameColour) != 0)
+        return -1;
     int16_t h = 0, w = 0;
     measureText("A", TextStyle{0, 0, 0, 0, 1, 2}, h, w);
     const int16_t x = static_cast<int16_t>(2 * w);

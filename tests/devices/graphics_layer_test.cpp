@@ -157,7 +157,7 @@ TEST(GraphicsLayerTest, NarrowTextBoxHasOnlyCornersAndSides) {
     measureText("A", TextStyle{0, 0, 0, 0, 1, 2}, ch, cw);
     ASSERT_GT(cw, 0);
     const int16_t w = static_cast<int16_t>(3 * cw - 1), h = static_cast<int16_t>(10 * ch);
-    ASSERT_EQ(openTextBox(100, 100, w, h, 0, 0, 15), 0);
+    ASSERT_EQ(openTextBox(ScreenPoint{100, 100}, w, h, 0, 0, 15), 0);
     // The box's viewport is in force: coordinates from its corner. Between the
     // two corners the top and bottom rows stay dark; the sides are drawn.
     bool corner = false, leftSide = false;
@@ -180,9 +180,10 @@ TEST(GraphicsLayerTest, TextBoxRestoresTheScreenUnderIt) {
     for (int16_t x = 0; x < 300; x += 3)
         plotPixel(x, static_cast<int16_t>(x / 2), static_cast<int16_t>(x % 15 + 1));
     const std::vector<uint8_t> before = screenPixels();
-    ASSERT_EQ(openTextBox(40, 30, 200, 80, 0, 0, 14), 0);
+    ASSERT_EQ(openTextBox(ScreenPoint{40, 30}, 200, 80, 0, 0, 14), 0);
     EXPECT_TRUE(textBoxOpen());
-    EXPECT_EQ(openTextBox(10, 10, 50, 50, 0, 0, 14), -1) << "a second box would lose the first one's screen";
+    EXPECT_EQ(openTextBox(ScreenPoint{10, 10}, 50, 50, 0, 0, 14), -1)
+        << "a second box would lose the first one's screen";
     drawText(20, 20, "inside", TextStyle{0, 2, 0, 0, 1, 2}, 15);
     EXPECT_NE(screenPixels(), before);
     useScreenViewport();
@@ -192,16 +193,16 @@ TEST(GraphicsLayerTest, TextBoxRestoresTheScreenUnderIt) {
     EXPECT_TRUE(screenPixels() == before);
     closeTextBox();  // none open: nothing happens
     EXPECT_TRUE(screenPixels() == before);
-    EXPECT_EQ(openTextBox(10, 10, -5, 20, 0, 0, 14), -1);
+    EXPECT_EQ(openTextBox(ScreenPoint{10, 10}, -5, 20, 0, 0, 14), -1);
 }
 
 TEST(GraphicsLayerTest, BoxLeftOpenAtTheEndOfADisplayDoesNotBlockTheNext) {
     startTestScreen();
-    ASSERT_EQ(openTextBox(40, 30, 200, 80, 0, 0, 14), 0);
+    ASSERT_EQ(openTextBox(ScreenPoint{40, 30}, 200, 80, 0, 0, 14), 0);
     stopGraphics();
     startTestScreen();
     EXPECT_FALSE(textBoxOpen());
-    EXPECT_EQ(openTextBox(40, 30, 200, 80, 0, 0, 14), 0);
+    EXPECT_EQ(openTextBox(ScreenPoint{40, 30}, 200, 80, 0, 0, 14), 0);
     closeTextBox();
 }
 

@@ -162,7 +162,7 @@ TEST_F(PrintingLeftOnScreenTest, PrintKeepsTheViewportInForce) {
     EXPECT_EQ(v.right, 300);
     EXPECT_EQ(v.bottom, 200);
     setClipViewport(0, 0, graphicsState().maxX, graphicsState().maxY);
-    ASSERT_EQ(openTextBox(0, 0, 240, 126, 0, 0, 15), 0);
+    ASSERT_EQ(openTextBox(ScreenPoint{0, 0}, 240, 126, 0, 0, 15), 0);
     useScreenViewport();
     printScreen();
     v = plat::gfx::viewport();
