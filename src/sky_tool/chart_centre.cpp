@@ -41,9 +41,11 @@ bool readPosition(const std::string& text, ChartCentre& c) {
     return true;
 }
 
-bool findBodyOrComet(const std::string& pattern, const CometRecord* comets, DayNumber d, EphemerisModel model,
-                     const GeoPlace& observer, ChartCentre& c) {
-    for (const CometRecord* comet = comets; comet; comet = comet->next) {
+bool findBodyOrComet(const std::string& pattern, const CentreSky& sky, ChartCentre& c) {
+    const DayNumber d = sky.dayNumber;
+    const EphemerisModel model = sky.model;
+    const GeoPlace& observer = sky.observer;
+    for (const CometRecord* comet = sky.comets; comet; comet = comet->next) {
         if (!matches(comet->name, pattern)) continue;
         const CometSkyPlace place = cometSkyPlace(model, d, *comet, observer);
         c.raHours = place.raHours;
@@ -64,13 +66,12 @@ bool findBodyOrComet(const std::string& pattern, const CometRecord* comets, DayN
 
 }  // namespace
 
-bool findChartCentre(const std::string& text, const CometRecord* comets, DayNumber d, EphemerisModel model,
-                     const GeoPlace& observer, ChartCentre& c, std::string& error) {
+bool findChartCentre(const std::string& text, const CentreSky& sky, ChartCentre& c, std::string& error) {
     if (readPosition(text, c)) return true;
     const std::string pattern = lowered(text);
-    if (findBodyOrComet(pattern, comets, d, model, observer, c)) return true;
+    if (findBodyOrComet(pattern, sky, c)) return true;
     bool found = false;
-    const CataloguePlacer placer = cataloguePlacer(model, d);
+    const CataloguePlacer placer = cataloguePlacer(sky.model, sky.dayNumber);
     scanStarRecords([&](int32_t index, const StarRecord& record) {
         if (!matches(record.name, pattern)) return true;
         shownPlace(placer, index, record.rightAscension, record.declination, c.raHours, c.decDeg);

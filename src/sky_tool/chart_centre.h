@@ -18,7 +18,14 @@ struct ChartCentre {
     std::string name;  // as found ("M31 Andromeda"); empty for RA,DEC
 };
 
+// Where the names are looked for and placed: the comets' list, the moment,
+// the model and the observer.
+struct CentreSky {
+    const CometRecord* comets = nullptr;
+    DayNumber dayNumber = 0;
+    EphemerisModel model = EphemerisModel::Classic;
+    GeoPlace observer;
+};
+
 // False with the reason in error when nothing matches.
-// Comets are looked for in the list from comets.
-bool findChartCentre(const std::string& text, const CometRecord* comets, DayNumber d, EphemerisModel model,
-                     const GeoPlace& observer, ChartCentre& centre, std::string& error);
+bool findChartCentre(const std::string& text, const CentreSky& sky, ChartCentre& centre, std::string& error);

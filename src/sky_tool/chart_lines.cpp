@@ -360,9 +360,10 @@ void drawEcliptic(ChartDrawing& d, const ChartView& v, const LineStyle& s) {
         dashed, jump);
 }
 
-void drawFigures(ChartDrawing& d, const ChartView& v, const CataloguePlacer& placer,
-                 const std::vector<ChartMark>& marks, const LineStyle& s, bool lines, bool names,
-                 std::vector<LabelRequest>& labels) {
+std::vector<LabelRequest> drawFigures(ChartDrawing& d, const ChartView& v, const CataloguePlacer& placer,
+                                      const std::vector<ChartMark>& marks, const LineStyle& s,
+                                      const FigureParts& parts) {
+    std::vector<LabelRequest> labels;
     for (const ConstellationOutline& table : kConstellationOutlines) {
         ConstellationOutline figure = table;
         for (int i = 0; i < figure.count; ++i) {
@@ -372,13 +373,14 @@ void drawFigures(ChartDrawing& d, const ChartView& v, const CataloguePlacer& pla
             shownPlace(placer, -1, p.raHours, p.decDeg, ra, dec);
             p = OutlinePoint{static_cast<float>(ra), static_cast<float>(dec)};
         }
-        for (int i = 1; lines && i < figure.count; ++i) {
+        for (int i = 1; parts.lines && i < figure.count; ++i) {
             const OutlinePoint& a = figure.points[i - 1];
             const OutlinePoint& b = figure.points[i];
             if (a.raHours >= 0 && b.raHours >= 0) drawSegment(d, v, a, b, marks, s);
         }
-        if (names) figureName(figure, v, s, labels);
+        if (parts.names) figureName(figure, v, s, labels);
     }
+    return labels;
 }
 
 void drawViewEdge(ChartDrawing& d, const ChartView& v, double viewDirectionDeg, const LineStyle& s) {

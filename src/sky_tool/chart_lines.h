@@ -32,12 +32,18 @@ std::vector<std::vector<ChartPoint>> addCurve(ChartDrawing& d, int steps, const 
 void drawGrid(ChartDrawing& d, const ChartView& v, ChartGrid grid, const LineStyle& s,
               std::vector<LabelRequest>& labels);
 void drawEcliptic(ChartDrawing& d, const ChartView& v, const LineStyle& s);
-// The figures (when lines is true), each line stopping short of the
-// symbols at its ends; the figures' names into labels (when names is true).
+// Which of the figures' parts a chart shows.
+struct FigureParts {
+    bool lines = true;
+    bool names = true;
+};
+
+// The figures' lines (when asked), each stopping short of the symbols at
+// its ends; returns the labels of their names (when asked) for the placer.
 // The figures' points are placed as the catalogue's (of date for the accurate model).
-void drawFigures(ChartDrawing& d, const ChartView& v, const CataloguePlacer& placer,
-                 const std::vector<ChartMark>& marks, const LineStyle& s, bool lines, bool names,
-                 std::vector<LabelRequest>& labels);
+std::vector<LabelRequest> drawFigures(ChartDrawing& d, const ChartView& v, const CataloguePlacer& placer,
+                                      const std::vector<ChartMark>& marks, const LineStyle& s,
+                                      const FigureParts& parts);
 // The view's edge and its compass points, over the sky's lines.
 void drawViewEdge(ChartDrawing& d, const ChartView& v, double viewDirectionDeg, const LineStyle& s);
 // The room a view keeps about its shape for its compass points and ticks.

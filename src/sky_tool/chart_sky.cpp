@@ -177,8 +177,10 @@ SkyChart buildSkyChart(const SkyChartRequest& r) {
     placeObjects(c, r, symbols);
     drawGrid(c.drawing, c.view, r.grid, lines, c.labelRequests);
     drawEcliptic(c.drawing, c.view, lines);
-    drawFigures(c.drawing, c.view, cataloguePlacer(r.model, dayNumber(m)), c.marks, lines, r.figureLines,
-                r.labels != LabelAmount::None, c.labelRequests);
+    const std::vector<LabelRequest> figureNames =
+        drawFigures(c.drawing, c.view, cataloguePlacer(r.model, dayNumber(m)), c.marks, lines,
+                    FigureParts{.lines = r.figureLines, .names = r.labels != LabelAmount::None});
+    c.labelRequests.insert(c.labelRequests.end(), figureNames.begin(), figureNames.end());
     c.drawing.items.insert(c.drawing.items.end(), symbols.items.begin(), symbols.items.end());
     drawViewEdge(c.drawing, c.view, r.viewDirectionDeg, lines);
     c.labels = placeLabels(c.labelRequests, c.marks, page.plot, c.drawing.occupied);

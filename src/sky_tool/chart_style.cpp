@@ -138,10 +138,12 @@ bool mapWindow(const ToolOptions& o, SkyChartRequest& r, std::string& centreName
         return true;
     }
     ChartCentre centre;
-    if (!findChartCentre(o.chart.centre, r.catalogue->comets, dayNumber(s.moment), s.ephemeris,
-                         GeoPlace{.latitudeDegrees = s.latitude, .longitudeWestDegrees = s.longitude}, centre,
-                         error))
-        return false;
+    const CentreSky sky{
+        .comets = r.catalogue->comets,
+        .dayNumber = dayNumber(s.moment),
+        .model = s.ephemeris,
+        .observer = GeoPlace{.latitudeDegrees = s.latitude, .longitudeWestDegrees = s.longitude}};
+    if (!findChartCentre(o.chart.centre, sky, centre, error)) return false;
     centreName = centre.name.substr(0, centre.name.find(' '));
     r.window = finderWindow(centre, o.chart.fieldDeg.value_or(kDefaultFinderFieldDeg), r.page.plot);
     return true;
