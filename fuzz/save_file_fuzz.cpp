@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -17,6 +18,13 @@
 namespace {
 
 Settings settings;  // the record each input is read onto
+
+std::string saveFolder;  // this process's folder, removed when the fuzzer ends
+
+void removeSaveFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(saveFolder, ignored);
+}
 
 bool settingsFinite() {
     const Settings& s = settings;
@@ -34,6 +42,8 @@ bool settingsFinite() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string directory = "/tmp/celovine_save_fuzz_" + std::to_string(getpid()) + "/";
     static const bool made = [] {
+        saveFolder = directory;
+        std::atexit(removeSaveFolder);
         std::error_code error;
         std::filesystem::create_directories(directory, error);
         return !error;
