@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, -DCELOVINE_FUZZ=ON) in build-fuzz and runs
 # each for a bounded time, new inputs going to a scratch folder, with the seed
-# corpus fuzz/corpus/NAME/ when the target has one.
+# corpus fuzz/corpus/NAME/ and the dictionary fuzz/NAME.dict when the target
+# has them.
 #   FUZZ_SECONDS   seconds per target (default 20: the whole step stays within
 #                  about five minutes with every target)
 # Fails when a target finds a crash, a leak, a hang or undefined behaviour.
@@ -36,12 +37,14 @@ for target in "${targets[@]}"; do
     mkdir -p "$scratch" "build-fuzz/artifacts/$target"
     seeds=()
     [[ -d fuzz/corpus/$target ]] && seeds=("fuzz/corpus/$target")
+    dictionary=()
+    [[ -f fuzz/$target.dict ]] && dictionary=("-dict=fuzz/$target.dict")
     echo "fuzz smoke: $target for ${seconds}s"
     # The outer timeout holds a target that stops answering to its own limit.
     if UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
         timeout --kill-after=10 $((seconds + 60)) "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="build-fuzz/artifacts/$target/" -print_final_stats=1 \
-        "$scratch" "${seeds[@]}" > "build-fuzz/$target.log" 2>&1; then
+        "${dictionary[@]}" "$scratch" "${seeds[@]}" > "build-fuzz/$target.log" 2>&1; then
         passed=$((passed + 1))
         grep -E '^stat::number_of_executed_units' "build-fuzz/$target.log" || true
     else

@@ -152,6 +152,9 @@ bool startPlatformForDrawing() {
 }
 
 void stopPlatform() {
+    // An end the exit hook caught inside a poll (a script's quit or its end)
+    // left the poll's mark set: the next start polls afresh.
+    inPoll = false;
     if (running == nullptr) return;
     const backend::Backend* stopping = running;
     running = nullptr;

@@ -369,7 +369,8 @@ int16_t matchPattern(const char* text, const char* pattern) {
 int16_t insideSkyWindow(double ra, double dec, double raLeft, double raRight, double decTop,
                         double decBottom) {
     if (dec >= decTop || dec <= decBottom) return 0;
-    if (raLeft >= raRight) return raRight <= ra && ra <= raLeft ? 1 : 0;
+    if (raLeft == raRight) return 1;  // the whole circle
+    if (raLeft > raRight) return raRight <= ra && ra <= raLeft ? 1 : 0;
     return ra > raRight || ra < raLeft ? 1 : 0;
 }
 

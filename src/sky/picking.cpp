@@ -79,14 +79,15 @@ int16_t unprojectZenith(int16_t x, int16_t y, double zenithViewAngleDeg, double&
 
 // Sky map inverse: right ascension (hours, 0..24) and declination (degrees)
 // of a pixel strictly inside the map area; -1 on its edge or outside. A
-// window across 0h (raLeft < raRight) is unwrapped by adding 24 to raLeft.
+// window across 0h (raLeft < raRight), or the whole circle (equal edges), is
+// unwrapped by adding 24 to raLeft.
 int16_t unprojectSkyMap(int16_t x, int16_t y, const SkyWindow& w, double& raHours, double& decDeg) {
     const double maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const double m = maxX * 0.12;
     if (!(x > m && x < maxX - m && y > 10 && y < maxY - 30)) return -1;
     if (maxX - 2 * m <= 0 || maxY - 40 <= 0) return -1;
     const double k = std::trunc(x - m);
-    const double left = w.raLeft < w.raRight ? w.raLeft + 24 : w.raLeft;
+    const double left = crossesZeroHours(w.raLeft, w.raRight) ? w.raLeft + 24 : w.raLeft;
     raHours = left - k / (maxX - 2 * m) * (left - w.raRight);
     if (raHours >= 24) raHours -= 24;
     decDeg = w.decTop - (y - 10) / (maxY - 40) * (w.decTop - w.decBottom);

@@ -94,11 +94,12 @@ ScreenPoint projectSkyMap(const SkyStyle& style, const SkyPoint& place, const Sk
     const double dec = place.decDegrees;
     double left = w.raLeft;
     const double right = w.raRight;
-    if (left < right) {
+    if (crossesZeroHours(left, right)) {
         left += 24;
         if (ra < right) ra += 24;
     }
-    // Strict tests: a window with equal edges holds nothing, so no division by zero.
+    // Strict tests: a window with equal declination edges holds nothing, so
+    // no division by zero (equal right ascension edges are 24 hours apart).
     if (!(right < ra && ra < left && w.decBottom < dec && dec < w.decTop)) return kNotDrawn;
     const int maxX = graphicsState().maxX, maxY = graphicsState().maxY;
     const int m = static_cast<int>(maxX * 0.12);

@@ -148,7 +148,7 @@ ViewFrame viewFrame(const ViewSetup& setup) {
     f.zenithCentreX = maxX / 2.0;
     f.zenithCentreY = maxY / 2.0;
     f.window = window;
-    f.straddles = window.raLeft < window.raRight;
+    f.straddles = crossesZeroHours(window.raLeft, window.raRight);
     if (f.straddles) f.window.raLeft += 24;
     f.mapMargin = static_cast<int16_t>(maxX * 0.12);
     f.mapWidth = maxX - 2 * f.mapMargin;

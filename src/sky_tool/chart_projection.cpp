@@ -40,7 +40,7 @@ ChartView chartView(const ViewSetup& setup, const ChartBox& plot, double roomPt)
     v.sinViewAngle = sinDegrees(zenithViewAngleDeg);
     v.cosViewAngle = cosDegrees(zenithViewAngleDeg);
     v.window = window;
-    v.straddles = window.raLeft < window.raRight;
+    v.straddles = crossesZeroHours(window.raLeft, window.raRight);
     if (v.straddles) v.window.raLeft += 24;
     v.cosMiddleDec = std::max(0.05, cosDegrees((window.decTop + window.decBottom) / 2));
     const double middleX = plot.left + plot.width / 2;

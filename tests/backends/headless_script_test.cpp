@@ -275,4 +275,35 @@ TEST_F(HeadlessScriptTest, ScriptFromStandardInputIsReadAsTheRunGoes) {
     std::cin.clear();
 }
 
+// The end that the exit hook catches, thrown back to the test.
+struct CaughtEnd {
+    int status;
+};
+
+void throwEnd(int status) {
+    throw CaughtEnd{status};
+}
+
+// Regression: a script's quit caught by the exit hook inside a wait for input
+// (as a fuzzer runs the program again and again in one process) left the
+// platform marked as inside a poll, and every later wait returned at once
+// without moving the simulated clock: the next run's title pause spun forever.
+TEST_F(HeadlessScriptTest, EndCaughtInsideAWaitLeftThePlatformPolling) {
+    plat::process::setExitHookForTest(throwEnd);
+    startWith("quit\n");
+    int status = -1;
+    try {
+        plat::waitForInput(10);
+    } catch (const CaughtEnd& end) {
+        status = end.status;
+    }
+    plat::process::setExitHookForTest(nullptr);
+    EXPECT_EQ(status, 0);
+    plat::stopPlatform();
+    startWith("wait 500\nquit\n");
+    const double startMs = plat::clock::monotonicMs();
+    plat::waitForInput(100);
+    EXPECT_EQ(plat::clock::monotonicMs() - startMs, 100.0) << "the wait runs on the simulated clock again";
+}
+
 }  // namespace

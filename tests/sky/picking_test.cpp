@@ -89,6 +89,7 @@ TEST_F(PickingTest, ZenithInverseAtNamedPixels) {
 TEST_F(PickingTest, SkyMapInverseAtNamedPixels) {
     const SkyWindow plain{12, 6, 40, -20};
     const SkyWindow acrossZero{2, 22, 10, -10};
+    const SkyWindow wholeCircle{5, 5, 10, -10};
     // m = 76.68, map width 485.64 pixels, height 439.
     struct Case {
         const char* label;
@@ -100,6 +101,9 @@ TEST_F(PickingTest, SkyMapInverseAtNamedPixels) {
         {"centre", plain, 320, 239, 0, 9.0, 8.70},
         {"across 0h: left of the middle is past 0h", acrossZero, 150, 239, 0, 1.40, -0.43},
         {"across 0h: right of the middle before 0h", acrossZero, 500, 239, 0, 22.52, -0.43},
+        // Regression: every pixel of a 24-hour-wide map read as its edge.
+        {"whole circle: the middle is half way round", wholeCircle, 320, 239, 0, 17.0, -0.43},
+        {"whole circle: left of the middle is past 0h", wholeCircle, 96, 239, 0, 4.06, -0.43},
         {"x = m exactly is outside", plain, 76, 100, -1, 0, 0},
         {"right margin", plain, 563, 100, -1, 0, 0},
         {"y = 10 is outside", plain, 200, 10, -1, 0, 0},

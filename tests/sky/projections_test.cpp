@@ -95,19 +95,38 @@ constexpr MapCase kMapCases[] = {
     {"just inside the left edge", {8, 2, 30, -30}, 7.999999, 0, 76, 229},
     {"straddling 0h, ra 0.5 inside", {1, 23, 10, -10}, 0.5, 0, 197, 229},
     {"straddling 0h, ra 12 outside", {1, 23, 10, -10}, 12, 0, -1, -1},
-    {"equal RA edges", {5, 5, 10, -10}, 5, 0, -1, -1},
+    {"equal RA edges: the edge itself is not inside", {5, 5, 10, -10}, 5, 0, -1, -1},
     {"equal Dec edges", {8, 2, 10, 10}, 5, 10, -1, -1},
 };
 
-TEST(SkyProjectionTest, SkyMap) {
+// Regression: a map 24 hours wide (Map Bounds width 24h 0m) gives equal RA
+// edges, and the map drew an empty sky; it spans the whole circle, from the
+// right edge round to it again.
+constexpr MapCase kWholeCircleMapDrewNothingCases[] = {
+    {"half way round from the edge", {5, 5, 10, -10}, 17, 0, 319, 229},
+    {"just past 0h, near the left end", {5, 5, 10, -10}, 4, 0, 96, 229},
+    {"just past the right edge", {5, 5, 10, -10}, 5.5, 0, 552, 229},
+    {"edges at 24h", {24, 24, 10, -10}, 12, 0, 319, 229},
+};
+
+template <size_t N>
+void expectMapPixels(const MapCase (&cases)[N]) {
     startTestScreen();
-    for (const MapCase& c : kMapCases) {
+    for (const MapCase& c : cases) {
         const ScreenPoint p =
             projectSkyMap(skyStyleOf(settings), SkyPoint{.raHours = c.ra, .decDegrees = c.dec}, c.window,
                           PlotSymbol{.trails = 1});
         EXPECT_EQ(p.x, c.x) << c.label;
         EXPECT_EQ(p.y, c.y) << c.label;
     }
+}
+
+TEST(SkyProjectionTest, SkyMap) {
+    expectMapPixels(kMapCases);
+}
+
+TEST(SkyProjectionTest, WholeCircleMapDrewNothing) {
+    expectMapPixels(kWholeCircleMapDrewNothingCases);
 }
 
 TEST(SkyProjectionTest, LitPixelStopsAStarOnlyWithoutTrails) {
