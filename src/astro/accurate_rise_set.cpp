@@ -227,9 +227,9 @@ RiseSetEvents findAccurateRiseSet(int body, DayNumber startUt, double spanDays, 
 
 DailyRiseSet accurateDailyRiseSet(int body, const DateTime& greenwich, int zone, const GeoPlace& place,
                                   PlanetSource planets) {
-    int16_t month, day, year, hour;
-    greenwichToLocal(greenwich.month, greenwich.day, greenwich.year, greenwich.hour, greenwich.minute,
-                     greenwich.second, zone, month, day, year, hour);
+    DateHour local;
+    greenwichToLocal(greenwich, zone, local);
+    const int16_t month = local.month, day = local.day, year = local.year;
     const double offsetHours = zoneHoursWestOnDate(zone, month, day, year);
     const double dayStart = gregorianDays(dayNumber(month, day, year, 0, 0, 0)) + offsetHours / kHoursPerDay;
     Track track = makeTrack(body, dayStart, 1.0, place, planets);

@@ -134,13 +134,9 @@ namespace {
 
 // The local date and hour of an instant (civilSeconds) for the year as the
 // caller wrote it (a two-digit year stays one).
-void splitLocal(int64_t seconds, int writtenYear, int16_t& month, int16_t& day, int16_t& year,
-                int16_t& hour) {
+DateHour splitLocal(int64_t seconds, int writtenYear) {
     const DateTime t = civilDateTime(seconds);
-    month = t.month;
-    day = t.day;
-    year = int16_t(writtenYear < 1000 ? t.year - 1900 : t.year);
-    hour = t.hour;
+    return {t.month, t.day, int16_t(writtenYear < 1000 ? t.year - 1900 : t.year), t.hour};
 }
 
 }  // namespace
@@ -148,11 +144,10 @@ void splitLocal(int64_t seconds, int writtenYear, int16_t& month, int16_t& day, 
 // The local reading is that of the instant in the program's zone, by the
 // law of the year and the hour of its change, so that local -> Greenwich ->
 // local gives every reading back on both sides of a switch.
-double greenwichToLocal(int month, int day, int year, int hour, int minute, int second, int zone,
-                        int16_t& localMonth, int16_t& localDay, int16_t& localYear, int16_t& localHour) {
-    const int64_t utc = civilSeconds(year, month, day, hour, minute, second);
+double greenwichToLocal(const DateTime& g, int zone, DateHour& localDate) {
+    const int64_t utc = civilSeconds(g.year, g.month, g.day, g.hour, g.minute, g.second);
     const int64_t local = utc + zoneStateAt(programZoneSpec(zone), utc).offsetSeconds;
-    splitLocal(local, year, localMonth, localDay, localYear, localHour);
+    localDate = splitLocal(local, g.year);
     const DateTime t = civilDateTime(local);
     return decimalHours(t.hour, t.minute, t.second);
 }
@@ -160,9 +155,8 @@ double greenwichToLocal(int month, int day, int year, int hour, int minute, int 
 // A reading in the hour that the spring switch skips is taken as the clock
 // before the switch reads it (it shows an hour later); one in the hour that
 // the autumn switch repeats is taken as its first, summer-time pass.
-void localToGreenwich(int month, int day, int year, int hour, int zone, int16_t& greenwichMonth,
-                      int16_t& greenwichDay, int16_t& greenwichYear, int16_t& greenwichHour) {
-    const int64_t local = civilSeconds(year, month, day, hour, 0, 0);
+DateHour localToGreenwich(const DateHour& l, int zone) {
+    const int64_t local = civilSeconds(l.year, l.month, l.day, l.hour, 0, 0);
     const int64_t utc = resolveLocal(programZoneSpec(zone), local).utcSeconds;
-    splitLocal(utc, year, greenwichMonth, greenwichDay, greenwichYear, greenwichHour);
+    return splitLocal(utc, l.year);
 }

@@ -67,13 +67,18 @@ double zoneHoursWestOnDate(int zone, int month, int day, int year);
 // into the date.
 void carryHours(int16_t& hour, int16_t& day, int16_t& month, int16_t& year);
 
+// A date and an hour of the day, as the zone conversions give them (a
+// two-digit year stays one).
+struct DateHour {
+    int16_t month = 1, day = 1, year = 1980, hour = 0;
+    bool operator==(const DateHour&) const = default;
+};
+
 // Greenwich date and time to the local date and hour for the zone (hours,
 // positive west) with the summer hour; returns the local decimal hours.
-double greenwichToLocal(int month, int day, int year, int hour, int minute, int second, int zone,
-                        int16_t& localMonth, int16_t& localDay, int16_t& localYear, int16_t& localHour);
+double greenwichToLocal(const DateTime& greenwich, int zone, DateHour& local);
 
 // Local date and hour to the Greenwich date and hour. Both conversions use
 // the program's zone (civil_zone.h): the settings' zone and rule unless
 // another stands in for it.
-void localToGreenwich(int month, int day, int year, int hour, int zone, int16_t& greenwichMonth,
-                      int16_t& greenwichDay, int16_t& greenwichYear, int16_t& greenwichHour);
+DateHour localToGreenwich(const DateHour& local, int zone);

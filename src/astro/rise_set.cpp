@@ -53,9 +53,9 @@ void addTransit(DailyRiseSet& r, int body, double raHours, double longitudeDegre
 }  // namespace
 
 DailyRiseSet dailyRiseSet(int body, const DateTime& greenwich, int zone, const GeoPlace& place) {
-    int16_t month, day, year, hour;
-    greenwichToLocal(greenwich.month, greenwich.day, greenwich.year, greenwich.hour, greenwich.minute,
-                     greenwich.second, zone, month, day, year, hour);
+    DateHour local;
+    greenwichToLocal(greenwich, zone, local);
+    const int16_t month = local.month, day = local.day, year = local.year, hour = local.hour;
 
     // The position at 0h of the local date; for the fast Moon, of the next day.
     const DayNumber positionDay = dayNumber(month, body == Moon ? day + 1 : day, year, 0, 0, 0);

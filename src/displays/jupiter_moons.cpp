@@ -117,9 +117,9 @@ void changeTilt(JupiterLoop& s, double step) {
 bool showMoment(JupiterLoop& s) {
     const DateTime& m = s.request.moment;
     s.dayNumber = dayNumber(m);
-    int16_t month = 1, day = 1, year = 1980, hour = 0;
-    const double hours = greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second,
-                                          s.request.timeZone, month, day, year, hour);
+    DateHour local;
+    const double hours = greenwichToLocal(m, s.request.timeZone, local);
+    const int16_t month = local.month, day = local.day, year = local.year;
     return showPlacedTimeLine(s.timeLine, s.request.trails != 0,
                               ShownTime{.month = month,
                                         .day = day,

@@ -115,9 +115,9 @@ void takeMoment(OrbitLoop& s, int16_t& localMonth, int16_t& localDay, int16_t& l
     const DateTime& m = s.request.moment;
     s.dayNumber = dayNumber(m);
     s.greenwichHours = decimalHours(m.hour, m.minute, m.second);
-    int16_t localHour = 0;
-    localHours = greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, s.request.timeZone,
-                                  localMonth, localDay, localYear, localHour);
+    DateHour local;
+    localHours = greenwichToLocal(m, s.request.timeZone, local);
+    localMonth = local.month, localDay = local.day, localYear = local.year;
 }
 
 // The time line at place 2, or with trails at place 1 on the first pass and

@@ -28,8 +28,8 @@ void applyLocalTimeToMoment(Settings& s) {
         s.moment = greenwichDateTime(local, s.timeZone);
         return;
     }
-    localToGreenwich(s.localMonth, s.localDay, s.localYear, s.localHour, s.timeZone, s.moment.month,
-                     s.moment.day, s.moment.year, s.moment.hour);
+    const DateHour g = localToGreenwich({s.localMonth, s.localDay, s.localYear, s.localHour}, s.timeZone);
+    s.moment.month = g.month, s.moment.day = g.day, s.moment.year = g.year, s.moment.hour = g.hour;
 }
 
 void useLocalMinutes(Settings& s) {

@@ -45,8 +45,10 @@ void startGraphicsAndTitle(const Settings& settings) {
 void readMoment(Settings& settings) {
     DateTime& m = settings.moment;
     readClock(settings.timeZone, m);
-    greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, settings.timeZone,
-                     settings.localMonth, settings.localDay, settings.localYear, settings.localHour);
+    DateHour local;
+    greenwichToLocal(m, settings.timeZone, local);
+    settings.localMonth = local.month, settings.localDay = local.day;
+    settings.localYear = local.year, settings.localHour = local.hour;
 }
 
 // CELOVINE_TZ names a zone of the system's database that stands in for the

@@ -206,9 +206,9 @@ void takeMoment(SkyLoop& s) {
     const DateTime& m = r.moment;
     s.greenwichHours = decimalHours(m.hour, m.minute, m.second);
     s.dayNumber = dayNumber(m);
-    int16_t localHour = 0;
-    s.localHours = greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, r.timeZone,
-                                    s.localMonth, s.localDay, s.localYear, localHour);
+    DateHour local;
+    s.localHours = greenwichToLocal(m, r.timeZone, local);
+    s.localMonth = local.month, s.localDay = local.day, s.localYear = local.year;
     computeDisplayTime(s);
     // A step across the accurate model's years draws the frame again with or without its notice.
     if ((accurateRangeNotice(r.ephemeris, m.year) != nullptr) != s.rangeNoticeShown) requestRedraw(s);

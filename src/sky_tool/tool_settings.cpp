@@ -221,8 +221,10 @@ bool readMomentAt(Settings& settings, const ToolOptions& o, const CivilMoment& u
         plat::clock::CivilTime{utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second});
     DateTime& m = s.moment;
     readClock(s.timeZone, m);
-    greenwichToLocal(m.month, m.day, m.year, m.hour, m.minute, m.second, s.timeZone, s.localMonth, s.localDay,
-                     s.localYear, s.localHour);
+    DateHour localDate;
+    greenwichToLocal(m, s.timeZone, localDate);
+    s.localMonth = localDate.month, s.localDay = localDate.day;
+    s.localYear = localDate.year, s.localHour = localDate.hour;
     return true;
 }
 

@@ -140,38 +140,35 @@ class CalendarConversionTest : public ::testing::Test {
 };
 
 TEST_F(CalendarConversionTest, GreenwichToLocal) {
-    int16_t m, d, y, h;
+    DateHour l;
     useRule(1, 0, 0);
-    EXPECT_DOUBLE_EQ(greenwichToLocal(1, 1, 1990, 3, 30, 0, 6, m, d, y, h), 21.5);
-    EXPECT_EQ((DateTime{m, d, y, h, 0, 0}), (DateTime{12, 31, 1989, 21, 0, 0}));
+    EXPECT_DOUBLE_EQ(greenwichToLocal(DateTime{1, 1, 1990, 3, 30, 0}, 6, l), 21.5);
+    EXPECT_EQ(l, (DateHour{12, 31, 1989, 21}));
 
     useRule(0, 0, 0);
-    greenwichToLocal(12, 31, 1990, 20, 0, 0, -10, m, d, y, h);
-    EXPECT_EQ((DateTime{m, d, y, h, 0, 0}), (DateTime{1, 1, 1991, 6, 0, 0}));
+    greenwichToLocal(DateTime{12, 31, 1990, 20, 0, 0}, -10, l);
+    EXPECT_EQ(l, (DateHour{1, 1, 1991, 6}));
 
     useRule(1, 0, 1);
-    greenwichToLocal(12, 31, 1990, 20, 0, 0, -10, m, d, y, h);
-    EXPECT_EQ((DateTime{m, d, y, h, 0, 0}), (DateTime{1, 1, 1991, 7, 0, 0})) << "Australian summer hour";
+    greenwichToLocal(DateTime{12, 31, 1990, 20, 0, 0}, -10, l);
+    EXPECT_EQ(l, (DateHour{1, 1, 1991, 7})) << "Australian summer hour";
 
     useRule(1, 0, 0);
-    greenwichToLocal(7, 1, 1990, 23, 0, 0, 6, m, d, y, h);
-    EXPECT_EQ((DateTime{m, d, y, h, 0, 0}), (DateTime{7, 1, 1990, 18, 0, 0})) << "U.S. summer hour";
+    greenwichToLocal(DateTime{7, 1, 1990, 23, 0, 0}, 6, l);
+    EXPECT_EQ(l, (DateHour{7, 1, 1990, 18})) << "U.S. summer hour";
 }
 
 TEST_F(CalendarConversionTest, LocalToGreenwichRoundTrips) {
     useRule(1, 0, 0);
-    int16_t m, d, y, h;
-    localToGreenwich(7, 1, 1990, 18, 6, m, d, y, h);
-    EXPECT_EQ((DateTime{m, d, y, h, 0, 0}), (DateTime{7, 1, 1990, 23, 0, 0}));
+    EXPECT_EQ(localToGreenwich(DateHour{7, 1, 1990, 18}, 6), (DateHour{7, 1, 1990, 23}));
 
     // A local 29 February survives both conversions, across midnight either way.
     for (int zone : {-12, -5, 0, 6, 11}) {
         for (int hour : {0, 12, 23}) {
-            localToGreenwich(2, 29, 1992, hour, zone, m, d, y, h);
-            int16_t lm, ld, ly, lh;
-            greenwichToLocal(m, d, y, h, 0, 0, zone, lm, ld, ly, lh);
-            EXPECT_EQ((DateTime{lm, ld, ly, lh, 0, 0}), (DateTime{2, 29, 1992, int16_t(hour), 0, 0}))
-                << "zone " << zone << " hour " << hour;
+            const DateHour g = localToGreenwich(DateHour{2, 29, 1992, int16_t(hour)}, zone);
+            DateHour l;
+            greenwichToLocal(DateTime{g.month, g.day, g.year, g.hour, 0, 0}, zone, l);
+            EXPECT_EQ(l, (DateHour{2, 29, 1992, int16_t(hour)})) << "zone " << zone << " hour " << hour;
         }
     }
 }
@@ -191,15 +188,14 @@ HourReading shifted(HourReading r, int hours) {
 }
 
 HourReading toGreenwich(const HourReading& local, int zone) {
-    HourReading g{};
-    localToGreenwich(local.month, local.day, local.year, local.hour, zone, g.month, g.day, g.year, g.hour);
-    return g;
+    const DateHour g = localToGreenwich({local.month, local.day, local.year, local.hour}, zone);
+    return {g.month, g.day, g.year, g.hour};
 }
 
 HourReading toLocal(const HourReading& g, int zone) {
-    HourReading l{};
-    greenwichToLocal(g.month, g.day, g.year, g.hour, 0, 0, zone, l.month, l.day, l.year, l.hour);
-    return l;
+    DateHour l;
+    greenwichToLocal(DateTime{g.month, g.day, g.year, g.hour, 0, 0}, zone, l);
+    return {l.month, l.day, l.year, l.hour};
 }
 
 std::ostream& operator<<(std::ostream& out, const HourReading& r) {

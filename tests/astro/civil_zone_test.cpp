@@ -82,8 +82,8 @@ TEST(CivilZoneTest, ProgramZoneStandsInForTheSettingsZone) {
     const DateTime local = localDateTime(DateTime{7, 1, 2026, 2, 30, 0}, 6);
     EXPECT_EQ(local, (DateTime{7, 1, 2026, 12, 0, 0}));
     EXPECT_EQ(greenwichDateTime(local, 6), (DateTime{7, 1, 2026, 2, 30, 0}));
-    int16_t m, d, y, h;
-    EXPECT_DOUBLE_EQ(greenwichToLocal(1, 1, 2026, 0, 0, 0, 6, m, d, y, h), 10.5);
+    DateHour l;
+    EXPECT_DOUBLE_EQ(greenwichToLocal(DateTime{1, 1, 2026, 0, 0, 0}, 6, l), 10.5);
     EXPECT_EQ(isDaylightTime(1, 1, 2026), 1);
     EXPECT_EQ(isDaylightTime(7, 1, 2026), 0);
     EXPECT_DOUBLE_EQ(zoneHoursWestOnDate(6, 7, 1, 2026), -9.5);

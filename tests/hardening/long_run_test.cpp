@@ -62,10 +62,9 @@ TEST_P(ClockLongRunTest, MillionStepsKeepAValidMoment) {
         previous = now;
         // The local date of the moment in a zone that changes from step to step.
         if (i % 7 == 0) {
-            int16_t month = 0, day = 0, year = 0, hour = 0;
-            const double hours = greenwichToLocal(t.month, t.day, t.year, t.hour, t.minute, t.second, zone,
-                                                  month, day, year, hour);
-            ASSERT_EQ(fieldFault(month, day, year, hour, 0, 0), "")
+            DateHour l{0, 0, 0, 0};
+            const double hours = greenwichToLocal(t, zone, l);
+            ASSERT_EQ(fieldFault(l.month, l.day, l.year, l.hour, 0, 0), "")
                 << "step " << i << ", zone " << zone << ": " << describe(t);
             ASSERT_TRUE(hours >= 0.0 && hours < 24.0) << hours;
             zone = zone == 12 ? -12 : zone + 1;
