@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "astro/coordinates.h"
+#include "astro/sky_frame.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ ChartView chartView(const ViewSetup& setup, const ChartBox& plot, double roomPt)
     const SkyWindow& window = setup.window;
     ChartView v;
     v.view = view;
-    v.observer = horizontalFrame(setup.place, setup.dayNumber, setup.greenwichHours);
+    v.observer = skyFrame(setup.model, setup.place, setup.dayNumber, setup.greenwichHours);
     v.sinViewDirection = sinDegrees(viewDirectionDeg);
     v.cosViewDirection = cosDegrees(viewDirectionDeg);
     v.sinViewAngle = sinDegrees(zenithViewAngleDeg);

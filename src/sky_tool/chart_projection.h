@@ -30,8 +30,9 @@ struct ChartView {
 };
 
 // The view the setup describes for a plot area, turned to the horizon by the
-// classic frame (the setup's model is not read). roomPt is kept free around
-// the view's shape for its compass labels.
+// setup's model's frame (the accurate model's apparent sidereal time and
+// WGS84 observer, as its places are of date). roomPt is kept free around the
+// view's shape for its compass labels.
 ChartView chartView(const ViewSetup& setup, const ChartBox& plot, double roomPt);
 
 // A direction on the page; false when the view does not show it.

@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "../sky/sky_test_screen.h"
+#include "astro/accurate_ephemeris.h"
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "catalogue/catalogue_files.h"
@@ -619,6 +620,28 @@ TEST(ChartProjection, TheChartsViewsAreTheProgramsProjections) {
         EXPECT_GT(compared, 100) << view;
     }
     stopGraphics();
+}
+
+// An accurate chart is turned to the horizon by the accurate frame, as its
+// places are of date: Jupiter, 0.0033 degrees from the zenith by JPL DE405
+// at 22.94N 107.38W on 2026-03-11 03:00 UT, stands at the zenith chart's
+// centre. Turned by the classic sidereal time it stood 0.33 degrees off
+// (1.7 points on a 300-point radius).
+TEST(ChartProjection, AccurateChartsWereTurnedByTheClassicFrame) {
+    const DateTime moment{3, 11, 2026, 3, 0, 0};
+    const DayNumber d = dayNumber(moment);
+    const GeoPlace place{.latitudeDegrees = 22.94, .longitudeWestDegrees = 107.38};
+    const ChartView chart = chartView(ViewSetup{.view = ZenithView,
+                                                .place = place,
+                                                .dayNumber = d,
+                                                .greenwichHours = 3,
+                                                .model = EphemerisModel::Accurate},
+                                      ChartBox{0, 0, 600, 600}, 0);
+    const AccuratePlace jupiter = accuratePlace(accurateSky(d, place), Jupiter);
+    ChartPoint onChart;
+    ASSERT_TRUE(placeRaDec(chart, jupiter.raHours, jupiter.decDegrees, onChart));
+    const double fromCentre = std::hypot(onChart.x - chart.centre.x, onChart.y - chart.centre.y);
+    EXPECT_LT(fromCentre / chart.radiusPt, std::cos((90 - 0.01) * M_PI / 180)) << fromCentre;
 }
 
 }  // namespace
