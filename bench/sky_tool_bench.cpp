@@ -78,14 +78,19 @@ void countCpu(benchmark::State& state, double startCpuMs) {
         state.counters["cpu_ms"] = (childrenCpuMs() - startCpuMs) / double(state.iterations());
 }
 
+// Empties the run's output folder outside the timing.
+void emptyUntimed(benchmark::State& state, const std::string& folder) {
+    state.PauseTiming();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    state.ResumeTiming();
+}
+
 // Each run writes into an empty folder (emptied outside the timing).
 void runEach(benchmark::State& state, const std::string& folder, const std::vector<std::string>& arguments) {
     const double startCpuMs = childrenCpuMs();
     for (auto _ : state) {
-        state.PauseTiming();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        state.ResumeTiming();
+        emptyUntimed(state, folder);
         if (!runSky(arguments)) return state.SkipWithError("celovine-sky did not end with status 0");
     }
     countCpu(state, startCpuMs);
@@ -118,10 +123,7 @@ void BM_SkyToolYearOneCommandEachDay(benchmark::State& state) {
     const std::string folder = outputFolder();
     const double startCpuMs = childrenCpuMs();
     for (auto _ : state) {
-        state.PauseTiming();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        state.ResumeTiming();
+        emptyUntimed(state, folder);
         for (int day = 0; day < 365; ++day) {
             char moment[32], file[64];
             const int month = 1 + day / 31 % 12, dayOfMonth = 1 + day % 28;  // 365 distinct days
